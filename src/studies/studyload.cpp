@@ -23,6 +23,7 @@
 #include "history/dumbcommandsset.h"
 #include "images/internalimage.h"
 #include "math/geometryobjectpoint.h"
+#include "math/largepages.h"
 #include "measurements/symetry.h"
 #include "studies/notescene.h"
 #include "studies/regionnote.h"
@@ -50,8 +51,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -90,6 +96,36 @@ void StoreParameterFlagByte(Geometry::MoveableParameters& parameters, uint8_t va
     parameters.visible = value == 1;
 }
 
+// Storage of a packed mesh block as read from the file. A jaw's block is megabytes, and
+// every 4 kB page of it costs a fault when the read first writes it: a large block is
+// placed on 2 MB boundaries and asks for 2 MB pages (a hint only).
+struct PackedBlockDelete
+{
+    static constexpr size_t kLargeBlock = size_t(4) << 20;
+    static constexpr size_t kAlignment = size_t(2) << 20;
+    bool aligned = false;
+    void operator()(uint8_t* bytes) const
+    {
+        if (aligned)
+            ::operator delete[](bytes, std::align_val_t(kAlignment));
+        else
+            ::operator delete[](bytes);
+    }
+};
+using PackedBlock = std::unique_ptr<uint8_t[], PackedBlockDelete>;
+
+PackedBlock AllocatePackedBlock(uint32_t size)
+{
+    const size_t bytes = size ? size : 1;
+    if (bytes < PackedBlockDelete::kLargeBlock)
+        return PackedBlock(static_cast<uint8_t*>(::operator new[](bytes, std::nothrow)));
+    PackedBlock block(static_cast<uint8_t*>(
+                          ::operator new[](bytes, std::align_val_t(PackedBlockDelete::kAlignment), std::nothrow)),
+                      PackedBlockDelete{true});
+    Math::AdviseLargePages(block.get(), bytes);
+    return block;
+}
+
 // The fields of one mesh-object chunk, read and checked before the object is built.
 struct ObjectChunk
 {
@@ -103,8 +139,12 @@ struct ObjectChunk
     uint32_t faceCount = 0;
     uint32_t vertexCount = 0;
     uint32_t meshSize = 0;
-    std::unique_ptr<uint8_t[]> packed; // the block as stored
+    PackedBlock packed; // the block as stored, unless it was left in the file
     uint32_t packedSize = 0;
+    // A large block is left in the file (packedFile, from packedOffset) for the thread that
+    // makes the mesh to read a piece at a time as it inflates.
+    int packedFile = -1;
+    uint64_t packedOffset = 0;
     uint8_t parameterFlag = 0;
     // The box of the mesh's vertices as UpdateBoundBox makes it, once InflateMesh made them.
     Math::Point verticesLow{0.0f, 0.0f, 0.0f};
@@ -121,9 +161,50 @@ enum class ObjectForm
     Surgery  // GEOMETRYOBJECT_SURGERY: vertices before faces
 };
 
+// Mesh blocks of this many bytes or more are inflated and made into arrays on a thread of
+// their own while the reader goes on with the next chunks (the two jaws of a model file
+// then inflate side by side); smaller ones are made at once.
+constexpr uint32_t kDeferredMeshBytes = 1u << 20;
+
+// The study file as a second handle for the threads that make the meshes, which read their
+// packed blocks from it with pread while the reader's stream goes on. Opened with the
+// reader's stream, so both name the same file even if another is moved over its name.
+class PackedFile
+{
+public:
+    explicit PackedFile(const std::string& path)
+    {
+#if defined(__unix__)
+        descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+#else
+        (void)path;
+#endif
+    }
+    ~PackedFile()
+    {
+#if defined(__unix__)
+        if (descriptor >= 0)
+            ::close(descriptor);
+#endif
+    }
+    PackedFile(const PackedFile&) = delete;
+    PackedFile& operator=(const PackedFile&) = delete;
+
+    // The handle, -1 when there is none (the blocks are then read with the chunks).
+    int Descriptor() const { return descriptor; }
+    // The stream whose chunks the blocks may be left in the file for.
+    std::istream* stream = nullptr;
+
+private:
+    int descriptor = -1;
+};
+
 // Reads the counts, the packed block and the byte after it; InflateMesh makes the mesh.
+// A block of a mesh large enough for a thread of its own is left in the file when file
+// gives a handle for in's stream: only its place is noted and the reader goes past it.
 // Texts are numbered as the object chunk numbers its fields.
-bool ReadMesh(StudyFileReader& in, ObjectChunk& chunk, uint32_t faceSize, const char* who, bool oldNumbers)
+bool ReadMesh(StudyFileReader& in, ObjectChunk& chunk, uint32_t faceSize, const char* who, bool oldNumbers,
+              const PackedFile* file)
 {
     if (!in.ReadField(chunk.faceCount, who, oldNumbers ? 6 : 7))
         return false;
@@ -142,8 +223,18 @@ bool ReadMesh(StudyFileReader& in, ObjectChunk& chunk, uint32_t faceSize, const 
         Utils::Log("%s mesh size error", who);
         return false;
     }
-    chunk.packed.reset(new (std::nothrow) uint8_t[packedSize ? packedSize : 1]);
     chunk.packedSize = packedSize;
+    if (file && file->Descriptor() >= 0 && file->stream == &in.Stream() && chunk.meshSize >= kDeferredMeshBytes) {
+        const std::istream::pos_type here = in.Stream().tellg();
+        if (here == std::istream::pos_type(-1) || !in.Skip(packedSize)) {
+            Utils::Log("%s read error(%d)", who, oldNumbers ? 10 : 11);
+            return false;
+        }
+        chunk.packedFile = file->Descriptor();
+        chunk.packedOffset = static_cast<uint64_t>(here);
+        return in.ReadField(chunk.parameterFlag, who, oldNumbers ? 11 : 12);
+    }
+    chunk.packed = AllocatePackedBlock(packedSize);
     if (!chunk.packed) {
         Utils::Log("%s memory error", who);
         return false;
@@ -175,8 +266,9 @@ uint32_t ReadLittleEndian32(const uint8_t* b)
 // for a face) take their place, in order. Made in order, record i ends at or before the
 // raw record i + 1 starts, so no raw byte is overwritten before it is read; the last
 // record also covers its own raw record, which is read whole first. Bytes inflated at a
-// time: what each step gives is made into records while it is still in the cache.
-constexpr size_t kInflateStep = size_t(1) << 16;
+// time: what each step gives is made into records while it is still in the cache, and at
+// the end of each step zlib copies up to its 32 kB window aside, so a step is not smaller.
+constexpr size_t kInflateStep = size_t(1) << 17;
 
 // The box of the vertices made so far, as UpdateBoundBox makes it: the first position, grown
 // by each later one where a coordinate is strictly beyond it (a NaN never grows it, and
@@ -422,33 +514,116 @@ private:
     uint32_t normalised = 0; // the first vertex whose normal is not final
 };
 
-// Reads the corners of faces [first, first + count) from their raw records of size bytes at
-// raw, notes their lowest corners for the normals, and gives the highest corner named.
-uint32_t ScanFaces(const uint8_t* raw, uint32_t first, uint32_t count, size_t size,
+// Reads the corners of faces [first, first + count) of the faceCount from their raw records
+// of size bytes at raw, notes their lowest corners for the normals, and gives the highest
+// corner named.
+uint32_t ScanFaces(const uint8_t* raw, uint32_t first, uint32_t count, uint32_t faceCount, size_t size,
                    NormalsAsTheyCome* normals)
 {
     uint32_t highest = 0;
-    uint32_t block = first >> NormalsAsTheyCome::kBlockShift;
-    uint32_t low = UINT32_MAX;
-    const uint8_t* bytes = raw + size * first;
-    for (uint32_t i = first; i < first + count; ++i, bytes += size) {
-        const uint32_t a = ReadLittleEndian32(bytes);
-        const uint32_t b = ReadLittleEndian32(bytes + 4);
-        const uint32_t c = ReadLittleEndian32(bytes + 8);
-        highest = std::max(highest, std::max(a, std::max(b, c)));
-        if (normals) {
-            if ((i >> NormalsAsTheyCome::kBlockShift) != block) {
-                normals->NoteLowest(block, low);
-                block = i >> NormalsAsTheyCome::kBlockShift;
-                low = UINT32_MAX;
+    const uint32_t end = first + count;
+    for (uint32_t i = first; i < end;) {
+        // The faces of one block of the normals at a time.
+        const uint32_t block = i >> NormalsAsTheyCome::kBlockShift;
+        const uint32_t blockEnd = std::min(end, (block + 1) << NormalsAsTheyCome::kBlockShift);
+        uint32_t low = UINT32_MAX;
+#if defined(__SSE2__)
+        // Sixteen bytes a record, its three corners in the first three lanes; the fourth
+        // (flags and the next record's first bytes) is left out below. The last record ends
+        // with the array and is read apart. Unsigned order is signed order with the top bit
+        // flipped.
+        const uint32_t wideEnd = std::min(blockEnd, faceCount - 1);
+        if (i < wideEnd) {
+            const __m128i flip = _mm_set1_epi32(INT32_MIN);
+            __m128i high = flip, least = _mm_set1_epi32(INT32_MAX);
+            const uint8_t* bytes = raw + size * i;
+            for (; i < wideEnd; ++i, bytes += size) {
+                const __m128i v =
+                    _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), flip);
+                const __m128i above = _mm_cmpgt_epi32(v, high), below = _mm_cmplt_epi32(v, least);
+                high = _mm_or_si128(_mm_and_si128(above, v), _mm_andnot_si128(above, high));
+                least = _mm_or_si128(_mm_and_si128(below, v), _mm_andnot_si128(below, least));
             }
+            alignas(16) uint32_t highLanes[4], leastLanes[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(highLanes), _mm_xor_si128(high, flip));
+            _mm_store_si128(reinterpret_cast<__m128i*>(leastLanes), _mm_xor_si128(least, flip));
+            highest = std::max(highest, std::max(highLanes[0], std::max(highLanes[1], highLanes[2])));
+            low = std::min(leastLanes[0], std::min(leastLanes[1], leastLanes[2]));
+        }
+#else
+        (void)faceCount;
+#endif
+        for (const uint8_t* bytes = raw + size * i; i < blockEnd; ++i, bytes += size) {
+            const uint32_t a = ReadLittleEndian32(bytes);
+            const uint32_t b = ReadLittleEndian32(bytes + 4);
+            const uint32_t c = ReadLittleEndian32(bytes + 8);
+            highest = std::max(highest, std::max(a, std::max(b, c)));
             low = std::min(low, std::min(a, std::min(b, c)));
         }
+        if (normals)
+            normals->NoteLowest(block, low);
     }
-    if (normals && count)
-        normals->NoteLowest(block, low);
     return highest;
 }
+
+// The packed bytes of a chunk's block for zlib, a piece at a time: the block read with the
+// chunk in one piece, or a block left in the file read with pread in pieces into one buffer
+// that stays in the cache (no copy of the whole block is made).
+class PackedInput
+{
+public:
+    static constexpr size_t kPiece = size_t(1) << 18;
+
+    explicit PackedInput(const ObjectChunk& chunk_) : chunk(chunk_) {}
+
+    // Points stream's input at the next piece; false once the block is all given, or when a
+    // piece cannot be read (Failed).
+    bool Refill(z_stream& stream)
+    {
+        if (given >= chunk.packedSize || failed)
+            return false;
+        if (chunk.packedFile < 0) {
+            stream.next_in = chunk.packed.get() + given;
+            stream.avail_in = uInt(chunk.packedSize - given);
+            given = chunk.packedSize;
+            return true;
+        }
+#if defined(__unix__)
+        if (!buffer)
+            buffer.reset(new (std::nothrow) uint8_t[kPiece]);
+        const size_t wanted = std::min<size_t>(kPiece, chunk.packedSize - given);
+        size_t got = 0;
+        while (buffer && got < wanted) {
+            const ssize_t read = ::pread(chunk.packedFile, buffer.get() + got, wanted - got,
+                                         static_cast<off_t>(chunk.packedOffset + given + got));
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read <= 0)
+                break; // an error, or the file is shorter than when the chunk was read
+            got += size_t(read);
+        }
+        if (got < wanted) {
+            failed = true;
+            return false;
+        }
+        stream.next_in = buffer.get();
+        stream.avail_in = uInt(wanted);
+        given += wanted;
+        return true;
+#else
+        failed = true;
+        return false;
+#endif
+    }
+
+    bool Failed() const { return failed; }
+
+private:
+    const ObjectChunk& chunk;
+    std::unique_ptr<uint8_t[]> buffer;
+    uint32_t given = 0; // bytes of the block handed to zlib
+    bool failed = false;
+};
 
 // Inflates the packed block of a chunk read by ReadMesh and builds the object's face and
 // vertex arrays from it as it comes (with the normals when makeNormals is set); false when
@@ -492,16 +667,19 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
         normals.reset(new NormalsAsTheyCome(faces, chunk.faceCount, faceRaw, faceSize, vertices));
     // The zlib stream is inflated raw: its two-byte header and its checksum are checked
     // here, the checksum taken over each step's bytes while they are in the cache.
-    const uint8_t* packed = chunk.packed.get();
-    if (chunk.packedSize < 2 || (packed[0] & 0x0F) != 8 || (packed[0] >> 4) > 7 ||
-        (uint32_t(packed[0]) * 256 + packed[1]) % 31 != 0 || (packed[1] & 0x20) != 0)
-        return fail("uncompress error");
     z_stream stream;
     std::memset(&stream, 0, sizeof(stream));
+    PackedInput input(chunk);
+    if (chunk.packedSize < 2 || !input.Refill(stream))
+        return fail(input.Failed() ? "read error" : "uncompress error");
+    const uint8_t* header = stream.next_in;
+    if ((header[0] & 0x0F) != 8 || (header[0] >> 4) > 7 || (uint32_t(header[0]) * 256 + header[1]) % 31 != 0 ||
+        (header[1] & 0x20) != 0)
+        return fail("uncompress error");
+    stream.next_in += 2;
+    stream.avail_in -= 2;
     if (inflateInit2(&stream, -15) != Z_OK)
         return fail("memory error");
-    stream.next_in = const_cast<uint8_t*>(packed + 2);
-    stream.avail_in = chunk.packedSize - 2;
     uint32_t checksum = 1;
 
     // The block is two runs of records, faces then vertices (vertices first in the older
@@ -530,15 +708,22 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
     bool badIndex = false;
     int result = Z_OK;
     while (result != Z_STREAM_END) {
+        // The next piece of a block read from the file once the last one is used up; at
+        // the block's end nothing more comes, and zlib then reports the stream cut short.
+        if (stream.avail_in == 0)
+            input.Refill(stream);
         if (run == 2) {
-            // Every record is there: the stream must end without another byte.
+            // Every record is there: the stream must end without another byte (a piece
+            // may end before the stream does).
             uint8_t spare[16];
             stream.next_out = spare;
             stream.avail_out = uInt(sizeof spare);
             result = inflate(&stream, Z_NO_FLUSH);
-            if (result != Z_STREAM_END || stream.avail_out != sizeof spare)
+            if (stream.avail_out != sizeof spare || (result != Z_STREAM_END && result != Z_OK)) {
                 result = Z_DATA_ERROR;
-            break;
+                break;
+            }
+            continue;
         }
         const Run& r = runs[run];
         const size_t step = std::min(kInflateStep, size_t(r.count) * r.size - done);
@@ -552,7 +737,7 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
         done += produced;
         const uint32_t whole = uint32_t(done / r.size);
         if (r.faces) {
-            const uint32_t highest = ScanFaces(faceRaw, facesIn, whole - facesIn, faceSize, normals.get());
+            const uint32_t highest = ScanFaces(faceRaw, facesIn, whole - facesIn, chunk.faceCount, faceSize, normals.get());
             if (whole > facesIn && highest >= chunk.vertexCount) {
                 badIndex = true;
                 break;
@@ -568,13 +753,27 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
             normals->Advance(facesIn, verticesIn);
         skipFinishedRuns();
     }
-    // The checksum follows the deflate data, most significant byte first.
-    const bool checked = result == Z_STREAM_END && stream.avail_in >= 4 &&
-                         ((uint32_t(stream.next_in[0]) << 24) | (uint32_t(stream.next_in[1]) << 16) |
-                          (uint32_t(stream.next_in[2]) << 8) | uint32_t(stream.next_in[3])) == checksum;
+    // The checksum follows the deflate data, most significant byte first (across the end
+    // of a piece, too).
+    uint8_t trailer[4];
+    size_t trailerBytes = 0;
+    while (result == Z_STREAM_END && trailerBytes < 4) {
+        if (stream.avail_in == 0 && !input.Refill(stream))
+            break;
+        const size_t take = std::min<size_t>(4 - trailerBytes, stream.avail_in);
+        std::memcpy(trailer + trailerBytes, stream.next_in, take);
+        trailerBytes += take;
+        stream.next_in += take;
+        stream.avail_in -= uInt(take);
+    }
+    const bool checked = result == Z_STREAM_END && trailerBytes == 4 &&
+                         ((uint32_t(trailer[0]) << 24) | (uint32_t(trailer[1]) << 16) | (uint32_t(trailer[2]) << 8) |
+                          uint32_t(trailer[3])) == checksum;
     inflateEnd(&stream);
     if (badIndex)
         return fail("face index error");
+    if (input.Failed())
+        return fail("read error");
     if (!checked || run < 2)
         return fail("uncompress error");
     if (chunk.vertexCount)
@@ -631,7 +830,7 @@ bool Study::LoadChunkGEOMETRY(std::istream& stream, uint32_t length, uint32_t id
 namespace {
 
 bool ReadObjectChunk(StudyFileReader& in, ObjectChunk& chunk, ObjectForm form, uint32_t version,
-                     const char* who)
+                     const char* who, const PackedFile* file = nullptr)
 {
     const bool old = form == ObjectForm::Old;
     if (!ReadNumbered(in, who, 1, chunk.visible, chunk.typeCode, chunk.colour))
@@ -642,7 +841,7 @@ bool ReadObjectChunk(StudyFileReader& in, ObjectChunk& chunk, ObjectForm form, u
     if (!ReadUnder(in, who, old ? 5 : 6, chunk.transform, chunk.centre, chunk.groupId))
         return false;
     const uint32_t faceSize = (old || version == 0) ? 13 : 14;
-    if (!ReadMesh(in, chunk, faceSize, who, old))
+    if (!ReadMesh(in, chunk, faceSize, who, old, file))
         return false;
     if (form == ObjectForm::Current && version == 2) {
         uint32_t count = 0;
@@ -694,10 +893,6 @@ Geometry::GeometryObject* BuildObject(Geometry::Geometry* geometry, ObjectChunk&
     return object.release();
 }
 
-// Mesh blocks of this many bytes or more are inflated and made into arrays on a thread of
-// their own while the reader goes on with the next chunks (the two jaws of a model file
-// then inflate side by side); smaller ones are made at once.
-constexpr uint32_t kDeferredMeshBytes = 1u << 20;
 // Most meshes under way at once.
 constexpr size_t kMostPendingMeshes = 4;
 
@@ -707,7 +902,8 @@ constexpr size_t kMostPendingMeshes = 4;
 class PendingMeshes
 {
 public:
-    PendingMeshes() : previous(current) { current = this; }
+    // Blocks may be left in file (which outlives the meshes under way) for the threads.
+    explicit PendingMeshes(const PackedFile* file_) : previous(current), file(file_) { current = this; }
     ~PendingMeshes()
     {
         Wait();
@@ -718,6 +914,8 @@ public:
 
     // The reader of this thread's file, if any.
     static PendingMeshes* Current() { return current; }
+    // The file's second handle, for the blocks of meshes made on threads.
+    const PackedFile* File() const { return file; }
 
     // Starts the mesh of an object already in geometry's list; false when no thread could
     // be started (the chunk is then left as it was, for the caller to make the mesh).
@@ -799,6 +997,7 @@ private:
 
     static thread_local PendingMeshes* current;
     PendingMeshes* previous;
+    const PackedFile* file;
     std::vector<std::unique_ptr<Item>> items;
     size_t running = 0;
 };
@@ -827,9 +1026,11 @@ bool Study::LoadChunkGEOMETRYOBJECT(std::istream& stream, uint32_t /*length*/, u
     std::unique_ptr<ObjectChunk> chunk(new (std::nothrow) ObjectChunk);
     if (!chunk)
         return false;
-    if (!ReadObjectChunk(in, *chunk, ObjectForm::Current, version, who))
-        return false;
     PendingMeshes* pending = PendingMeshes::Current();
+    // A block left in the file is always made on a thread, or here should none be had.
+    if (!ReadObjectChunk(in, *chunk, ObjectForm::Current, version, who,
+                         pending && !toBackup ? pending->File() : nullptr))
+        return false;
     const bool deferred = pending && !toBackup && chunk->meshSize >= kDeferredMeshBytes;
     Geometry::GeometryObject* object =
         BuildObject(geometry, *chunk, ObjectForm::Current, version, false, who, !deferred);
@@ -1467,7 +1668,11 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
         return false;
     }
     const QString path = QString::fromStdWString(fileName);
-    std::ifstream stream(QFile::encodeName(path).toStdString(), std::ios::binary);
+    const std::string encodedPath = QFile::encodeName(path).toStdString();
+    std::ifstream stream(encodedPath, std::ios::binary);
+    // The threads that make large meshes read their blocks through a handle of their own.
+    PackedFile packedFile(encodedPath);
+    packedFile.stream = &stream;
     uint64_t size = 0;
     if (stream.is_open()) {
         stream.seekg(0, std::ios::end);
@@ -1507,7 +1712,7 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
     }
 
     // Large meshes are made on threads of their own while the chunks after them are read.
-    PendingMeshes pendingMeshes;
+    PendingMeshes pendingMeshes(&packedFile);
     // Unknown chunks before the first scene block belong to the study; they become its own
     // only when the whole file has been read.
     std::vector<StoredChunk> leadingChunks;

@@ -96,13 +96,14 @@ struct Mesh
     std::string block;
 };
 
-// Random corners and flag bytes (both flag bytes vary), random positions.
-Mesh RandomMesh(uint32_t faces, unsigned seed)
+// Random corners and flag bytes (both flag bytes vary), random positions; faces / 2 + 3
+// vertices unless told.
+Mesh RandomMesh(uint32_t faces, unsigned seed, uint32_t vertices = 0)
 {
     std::mt19937 random(seed);
     Mesh m;
     m.faces = faces;
-    m.vertices = faces / 2 + 3;
+    m.vertices = vertices ? vertices : faces / 2 + 3;
     for (uint32_t i = 0; i < faces; ++i) {
         for (int k = 0; k < 3; ++k) {
             m.corners.push_back(random() % m.vertices);
@@ -121,6 +122,33 @@ Mesh RandomMesh(uint32_t faces, unsigned seed)
     for (float position : m.positions)
         PutF32(m.block, position);
     return m;
+}
+
+// The block as a zlib stream of exactly length bytes: its bytes in stored (uncompressed)
+// deflate blocks, then empty stored blocks to make up the length, then the checksum. Empty
+// when no such stream has that length.
+std::string StudyloadMeshblockStored(const std::string& block, size_t length)
+{
+    const size_t least = (block.size() + 65534) / 65535;
+    if (length < 6 + block.size() + 5 * least || (length - 6 - block.size()) % 5 != 0)
+        return std::string();
+    const size_t blocks = (length - 6 - block.size()) / 5;
+    std::string out("\x78\x01", 2);
+    size_t at = 0;
+    for (size_t k = 0; k < blocks; ++k) {
+        const size_t size = std::min<size_t>(65535, block.size() - at);
+        out.push_back(char(k + 1 == blocks ? 1 : 0)); // the last block is final
+        out.push_back(char(size & 0xFF));
+        out.push_back(char(size >> 8));
+        out.push_back(char(~size & 0xFF));
+        out.push_back(char((~size >> 8) & 0xFF));
+        out.append(block, at, size);
+        at += size;
+    }
+    const uLong adler = adler32(1, reinterpret_cast<const Bytef*>(block.data()), uInt(block.size()));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(char((adler >> shift) & 0xFF));
+    return out;
 }
 
 class StudyLoadMeshBlock : public ::testing::Test
@@ -146,12 +174,16 @@ protected:
 TEST_F(StudyLoadMeshBlock, RecordsAndNormalsEqualTheStoredMeshMadeAtOnceOrOnAThread)
 {
     // One to 3,000 faces are made at once (the last records cover their own raw bytes);
-    // 90,000 (1.8 MB) on a thread of their own, twice over so that two meshes are under way
-    // together.
-    for (uint32_t faces : {1u, 2u, 5u, 3000u, 90000u}) {
+    // 90,000 (1.8 MB) and 300,000 (a packed block of more than 4 MB, as a scanned jaw's) on
+    // a thread of their own, twice over so that two meshes are under way together.
+    for (uint32_t faces : {1u, 2u, 5u, 3000u, 90000u, 300000u}) {
         SCOPED_TRACE(faces);
         const Mesh m = RandomMesh(faces, faces);
-        const std::string chunk = ObjectChunk(StudyloadMeshblockPack(m.block), m.faces, m.vertices, uint32_t(m.block.size()));
+        const std::string packed = StudyloadMeshblockPack(m.block);
+        if (faces == 300000u) {
+            ASSERT_GT(packed.size(), size_t(4) << 20);
+        }
+        const std::string chunk = ObjectChunk(packed, m.faces, m.vertices, uint32_t(m.block.size()));
         const std::shared_ptr<Geometry::Geometry> scene = Load(chunk + chunk);
         ASSERT_TRUE(scene);
         ASSERT_EQ(scene->objects.size(), 2u);
@@ -219,6 +251,10 @@ TEST_F(StudyLoadMeshBlock, BadBlocksFailTheLoad)
         badHeader[1] ^= 0x01;
         std::string missingVertex = m.block;
         missingVertex[14 * (faces - 1) + 11] = char(0x7F); // the last face's third corner
+        // The first corner of a face in the middle names the vertex just past the last.
+        std::string middleMissing = m.block;
+        for (int k = 0; k < 4; ++k)
+            middleMissing[14 * (faces / 2) + k] = char((m.vertices >> (8 * k)) & 0xFF);
         const struct
         {
             const char* what;
@@ -232,6 +268,7 @@ TEST_F(StudyLoadMeshBlock, BadBlocksFailTheLoad)
             {"block longer than stored", StudyloadMeshblockPack(m.block + std::string(5, '\0'))},
             {"block shorter than stored", StudyloadMeshblockPack(m.block.substr(0, m.block.size() - 5))},
             {"face names a missing vertex", StudyloadMeshblockPack(missingVertex)},
+            {"face in the middle names a missing vertex", StudyloadMeshblockPack(middleMissing)},
         };
         const std::string good = ObjectChunk(StudyloadMeshblockPack(m.block), m.faces, m.vertices, size);
         for (const auto& c : cases) {
@@ -239,6 +276,36 @@ TEST_F(StudyLoadMeshBlock, BadBlocksFailTheLoad)
             EXPECT_FALSE(Load(good + ObjectChunk(c.packed, m.faces, m.vertices, size))) << c.what;
         }
         EXPECT_TRUE(Load(good + good));
+    }
+}
+
+TEST_F(StudyLoadMeshBlock, ChecksumIsReadWhereverTheBlockIsCutForReading)
+{
+    // A jaw's block is read from the file a quarter megabyte at a time: stored blocks whose
+    // stream ends just before, at and just after a multiple of that, so that the checksum
+    // lies before, across and after the cut. Each opens; with its checksum's last byte
+    // changed it fails.
+    const size_t cut = size_t(7) << 18;
+    for (int offset = -4; offset <= 4; ++offset) {
+        SCOPED_TRACE(offset);
+        const size_t length = size_t(int64_t(cut) + offset);
+        std::string packed;
+        Mesh m;
+        for (uint32_t extra = 0; extra < 5 && packed.empty(); ++extra) {
+            m = RandomMesh(91600, 11, 91600 / 2 + 3 + extra);
+            packed = StudyloadMeshblockStored(m.block, length);
+        }
+        ASSERT_EQ(packed.size(), length);
+        const std::string chunk = ObjectChunk(packed, m.faces, m.vertices, uint32_t(m.block.size()));
+        const std::shared_ptr<Geometry::Geometry> scene = Load(chunk);
+        ASSERT_TRUE(scene);
+        ASSERT_EQ(scene->objects.size(), 1u);
+        const Geometry::GeometryObject* o = scene->objects[0];
+        ASSERT_EQ(o->GetVertexCount(), m.vertices);
+        EXPECT_EQ(std::memcmp(&o->GetVertices()[m.vertices - 1].position.x, &m.positions[3 * m.vertices - 3], 12), 0);
+        std::string damaged = packed;
+        damaged.back() ^= 0x01;
+        EXPECT_FALSE(Load(ObjectChunk(damaged, m.faces, m.vertices, uint32_t(m.block.size()))));
     }
 }
 
