@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGLWidget>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -297,7 +298,8 @@ private:
     std::vector<unsigned int> shownFramePixels;
     QSize shownFrameKeptSize;
     bool shownFrameKept = false;
-    QWindow* exposeWatched = nullptr;
+    // A window the toolkit may replace (a view moved to another native parent).
+    QPointer<QWindow> exposeWatched;
     bool exposedSinceShown = false;
     int restoredFrames = 0;
 

@@ -365,8 +365,8 @@ bool GLWidget::ShowKeptFrame()
     swapBuffers();
     ++restoredFrames;
     if (FrameLogLevel())
-        std::fprintf(stderr, "[frame kept] view %p %d of %s window %p id %llx\n", static_cast<const void*>(this), viewIndex,
-                     owner ? owner->metaObject()->className() : "-", (void*)exposeWatched, (unsigned long long)winId());
+        std::fprintf(stderr, "[frame kept] view %p %d of %s\n", static_cast<const void*>(this), viewIndex,
+                     owner ? owner->metaObject()->className() : "-");
     return true;
 }
 
@@ -377,7 +377,7 @@ bool GLWidget::eventFilter(QObject* watched, QEvent* e)
     // last drawing is put back instead of drawing the scene anew, which on a machine without
     // graphics hardware takes a good part of a second for a large view. The picture, and the
     // projection the presses are mapped with, stay those of the frame on screen.
-    if (watched == exposeWatched && e->type() == QEvent::Expose) {
+    if (exposeWatched && watched == exposeWatched.data() && e->type() == QEvent::Expose) {
         // The first expose after the view drew its first frame since it was shown is left to
         // the toolkit: a frame drawn before the window was mapped is not on screen, and a
         // copy put back then does not reach it either.
