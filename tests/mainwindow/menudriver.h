@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <cstdio>
+
 namespace MenuDriver {
 
 // The menus from a menu of the bar down to the one that holds action.
@@ -83,6 +85,11 @@ inline bool TriggerThroughMenu(MainWindow& window, QAction* action)
     const QRect where = chain.last()->actionGeometry(action);
     if (!where.isValid())
         return false;
+    // With the program's frame log on, each command is marked in it, so that its frames
+    // can be counted.
+    if (qEnvironmentVariableIsSet("VELUNDA_FRAME_LOG"))
+        std::fprintf(stderr, "[command] %s\n",
+                     qPrintable(action->objectName().isEmpty() ? action->text() : action->objectName()));
     QTest::mouseClick(chain.last(), Qt::LeftButton, Qt::NoModifier, where.center());
     QCoreApplication::processEvents();
     return true;

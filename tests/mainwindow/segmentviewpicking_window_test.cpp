@@ -18,7 +18,10 @@
 #include "testenvironment.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QWheelEvent>
 
@@ -33,11 +36,16 @@ namespace SegmentViewPickingTest {
 using namespace SegmentWindow;
 using ImportedJawsTest::GeneratedJaws;
 
-// The frame the view painted last, read back without painting again.
+// The frame the view shows on screen, read from the window system without painting again
+// (the view's back buffer holds no defined picture once a frame is swapped to the screen).
 QImage LastPaintedFrame(GLWidget* view)
 {
-    view->makeCurrent();
-    return view->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QImage();
+    return screen->grabWindow(view->winId(), 0, 0, view->width(), view->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QImage FreshFrame(GLWidget* view)

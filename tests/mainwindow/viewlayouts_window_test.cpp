@@ -12,18 +12,24 @@
 #include "components/widgets/scrolltextwidget.h"
 #include "components/views/sixviewwidget.h"
 #include "filedialogdriver.h"
+#include "menudriver.h"
+#include "viewframes.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "modalsequence.h"
+#include "modalwatcher.h"
 #include "studies/regionnote.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QImage>
+#include <QMenuBar>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -372,4 +378,158 @@ TEST_F(ViewLayoutsWindowTest, RepaintsAskedTogetherDrawEachViewOnceInTheEventLoo
             break;
     }
     EXPECT_EQ(drawn, once);
+}
+
+namespace {
+
+// The shown 3D views of the window's current layout.
+std::vector<GLWidget*> ViewlayoutsShownViews(MainWindow& window)
+{
+    std::vector<GLWidget*> views;
+    if (QWidget* layout = window.GetCurrentLayout())
+        for (GLWidget* view : layout->findChildren<GLWidget*>())
+            if (view->isVisible() && view->width() > 0 && view->height() > 0)
+                views.push_back(view);
+    return views;
+}
+
+// What the screen shows of a view now: the window system's pixels, not a frame read back.
+QImage ViewlayoutsScreenPixels(GLWidget* view)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QImage();
+    return screen->grabWindow(view->winId(), 0, 0, view->width(), view->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Frames drawn and frames put back, of every view of the list.
+std::vector<int> ViewlayoutsFrameCounts(const std::vector<GLWidget*>& views)
+{
+    std::vector<int> counts;
+    for (GLWidget* view : views) {
+        counts.push_back(view->GetPaintedFrameCount());
+        counts.push_back(view->GetRestoredFrameCount());
+    }
+    return counts;
+}
+
+// Runs the event loop until no view draws or puts back a frame for a few passes and each
+// frame on screen shows its view's camera as it stands; false when that never comes.
+bool ViewlayoutsSettle(const std::vector<GLWidget*>& views)
+{
+    const auto current = [&views] {
+        for (GLWidget* view : views) {
+            Mivo::Math::Matrix shown, now;
+            QSize size;
+            view->GetViewMatrix(&now, true, true, true);
+            if (!view->GetFrameOnScreen(&shown, &size) || size != view->size() || view->IsFrameOwed())
+                return false;
+            for (int k = 0; k < 16; ++k)
+                if (shown[k] != now[k])
+                    return false;
+        }
+        return true;
+    };
+    std::vector<int> last = ViewlayoutsFrameCounts(views);
+    for (int steady = 0, i = 0; i < 400; ++i) {
+        if (!QTest::qWaitFor([] { return false; }, 25) && steady >= 4 && current())
+            return true;
+        const std::vector<int> now = ViewlayoutsFrameCounts(views);
+        steady = now == last ? steady + 1 : 0;
+        last = now;
+    }
+    return false;
+}
+
+} // namespace
+
+// A menu closed over the views uncovers them with nothing changed: the window system asks
+// for their area again, and each covered view gets its last frame back (the scene is not
+// drawn for it) with the same pixels on screen. A command chosen from the menu is drawn: after it has settled the screen shows
+// what a frame drawn now shows, in each layout.
+TEST_F(ViewLayoutsWindowTest, AViewUncoveredByAMenuGetsItsFrameBackAndACommandFromTheMenuIsDrawn)
+{
+    MainWindow window;
+    window.resize(1400, 1000);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, TestUtil::kWindowWaitMs));
+    window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
+    ASSERT_NE(window.GetStudy(), nullptr);
+    auto* viewMenu = window.menuBar()->findChild<QMenu*>(QStringLiteral("ViewMenu"));
+    ASSERT_NE(viewMenu, nullptr);
+
+    struct Row
+    {
+        const char* layout;   // chosen from the menu first
+        const char* command;  // then this one, which changes the picture
+    };
+    // The last row comes back to a layout whose view was hidden while the grid changed.
+    const Row rows[] = {{"OneViewAction", "BackViewAction"},
+                        {"FourViewAction", "ShowGridAction"},
+                        {"OneViewAction", "ShowGridAction"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.layout) + " then " + row.command);
+        ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, window.GetAction(QLatin1String(row.layout))));
+        std::vector<GLWidget*> views = ViewlayoutsShownViews(window);
+        ASSERT_FALSE(views.empty());
+        ASSERT_TRUE(ViewlayoutsSettle(views));
+        // The layout just shown shows what a frame drawn now shows.
+        for (size_t i = 0; i < views.size(); ++i) {
+            const QImage shown = ViewlayoutsScreenPixels(views[i]);
+            const QImage drawn = MainWindowTest::Frame(views[i]).convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(MainWindowTest::Differing(shown, drawn), 0) << "view " << i << " of the layout shown";
+        }
+        ASSERT_TRUE(ViewlayoutsSettle(views));
+
+        // Opened and closed again: the views under the menu get their frames back.
+        std::vector<QImage> before;
+        for (GLWidget* view : views)
+            before.push_back(ViewlayoutsScreenPixels(view));
+        const std::vector<int> counts = ViewlayoutsFrameCounts(views);
+        ASSERT_NE(MenuDriver::OpenWithMnemonic(window, viewMenu), nullptr);
+        std::vector<size_t> covered;
+        for (size_t i = 0; i < views.size(); ++i)
+            if (viewMenu->geometry().intersects(QRect(views[i]->mapToGlobal(QPoint(0, 0)), views[i]->size())))
+                covered.push_back(i);
+        ASSERT_FALSE(covered.empty()) << "the menu covers no view";
+        QTest::keyClick(viewMenu, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !viewMenu->isVisible(); }, TestUtil::kWindowWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (size_t i : covered)
+                    if (views[i]->GetRestoredFrameCount() == counts[2 * i + 1])
+                        return false;
+                return true;
+            },
+            TestUtil::kWindowWaitMs));
+        ASSERT_TRUE(ViewlayoutsSettle(views));
+        for (size_t i = 0; i < views.size(); ++i)
+            EXPECT_EQ(MainWindowTest::Differing(ViewlayoutsScreenPixels(views[i]), before[i]), 0) << "view " << i;
+
+        // The command from the same menu: the screen shows the changed picture, as drawn now.
+        ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, window.GetAction(QLatin1String(row.command))));
+        views = ViewlayoutsShownViews(window);
+        ASSERT_TRUE(ViewlayoutsSettle(views));
+        for (size_t i = 0; i < views.size(); ++i) {
+            const QImage shown = ViewlayoutsScreenPixels(views[i]);
+            if (i < before.size()) {
+                EXPECT_GT(MainWindowTest::Differing(shown, before[i]), 0) << "view " << i << " unchanged";
+            }
+            const QImage drawn = MainWindowTest::Frame(views[i]).convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(MainWindowTest::Differing(shown, drawn), 0) << "view " << i;
+        }
+    }
+    ModalWatcher discard([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box && box->button(QMessageBox::Discard))
+            box->button(QMessageBox::Discard)->click();
+        else
+            modal->close();
+    });
+    window.close();
 }

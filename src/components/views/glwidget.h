@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QGLWidget>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+
+#include <vector>
 
 #include "geometry/viewmodelsource.h"
 #include "history/glviewstate.h"
@@ -18,6 +21,8 @@
 class QAction;
 class QCursor;
 class QGestureEvent;
+class QHideEvent;
+class QWindow;
 class QMenu;
 class QMouseEvent;
 class QTimer;
@@ -246,6 +251,9 @@ public:
     // Whether a frame was asked for while the view could not draw and is drawn as soon as
     // it can.
     bool IsFrameOwed() const { return frameOwed; }
+    // Times the frame on screen was put back from its kept copy instead of drawn anew (the
+    // view uncovered with nothing changed).
+    int GetRestoredFrameCount() const { return restoredFrames; }
     // The full view matrix and the size the frame on screen was drawn with; false before
     // the first frame.
     bool GetFrameOnScreen(Math::Matrix* view, QSize* size) const;
@@ -253,6 +261,8 @@ public:
 protected:
     void initializeGL() override;
     void paintGL() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     bool IsPaintingPossible() const;
@@ -277,6 +287,21 @@ private:
     void DrawOrientationLetters(QPainter* painter);
     void DrawLayoutIcons(QPainter* painter);
     int paintedFrames = 0;
+    // A copy of the frame on screen, put back when the window system asks for the view's
+    // area again with nothing changed (see eventFilter).
+    QSize FramePixels() const;
+    void KeepShownFrame();
+    void DropShownFrame();
+    void WatchExposes();
+    bool ShowKeptFrame();
+    // The frame's pixels as 0xAARRGGBB, rows from the bottom.
+    std::vector<unsigned int> shownFramePixels;
+    QSize shownFrameKeptSize;
+    bool shownFrameKept = false;
+    // A window the toolkit may replace (a view moved to another native parent).
+    QPointer<QWindow> exposeWatched;
+    bool exposedSinceShown = false;
+    int restoredFrames = 0;
 
 public slots:
     // --- end of drawing ---

@@ -4,11 +4,21 @@
 
 #include <GL/gl.h>
 
+#include <QElapsedTimer>
+#include <QExposeEvent>
+#include <QHideEvent>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <execinfo.h>
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/views/baseviewwidget.h"
@@ -26,6 +36,39 @@ namespace Components {
 namespace {
 
 bool (*contextHeldByJobQuery)() = nullptr;
+
+// VELUNDA_FRAME_LOG=1 writes a line per frame to the error stream (the view, its layout,
+// its size and whether it was a tile of an off-screen grab); =trace adds the call stack, so
+// that a frame drawn at once can be traced to the code that asked for it. A tool for
+// finding frames nobody needed; off unless asked for.
+int FrameLogLevel()
+{
+    static const int level = [] {
+        const char* value = std::getenv("VELUNDA_FRAME_LOG");
+        if (!value || !*value || std::strcmp(value, "0") == 0)
+            return 0;
+        return std::strcmp(value, "trace") == 0 ? 2 : 1;
+    }();
+    return level;
+}
+
+void LogFrame(const GLWidget* view, const BaseViewWidget* owner, bool tile, qint64 drawNs)
+{
+    static int serial = 0;
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    std::fprintf(stderr, "[frame %d %lld ms] view %p %d of %s %dx%d%s%s drawn in %.1f ms\n", ++serial,
+                 static_cast<long long>(clock.elapsed()), static_cast<const void*>(view), view->GetViewIndex(),
+                 owner ? owner->metaObject()->className() : "-", view->width(), view->height(),
+                 tile ? " tile" : "", view->isVisible() ? "" : " hidden", double(drawNs) / 1e6);
+    if (FrameLogLevel() > 1) {
+        void* frames[24];
+        const int count = backtrace(frames, 24);
+        backtrace_symbols_fd(frames, count, 2);
+    }
+    std::fflush(stderr);
+}
 
 } // namespace
 
@@ -158,6 +201,8 @@ void GLWidget::paintGL()
         OweFrame();
         return;
     }
+    QElapsedTimer drawClock;
+    drawClock.start();
     const qreal ratio = devicePixelRatioF();
     glViewport(0, 0, int(width() * ratio), int(height() * ratio));
 
@@ -188,14 +233,170 @@ void GLWidget::paintGL()
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         }
         ++paintedFrames;
+        if (FrameLogLevel()) {
+            glFinish();
+            LogFrame(this, owner, OpenGL::IsTileRenderingActive(), drawClock.nsecsElapsed());
+        }
     }
     if (!OpenGL::IsTileRenderingActive()) {
         GetViewMatrix(&frameView, true, true, true);
         frameSize = size();
         frameShown = true;
-    }
-    if (!OpenGL::IsTileRenderingActive())
+        KeepShownFrame();
         swapBuffers();
+    }
+}
+
+// ---------------------------------------------------------------- the kept frame
+
+QSize GLWidget::FramePixels() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return QSize(int(width() * ratio), int(height() * ratio));
+}
+
+void GLWidget::KeepShownFrame()
+{
+    shownFrameKept = false;
+    const QSize pixels = FramePixels();
+    if (pixels.isEmpty())
+        return;
+    // The scene's drawing may leave another view's context current (the shared one that
+    // holds the buffers); the copy is of this view's back buffer, read before it is swapped.
+    makeCurrent();
+    const size_t count = size_t(pixels.width()) * size_t(pixels.height());
+    if (shownFramePixels.size() != count)
+        shownFramePixels.assign(count, 0u);
+    GLint readBuffer = GL_BACK;
+    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    glReadBuffer(GL_BACK);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glReadPixels(0, 0, pixels.width(), pixels.height(), GL_BGRA, GL_UNSIGNED_BYTE, shownFramePixels.data());
+    shownFrameKept = glGetError() == GL_NO_ERROR;
+    glReadBuffer(GLenum(readBuffer));
+    glPopClientAttrib();
+    shownFrameKeptSize = pixels;
+    WatchExposes();
+}
+
+void GLWidget::DropShownFrame()
+{
+    shownFrameKept = false;
+    std::vector<unsigned int>().swap(shownFramePixels);
+}
+
+void GLWidget::WatchExposes()
+{
+    QWindow* window = windowHandle();
+    if (window && window != exposeWatched) {
+        if (exposeWatched)
+            exposeWatched->removeEventFilter(this);
+        window->installEventFilter(this);
+        exposeWatched = window;
+    }
+}
+
+bool GLWidget::ShowKeptFrame()
+{
+    // Only a view that stays as it was: mapped, the same size, able to draw now, and with
+    // no frame waiting to be drawn (a new picture is drawn by its own paint).
+    const QSize pixels = FramePixels();
+    if (!shownFrameKept || frameOwed || !isVisible() || !testAttribute(Qt::WA_Mapped) || frameSize != size() ||
+        shownFrameKeptSize != pixels || IsUpdating() || !IsPaintingPossible() || OpenGL::IsTileRenderingActive())
+        return false;
+    makeCurrent();
+    QOpenGLContext* gl = QOpenGLContext::currentContext();
+    QOpenGLFunctions* f = gl ? gl->functions() : nullptr;
+    if (!f)
+        return false;
+    // The pixels go back as they were read: no shader the painter may have left bound, no
+    // test, blend or texture of the scene's state, the raster position at the corner.
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    f->glUseProgram(0);
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_FOG);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_COLOR_LOGIC_OP);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDrawBuffer(GL_BACK);
+    glViewport(0, 0, pixels.width(), pixels.height());
+    glPixelZoom(1.0f, 1.0f);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glRasterPos2f(-1.0f, -1.0f);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glDrawPixels(pixels.width(), pixels.height(), GL_BGRA, GL_UNSIGNED_BYTE, shownFramePixels.data());
+    const bool drawn = glGetError() == GL_NO_ERROR;
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopClientAttrib();
+    glPopAttrib();
+    f->glUseProgram(GLuint(program));
+    if (!drawn) {
+        // The back buffer holds nothing defined now: the scene is drawn anew by the paint.
+        shownFrameKept = false;
+        return false;
+    }
+    swapBuffers();
+    ++restoredFrames;
+    if (FrameLogLevel())
+        std::fprintf(stderr, "[frame kept] view %p %d of %s\n", static_cast<const void*>(this), viewIndex,
+                     owner ? owner->metaObject()->className() : "-");
+    return true;
+}
+
+bool GLWidget::eventFilter(QObject* watched, QEvent* e)
+{
+    // A window that covered the view went away (a menu, a dialog, a tool tip): the window
+    // system asks for the area again although nothing in it changed. The frame kept from the
+    // last drawing is put back instead of drawing the scene anew, which on a machine without
+    // graphics hardware takes a good part of a second for a large view. The picture, and the
+    // projection the presses are mapped with, stay those of the frame on screen.
+    if (exposeWatched && watched == exposeWatched.data() && e->type() == QEvent::Expose) {
+        // The first expose after the view drew its first frame since it was shown is left to
+        // the toolkit: a frame drawn before the window was mapped is not on screen, and a
+        // copy put back then does not reach it either.
+        if (!exposedSinceShown) {
+            exposedSinceShown = exposeWatched->isExposed();
+            return QGLWidget::eventFilter(watched, e);
+        }
+        if (exposeWatched->isExposed() && !static_cast<QExposeEvent*>(e)->region().isEmpty() && ShowKeptFrame())
+            return true;
+    }
+    return QGLWidget::eventFilter(watched, e);
+}
+
+void GLWidget::hideEvent(QHideEvent* e)
+{
+    // Changes made while the view is hidden ask for no frame: it is drawn anew when shown.
+    DropShownFrame();
+    exposedSinceShown = false;
+    QGLWidget::hideEvent(e);
 }
 
 } // namespace Components
