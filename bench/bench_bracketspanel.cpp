@@ -5,6 +5,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
+#include "brackets/bracketscenepart.h"
 #include "components/measurements/measurementedit.h"
 #include "components/tabwidgets/bracketstabwidget.h"
 #include "geometry/geometry.h"
@@ -61,7 +62,7 @@ int main(int argc, char** argv)
         for (unsigned i = 0; i < 4; ++i)
             s.RestoreToothPoint(i, At(x + static_cast<float>(i), 14.0f, -3.0f), true);
         s.SetUsed(true);
-        scene->AdoptToothBracket(tooth, bracket);
+        Mivo::Brackets::PartOf(scene).AdoptToothBracket(tooth, bracket);
     }
 
     Mivo::Components::BracketsTabWidget panel(nullptr);

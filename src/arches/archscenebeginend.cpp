@@ -121,7 +121,7 @@ bool ArchScenePart::ClipWiresToBrackets()
 
 namespace Geometry {
 
-bool SceneBracketsMembers::CalculateBeginEndShape()
+bool SceneArchesMembers::CalculateBeginEndShape()
 {
     Arches::ArchScenePart* part = Arches::ScenePartOf(Self());
     return part && part->ClipWiresToBrackets();

@@ -265,15 +265,4 @@ bool BracketScenePart::TakeKey(Geometry::SceneKey key)
 }
 
 } // namespace Brackets
-
-namespace Geometry {
-
-void SceneBracketsMembers::ShowIPATab(bool shown)
-{
-    Self().ipaTabVisible = shown ? 1 : 0;
-    Self().Changed0();
-    Self().Changed1();
-}
-
-} // namespace Geometry
 } // namespace Mivo

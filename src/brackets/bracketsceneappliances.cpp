@@ -17,15 +17,11 @@
 #include "geometry/geometryobject.h"
 
 namespace Mivo {
-namespace Geometry {
-
-std::function<void(const QString&, const QString&)> SceneBracketsMembers::libraryMessageSink;
-
-} // namespace Geometry
-
 namespace Brackets {
 
 using Geometry::GeometryObject;
+
+std::function<void(const QString&, const QString&)> BracketScenePart::libraryMessageSink;
 
 bool BracketScenePart::ApplyBracketLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw, bool option,
                                                      History::HistorySet* set)
@@ -41,9 +37,9 @@ bool BracketScenePart::ApplyBracketLibraryToAllTeeth(int library, bool upperJaw,
     scene.Changed1();
     scene.Modified();
     const std::wstring refused = job->RefusedText();
-    if (!refused.empty() && Geometry::Geometry::libraryMessageSink)
-        Geometry::Geometry::libraryMessageSink(QCoreApplication::translate("QMessageBox", "Error"),
-                                               QString::fromStdWString(refused));
+    if (!refused.empty() && libraryMessageSink)
+        libraryMessageSink(QCoreApplication::translate("QMessageBox", "Error"),
+                           QString::fromStdWString(refused));
     return true;
 }
 
@@ -59,9 +55,9 @@ bool BracketScenePart::ApplyMotionLibraryToAllTeeth(int library, bool upperJaw, 
     scene.Changed0();
     scene.Changed1();
     scene.Modified();
-    if (!job->errorText.empty() && Geometry::Geometry::libraryMessageSink)
-        Geometry::Geometry::libraryMessageSink(QCoreApplication::translate("QMessageBox", "Error"),
-                                               QString::fromStdWString(job->errorText));
+    if (!job->errorText.empty() && libraryMessageSink)
+        libraryMessageSink(QCoreApplication::translate("QMessageBox", "Error"),
+                           QString::fromStdWString(job->errorText));
     return true;
 }
 

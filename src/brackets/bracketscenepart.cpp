@@ -4,6 +4,8 @@
 
 #include <GL/gl.h>
 
+#include <QtGlobal>
+
 #include <new>
 
 #include "brackets/bracket.h"
@@ -87,6 +89,24 @@ BracketScenePart* ScenePartOf(Geometry::Geometry& scene)
     return nullptr;
 }
 
+const BracketScenePart* ScenePartOf(const Geometry::Geometry& scene)
+{
+    return ScenePartOf(const_cast<Geometry::Geometry&>(scene));
+}
+
+BracketScenePart& PartOf(Geometry::Geometry& scene)
+{
+    BracketScenePart* part = ScenePartOf(scene);
+    if (!part)
+        qFatal("A scene without its brackets' part");
+    return *part;
+}
+
+const BracketScenePart& PartOf(const Geometry::Geometry& scene)
+{
+    return PartOf(const_cast<Geometry::Geometry&>(scene));
+}
+
 // ---------------------------------------------------------------- drawing
 
 void BracketScenePart::Draw(Geometry::ScenePass pass)
@@ -117,7 +137,7 @@ void BracketScenePart::DrawBrackets()
         const Math::Matrix placement = ApplianceOnToothMatrix(scene, indirect, tooth);
         const bool active = entry.first == scene.parameters.activeBracketTooth;
         scene.RecordDraw("Bracket", entry.second, {double(entry.first), active ? 1.0 : 0.0});
-        entry.second->Draw(tooth, placement, active, scene.BracketMeasurementChoice);
+        entry.second->Draw(tooth, placement, active, BracketMeasurementChoice);
     }
     glPopAttrib();
 }
@@ -388,21 +408,4 @@ BracketScenePart::~BracketScenePart()
 }
 
 } // namespace Brackets
-
-// ---------------------------------------------------------------- the scene's names
-
-namespace Geometry {
-
-void SceneBracketsMembers::OGLRenderBrackets()
-{
-    if (Brackets::BracketScenePart* part = Brackets::ScenePartOf(Self()))
-        part->DrawBrackets();
-}
-
-void SceneDrawingMembers::OGLRenderBracketHandles()
-{
-    Self().DrawSceneParts(ScenePass::ApplianceHandles);
-}
-
-} // namespace Geometry
 } // namespace Mivo

@@ -1,6 +1,8 @@
 // Scene and object members that work on a bracket or appliance record itself: defined with
 // the brackets, which own the record's class, and declared where the scene's callers find
 // them.
+#include "brackets/bracketscenepart.h"
+
 #include "brackets/bracket.h"
 #include "brackets/bracketsettings.h"
 #include "geometry/bracketreference.h"
@@ -47,30 +49,6 @@ bool GeometryObject::IsFreeMovementAllowed() const
     return parameters.attachmentKind == 0 || parameters.appliance.IsFreeMovementAllowed();
 }
 
-bool SceneMeasurementsMembers::AreReferencePointsComplete(const Brackets::Bracket& bracket, int toothIndex)
-{
-    const Brackets::BracketSettings& settings = bracket.GetSettings();
-    // The first three teeth of a quadrant have no fourth point.
-    const bool anterior = toothIndex % 8 <= 2;
-    for (unsigned i = 0; i < (anterior ? 3u : 4u); ++i) {
-        if (!settings.IsToothPointSet(i))
-            return false;
-    }
-    return true;
-}
-
-Math::GeometryObjectPoint
-SceneQueriesMembers::GetToothPointAboveBracketPlane(const Brackets::Bracket& bracket)
-{
-    return bracket.GetToothObjectPoint(FirstToothPointAboveBracketPlane(bracket) ? 0 : 1);
-}
-
-Math::GeometryObjectPoint
-SceneQueriesMembers::GetToothPointBelowBracketPlane(const Brackets::Bracket& bracket)
-{
-    return bracket.GetToothObjectPoint(FirstToothPointAboveBracketPlane(bracket) ? 1 : 0);
-}
-
 Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* object) const
 {
     Math::Matrix w;
@@ -108,34 +86,6 @@ Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* 
 
 // ---------------------------------------------------------------- attachments
 
-void SceneJobsMembers::PlaceAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment,
-                                              bool copyBracket, bool flagA, bool flagB)
-{
-    if (!tooth || !attachment)
-        return;
-    Brackets::Bracket& record = attachment->GetParameters().appliance;
-    if (copyBracket) {
-        const Brackets::Bracket* toothBracket = Self().GetBracketOfType(tooth->GetType());
-        if (!toothBracket)
-            return;
-        if (&record != toothBracket)
-            record = *toothBracket;
-    }
-    record.SetGeometry(&Self());
-    // The attachment sits where its record's base puts it on the tooth.
-    const Math::Matrix base = record.GetBaseMatrix();
-    attachment->SetMatrix(base);
-    // flagA: a freely moved attachment goes back onto its seat as well.
-    if (flagA)
-        attachment->GetParameters().supportMatrix = base;
-    // flagB: the record's object points become its stored reference points.
-    if (flagB) {
-        Brackets::BracketSettings& s = record.GetSettings();
-        for (int i = 0; i < 4; ++i)
-            s.SetPlanePoint(s.GetObjectPoint(unsigned(i)), i);
-    }
-}
-
 void BondAttachmentRecord(Geometry& scene, GeometryObject* tooth, GeometryObject* attachment,
                           const Brackets::Bracket& toothBracket)
 {
@@ -167,4 +117,75 @@ void BondAttachmentRecord(Geometry& scene, GeometryObject* tooth, GeometryObject
 }
 
 } // namespace Geometry
+
+namespace Brackets {
+
+bool BracketScenePart::AreReferencePointsComplete(const Bracket& bracket, int toothIndex)
+{
+    const BracketSettings& settings = bracket.GetSettings();
+    // The first three teeth of a quadrant have no fourth point.
+    const bool anterior = toothIndex % 8 <= 2;
+    for (unsigned i = 0; i < (anterior ? 3u : 4u); ++i) {
+        if (!settings.IsToothPointSet(i))
+            return false;
+    }
+    return true;
+}
+
+Math::GeometryObjectPoint BracketScenePart::GetToothPointAboveBracketPlane(const Bracket& bracket)
+{
+    return bracket.GetToothObjectPoint(Geometry::FirstToothPointAboveBracketPlane(bracket) ? 0 : 1);
+}
+
+Math::GeometryObjectPoint BracketScenePart::GetToothPointBelowBracketPlane(const Bracket& bracket)
+{
+    return bracket.GetToothObjectPoint(Geometry::FirstToothPointAboveBracketPlane(bracket) ? 1 : 0);
+}
+
+bool BracketScenePart::BondAttachment(Geometry::GeometryObject* tooth, Geometry::GeometryObject* attachment)
+{
+    const Bracket* toothBracket = tooth && attachment ? scene.GetBracketOfType(tooth->GetType()) : nullptr;
+    if (!toothBracket)
+        return false;
+    Geometry::BondAttachmentRecord(scene, tooth, attachment, *toothBracket);
+    return true;
+}
+
+bool BracketScenePart::SeatAttachment(Geometry::GeometryObject* tooth, Geometry::GeometryObject* attachment,
+                                      bool copyRecord, bool keepSeat, bool storePoints)
+{
+    PlaceAttachmentOnTooth(tooth, attachment, copyRecord, keepSeat, storePoints);
+    return true;
+}
+
+void BracketScenePart::PlaceAttachmentOnTooth(Geometry::GeometryObject* tooth,
+                                              Geometry::GeometryObject* attachment, bool copyBracket,
+                                              bool flagA, bool flagB)
+{
+    if (!tooth || !attachment)
+        return;
+    Bracket& record = attachment->GetParameters().appliance;
+    if (copyBracket) {
+        const Bracket* toothBracket = scene.GetBracketOfType(tooth->GetType());
+        if (!toothBracket)
+            return;
+        if (&record != toothBracket)
+            record = *toothBracket;
+    }
+    record.SetGeometry(&scene);
+    // The attachment sits where its record's base puts it on the tooth.
+    const Math::Matrix base = record.GetBaseMatrix();
+    attachment->SetMatrix(base);
+    // flagA: a freely moved attachment goes back onto its seat as well.
+    if (flagA)
+        attachment->GetParameters().supportMatrix = base;
+    // flagB: the record's object points become its stored reference points.
+    if (flagB) {
+        BracketSettings& s = record.GetSettings();
+        for (int i = 0; i < 4; ++i)
+            s.SetPlanePoint(s.GetObjectPoint(unsigned(i)), i);
+    }
+}
+
+} // namespace Brackets
 } // namespace Mivo

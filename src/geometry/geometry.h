@@ -1,7 +1,6 @@
 #pragma once
 
 #include "geometry/scenearchesmembers.h"
-#include "geometry/scenebracketsmembers.h"
 #include "geometry/scenecephalometrymembers.h"
 #include "geometry/scenecontoursmembers.h"
 #include "geometry/scenedeclarations.h"
@@ -36,7 +35,6 @@ class Geometry : public GeometryObjectObserver,
                  public Images::ExternalImageObserver,
                  public NamedMatrices::NamedMatricesManager,
                  public SceneArchesMembers,
-                 public SceneBracketsMembers,
                  public SceneMeasurementsMembers,
                  public SceneImplantsMembers,
                  public SceneCephalometryMembers,
@@ -50,7 +48,6 @@ class Geometry : public GeometryObjectObserver,
                  public SceneJobsMembers
 {
     friend class SceneArchesMembers;
-    friend class SceneBracketsMembers;
     friend class SceneMeasurementsMembers;
     friend class SceneImplantsMembers;
     friend class SceneCephalometryMembers;

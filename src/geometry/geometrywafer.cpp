@@ -84,7 +84,7 @@ int CountWaferTeeth(const Geometry& scene)
 
 } // namespace
 
-void SceneBracketsMembers::BeginWafer()
+void SceneJobsMembers::BeginWafer()
 {
     if (waferOutline.size() > 2)
         return;
@@ -96,7 +96,7 @@ void SceneBracketsMembers::BeginWafer()
     Self().Changed1();
 }
 
-bool SceneBracketsMembers::AddWaferOutlinePoint(const Math::GeometryObjectPoint& point)
+bool SceneJobsMembers::AddWaferOutlinePoint(const Math::GeometryObjectPoint& point)
 {
     if (!waferPicking || HasWafer())
         return false;
@@ -154,7 +154,7 @@ bool SceneJobsMembers::CreateWafer(int32_t flags, const std::wstring& name)
     return true;
 }
 
-void SceneBracketsMembers::CancelWafer()
+void SceneJobsMembers::CancelWafer()
 {
     if (waferOutline.size() < 3)
         return;
@@ -166,7 +166,7 @@ void SceneBracketsMembers::CancelWafer()
     Self().Modified();
 }
 
-void SceneBracketsMembers::SetWaferHeights(float maxilla, float mandible)
+void SceneJobsMembers::SetWaferHeights(float maxilla, float mandible)
 {
     RecordWaferStep(&Self());
     waferMaxillaHeight = maxilla;

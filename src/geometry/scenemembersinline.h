@@ -36,12 +36,12 @@ inline bool SceneArchesMembers::IsMaxillaArchCurrent() const
     return Self().IsCurrentArchMaxilla();
 }
 
-inline int SceneBracketsMembers::GetMode() const
+inline int SceneSettersMembers::GetMode() const
 {
     return Self().mode;
 }
 
-inline bool SceneBracketsMembers::IsIPATabShown() const
+inline bool SceneSettersMembers::IsIPATabShown() const
 {
     return Self().ipaTabVisible != 0;
 }

@@ -188,6 +188,15 @@ public:
     virtual bool GetCustomPlaneCut(int, Math::Point (&)[3], CustomPlaneRecord*) const { return false; }
     virtual bool GetRecordPlanePoints(const CustomPlaneRecord&, Math::Point (&)[3]) { return false; }
 
+    // An attachment rides on its tooth by the appliance record it keeps. BondAttachment
+    // bonds the attachment's record on the tooth from the tooth's own appliance (false when
+    // the part keeps none for it); SeatAttachment puts the attachment where its record
+    // places it on the tooth (copyRecord: the tooth's record is taken first; keepSeat: the
+    // seat kept for free movement follows; storePoints: the record's object points become
+    // its reference points), false when the part keeps no such records.
+    virtual bool BondAttachment(GeometryObject*, GeometryObject*) { return false; }
+    virtual bool SeatAttachment(GeometryObject*, GeometryObject*, bool, bool, bool) { return false; }
+
     // The scene releases its contents: the part deletes the items of the scene it owns.
     virtual void Clear() {}
 

@@ -1,6 +1,7 @@
 // What the brackets' part of the scene releases when the scene is cleared.
 #include <gtest/gtest.h>
 
+#include "brackets/bracketscenepart.h"
 #include "motionfixtures.h"
 
 #include "brackets/bracket.h"
@@ -18,9 +19,9 @@ TEST(BracketSceneClear, ClearDropsTheBracketsAndKeepsTheMotionAppliancesUntilThe
     MolarScene m;
     auto* bracket = new Bracket(&m.scene, kMolar, 0);
     SetMolarToothPoints(bracket->GetSettings());
-    m.scene.AdoptToothBracket(kMolar, bracket);
+    Mivo::Brackets::PartOf(m.scene).AdoptToothBracket(kMolar, bracket);
     auto* other = new Bracket(&m.scene, 9, 0);
-    m.scene.AdoptToothBracket(9, other);
+    Mivo::Brackets::PartOf(m.scene).AdoptToothBracket(9, other);
     ASSERT_EQ(m.scene.GetBracketCount(), 2);
     ASSERT_EQ(m.scene.GetToothBracket(kMolar), bracket);
 
@@ -34,7 +35,7 @@ TEST(BracketSceneClear, ClearDropsTheBracketsAndKeepsTheMotionAppliancesUntilThe
     // The cleared scene takes a new bracket for the same tooth; the second clear deletes
     // only it.
     auto* again = new Bracket(&m.scene, kMolar, 0);
-    m.scene.AdoptToothBracket(kMolar, again);
+    Mivo::Brackets::PartOf(m.scene).AdoptToothBracket(kMolar, again);
     EXPECT_EQ(m.scene.GetToothBracket(kMolar), again);
     m.scene.Clear();
     EXPECT_EQ(m.scene.GetBracketCount(), 0);

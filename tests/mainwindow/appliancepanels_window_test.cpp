@@ -3,6 +3,7 @@
 // through the tab buttons and Tools. VELUNDA_SCREENSHOT_DIR, when set, receives the window.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "brackets/motion.h"
 #include "components/brackets/bracketmesurementsfloatingwindow.h"
 #include "components/measurements/measurementedit.h"
@@ -320,7 +321,7 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     const QImage withoutMeasure = Frame(view);
     brackets->GetMeasurementsWindow()->buttonB->click();
     QApplication::processEvents();
-    EXPECT_NE(scene->BracketMeasurementChoice, 0);
+    EXPECT_NE(Mivo::Brackets::PartOf(scene).BracketMeasurementChoice, 0);
     EXPECT_GT(Differing(withoutMeasure, Frame(view)), 20) << "measure B is drawn";
     Shoot(window, QStringLiteral("ipa_measure_b"));
     QTest::mouseClick(brackets->GetMeasurementsButton(), Qt::LeftButton);

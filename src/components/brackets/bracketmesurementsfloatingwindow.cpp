@@ -1,4 +1,5 @@
 #include "components/brackets/bracketmesurementsfloatingwindow.h"
+#include "brackets/bracketscenepart.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -70,7 +71,7 @@ void BracketMesurementsFloatingWindow::ApplyMeasurementChoice()
         return;
     const QAbstractButton* const buttons[7] = {buttonA1, buttonA2, buttonB, buttonC,
                                                buttonD1, buttonD2, buttonE};
-    geometry->BracketMeasurementChoice = BracketMeasurementChoice::FromButtons(buttons);
+    Brackets::PartOf(geometry).BracketMeasurementChoice = BracketMeasurementChoice::FromButtons(buttons);
 }
 
 } // namespace Components

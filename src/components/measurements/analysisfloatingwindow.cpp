@@ -1,4 +1,5 @@
 #include "components/measurements/analysisfloatingwindow.h"
+#include "brackets/bracketscenepart.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -69,7 +70,7 @@ void AnalysisFloatingWindow::ApplyMeasurementChoice()
         return;
     const QAbstractButton* const buttons[7] = {buttonA1, buttonA2, buttonB, buttonC,
                                                buttonD1, buttonD2, buttonE};
-    geometry->BracketMeasurementChoice = BracketMeasurementChoice::FromButtons(buttons);
+    Brackets::PartOf(geometry).BracketMeasurementChoice = BracketMeasurementChoice::FromButtons(buttons);
 }
 
 } // namespace Components

@@ -1,4 +1,5 @@
 #include "components/tabwidgets/appliancetabwidget.h"
+#include "brackets/bracketscenepart.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/measurements/measurementedit.h"
@@ -144,7 +145,7 @@ void ApplianceTabWidget::WarnIfUnusable(
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    bool any = scene->IsToothMeasuringMode();
+    bool any = Brackets::PartOf(scene).IsToothMeasuringMode();
     for (int tooth = 0; tooth < 32 && !any; ++tooth)
         any = complete(*scene, tooth);
     if (!any)

@@ -1,4 +1,5 @@
 #include "components/tabwidgets/bracketstabwidget.h"
+#include "brackets/bracketscenepart.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "arches/arch.h"
@@ -364,7 +365,8 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
         const int activeTooth = ActiveToothOf(*scene);
         const bool activeFound = ShowTeeth(activeTooth, [&](int tooth) {
             Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
-            const bool enabled = (bracket && bracket->IsComplete()) || scene->IsToothMeasuringMode();
+            const bool enabled =
+                (bracket && bracket->IsComplete()) || Brackets::PartOf(scene).IsToothMeasuringMode();
             if (enabled && firstEnabled) {
                 firstEnabled = false;
                 for (QWidget* widget : setControls)
@@ -561,7 +563,7 @@ void BracketsTabWidget::SelectTooth(int tooth, bool fromMark)
     if (fromMark)
         scene->SetShiftPressed(QApplication::keyboardModifiers() & Qt::ShiftModifier);
     scene->SetMode(1);
-    scene->SetActiveBracket(tooth);
+    Brackets::PartOf(scene).SetActiveBracket(tooth);
     scene->SetShowBrackets(true, false, nullptr);
     if (listedNumbers.empty()) {
         FillBracketNumbers();
@@ -618,13 +620,14 @@ void BracketsTabWidget::UseBracketSetChangedSlot(int index)
     ReplaceSet(
         index, tr("Select brackets set to:"), tr("Replace bracket on:"), tr("Bracket position: "),
         [](Geometry::Geometry& scene, int library, int tooth, bool defaultPosition) {
-            scene.SetActiveBracketLibrary(library);
+            Brackets::PartOf(scene).SetActiveBracketLibrary(library);
             if (defaultPosition)
                 if (Brackets::Bracket* bracket = scene.GetToothBracketByIndex(tooth))
                     bracket->ResetPlacement(scene.GetToothObject(tooth));
         },
         [](Geometry::Geometry& scene, int library, bool upper, bool lower, bool defaultPosition) {
-            scene.ApplyBracketLibraryToAllTeeth(library, upper, lower, defaultPosition, nullptr);
+            Brackets::PartOf(scene).ApplyBracketLibraryToAllTeeth(library, upper, lower, defaultPosition,
+                                                                  nullptr);
         });
 }
 
@@ -632,7 +635,7 @@ void BracketsTabWidget::UseBracketNrChangedSlot(int index)
 {
     if (updating || !Scene() || index < 0 || index >= static_cast<int>(listedNumbers.size()))
         return;
-    Scene()->SetActiveBracketNr(listedNumbers[static_cast<size_t>(index)]);
+    Brackets::PartOf(Scene()).SetActiveBracketNr(listedNumbers[static_cast<size_t>(index)]);
     FillTorks();
 }
 
@@ -653,8 +656,8 @@ void BracketsTabWidget::OnSelectedSetChangedSlot()
     const int index = setChooser->currentIndex();
     if (!scene || index < 1 || index > static_cast<int>(libraryIds.size()))
         return;
-    scene->ApplyBracketLibraryToAllTeeth(libraryIds[static_cast<size_t>(index - 1)], true, true, true,
-                                         nullptr);
+    Brackets::PartOf(scene).ApplyBracketLibraryToAllTeeth(libraryIds[static_cast<size_t>(index - 1)], true,
+                                                          true, true, nullptr);
     setChooser->setCurrentIndex(0);
     scene->SetShowBrackets(true, false, nullptr);
 }
@@ -685,33 +688,35 @@ void BracketsTabWidget::AutoRotateModelChangedSlot(int)
 void BracketsTabWidget::DistanseEditChangedSlot(double value, bool record)
 {
     EditScene([&](Geometry::Geometry& scene) {
-        scene.RepositionBracket(ActiveToothOf(scene), value, record ? 1 : 0);
+        Brackets::PartOf(scene).RepositionBracket(ActiveToothOf(scene), value, record ? 1 : 0);
     });
 }
 
 void BracketsTabWidget::Param2EditValueChangedSlot(double value, bool record)
 {
-    EditScene(
-        [&](Geometry::Geometry& scene) { scene.SetActiveBracketHeight(static_cast<float>(value), record); });
+    EditScene([&](Geometry::Geometry& scene) {
+        Brackets::PartOf(scene).SetActiveBracketHeight(static_cast<float>(value), record);
+    });
 }
 
 void BracketsTabWidget::Param3EditValueChangedSlot(double value, bool record)
 {
-    EditScene(
-        [&](Geometry::Geometry& scene) { scene.SetActiveBracketParam3(static_cast<float>(value), record); });
+    EditScene([&](Geometry::Geometry& scene) {
+        Brackets::PartOf(scene).SetActiveBracketParam3(static_cast<float>(value), record);
+    });
 }
 
 void BracketsTabWidget::AngulationEditValueChangedSlot(double value, bool record)
 {
     EditScene([&](Geometry::Geometry& scene) {
-        scene.SetActiveBracketAngulation(static_cast<float>(value), record);
+        Brackets::PartOf(scene).SetActiveBracketAngulation(static_cast<float>(value), record);
     });
 }
 
 void BracketsTabWidget::DistanseToPreviousEditValueChangedSlot(double value, bool record)
 {
     EditScene([&](Geometry::Geometry& scene) {
-        scene.SetActiveBracketDistanceToPrevious(static_cast<float>(value), record);
+        Brackets::PartOf(scene).SetActiveBracketDistanceToPrevious(static_cast<float>(value), record);
     });
 }
 
@@ -806,13 +811,15 @@ void BracketsTabWidget::AfterPositionModeClickedSlot()
 void BracketsTabWidget::MoveInClickedSlot()
 {
     if (Brackets::Bracket* bracket = ActiveBracket())
-        Scene()->SetActiveBracketOffset(bracket->GetOffset() - BracketsSettings().GetOffsetStep(), false);
+        Brackets::PartOf(Scene()).SetActiveBracketOffset(
+            bracket->GetOffset() - BracketsSettings().GetOffsetStep(), false);
 }
 
 void BracketsTabWidget::MoveOutClickedSlot()
 {
     if (Brackets::Bracket* bracket = ActiveBracket())
-        Scene()->SetActiveBracketOffset(bracket->GetOffset() + BracketsSettings().GetOffsetStep(), true);
+        Brackets::PartOf(Scene()).SetActiveBracketOffset(
+            bracket->GetOffset() + BracketsSettings().GetOffsetStep(), true);
 }
 
 void BracketsTabWidget::MoveLeftClickedSlot()
@@ -899,9 +906,9 @@ void BracketsTabWidget::DoToothMeasurement()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    scene->SetToothMeasuringMode(!scene->IsToothMeasuringMode());
+    Brackets::PartOf(scene).SetToothMeasuringMode(!Brackets::PartOf(scene).IsToothMeasuringMode());
     scene->NotifyActionsChanged();
-    if (scene->IsToothMeasuringMode())
+    if (Brackets::PartOf(scene).IsToothMeasuringMode())
         return;
     auto text = [](const Math::Point& p) {
         return QStringLiteral("%1 %2 %3").arg(p.x).arg(p.y).arg(p.z).toUtf8();
@@ -1002,7 +1009,7 @@ void BracketsTabWidget::BracketRotate(float step)
     MoveActiveBracket([step](Geometry::Geometry& scene, int tooth, Brackets::Bracket& bracket,
                              Geometry::GeometryObject& object) {
         bracket.SetAngulation(&object, bracket.GetSettings().GetAngulation() + step, true);
-        scene.RepositionBracket(tooth, 0.0, 1);
+        Brackets::PartOf(scene).RepositionBracket(tooth, 0.0, 1);
     });
 }
 
@@ -1011,7 +1018,7 @@ void BracketsTabWidget::BracketMoveUpDown(float step)
     MoveActiveBracket(
         [step](Geometry::Geometry& scene, int tooth, Brackets::Bracket& bracket, Geometry::GeometryObject&) {
             const float height = bracket.GetContourHeight() + (tooth < 16 ? step : -step);
-            scene.RepositionBracket(tooth, height, 1);
+            Brackets::PartOf(scene).RepositionBracket(tooth, height, 1);
         });
 }
 
@@ -1062,7 +1069,7 @@ void BracketsTabWidget::CopyPoistionFrom()
             Brackets::Bracket* to = target->GetToothBracketByIndex(tooth);
             if (!to) {
                 to = new Brackets::Bracket(target, tooth, 0);
-                target->AdoptToothBracket(tooth, to);
+                Brackets::PartOf(target).AdoptToothBracket(tooth, to);
             }
             *to = *from;
             to->SetGeometry(target);
@@ -1083,7 +1090,7 @@ void BracketsTabWidget::PutOffBrackets()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    scene->ApplyBracketLibraryToAllTeeth(0, true, true, true, nullptr);
+    Brackets::PartOf(scene).ApplyBracketLibraryToAllTeeth(0, true, true, true, nullptr);
     setChooser->setCurrentIndex(0);
     scene->SetShowBrackets(false, false, nullptr);
 }

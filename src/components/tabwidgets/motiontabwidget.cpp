@@ -1,4 +1,5 @@
 #include "components/tabwidgets/motiontabwidget.h"
+#include "brackets/bracketscenepart.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/motion.h"
@@ -304,7 +305,8 @@ void MotionTabWidget::UseMotionSetChangedSlot(int index)
                     motion->Reset(scene.GetToothObject(tooth));
         },
         [](Geometry::Geometry& scene, int library, bool upper, bool lower, bool defaultPosition) {
-            scene.ApplyMotionLibraryToAllTeeth(library, upper, lower, defaultPosition, nullptr);
+            Brackets::PartOf(scene).ApplyMotionLibraryToAllTeeth(library, upper, lower, defaultPosition,
+                                                                 nullptr);
         });
 }
 
@@ -334,14 +336,14 @@ void MotionTabWidget::AutoRotateModelChangedSlot(int)
 void MotionTabWidget::DistanseFromEdgeEditChangedSlot(double value, bool record)
 {
     EditScene([&](Geometry::Geometry& scene) {
-        scene.RepositionMotion(ActiveToothOf(scene), value, record ? 1 : 0);
+        Brackets::PartOf(scene).RepositionMotion(ActiveToothOf(scene), value, record ? 1 : 0);
     });
 }
 
 void MotionTabWidget::AngulationEditValueChangedSlot(double value, bool record)
 {
     EditScene([&](Geometry::Geometry& scene) {
-        scene.SetActiveMotionAngulation(static_cast<float>(value), record);
+        Brackets::PartOf(scene).SetActiveMotionAngulation(static_cast<float>(value), record);
     });
 }
 
@@ -419,8 +421,8 @@ void MotionTabWidget::ApplySelectedSetClickedSlot()
     if (!scene || index < 1 || index > static_cast<int>(libraryIds.size()))
         return;
     setChooser->setCurrentIndex(0);
-    scene->ApplyMotionLibraryToAllTeeth(libraryIds[static_cast<size_t>(index - 1)], true, true, true,
-                                        nullptr);
+    Brackets::PartOf(scene).ApplyMotionLibraryToAllTeeth(libraryIds[static_cast<size_t>(index - 1)], true,
+                                                         true, true, nullptr);
 }
 
 void MotionTabWidget::ApplyMotionSetChangedSlot(int)
@@ -434,8 +436,9 @@ void MotionTabWidget::UseMotionTypeChangedSlot(int index)
 {
     if (index < 0)
         return;
-    EditScene(
-        [&](Geometry::Geometry& scene) { scene.SetActiveMotionNr(lengthChooser->itemData(index).toInt()); });
+    EditScene([&](Geometry::Geometry& scene) {
+        Brackets::PartOf(scene).SetActiveMotionNr(lengthChooser->itemData(index).toInt());
+    });
 }
 
 } // namespace Components

@@ -5,6 +5,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"
+#include "brackets/bracketscenepart.h"
 #include "brackets/motion.h"
 #include "components/measurements/measurementedit.h"
 #include "components/tabwidgets/appliancecatalogs.h"
@@ -63,7 +64,7 @@ struct MotionDistanceStudy
             s.SetSectionPosition(0.5f);
             s.SetEdgeDistance(1.0f);
             s.SetUsed(true);
-            scene->AdoptToothBracket(i, bracket);
+            Mivo::Brackets::PartOf(scene).AdoptToothBracket(i, bracket);
             bracket->GlueBracket(tooth, false);
             auto* motion = new Motion(scene, i, nullptr);
             for (unsigned k = 0; k < 4; ++k)

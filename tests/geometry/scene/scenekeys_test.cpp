@@ -2,6 +2,7 @@
 // contour teeth by work mode, and the arrow keys on the active bracket.
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -77,7 +78,7 @@ TEST_F(SceneKeys, TabWalksTheCompleteBracketsAroundTheArch)
     scene.parameters.activeBracketTooth = k21;
     scene.OnKeyTab();
     EXPECT_EQ(scene.parameters.activeBracketTooth, k37);
-    scene.FillBracketTabOrder();
+    Mivo::Brackets::PartOf(scene).FillBracketTabOrder();
     scene.parameters.activeBracketTooth = k21;
     scene.OnKeyTab();
     EXPECT_EQ(scene.parameters.activeBracketTooth, 16 + 7);
