@@ -8,6 +8,7 @@
 
 #include <new>
 
+#include "brackets/applianceslot.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketsettings.h"
 #include "brackets/historycommandbracketsettings.h"
@@ -72,6 +73,10 @@ GeometryObject* MidPointTooth(const Geometry::Geometry& g, Bracket** bracket)
     return tooth;
 }
 
+// The scene's appliance records are brackets from the program's start, before any object is
+// made.
+[[maybe_unused]] const bool recordKindInstalled = (InstallBracketRecordKind(), true);
+
 bool BracketHandlesPickable(const Geometry::Geometry& g)
 {
     return (g.ipaTabVisible && !g.archesTabVisible) || (g.setupTabVisible && g.bracketsShown);
@@ -79,7 +84,10 @@ bool BracketHandlesPickable(const Geometry::Geometry& g)
 
 } // namespace
 
-BracketScenePart::BracketScenePart(Geometry::Geometry& scene) : Geometry::ScenePart(scene) {}
+BracketScenePart::BracketScenePart(Geometry::Geometry& scene) : Geometry::ScenePart(scene)
+{
+    InstallBracketRecordKind();
+}
 
 BracketScenePart* ScenePartOf(Geometry::Geometry& scene)
 {

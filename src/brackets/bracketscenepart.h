@@ -48,6 +48,8 @@ public:
     // PlaceAttachmentOnTooth; always true.
     bool SeatAttachment(Geometry::GeometryObject* tooth, Geometry::GeometryObject* attachment,
                         bool copyRecord, bool keepSeat, bool storePoints) override;
+    // The seat of the tooth's glued bracket on its jaw's arch wire; always true.
+    bool GetToothOnWire(const Geometry::GeometryObject* object, Math::Matrix* seat) const override;
     // Deletes the scene's brackets.
     void Clear() override;
     // In the brackets mode: Up and Down turn a refined active bracket about its axial axis,
@@ -168,6 +170,7 @@ public:
     static constexpr int kMotionDrag = 18;
 
 private:
+    Math::Matrix ToothOnWire(const Geometry::GeometryObject* object) const;
     void DragLinePoint(const Math::Vector& difference, bool first);
     void TurnActiveBracketAxial(float degrees);
 };

@@ -1,11 +1,11 @@
-// Scene and object members that work on a bracket or appliance record itself: defined with
-// the brackets, which own the record's class, and declared where the scene's callers find
-// them.
+// The brackets' part's members that work on a bracket or appliance record itself: the
+// bracket's reference points, a tooth's seat on its arch wire and the attachments bonded and
+// seated from their teeth's brackets.
 #include "brackets/bracketscenepart.h"
 
 #include "brackets/bracket.h"
+#include "brackets/bracketreference.h"
 #include "brackets/bracketsettings.h"
-#include "geometry/bracketreference.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -16,7 +16,7 @@
 #include "utils/log.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Brackets {
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr double kBracketPlaneTolerance = 2.220446049250313e-16;
 // bracket of it.
 constexpr int32_t kAttachmentPadLibrary = 38;
 
-Math::Matrix InverseOfBase(const Brackets::Bracket& bracket)
+Math::Matrix InverseOfBase(const Bracket& bracket)
 {
     Math::Matrix inverse = bracket.GetBaseMatrix();
     inverse.Invert(); // a singular matrix stays as it is
@@ -35,7 +35,7 @@ Math::Matrix InverseOfBase(const Brackets::Bracket& bracket)
 
 // Whether the first tooth point lies above the plane of the bracket's three plane points;
 // the two tooth points then read as above and below the bracket plane in that order.
-bool FirstToothPointAboveBracketPlane(const Brackets::Bracket& bracket)
+bool FirstToothPointAboveBracketPlane(const Bracket& bracket)
 {
     Math::Plane plane;
     plane.SetPlaneFromPoints(bracket.GetPlanePoint(0), bracket.GetPlanePoint(1), bracket.GetPlanePoint(2));
@@ -44,29 +44,24 @@ bool FirstToothPointAboveBracketPlane(const Brackets::Bracket& bracket)
 
 } // namespace
 
-bool GeometryObject::IsFreeMovementAllowed() const
-{
-    return parameters.attachmentKind == 0 || parameters.appliance.IsFreeMovementAllowed();
-}
-
-Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* object) const
+Math::Matrix BracketScenePart::ToothOnWire(const Geometry::GeometryObject* object) const
 {
     Math::Matrix w;
-    if (!object || !scene)
+    if (!object)
         return w;
     const int code = object->GetType();
-    if (!GeometryObjectTypes::IsToothOrAttachment(code))
+    if (!Geometry::GeometryObjectTypes::IsToothOrAttachment(code))
         return w;
-    const Brackets::Bracket* bracket = scene->GetBracketOfType(code);
+    const Bracket* bracket = scene.GetBracketOfType(code);
     if (!bracket || !bracket->IsGlued() || !bracket->IsOnWire())
         return w;
 
     if (code < 0)
         Utils::Log("attachment");
-    const bool lower = GeometryObjectTypes::IsLowerJawObject(code);
+    const bool lower = Geometry::GeometryObjectTypes::IsLowerJawObject(code);
     // The wire positions of the brackets are already scaled with the form; the placement
     // matrix adds the wire's move and turn only, so the scale is not applied twice.
-    w = scene->GetArchWirePlacement(lower);
+    w = scene.GetArchWirePlacement(lower);
 
     const Math::Point position = bracket->GetWirePosition();
     w.Translate(position.x, position.y, position.z);
@@ -84,13 +79,17 @@ Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* 
     return w;
 }
 
-// ---------------------------------------------------------------- attachments
+bool BracketScenePart::GetToothOnWire(const Geometry::GeometryObject* object, Math::Matrix* seat) const
+{
+    *seat = ToothOnWire(object);
+    return true;
+}
 
-void BondAttachmentRecord(Geometry& scene, GeometryObject* tooth, GeometryObject* attachment,
-                          const Brackets::Bracket& toothBracket)
+void BondAttachmentRecord(Geometry::Geometry& scene, Geometry::GeometryObject* tooth,
+                          Geometry::GeometryObject* attachment, const Bracket& toothBracket)
 {
     // 1. The attachment's own catalogue choice and flags.
-    Brackets::Bracket& record = attachment->GetParameters().appliance;
+    Bracket& record = attachment->GetParameters().appliance;
     const int32_t library = record.GetLibraryID();
     const int32_t shape = record.GetBracketNr();
     const bool lingual = record.GetLingualFlag();
@@ -98,7 +97,7 @@ void BondAttachmentRecord(Geometry& scene, GeometryObject* tooth, GeometryObject
 
     // 2. Bonded like a pad of the attachment library on this tooth. The library is stored
     // without becoming the library the bracket chooser offers next.
-    Brackets::Bracket working(toothBracket);
+    Bracket working(toothBracket);
     working.SetGeometry(&scene);
     working.SetLingual(lingual);
     working.GetSettings().SetUseBracket(true);
@@ -116,10 +115,6 @@ void BondAttachmentRecord(Geometry& scene, GeometryObject* tooth, GeometryObject
     record.SetFreeMovementAllowed(freeMovement);
 }
 
-} // namespace Geometry
-
-namespace Brackets {
-
 bool BracketScenePart::AreReferencePointsComplete(const Bracket& bracket, int toothIndex)
 {
     const BracketSettings& settings = bracket.GetSettings();
@@ -134,12 +129,12 @@ bool BracketScenePart::AreReferencePointsComplete(const Bracket& bracket, int to
 
 Math::GeometryObjectPoint BracketScenePart::GetToothPointAboveBracketPlane(const Bracket& bracket)
 {
-    return bracket.GetToothObjectPoint(Geometry::FirstToothPointAboveBracketPlane(bracket) ? 0 : 1);
+    return bracket.GetToothObjectPoint(FirstToothPointAboveBracketPlane(bracket) ? 0 : 1);
 }
 
 Math::GeometryObjectPoint BracketScenePart::GetToothPointBelowBracketPlane(const Bracket& bracket)
 {
-    return bracket.GetToothObjectPoint(Geometry::FirstToothPointAboveBracketPlane(bracket) ? 1 : 0);
+    return bracket.GetToothObjectPoint(FirstToothPointAboveBracketPlane(bracket) ? 1 : 0);
 }
 
 bool BracketScenePart::BondAttachment(Geometry::GeometryObject* tooth, Geometry::GeometryObject* attachment)
@@ -147,7 +142,7 @@ bool BracketScenePart::BondAttachment(Geometry::GeometryObject* tooth, Geometry:
     const Bracket* toothBracket = tooth && attachment ? scene.GetBracketOfType(tooth->GetType()) : nullptr;
     if (!toothBracket)
         return false;
-    Geometry::BondAttachmentRecord(scene, tooth, attachment, *toothBracket);
+    BondAttachmentRecord(scene, tooth, attachment, *toothBracket);
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The cache of closest contacts between neighbouring teeth.
 #include "geometry/geometryinterproximalcontacts.h"
 
-#include "geometry/bracketreference.h"
+#include "geometry/appliancerecord.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"

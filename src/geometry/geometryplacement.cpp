@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "geometry/bracketreference.h"
+#include "geometry/appliancerecord.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/vertex.h"
@@ -89,6 +89,11 @@ Math::Matrix Interpolate(const BracketReference& bracket, const Math::Matrix& in
 }
 
 } // namespace
+
+bool GeometryObject::IsFreeMovementAllowed() const
+{
+    return parameters.attachmentKind == 0 || IsApplianceFreeMovementAllowed(parameters.appliance);
+}
 
 Math::Matrix GeometryObject::GetCurrentMatrix() const
 {

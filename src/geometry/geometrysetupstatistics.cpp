@@ -2,7 +2,7 @@
 // reference points of their bracket records.
 #include "geometry/geometry.h"
 
-#include "geometry/bracketreference.h"
+#include "geometry/appliancerecord.h"
 #include "geometry/geometryobject.h"
 #include "math/plane.h"
 

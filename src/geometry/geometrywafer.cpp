@@ -2,7 +2,7 @@
 // each as one undo step of the wafer record.
 #include "geometry/geometry.h"
 
-#include "geometry/bracketreference.h"
+#include "geometry/appliancerecord.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"

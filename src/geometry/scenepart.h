@@ -196,6 +196,9 @@ public:
     // its reference points), false when the part keeps no such records.
     virtual bool BondAttachment(GeometryObject*, GeometryObject*) { return false; }
     virtual bool SeatAttachment(GeometryObject*, GeometryObject*, bool, bool, bool) { return false; }
+    // The seat of a tooth or attachment on its arch wire, into seat (identity when it is not
+    // seated on a wire); false when the part does not seat teeth on wires.
+    virtual bool GetToothOnWire(const GeometryObject*, Math::Matrix*) const { return false; }
 
     // The scene releases its contents: the part deletes the items of the scene it owns.
     virtual void Clear() {}

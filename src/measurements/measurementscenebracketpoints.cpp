@@ -4,7 +4,7 @@
 #include "measurements/measurementscenepart.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "geometry/bracketreference.h"
+#include "geometry/appliancerecord.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
