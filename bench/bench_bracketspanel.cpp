@@ -78,7 +78,8 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     for (int i = 0; i < refreshes; ++i) {
         // A change between refreshes, as every refresh follows one.
-        scene->GetToothBracketByIndex(3)->GetSettings().SetAngulation(static_cast<float>(i % 30));
+        Mivo::Brackets::PartOf(scene).GetToothBracketByIndex(3)->GetSettings().SetAngulation(
+            static_cast<float>(i % 30));
         timer.start();
         panel.UpdateFromStudy(&study);
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "geometry/scenepart.h"
 #include "math/geometryobjectpoint.h"
@@ -18,6 +21,7 @@ class GeometryObject;
 namespace Brackets {
 
 class Bracket;
+class Motion;
 
 // The brackets' share of the scene: it draws the brackets and motion appliances on their
 // teeth, offers their handles (the axis line and mid points of a tooth's bracket, the
@@ -25,14 +29,29 @@ class Bracket;
 // their drags, and clears a tooth's bracket when the tooth leaves the scene. It keeps the
 // active bracket and its keys, places the appliances anew, picks them in the views and
 // drags attachments over their teeth, adds, edits and seats attachments, and keeps the
-// brackets panel's tooth-point and measurement choices. The scene keeps the brackets and
-// appliances themselves, by tooth, where the study files and panels read them.
+// brackets panel's tooth-point and measurement choices. It owns the brackets and motion
+// appliances by tooth, where the study files and panels read them; the scene reads them
+// through the part's appliance answers.
 class BracketScenePart : public Geometry::ScenePart
 {
 public:
     explicit BracketScenePart(Geometry::Geometry& scene);
     // Deletes the scene's motion appliances.
     ~BracketScenePart() override;
+
+    // --- The appliances by tooth (bracketscenepart.cpp) ---
+    // The brackets and the motion appliances by tooth index (0..31); owned.
+    std::map<int32_t, Bracket*> brackets;
+    std::map<int32_t, Motion*> motions;
+    Bracket* GetToothBracket(int index) const;
+    Bracket* GetToothBracketByIndex(int index) const { return GetToothBracket(index); }
+    Motion* GetMotionByIndex(int index) const;
+    Motion* GetMotion(int index) const { return GetMotionByIndex(index); }
+    int GetBracketCount() const { return static_cast<int>(brackets.size()); }
+    // The map key of the code when the bracket map holds it; 0 otherwise.
+    int GetToothBracketIndexOfType(int code) const;
+    void AddToothAppliances(std::vector<std::pair<int, Bracket*>>* appliances) const override;
+    bool FindToothAppliance(int key, Bracket** found) const override;
 
     void Draw(Geometry::ScenePass pass) override;
     bool HasHandles() const override;

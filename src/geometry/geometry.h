@@ -170,9 +170,9 @@ public:
     // The scene matrix times the view's own model matrix; the identity without a view.
     Math::Matrix GetViewMatrix(const ViewModelSource* view) const;
 
+    // The appliance a part keeps for the tooth of the code (the brackets' part: the tooth's
+    // bracket); null for none or a code that names no tooth.
     Brackets::Bracket* GetBracketOfType(int code) const;
-    Brackets::Motion* GetMotionByIndex(int index) const;
-    Brackets::Motion* GetMotion(int index) const { return GetMotionByIndex(index); }
     Studies::RegionNote* GetRegionNote(unsigned char id) const;
     std::map<uint8_t, Studies::RegionNote*>& GetRegionNotes() { return regionNotes; }
     Studies::RegionNote* GetConsultationNote(unsigned char id) const;
@@ -183,8 +183,6 @@ public:
     static int GetToothNumber(int typeCode);
     static bool IsUpperToothIndex(unsigned index) { return index <= 15; }
     static bool IsLowerToothIndex(unsigned index) { return index >= 16 && index <= 31; }
-    Brackets::Bracket* GetToothBracket(int index) const;
-    Brackets::Bracket* GetToothBracketByIndex(int index) const { return GetToothBracket(index); }
     Contours::ToothContour* GetToothContour(int index) const;
     Contours::ToothContour* GetToothContourByIndex(int index) const { return GetToothContour(index); }
 
@@ -323,10 +321,8 @@ public:
     uint8_t motionTabVisible;
     uint8_t setupTabVisible;
     std::map<int32_t, Contours::ToothContour*> toothContours; // owned
-    std::map<int32_t, Brackets::Bracket*> brackets;           // owned
     std::vector<uint8_t> modelBuffer1;
     std::vector<uint8_t> modelBuffer2;
-    std::map<int32_t, Brackets::Motion*> motions; // owned
     // The four pictures around the model with their placements, and the cache key of the
     // picture each one's textures were loaded from (0 = none).
     OpenGL::BigImageWithMatrix placedPictures[4];

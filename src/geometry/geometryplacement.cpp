@@ -8,6 +8,7 @@
 #include "geometry/appliancerecord.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenepart.h"
 #include "geometry/vertex.h"
 #include "math/meshtopology.h"
 #include "math/quaternion.h"
@@ -230,8 +231,8 @@ void GeometryObject::CalculateAxes()
         const Brackets::Bracket* bracket = nullptr;
         if (owner && IsToothCode(typeCode)) {
             const int key = Geometry::GetToothMapKey(typeCode);
-            if (owner->GetToothBracketIndexOfType(typeCode) == key)
-                bracket = owner->GetToothBracket(key);
+            if (HasToothAppliance(*owner, key))
+                bracket = GetToothAppliance(*owner, key);
         }
         const BracketReference reference = bracket ? GetBracketReference(*bracket) : BracketReference();
         if (bracket && reference.midPointsDefined) {

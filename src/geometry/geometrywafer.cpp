@@ -6,6 +6,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenepart.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -63,7 +64,7 @@ void RecordWaferStep(Geometry* scene)
 int CountWaferTeeth(const Geometry& scene)
 {
     int upper = 0, lower = 0, upperAccepted = 0, lowerAccepted = 0;
-    for (const auto& entry : scene.brackets) {
+    for (const auto& entry : GetToothAppliances(scene)) {
         const int index = entry.first;
         const Brackets::Bracket* bracket = entry.second;
         if (index == 7 || index == 15 || index == 23 || index == 31 || !bracket)

@@ -241,11 +241,6 @@ inline void ScenePlacementMembers::SetComparisonSceneFlag()
     Self().comparisonScene = 1;
 }
 
-inline int ScenePlacementMembers::GetBracketCount() const
-{
-    return static_cast<int>(Self().brackets.size());
-}
-
 inline Math::Matrix ScenePlacementMembers::CalculateSuperimpositionMatrix() const
 {
     return Self().GetComparisonMatrix();

@@ -1,6 +1,6 @@
 #include "mainwindow/mainwindow.h"
-#include "brackets/bracketscenepart.h"
 
+#include "brackets/bracketscenepart.h"
 #include "components/widgets/keptsourcetexts.h"
 
 #include "applicationsettings/applicationsettings.h"

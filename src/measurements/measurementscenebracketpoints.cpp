@@ -22,7 +22,7 @@ bool MeasurementScenePart::CreateBracketPointMeasurements()
             teeth = true;
     }
     for (int i = 0; i < 32; ++i) {
-        const Brackets::Bracket* bracket = scene.GetToothBracket(i);
+        const Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(i);
         if (!bracket || !Brackets::BracketScenePart::AreReferencePointsComplete(*bracket, i))
             continue;
         const Geometry::BracketReference reference = Geometry::GetBracketReference(*bracket);
@@ -48,8 +48,8 @@ void MeasurementScenePart::CreateFrontMeasurement()
 {
     if (!ApplicationSettings::ApplicationSettings::Instance().doFrontMeasurement)
         return;
-    const Brackets::Bracket* upper = scene.GetToothBracketByIndex(0);
-    const Brackets::Bracket* lower = scene.GetToothBracketByIndex(24);
+    const Brackets::Bracket* upper = Brackets::PartOf(scene).GetToothBracketByIndex(0);
+    const Brackets::Bracket* lower = Brackets::PartOf(scene).GetToothBracketByIndex(24);
     if (!upper || !lower || !Brackets::BracketScenePart::AreReferencePointsComplete(*upper, 0) ||
         !Brackets::BracketScenePart::AreReferencePointsComplete(*lower, 24))
         return;

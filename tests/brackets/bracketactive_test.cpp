@@ -43,7 +43,7 @@ protected:
         ASSERT_EQ(scene.GetToothObject(1), tooth);
         bracket = new Bracket(BracketFixtures::MakeFrontToothBracket());
         bracket->SetGeometry(&scene);
-        scene.brackets[1] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[1] = bracket;
         bracket->GlueBracket(tooth, false);
         ASSERT_TRUE(bracket->IsGlued());
         scene.SetMode(1);
@@ -72,7 +72,7 @@ TEST_F(ActiveBracket, ForwardersNeedAnActiveBracket)
     EXPECT_FALSE(Mivo::Brackets::PartOf(scene).SetActiveBracketNr(2));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_FLOAT_EQ(bracket->GetSettings().GetAngulation(), before.GetAngulation());
-    EXPECT_EQ(scene.GetBracketCount(), 1); // nothing added to the map
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetBracketCount(), 1); // nothing added to the map
 }
 
 TEST_F(ActiveBracket, ForwardersReachTheBracketWithItsTooth)

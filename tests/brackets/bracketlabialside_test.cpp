@@ -219,12 +219,12 @@ TEST(MotionOnCutJaws, EveryQuadrantGluesTheHeadBuccalWithTheArmTowardsTheCanine)
     // The appliances picked on the same four points as the molars' brackets.
     const int molars[4] = {5, 13, 21, 29}; // 16, 26, 36, 46
     for (int tooth : molars) {
-        Bracket* bracket = scene.GetToothBracketByIndex(tooth);
+        Bracket* bracket = Mivo::Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
         ASSERT_NE(bracket, nullptr) << tooth;
         auto* appliance = new Mivo::Brackets::Motion(&scene, tooth, nullptr);
         for (unsigned k = 0; k < 4; ++k)
             appliance->GetSettings().RestoreToothPoint(k, bracket->GetSettings().GetToothObjectPoint(k), true);
-        scene.motions[tooth] = appliance;
+        Mivo::Brackets::PartOf(scene).motions[tooth] = appliance;
     }
     // "Motion set 1" of the panel: the catalogue's first library.
     ASSERT_TRUE(Mivo::Brackets::PartOf(scene).ApplyMotionLibraryToAllTeeth(0, true, true, true, nullptr));
@@ -242,7 +242,7 @@ TEST(MotionOnCutJaws, EveryQuadrantGluesTheHeadBuccalWithTheArmTowardsTheCanine)
 
     for (int tooth : molars) {
         SCOPED_TRACE(::testing::Message() << "tooth index " << tooth);
-        const Mivo::Brackets::Motion* appliance = scene.GetMotionByIndex(tooth);
+        const Mivo::Brackets::Motion* appliance = Mivo::Brackets::PartOf(scene).GetMotionByIndex(tooth);
         ASSERT_NE(appliance, nullptr);
         EXPECT_TRUE(appliance->GetSettings().IsGlued());
         if (!appliance->GetSettings().IsGlued())

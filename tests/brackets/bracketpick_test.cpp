@@ -51,7 +51,7 @@ protected:
         tooth->UpdateBoundBox();
         bracket = new Bracket(BracketFixtures::MakeFrontToothBracket());
         bracket->SetGeometry(&scene);
-        scene.brackets[kTooth] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[kTooth] = bracket;
     }
     void TearDown() override
     {
@@ -100,8 +100,8 @@ TEST_F(BracketPick, ClickOnTheToothGivesTheActiveBracketItsNextReferencePointUnd
 {
     Bracket* fresh = new Bracket(&scene, kTooth, 0);
     fresh->GetSettings().SetBracketNr(1);
-    delete scene.brackets[kTooth];
-    scene.brackets[kTooth] = fresh;
+    delete Mivo::Brackets::PartOf(scene).brackets[kTooth];
+    Mivo::Brackets::PartOf(scene).brackets[kTooth] = fresh;
     scene.GetParameters().activeBracketTooth = kTooth;
     const Point device = Point(1.0f, 2.0f, 0.0f).Transform(TopView());
 

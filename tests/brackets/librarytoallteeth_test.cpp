@@ -77,12 +77,12 @@ struct UpperRow
             s.SetSectionPosition(0.5f);
             s.SetEdgeDistance(1.0f);
             s.SetUsed(true);
-            scene.brackets[i] = bracket;
+            Mivo::Brackets::PartOf(scene).brackets[i] = bracket;
             bracket->GlueBracket(tooth, false);
             indices.push_back(i);
         }
     }
-    Bracket* At(int i) { return scene.brackets.at(i); }
+    Bracket* At(int i) { return Mivo::Brackets::PartOf(scene).brackets.at(i); }
 };
 
 // Everything of a bracket that the run may change.
@@ -223,9 +223,9 @@ TEST(MotionLibraryToAllTeeth, EachFailingMolarAddsItsTextAndTheTextIsShownOnce)
     HistoryManager::Instance().Clear();
     Geometry scene{nullptr};
     // Molar 16 without its canine; molar 26 with an incomplete canine bracket.
-    scene.brackets[5] = new Bracket(&scene, 5, 0);
-    scene.brackets[13] = new Bracket(&scene, 13, 0);
-    scene.brackets[10] = new Bracket(&scene, 10, 0);
+    Mivo::Brackets::PartOf(scene).brackets[5] = new Bracket(&scene, 5, 0);
+    Mivo::Brackets::PartOf(scene).brackets[13] = new Bracket(&scene, 13, 0);
+    Mivo::Brackets::PartOf(scene).brackets[10] = new Bracket(&scene, 10, 0);
     std::vector<QString> shown;
     Mivo::Brackets::BracketScenePart::libraryMessageSink =
         [&shown](const QString& title, const QString& text) { shown.push_back(title + "|" + text); };

@@ -43,7 +43,7 @@ TEST_F(MotionForwarders, ActiveMotionSettersReachTheApplianceOrDoNothing)
     Mivo::Brackets::PartOf(m.scene).SetActiveMotionNr(24);
     Mivo::Brackets::PartOf(m.scene).SetActiveMotionAngulation(12.0f, true);
     EXPECT_TRUE(observer.calls.empty());
-    EXPECT_EQ(m.scene.motions.count(6), 0u);
+    EXPECT_EQ(Mivo::Brackets::PartOf(m.scene).motions.count(6), 0u);
     EXPECT_EQ(m.motion->GetSettings().GetBracketNr(), 20);
 
     m.scene.SetActiveMotion(kMolar);
@@ -80,7 +80,7 @@ TEST_F(MotionForwarders, RepositionMotionPlacesVisibleTeethAndAlwaysNotifies)
 
     // A tooth without an appliance gets no entry.
     Mivo::Brackets::PartOf(m.scene).RepositionMotion(13, 2.5, 0);
-    EXPECT_EQ(m.scene.motions.count(13), 0u);
+    EXPECT_EQ(Mivo::Brackets::PartOf(m.scene).motions.count(13), 0u);
 }
 
 } // namespace

@@ -65,7 +65,7 @@ protected:
         scene.AppendGeometryObject(tooth);
         auto* record = new Bracket(BracketFixtures::MakeFrontToothBracket());
         record->SetGeometry(&scene);
-        scene.brackets[1] = record;
+        Mivo::Brackets::PartOf(scene).brackets[1] = record;
         attachment = new GeometryObject(&scene, false);
         attachment->MakeAttachment(-kTooth12 - 1, tooth);
         scene.AppendGeometryObject(attachment);
@@ -139,8 +139,8 @@ TEST_F(FitScene, ShapeThatMissesTheToothStaysWhereThePlacementPutIt)
     // Without the tooth's record, or without a tooth, nothing happens at all.
     Record().GetSettings().SetBracketNr(7);
     Mivo::Brackets::PartOf(scene).FitAttachmentOnTooth(nullptr, attachment, true, true, false);
-    delete scene.brackets[1];
-    scene.brackets.erase(1);
+    delete Mivo::Brackets::PartOf(scene).brackets[1];
+    Mivo::Brackets::PartOf(scene).brackets.erase(1);
     Mivo::Brackets::PartOf(scene).FitAttachmentOnTooth(tooth, attachment, true, true, false);
     EXPECT_EQ(Record().GetSettings().GetBracketNr(), 7);
 }
@@ -149,7 +149,7 @@ TEST_F(FitScene, RepositionBracketNeedsAVisibleToothWithABracket)
 {
     TestSupport::RecordingGeometryObserver observer;
     scene.AddObserver(&observer);
-    Bracket* bracket = scene.brackets[1];
+    Bracket* bracket = Mivo::Brackets::PartOf(scene).brackets[1];
     const Bracket before = *bracket;
 
     tooth->GetParameters().visible = false;
@@ -163,10 +163,10 @@ TEST_F(FitScene, RepositionBracketNeedsAVisibleToothWithABracket)
     other->SetTypeCode(11 << 8);
     other->SetGeometry(&scene);
     scene.AppendGeometryObject(other);
-    const int count = scene.GetBracketCount();
+    const int count = Mivo::Brackets::PartOf(scene).GetBracketCount();
     Mivo::Brackets::PartOf(scene).RepositionBracket(0, 2.0, 0);
-    EXPECT_EQ(scene.GetBracketCount(), count);
-    EXPECT_EQ(scene.brackets.count(0), 0u);
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetBracketCount(), count);
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).brackets.count(0), 0u);
 }
 
 } // namespace

@@ -167,8 +167,8 @@ TEST(ModelAnalysisPoints, AllRowsAreBuiltFromTheBracketsOfTheJawModels)
     EXPECT_EQ(mp->data.points[0].typeCode, 0) << "the upper jaw model's code";
 
     // Without the canines' brackets the angle rows are not built; the rest is.
-    delete scene.brackets[2];
-    scene.brackets.erase(2);
+    delete Mivo::Brackets::PartOf(scene).brackets[2];
+    Mivo::Brackets::PartOf(scene).brackets.erase(2);
     for (int id : {130, 131, 132}) {
         delete Mivo::Measurements::PartOf(scene).toothMeasurements[id];
         Mivo::Measurements::PartOf(scene).toothMeasurements.erase(id);

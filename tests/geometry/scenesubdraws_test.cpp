@@ -94,7 +94,7 @@ protected:
             bracket->GetSettings().RestoreMidPoint(1, Point(4, 5, 6), true);
             bracket->GetSettings().SetMidPointsBuilt(true);
         }
-        scene->brackets[index] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
         return bracket;
     }
 
@@ -153,7 +153,7 @@ TEST_F(SceneSubDraws, AppliancesDrawBracketsMotionsArchesAndPickedPointsInOrder)
 {
     GeometryObject* tooth = AddTooth(*scene, 3);
     AddBracket(3, false);
-    scene->motions[3] = new Mivo::Brackets::Motion(scene.get(), 3, nullptr);
+    Mivo::Brackets::PartOf(scene).motions[3] = new Mivo::Brackets::Motion(scene.get(), 3, nullptr);
     scene->GetParameters().activeMotion = 3;
     tooth->GetParameters().specialPoints.resize(1);
     Select(tooth);

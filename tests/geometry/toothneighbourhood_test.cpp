@@ -162,7 +162,7 @@ Bracket* AddBracket(Geometry& scene, int index, bool midPoints)
         bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
         bracket->GetSettings().SetMidPointsBuilt(true);
     }
-    scene.brackets[index] = bracket;
+    Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
     return bracket;
 }
 

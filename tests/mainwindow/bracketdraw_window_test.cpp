@@ -236,7 +236,7 @@ TEST(BracketDrawMainWindow, BracketsAreDrawnInTheColoursOfTheirState)
     s.SetSectionPosition(0.5f);
     s.SetEdgeDistance(3.0f);
     s.SetUsed(true);
-    made->brackets[1] = bracket;
+    Mivo::Brackets::PartOf(made).brackets[1] = bracket;
     bracket->GlueBracket(madeTooth, false);
     ASSERT_TRUE(bracket->IsGlued());
     window.SaveStudyAsActionTriggered();
@@ -257,7 +257,7 @@ TEST(BracketDrawMainWindow, BracketsAreDrawnInTheColoursOfTheirState)
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene, made);
-    Bracket* opened = scene->GetToothBracket(1);
+    Bracket* opened = Mivo::Brackets::PartOf(scene).GetToothBracket(1);
     GeometryObject* tooth = scene->GetToothObject(1);
     ASSERT_NE(opened, nullptr);
     ASSERT_NE(tooth, nullptr);

@@ -72,7 +72,7 @@ void AddCompleteBracket(Mivo::Geometry::Geometry& scene, int tooth)
         p.point = Point(float(slot), 0.0f, 0.0f);
         bracket->GetSettings().RestoreToothPoint(unsigned(slot), p, true);
     }
-    scene.brackets[tooth] = bracket;
+    Mivo::Brackets::PartOf(scene).brackets[tooth] = bracket;
 }
 
 } // namespace

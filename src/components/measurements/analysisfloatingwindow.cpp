@@ -1,9 +1,9 @@
 #include "components/measurements/analysisfloatingwindow.h"
-#include "brackets/bracketscenepart.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 
+#include "brackets/bracketscenepart.h"
 #include "components/brackets/bracketmeasurementchoice.h"
 #include "geometry/geometry.h"
 

@@ -1,7 +1,7 @@
 #include "components/tabwidgets/appliancetabwidget.h"
-#include "brackets/bracketscenepart.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "brackets/bracketscenepart.h"
 #include "components/measurements/measurementedit.h"
 #include "components/setup/toothedit.h"
 #include "components/tabwidgets/appliancepanels.h"

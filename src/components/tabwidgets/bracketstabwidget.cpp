@@ -1,5 +1,4 @@
 #include "components/tabwidgets/bracketstabwidget.h"
-#include "brackets/bracketscenepart.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "arches/arch.h"
@@ -8,6 +7,7 @@
 #include "arches/wirecatalog.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
+#include "brackets/bracketscenepart.h"
 #include "components/brackets/bracketmesurementsfloatingwindow.h"
 #include "components/brackets/bracketpositionhelper.h"
 #include "components/dialogs/savefiledialog.h"
@@ -319,7 +319,7 @@ int BracketsTabWidget::ActiveToothOf(const Geometry::Geometry& scene) const
 Brackets::Bracket* BracketsTabWidget::ActiveBracket() const
 {
     Geometry::Geometry* scene = Scene();
-    return scene ? scene->GetToothBracketByIndex(ActiveToothOf(*scene)) : nullptr;
+    return scene ? Brackets::PartOf(scene).GetToothBracketByIndex(ActiveToothOf(*scene)) : nullptr;
 }
 
 void BracketsTabWidget::SetTabActive(bool value)
@@ -364,7 +364,7 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
         bool firstEnabled = true;
         const int activeTooth = ActiveToothOf(*scene);
         const bool activeFound = ShowTeeth(activeTooth, [&](int tooth) {
-            Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
+            Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
             const bool enabled =
                 (bracket && bracket->IsComplete()) || Brackets::PartOf(scene).IsToothMeasuringMode();
             if (enabled && firstEnabled) {
@@ -375,7 +375,7 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
             }
             return enabled;
         });
-        Brackets::Bracket* bracket = scene->GetToothBracketByIndex(activeTooth);
+        Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(activeTooth);
         if (bracket && activeFound) {
             angulationEdit->SetValue(bracket->GetSettings().GetAngulation());
             useCheckBox->setChecked(bracket->IsUsed());
@@ -468,7 +468,7 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
     bool anyLower = false;
     if (Geometry::Geometry* scene2 = Scene())
         for (int tooth = 0; tooth < 32; ++tooth)
-            if (IsUsable(scene2->GetToothBracketByIndex(tooth)))
+            if (IsUsable(Brackets::PartOf(scene2).GetToothBracketByIndex(tooth)))
                 (tooth < 16 ? anyUpper : anyLower) = true;
     const bool editable = usable && study && study->GetActiveGeometryIndex() != 0;
     acceptUpperButton->setEnabled(editable && anyUpper);
@@ -482,7 +482,7 @@ bool BracketsTabWidget::UpdateSendModelButton()
         return false;
     bool any = false;
     for (int tooth = 0; tooth < 32 && !any; ++tooth) {
-        Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
+        Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
         any = IsUsable(bracket) && bracket->IsAccepted();
     }
     sendButton->setEnabled(any);
@@ -496,7 +496,7 @@ bool BracketsTabWidget::AreJawBracketsAccepted(int firstTooth, int endTooth)
     if (!scene)
         return false;
     for (int tooth = firstTooth; tooth < endTooth; ++tooth) {
-        Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
+        Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
         if (IsUsable(bracket) && !bracket->IsAccepted())
             return false;
     }
@@ -602,7 +602,7 @@ void BracketsTabWidget::visibilityChangedSlot(bool shown)
                    tr("Tooth brackets libraries are not installed. IPA will not work from this reason."),
                    tr("Teeth do not have a measurements. IPA will not work from this reason."),
                    [](Geometry::Geometry& scene, int tooth) {
-                       Brackets::Bracket* bracket = scene.GetToothBracketByIndex(tooth);
+                       Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
                        return bracket && bracket->IsComplete();
                    });
 }
@@ -622,7 +622,7 @@ void BracketsTabWidget::UseBracketSetChangedSlot(int index)
         [](Geometry::Geometry& scene, int library, int tooth, bool defaultPosition) {
             Brackets::PartOf(scene).SetActiveBracketLibrary(library);
             if (defaultPosition)
-                if (Brackets::Bracket* bracket = scene.GetToothBracketByIndex(tooth))
+                if (Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth))
                     bracket->ResetPlacement(scene.GetToothObject(tooth));
         },
         [](Geometry::Geometry& scene, int library, bool upper, bool lower, bool defaultPosition) {
@@ -645,7 +645,7 @@ void BracketsTabWidget::UseBracketTorkChangedSlot(int index)
         return;
     EditScene([&](Geometry::Geometry& scene) {
         const int tooth = ActiveToothOf(scene);
-        if (Brackets::Bracket* bracket = scene.GetToothBracketByIndex(tooth))
+        if (Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth))
             bracket->SetTorkIndex(index, scene.GetToothObject(tooth), true);
     });
 }
@@ -734,7 +734,7 @@ void BracketsTabWidget::ResetBracketButtonClickedSlot()
     if (!Scene())
         return;
     const int tooth = Scene()->GetParameters().activeBracketTooth;
-    if (Brackets::Bracket* bracket = Scene()->GetToothBracketByIndex(tooth))
+    if (Brackets::Bracket* bracket = Brackets::PartOf(Scene()).GetToothBracketByIndex(tooth))
         bracket->ResetPlacement(Scene()->GetToothObject(tooth));
     UpdateSendModelButton();
 }
@@ -804,7 +804,7 @@ void BracketsTabWidget::AfterPositionModeClickedSlot()
     if (!Scene())
         return;
     const int tooth = Scene()->GetParameters().activeBracketTooth;
-    if (Brackets::Bracket* bracket = Scene()->GetToothBracketByIndex(tooth))
+    if (Brackets::Bracket* bracket = Brackets::PartOf(Scene()).GetToothBracketByIndex(tooth))
         bracket->SetAfterMode(!bracket->IsRefined(), Scene()->GetToothObject(tooth));
 }
 
@@ -876,7 +876,7 @@ QString BracketsTabWidget::UsedBracketListText()
     const QLocale locale = QLocale::system();
     QString text = tr("Bracket used in this case:") + QLatin1Char('\n');
     for (int tooth = 0; tooth < 32; ++tooth) {
-        Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
+        Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
         if (bracket && bracket->GetLibraryID() > 0 && bracket->GetBracketNr() != -1 &&
             bracket->IsComplete() && bracket->IsUsed()) {
             if (Geometry::GeometryObject* object = scene->GetToothObject(tooth))
@@ -914,7 +914,7 @@ void BracketsTabWidget::DoToothMeasurement()
         return QStringLiteral("%1 %2 %3").arg(p.x).arg(p.y).arg(p.z).toUtf8();
     };
     for (int tooth = 0; tooth <= 30; ++tooth)
-        if (Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth)) {
+        if (Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth)) {
             Utils::Log("Zab %d", tooth);
             Utils::Log("%s %s %s %s", text(bracket->GetPlanePoint(0)).constData(),
                        text(bracket->GetPlanePoint(1)).constData(),
@@ -962,7 +962,7 @@ void BracketsTabWidget::AcceptAllClickedSlot()
     if (!scene)
         return;
     for (int tooth = 0; tooth < 32; ++tooth)
-        if (Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth))
+        if (Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth))
             bracket->SetAccepted(!bracket->IsAccepted());
 }
 
@@ -973,7 +973,7 @@ void BracketsTabWidget::ToggleJawAcceptance(int firstTooth, int endTooth)
         return;
     const bool accepted = AreJawBracketsAccepted(firstTooth, endTooth);
     for (int tooth = firstTooth; tooth < endTooth; ++tooth) {
-        Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
+        Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
         if (bracket && bracket->IsUsed())
             bracket->SetAccepted(!accepted);
     }
@@ -997,7 +997,7 @@ void BracketsTabWidget::MoveActiveBracket(
     if (!scene)
         return;
     const int tooth = ActiveToothOf(*scene);
-    Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
+    Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
     Geometry::GeometryObject* object = scene->GetToothObject(tooth);
     if (!bracket || !object)
         return;
@@ -1063,10 +1063,10 @@ void BracketsTabWidget::CopyPoistionFrom()
         Geometry::Geometry* source = study->GetGeometry(sets->currentData().toInt());
         bool copied = false;
         for (int tooth = 0; tooth < 32 && source && source != target; ++tooth) {
-            Brackets::Bracket* from = source->GetToothBracketByIndex(tooth);
+            Brackets::Bracket* from = Brackets::PartOf(source).GetToothBracketByIndex(tooth);
             if (!from)
                 continue;
-            Brackets::Bracket* to = target->GetToothBracketByIndex(tooth);
+            Brackets::Bracket* to = Brackets::PartOf(target).GetToothBracketByIndex(tooth);
             if (!to) {
                 to = new Brackets::Bracket(target, tooth, 0);
                 Brackets::PartOf(target).AdoptToothBracket(tooth, to);

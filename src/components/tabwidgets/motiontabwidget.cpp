@@ -1,7 +1,7 @@
 #include "components/tabwidgets/motiontabwidget.h"
-#include "brackets/bracketscenepart.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "brackets/bracketscenepart.h"
 #include "brackets/motion.h"
 #include "brackets/motioncatalog.h"
 #include "components/measurements/measurementedit.h"
@@ -167,7 +167,7 @@ int MotionTabWidget::ActiveToothOf(const Geometry::Geometry& scene) const
 Brackets::Motion* MotionTabWidget::ActiveMotion() const
 {
     Geometry::Geometry* scene = Scene();
-    return scene ? scene->GetMotionByIndex(ActiveToothOf(*scene)) : nullptr;
+    return scene ? Brackets::PartOf(scene).GetMotionByIndex(ActiveToothOf(*scene)) : nullptr;
 }
 
 void MotionTabWidget::SetTabActive(bool value)
@@ -200,13 +200,14 @@ void MotionTabWidget::UpdateFromStudy(Studies::Study* value)
         setChooser->setEnabled(true);
         applySetButton->setEnabled(true);
         const bool activeFound = ShowTeeth(activeTooth, [&](int tooth) {
-            Brackets::Motion* motion = scene->GetMotionByIndex(tooth);
+            Brackets::Motion* motion = Brackets::PartOf(scene).GetMotionByIndex(tooth);
             const bool enabled = motion && motion->IsComplete();
             if (enabled)
                 autoRotateCheckBox->setEnabled(true);
             return enabled;
         });
-        if (Brackets::Motion* motion = scene->GetMotionByIndex(activeTooth); motion && activeFound) {
+        if (Brackets::Motion* motion = Brackets::PartOf(scene).GetMotionByIndex(activeTooth);
+            motion && activeFound) {
             angulationEdit->SetValue(motion->GetSettings().GetAngulation());
             useCheckBox->setChecked(motion->IsUsed());
             activeShown = true;
@@ -288,7 +289,7 @@ void MotionTabWidget::visibilityChangedSlot(bool shown)
                    tr("Motions libraries are not installed. Motion will not work from this reason."),
                    tr("Teeth do not have a measurements. Motion will not work from this reason."),
                    [](Geometry::Geometry& scene, int tooth) {
-                       Brackets::Motion* motion = scene.GetMotionByIndex(tooth);
+                       Brackets::Motion* motion = Brackets::PartOf(scene).GetMotionByIndex(tooth);
                        return motion && motion->IsComplete();
                    });
 }

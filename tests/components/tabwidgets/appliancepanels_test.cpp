@@ -149,11 +149,11 @@ struct ApplianceStudy
                 auto* motion = new Mivo::Brackets::Motion(scene, i, nullptr);
                 for (unsigned k = 0; k < 4; ++k)
                     motion->GetSettings().RestoreToothPoint(k, s.GetToothObjectPoint(k), true);
-                scene->motions[i] = motion;
+                Mivo::Brackets::PartOf(scene).motions[i] = motion;
             }
         }
     }
-    Bracket* At(int i) const { return scene->GetToothBracketByIndex(i); }
+    Bracket* At(int i) const { return Mivo::Brackets::PartOf(scene).GetToothBracketByIndex(i); }
 };
 
 class AppliancePanels : public ::testing::Test
@@ -475,7 +475,7 @@ TEST_F(AppliancePanels, CopyingPositionsMarksTheStudyModifiedWithoutAnUndoStep)
     auto* source = new Bracket(*fixture.At(3));
     source->GetSettings().SetAngulation(7.0f);
     Mivo::Brackets::PartOf(first).AdoptToothBracket(3, source);
-    fixture.scene->GetToothBracketByIndex(3)->GetSettings().SetAngulation(1.0f);
+    Mivo::Brackets::PartOf(fixture.scene).GetToothBracketByIndex(3)->GetSettings().SetAngulation(1.0f);
     // Saved, so that only the copy can mark it modified.
     QTemporaryDir folder;
     fixture.study.SetSaveFile(folder.filePath(QStringLiteral("copy.qel")).toStdWString(), nullptr, false);
@@ -506,7 +506,7 @@ TEST_F(AppliancePanels, TheMotionPanelOffersTheFirstMolarsAndTheLengthsOfTheToot
             << tooth;
     ASSERT_TRUE(MotionTabWidget::HasMotionLibraries());
     Mivo::Brackets::PartOf(fixture.scene).ApplyMotionLibraryToAllTeeth(0, true, true, true, nullptr);
-    Mivo::Brackets::Motion* motion = fixture.scene->GetMotionByIndex(21);
+    Mivo::Brackets::Motion* motion = Mivo::Brackets::PartOf(fixture.scene).GetMotionByIndex(21);
     ASSERT_NE(motion, nullptr);
     panel.UpdateFromStudy(&fixture.study);
     ModalAnswer noWarning(CloseBox);

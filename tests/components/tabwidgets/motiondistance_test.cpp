@@ -70,7 +70,7 @@ struct MotionDistanceStudy
             for (unsigned k = 0; k < 4; ++k)
                 motion->GetSettings().RestoreToothPoint(k, s.GetToothObjectPoint(k), true);
             motion->GetSettings().SetUseBracket(true);
-            scene->motions[i] = motion;
+            Mivo::Brackets::PartOf(scene).motions[i] = motion;
         }
     }
 };
@@ -95,10 +95,10 @@ TEST(MotionDistance, TheFieldSetsTheAppliancesDistanceToThePreviousOneAndLeavesT
     HistoryManager::Instance().Clear();
     {
         MotionDistanceStudy fixture;
-        Bracket* bracket = fixture.scene->GetToothBracketByIndex(5);
+        Bracket* bracket = Mivo::Brackets::PartOf(fixture.scene).GetToothBracketByIndex(5);
         ASSERT_NE(bracket, nullptr);
         ASSERT_TRUE(bracket->IsGlued());
-        Motion* motion = fixture.scene->GetMotionByIndex(5);
+        Motion* motion = Mivo::Brackets::PartOf(fixture.scene).GetMotionByIndex(5);
         ASSERT_NE(motion, nullptr);
         EXPECT_LT(motion->GetSettings().GetWireValue(), 0.0f) << "none given yet";
 
@@ -127,10 +127,11 @@ TEST(MotionDistance, TheFieldSetsTheAppliancesDistanceToThePreviousOneAndLeavesT
         EXPECT_EQ(bracket->GetBaseMatrix(), bracketBase);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
         // The other appliance keeps its own value.
-        EXPECT_LT(fixture.scene->GetMotionByIndex(13)->GetSettings().GetWireValue(), 0.0f);
+        EXPECT_LT(Mivo::Brackets::PartOf(fixture.scene).GetMotionByIndex(13)->GetSettings().GetWireValue(),
+                  0.0f);
 
         // Each tooth chosen shows its appliance's value.
-        fixture.scene->GetMotionByIndex(13)->GetSettings().SetWireValue(4.0f);
+        Mivo::Brackets::PartOf(fixture.scene).GetMotionByIndex(13)->GetSettings().SetWireValue(4.0f);
         panel.EditFocusInSlot(panel.GetToothField(13));
         ASSERT_EQ(fixture.scene->GetParameters().activeMotion, 13);
         EXPECT_NEAR(field->value(), 4.0, 1e-6);

@@ -63,7 +63,7 @@ protected:
         scene.AppendGeometryObject(tooth);
         auto* record = new Bracket(BracketFixtures::MakeFrontToothBracket());
         record->SetGeometry(&scene);
-        scene.brackets[1] = record;
+        Mivo::Brackets::PartOf(scene).brackets[1] = record;
         attachment = new GeometryObject(&scene, false);
         attachment->MakeAttachment(-kIncisor12 * 10 - 1, tooth);
         scene.AppendGeometryObject(attachment);

@@ -46,7 +46,7 @@ protected:
             p.point = Point(float(slot), 0.0f, 0.0f);
             bracket->GetSettings().RestoreToothPoint(unsigned(slot), p, true);
         }
-        scene.brackets[tooth] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[tooth] = bracket;
         return bracket;
     }
 
@@ -256,7 +256,7 @@ protected:
         tooth->CalculateNormals();
         bracket = new Bracket(BracketFixtures::MakeFrontToothBracket());
         bracket->SetGeometry(&scene);
-        scene.brackets[k12] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[k12] = bracket;
         bracket->GlueBracket(tooth, false);
         ASSERT_TRUE(bracket->IsGlued());
         scene.parameters.activeBracketTooth = k12;
@@ -323,7 +323,7 @@ TEST_F(ArrowKeys, UpAndDownLeaveOtherBracketsAndModesAlone)
         scene.TurnBracketUp();
         scene.TurnBracketDown();
         EXPECT_FLOAT_EQ(bracket->GetValueAroundAxial(), 3.0f);
-        EXPECT_EQ(scene.GetBracketCount(), 1); // nothing added to the map
+        EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetBracketCount(), 1); // nothing added to the map
     }
 }
 

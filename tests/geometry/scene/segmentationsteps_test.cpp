@@ -208,7 +208,7 @@ TEST_F(SceneViews, ActiveBracketTurnsTheFirstTwoViewsToItsTooth)
         Geometry scene(nullptr);
         auto* bracket = new Mivo::Brackets::Bracket(&scene, c.tooth, 0);
         bracket->SetLingual(c.lingual);
-        scene.brackets[c.tooth] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[c.tooth] = bracket;
         scene.parameters.selectedObjectType = 0x100;
         ViewRecordingObserver observer;
         scene.AddObserver(&observer);
@@ -246,7 +246,7 @@ TEST_F(SceneViews, ActiveBracketTurnsTheFirstTwoViewsToItsTooth)
 TEST_F(SceneViews, ActiveBracketOfTheActiveToothIsNoChangeAndTogglingClearsIt)
 {
     Geometry scene(nullptr);
-    scene.brackets[5] = new Mivo::Brackets::Bracket(&scene, 5, 0);
+    Mivo::Brackets::PartOf(scene).brackets[5] = new Mivo::Brackets::Bracket(&scene, 5, 0);
     Mivo::Brackets::PartOf(scene).SetActiveBracket(5);
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     ViewRecordingObserver observer;
@@ -260,7 +260,7 @@ TEST_F(SceneViews, ActiveBracketOfTheActiveToothIsNoChangeAndTogglingClearsIt)
     EXPECT_EQ(scene.parameters.activeBracketTooth, 99999);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     EXPECT_TRUE(observer.calls.empty());
-    EXPECT_EQ(scene.brackets.count(6), 0u);
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).brackets.count(6), 0u);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.parameters.activeBracketTooth, 5);
 }
@@ -272,7 +272,7 @@ TEST_F(SceneViews, BracketWithoutLibraryTakesTheLastOneWithItsStep)
     bracket->GetSettings().SetLibraryID(4);
     bracket->GetSettings().SetTorkIndex(2);
     bracket->GetSettings().SetLibraryID(-1);
-    scene.brackets[12] = bracket;
+    Mivo::Brackets::PartOf(scene).brackets[12] = bracket;
     Mivo::Brackets::BracketSettings::ForgetLastUsedLibraryID();
     Mivo::Brackets::BracketSettings other;
     other.SetLibraryID(3);
