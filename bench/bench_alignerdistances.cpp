@@ -4,6 +4,7 @@
 #include "arches/alignersdata.h"
 #include "arches/alignerstoothdistancesobject.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -89,7 +90,7 @@ void AddBracket(Geometry& scene, int index)
     bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
     bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
     bracket->GetSettings().SetMidPointsBuilt(true);
-    scene.brackets[index] = bracket;
+    Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
 }
 
 } // namespace

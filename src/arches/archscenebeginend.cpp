@@ -9,6 +9,7 @@
 #include "arches/archshape.h"
 #include "arches/historycommandarch.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -78,7 +79,7 @@ bool ArchScenePart::ClipWiresToBrackets()
         float first = std::numeric_limits<float>::max();
         float last = -std::numeric_limits<float>::max();
         for (int tooth = jaw.second; tooth < jaw.second + 16; ++tooth) {
-            const Brackets::Bracket* bracket = scene.GetToothBracket(tooth);
+            const Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(tooth);
             // A tooth counts once both its contact points are picked.
             if (!bracket || !bracket->GetSettings().IsToothPointSet(0) ||
                 !bracket->GetSettings().IsToothPointSet(1))
@@ -121,7 +122,7 @@ bool ArchScenePart::ClipWiresToBrackets()
 
 namespace Geometry {
 
-bool SceneBracketsMembers::CalculateBeginEndShape()
+bool SceneArchesMembers::CalculateBeginEndShape()
 {
     Arches::ArchScenePart* part = Arches::ScenePartOf(Self());
     return part && part->ClipWiresToBrackets();

@@ -12,6 +12,7 @@
 #include "arches/archmaxilla.h"
 #include "arches/archshape.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -250,7 +251,7 @@ private:
 
     bool TakesPart(int index, Brackets::Bracket** bracket, GeometryObject** tooth) const
     {
-        Brackets::Bracket* found = scene.GetToothBracket(index);
+        Brackets::Bracket* found = Brackets::PartOf(scene).GetToothBracket(index);
         if (!found || !found->GetSettings().IsUsed())
             return false;
         GeometryObject* object = scene.GetToothObject(index);
@@ -417,7 +418,7 @@ void ArchScenePart::ShowBracketsOnWires(bool on, History::HistorySet* set)
 
     bool found = false;
     for (int index = 0; index <= 6 && !found; ++index) {
-        const Brackets::Bracket* bracket = scene.GetToothBracket(index);
+        const Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(index);
         found = bracket && bracket->GetSettings().IsUsed() && bracket->IsOnWire();
     }
     if (found) {
@@ -461,7 +462,7 @@ void ArchScenePart::PlaceBracketsNow()
     const bool reset = check && placeResolvesCollisions != 0;
     Utils::Progress* reporting = check ? scene.progress : nullptr;
     if (reporting)
-        reporting->SetRange(0, static_cast<int32_t>(scene.brackets.size()) + 1);
+        reporting->SetRange(0, static_cast<int32_t>(Brackets::PartOf(scene).brackets.size()) + 1);
 
     if (check) {
         History::HistorySet* set = placeHistory;
@@ -470,7 +471,7 @@ void ArchScenePart::PlaceBracketsNow()
             ownSet = new History::HistorySet();
             set = ownSet;
         }
-        for (auto& entry : scene.brackets) {
+        for (auto& entry : Brackets::PartOf(scene).brackets) {
             if (entry.second)
                 entry.second->RecordSettings(set);
         }

@@ -8,6 +8,7 @@
 #include "arches/fiorelliarch.h"
 #include "arches/historycommandfiorelliarch.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "brackets/toothprescriptionroth.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryinterproximalcontacts.h"
@@ -34,7 +35,7 @@ namespace {
 Brackets::Bracket* ToothBracket(const Geometry& scene, int32_t code)
 {
     const int index = ToothIndexOfTypeCode(code);
-    return index < 0 ? nullptr : scene.GetToothBracketByIndex(index);
+    return index < 0 ? nullptr : Brackets::PartOf(scene).GetToothBracketByIndex(index);
 }
 
 // The prescription's turn and in-out offset after the arch placement m; the prescription
@@ -231,7 +232,7 @@ void SceneArchesMembers::SetSetupFromBrackets()
     // side tooth bracket in use on the wire.
     bool onWire = false;
     for (int index = 0; index <= 6 && !onWire; ++index) {
-        const Brackets::Bracket* bracket = Self().GetToothBracket(index);
+        const Brackets::Bracket* bracket = Brackets::PartOf(Self()).GetToothBracket(index);
         onWire = bracket && bracket->IsUsed() && bracket->IsOnWire();
     }
     History::HistorySet* set = new (std::nothrow) History::HistorySet();

@@ -1,24 +1,68 @@
-#include "geometry/applianceslot.h"
+#include "brackets/applianceslot.h"
 
 #include "brackets/bracket.h"
+#include "brackets/bracketreference.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Brackets {
 
-ApplianceSlot::ApplianceSlot() : record(new Brackets::Bracket()), appliance(*record) {}
+namespace {
 
-ApplianceSlot::ApplianceSlot(const ApplianceSlot& other)
-    : record(new Brackets::Bracket(other.appliance)), appliance(*record)
+Bracket* MakeRecord(const Bracket* copyOf)
 {
+    return copyOf ? new Bracket(*copyOf) : new Bracket();
 }
 
-ApplianceSlot& ApplianceSlot::operator=(const ApplianceSlot& other)
+void AssignRecord(Bracket& to, const Bracket& from)
 {
-    appliance = other.appliance;
-    return *this;
+    to = from;
 }
 
-ApplianceSlot::~ApplianceSlot() = default;
+void DestroyRecord(Bracket* record)
+{
+    delete record;
+}
 
-} // namespace Geometry
+Math::Point OrderedToothPoint(const Bracket& record, unsigned i)
+{
+    return record.GetOrderedToothPoint(i);
+}
+
+Math::Matrix BaseMatrix(const Bracket& record)
+{
+    return record.GetBaseMatrix();
+}
+
+bool FreeMovement(const Bracket& record)
+{
+    return record.IsFreeMovementAllowed();
+}
+
+Geometry::ApplianceRecordKind MakeKind()
+{
+    Geometry::ApplianceRecordKind kind;
+    kind.make = MakeRecord;
+    kind.assign = AssignRecord;
+    kind.destroy = DestroyRecord;
+    kind.reference = ReadBracketReference;
+    kind.orderedToothPoint = OrderedToothPoint;
+    kind.baseMatrix = BaseMatrix;
+    kind.freeMovement = FreeMovement;
+    return kind;
+}
+
+} // namespace
+
+const Geometry::ApplianceRecordKind& BracketRecordKind()
+{
+    static const Geometry::ApplianceRecordKind kind = MakeKind();
+    return kind;
+}
+
+void InstallBracketRecordKind()
+{
+    Geometry::SetApplianceRecordKind(&BracketRecordKind());
+}
+
+} // namespace Brackets
 } // namespace Mivo

@@ -59,31 +59,35 @@ void GlueAttachment(Geometry& scene, GeometryObject* tooth, GeometryObject* atta
 {
     if (!tooth || !attachment)
         return;
-    scene.FitAttachmentOnTooth(tooth, attachment, copySettings, commit, !rebuild);
+    Brackets::PartOf(scene).FitAttachmentOnTooth(tooth, attachment, copySettings, commit, !rebuild);
     attachment->buffersOutOfDate = true;
     scene.Changed2();
 }
 
 void ShowError(const QString& text)
 {
-    if (Geometry::libraryMessageSink)
-        Geometry::libraryMessageSink(QCoreApplication::translate("QObject", "Error"), text);
+    if (Brackets::BracketScenePart::libraryMessageSink)
+        Brackets::BracketScenePart::libraryMessageSink(QCoreApplication::translate("QObject", "Error"), text);
 }
 
 } // namespace
 
-GeometryObject* SceneSettersMembers::CreateAttachmentObject(const int* libraryId, const int* index)
+} // namespace Geometry
+
+namespace Brackets {
+
+Geometry::GeometryObject* BracketScenePart::CreateAttachmentObject(const int* libraryId, const int* index)
 {
     const int library = libraryId ? *libraryId : 0;
     const int number = index ? *index : 0;
     const int vertexCount = std::max(0, Brackets::A_GetNOBP(library, number));
     const int faceCount = std::max(0, Brackets::A_GetNOBF(library, number));
-    auto* object = new (std::nothrow) GeometryObject(&Self(), false);
+    auto* object = new (std::nothrow) Geometry::GeometryObject(&scene, false);
     if (!object)
         return nullptr;
     object->CreateVertices(static_cast<uint32_t>(vertexCount));
     object->CreateFaces(static_cast<uint32_t>(faceCount));
-    Vertex* vertices = object->GetVertices();
+    Geometry::Vertex* vertices = object->GetVertices();
     for (int i = 0; vertices && i < vertexCount; ++i) {
         float x = 0.0f;
         float y = 0.0f;
@@ -91,7 +95,7 @@ GeometryObject* SceneSettersMembers::CreateAttachmentObject(const int* libraryId
         Brackets::A_GetBP(library, number, i, &x, &y, &z);
         vertices[i].position = Math::Point(x, y, z);
     }
-    Face* faces = object->GetFaces();
+    Geometry::Face* faces = object->GetFaces();
     for (int j = 0; faces && j < faceCount; ++j) {
         int a = 0;
         int b = 0;
@@ -104,27 +108,28 @@ GeometryObject* SceneSettersMembers::CreateAttachmentObject(const int* libraryId
         faces[j].a = checked(a);
         faces[j].b = checked(b);
         faces[j].c = checked(c);
-        faces[j].flags = Face::SmoothFlag;
+        faces[j].flags = Geometry::Face::SmoothFlag;
     }
     object->CalculateNormals();
     object->CreateMeshTopology();
     return object;
 }
 
-void SceneBracketsMembers::FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copy,
-                                                bool store, bool noTurn)
+void BracketScenePart::FitAttachmentOnTooth(Geometry::GeometryObject* tooth,
+                                            Geometry::GeometryObject* attachment, bool copy, bool store,
+                                            bool noTurn)
 {
     if (tooth)
-        Brackets::FitAttachmentOnTooth(Self().GetBracketOfType(tooth->GetType()), tooth, attachment, copy,
+        Brackets::FitAttachmentOnTooth(scene.GetBracketOfType(tooth->GetType()), tooth, attachment, copy,
                                        store, noTurn);
 }
 
-bool SceneSettersMembers::AddAttachment(GeometryObject* tooth)
+bool BracketScenePart::AddAttachment(Geometry::GeometryObject* tooth)
 {
-    if (!tooth || !Self().setupTabVisible)
+    if (!tooth || !scene.setupTabVisible)
         return false;
-    if (tooth->GetAttachments().size() >= static_cast<size_t>(kMaximumAttachments)) {
-        ShowError(
+    if (tooth->GetAttachments().size() >= static_cast<size_t>(Geometry::kMaximumAttachments)) {
+        Geometry::ShowError(
             QCoreApplication::translate("QObject", "Maximum number of attachments has beed reached for %1")
                 .arg(QString::fromStdWString(tooth->GetParameters().name)));
         return false;
@@ -133,27 +138,27 @@ bool SceneSettersMembers::AddAttachment(GeometryObject* tooth)
     Brackets::AttachmentChoice choice;
     if (!chooser || !chooser->Choose(tooth, false, choice))
         return false;
-    GeometryObject* attachment = CreateAttachmentObject(&choice.shape, &choice.size);
+    Geometry::GeometryObject* attachment = CreateAttachmentObject(&choice.shape, &choice.size);
     if (!attachment)
         return false;
-    StoreChoice(attachment, choice);
-    attachment->GetParameters().color = ColourOfKind(attachment->GetParameters().attachmentKind);
-    if (!Self().CreateAttachment(tooth, attachment)) {
+    Geometry::StoreChoice(attachment, choice);
+    attachment->GetParameters().color = Geometry::ColourOfKind(attachment->GetParameters().attachmentKind);
+    if (!scene.CreateAttachment(tooth, attachment)) {
         // Not placed: the scene never saw it.
         if (attachment->Release())
             delete attachment;
         return false;
     }
-    Self().Changed1();
-    Self().Changed0();
+    scene.Changed1();
+    scene.Changed0();
     return true;
 }
 
-bool SceneSettersMembers::EditAttachment(GeometryObject* attachment)
+bool BracketScenePart::EditAttachment(Geometry::GeometryObject* attachment)
 {
     if (!attachment)
         return false;
-    GeometryObjectParameters& old = attachment->GetParameters();
+    Geometry::GeometryObjectParameters& old = attachment->GetParameters();
     const int oldKind = old.attachmentKind;
     if (oldKind < 1 || oldKind > 3 || old.appliance.GetLibraryID() < 1 || old.appliance.GetBracketNr() < 1)
         return false;
@@ -167,7 +172,7 @@ bool SceneSettersMembers::EditAttachment(GeometryObject* attachment)
     initial.lingual = old.appliance.GetLingualFlag();
     initial.freeMovement = old.appliance.IsFreeMovementAllowed();
     Brackets::AttachmentChoice choice = initial;
-    GeometryObject* tooth = attachment->GetAttachmentTooth();
+    Geometry::GeometryObject* tooth = attachment->GetAttachmentTooth();
     if (!chooser->Choose(tooth, true, choice))
         return true;
 
@@ -175,7 +180,7 @@ bool SceneSettersMembers::EditAttachment(GeometryObject* attachment)
         // The tooth's list would keep pointing at the removed attachment otherwise.
         if (!tooth)
             return;
-        std::vector<GeometryObject*>& list = tooth->GetAttachments();
+        std::vector<Geometry::GeometryObject*>& list = tooth->GetAttachments();
         if (std::find(list.begin(), list.end(), attachment) == list.end())
             return;
         tooth->CreateHistoryCommand(set);
@@ -184,12 +189,12 @@ bool SceneSettersMembers::EditAttachment(GeometryObject* attachment)
 
     if (choice.remove) {
         auto* set = new History::HistorySet;
-        if (oldKind == 2 && tooth && tooth->GetParameters().color.alpha == kRecessedToothAlpha)
+        if (oldKind == 2 && tooth && tooth->GetParameters().color.alpha == Geometry::kRecessedToothAlpha)
             tooth->SetTransparencyInSet(1.0f, set);
         takeOffTooth(set);
-        Self().RemoveGeometryObjectOfType(attachment->GetType(), set, true);
+        scene.RemoveGeometryObjectOfType(attachment->GetType(), set, true);
         History::HistoryManager::Instance().AddSet(set);
-        ConfirmAttachmentChange();
+        scene.ConfirmAttachmentChange();
     } else if (choice.type != initial.type || choice.shape != initial.shape || choice.size != initial.size ||
                choice.lingual != initial.lingual || choice.freeMovement != initial.freeMovement) {
         auto* set = new History::HistorySet;
@@ -199,21 +204,21 @@ bool SceneSettersMembers::EditAttachment(GeometryObject* attachment)
         const Math::Matrix placement = old.transform;
         const Math::Matrix support = old.supportMatrix;
         takeOffTooth(set);
-        Self().RemoveGeometryObjectOfType(code, set, true);
+        scene.RemoveGeometryObjectOfType(code, set, true);
 
-        GeometryObject* rebuilt = CreateAttachmentObject(&choice.shape, &choice.size);
+        Geometry::GeometryObject* rebuilt = CreateAttachmentObject(&choice.shape, &choice.size);
         if (rebuilt) {
-            GeometryObjectParameters& p = rebuilt->GetParameters();
+            Geometry::GeometryObjectParameters& p = rebuilt->GetParameters();
             p.name = name;
             p.appliance = record;
-            StoreChoice(rebuilt, choice);
-            p.color = ColourOfKind(p.attachmentKind);
+            Geometry::StoreChoice(rebuilt, choice);
+            p.color = Geometry::ColourOfKind(p.attachmentKind);
             rebuilt->MakeAttachment(code, tooth);
             p.transform = placement;
             p.supportMatrix = support;
-            set->Add(new History::Geometry::HistoryCommandGeometryObject(set, 2, &Self(), rebuilt, nullptr));
-            rebuilt->AddObserver(&Self());
-            Self().AppendGeometryObject(rebuilt);
+            set->Add(new History::Geometry::HistoryCommandGeometryObject(set, 2, &scene, rebuilt, nullptr));
+            rebuilt->AddObserver(&scene);
+            scene.AppendGeometryObject(rebuilt);
             rebuilt->MergeDuplicateVertices();
             rebuilt->UpdateBoundBox();
             rebuilt->CalculateNormals();
@@ -224,30 +229,26 @@ bool SceneSettersMembers::EditAttachment(GeometryObject* attachment)
             if (tooth && oldKind == 2 && newKind != 2)
                 tooth->SetTransparencyInSet(1.0f, set);
             else if (tooth && oldKind != 2 && newKind == 2)
-                tooth->SetTransparencyInSet(kRecessedToothAlpha, set);
+                tooth->SetTransparencyInSet(Geometry::kRecessedToothAlpha, set);
             if (!choice.freeMovement)
-                GlueAttachment(Self(), tooth, rebuilt, false, true, false);
+                Geometry::GlueAttachment(scene, tooth, rebuilt, false, true, false);
             // An empty drag seats it again.
-            const bool wasObject = Self().parameters.selectionIsObject;
-            const int wasSelected = Self().parameters.selectedObjectType;
-            Self().parameters.selectionIsObject = true;
-            Self().parameters.selectedObjectType = code;
+            const bool wasObject = scene.parameters.selectionIsObject;
+            const int wasSelected = scene.parameters.selectedObjectType;
+            scene.parameters.selectionIsObject = true;
+            scene.parameters.selectedObjectType = code;
             StartAttachmentMove(Math::Matrix(), Math::Point(0.0f, 0.0f, 0.0f));
             EndAttachmentMove();
-            Self().parameters.selectionIsObject = wasObject;
-            Self().parameters.selectedObjectType = wasSelected;
+            scene.parameters.selectionIsObject = wasObject;
+            scene.parameters.selectedObjectType = wasSelected;
         }
         History::HistoryManager::Instance().AddSet(set);
-        ConfirmAttachmentChange();
+        scene.ConfirmAttachmentChange();
     }
-    Self().Changed1();
-    Self().Changed2();
+    scene.Changed1();
+    scene.Changed2();
     return true;
 }
-
-} // namespace Geometry
-
-namespace Brackets {
 
 // ---------------------------------------------------------------- dragging
 
@@ -366,13 +367,13 @@ void BracketScenePart::StartAttachmentMove(const Math::Matrix& view, const Math:
     GeometryObject* attachment = SelectedAttachment(scene);
     if (!attachment)
         return;
-    scene.attachmentDragKind = attachment->HitTestManipulator(view, mouse, true);
-    attachment->activeHandle = scene.attachmentDragKind;
-    if (scene.attachmentDragKind == 16)
+    attachmentDragKind = attachment->HitTestManipulator(view, mouse, true);
+    attachment->activeHandle = attachmentDragKind;
+    if (attachmentDragKind == 16)
         attachment->rotating = false;
-    else if (scene.attachmentDragKind == 1 || scene.attachmentDragKind == 4)
+    else if (attachmentDragKind == 1 || attachmentDragKind == 4)
         attachment->translating = false;
-    if (scene.attachmentDragKind == 1 || scene.attachmentDragKind == 4 || scene.attachmentDragKind == 16) {
+    if (attachmentDragKind == 1 || attachmentDragKind == 4 || attachmentDragKind == 16) {
         // The whole drag is undone in one step.
         attachment->CreateHistoryCommand(nullptr);
     }
@@ -382,16 +383,16 @@ void BracketScenePart::StartAttachmentMove(const Math::Matrix& view, const Math:
     GeometryObject* tooth = attachment->GetAttachmentTooth();
     const Math::Point seat = attachment->GetParameters().appliance.GetSettings().GetAxisFramePoint(0);
     const Math::Point onScreen = seat.Transform(ToothWorldMatrix(scene, tooth, view));
-    scene.attachmentDragStart[0] = scene.attachmentDragKind != 0 ? mouse.x - onScreen.x : 0.0f;
-    scene.attachmentDragStart[1] = scene.attachmentDragKind != 0 ? mouse.y - onScreen.y : 0.0f;
-    scene.attachmentDragStart[2] = 0.0f;
+    attachmentDragStart[0] = attachmentDragKind != 0 ? mouse.x - onScreen.x : 0.0f;
+    attachmentDragStart[1] = attachmentDragKind != 0 ? mouse.y - onScreen.y : 0.0f;
+    attachmentDragStart[2] = 0.0f;
 }
 
 void BracketScenePart::MoveAttachment(const Math::Matrix& view, const Math::Point& rayStart,
                                       const Math::Point& rayEnd)
 {
     GeometryObject* attachment = SelectedAttachment(scene);
-    if (!attachment || scene.attachmentDragKind == 0)
+    if (!attachment || attachmentDragKind == 0)
         return;
     GeometryObject* tooth = attachment->GetAttachmentTooth();
     Bracket& record = attachment->GetParameters().appliance;
@@ -405,8 +406,8 @@ void BracketScenePart::MoveAttachment(const Math::Matrix& view, const Math::Poin
     Math::Point start = rayStart.Transform(view);
     Math::Point end = rayEnd.Transform(view);
     for (Math::Point* p : {&start, &end}) {
-        p->x -= scene.attachmentDragStart[0];
-        p->y -= scene.attachmentDragStart[1];
+        p->x -= attachmentDragStart[0];
+        p->y -= attachmentDragStart[1];
     }
     Math::Point hit;
     if (!CastRay(tooth, start.Transform(toTooth), end.Transform(toTooth), hit))
@@ -420,11 +421,11 @@ void BracketScenePart::EndAttachmentMove()
     GeometryObject* attachment = SelectedAttachment(scene);
     if (!attachment)
         return;
-    const bool dragged = scene.attachmentDragKind != 0;
-    scene.attachmentDragKind = 0;
+    const bool dragged = attachmentDragKind != 0;
+    attachmentDragKind = 0;
     attachment->activeHandle = 0;
     attachment->ClearMoveFlags();
-    scene.attachmentDragStart[0] = scene.attachmentDragStart[1] = scene.attachmentDragStart[2] = 0.0f;
+    attachmentDragStart[0] = attachmentDragStart[1] = attachmentDragStart[2] = 0.0f;
     if (dragged)
         Geometry::GlueAttachment(scene, attachment->GetAttachmentTooth(), attachment, false, true, false);
 }

@@ -1,15 +1,15 @@
-#include "geometry/bracketreference.h"
+#include "brackets/bracketreference.h"
 
 #include "brackets/bracket.h"
 #include "brackets/bracketsettings.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Brackets {
 
-BracketReference GetBracketReference(const Brackets::Bracket& bracket)
+Geometry::BracketReference ReadBracketReference(const Bracket& bracket)
 {
-    const Brackets::BracketSettings& settings = bracket.GetSettings();
-    BracketReference reference;
+    const BracketSettings& settings = bracket.GetSettings();
+    Geometry::BracketReference reference;
     for (unsigned i = 0; i < 4; ++i) {
         reference.toothPoints[i] = bracket.GetToothPoint(i);
         reference.toothObjectPoints[i] = bracket.GetToothObjectPoint(i);
@@ -22,7 +22,7 @@ BracketReference GetBracketReference(const Brackets::Bracket& bracket)
     }
     reference.midPointsDefined = bracket.IsMidPointDefined();
     reference.axisFramePoint = settings.GetAxisFramePoint(0);
-    reference.anterior = Brackets::Bracket::IsAnterior(bracket.GetBracketNr());
+    reference.anterior = Bracket::IsAnterior(bracket.GetBracketNr());
     reference.complete = bracket.IsComplete();
     reference.used = bracket.IsUsed();
     reference.glued = bracket.IsGlued();
@@ -32,15 +32,5 @@ BracketReference GetBracketReference(const Brackets::Bracket& bracket)
     return reference;
 }
 
-Math::Point GetOrderedToothPoint(const Brackets::Bracket& bracket, unsigned i)
-{
-    return bracket.GetOrderedToothPoint(i);
-}
-
-Math::Matrix GetApplianceBaseMatrix(const Brackets::Bracket& appliance)
-{
-    return appliance.GetBaseMatrix();
-}
-
-} // namespace Geometry
+} // namespace Brackets
 } // namespace Mivo

@@ -28,8 +28,8 @@ void BracketScenePart::SetActiveBracket(int tooth)
     if (tooth == scene.parameters.activeBracketTooth || tooth == 99999)
         return;
     // Looked up without adding: only teeth that carry a bracket are asked for.
-    const auto found = scene.brackets.find(tooth);
-    Bracket* bracket = found == scene.brackets.end() ? nullptr : found->second;
+    const auto found = brackets.find(tooth);
+    Bracket* bracket = found == brackets.end() ? nullptr : found->second;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (set) {
         scene.ReplaceModifiedGeometryObjects(set, true);
@@ -99,7 +99,7 @@ struct ActiveBracket
 ActiveBracket FindActiveBracket(const Geometry::Geometry& scene, int tooth)
 {
     ActiveBracket active;
-    active.bracket = scene.GetToothBracket(tooth);
+    active.bracket = PartOf(scene).GetToothBracket(tooth);
     if (active.bracket)
         active.tooth = scene.GetToothObject(tooth);
     return active;
@@ -208,7 +208,7 @@ void BracketScenePart::FillBracketTabOrder()
     order.clear();
     // Around the arch: 18 to 11, 21 to 28, 38 to 31, 41 to 48.
     auto take = [&](int tooth) {
-        const Bracket* bracket = scene.GetToothBracket(tooth);
+        const Bracket* bracket = GetToothBracket(tooth);
         if (bracket && bracket->IsComplete())
             order.push_back(tooth);
     };
@@ -226,7 +226,7 @@ void BracketScenePart::FillBracketTabOrder()
 // is taken back by the bracket itself.
 void BracketScenePart::TurnActiveBracketAxial(float degrees)
 {
-    Bracket* bracket = scene.GetToothBracket(scene.parameters.activeBracketTooth);
+    Bracket* bracket = GetToothBracket(scene.parameters.activeBracketTooth);
     if (!bracket || !bracket->IsRefined())
         return;
     bracket->SetValueAroundAxial(bracket->GetValueAroundAxial() + degrees,
@@ -265,15 +265,4 @@ bool BracketScenePart::TakeKey(Geometry::SceneKey key)
 }
 
 } // namespace Brackets
-
-namespace Geometry {
-
-void SceneBracketsMembers::ShowIPATab(bool shown)
-{
-    Self().ipaTabVisible = shown ? 1 : 0;
-    Self().Changed0();
-    Self().Changed1();
-}
-
-} // namespace Geometry
 } // namespace Mivo

@@ -17,15 +17,11 @@
 #include "geometry/geometryobject.h"
 
 namespace Mivo {
-namespace Geometry {
-
-std::function<void(const QString&, const QString&)> SceneBracketsMembers::libraryMessageSink;
-
-} // namespace Geometry
-
 namespace Brackets {
 
 using Geometry::GeometryObject;
+
+std::function<void(const QString&, const QString&)> BracketScenePart::libraryMessageSink;
 
 bool BracketScenePart::ApplyBracketLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw, bool option,
                                                      History::HistorySet* set)
@@ -41,9 +37,9 @@ bool BracketScenePart::ApplyBracketLibraryToAllTeeth(int library, bool upperJaw,
     scene.Changed1();
     scene.Modified();
     const std::wstring refused = job->RefusedText();
-    if (!refused.empty() && Geometry::Geometry::libraryMessageSink)
-        Geometry::Geometry::libraryMessageSink(QCoreApplication::translate("QMessageBox", "Error"),
-                                               QString::fromStdWString(refused));
+    if (!refused.empty() && libraryMessageSink)
+        libraryMessageSink(QCoreApplication::translate("QMessageBox", "Error"),
+                           QString::fromStdWString(refused));
     return true;
 }
 
@@ -59,9 +55,9 @@ bool BracketScenePart::ApplyMotionLibraryToAllTeeth(int library, bool upperJaw, 
     scene.Changed0();
     scene.Changed1();
     scene.Modified();
-    if (!job->errorText.empty() && Geometry::Geometry::libraryMessageSink)
-        Geometry::Geometry::libraryMessageSink(QCoreApplication::translate("QMessageBox", "Error"),
-                                               QString::fromStdWString(job->errorText));
+    if (!job->errorText.empty() && libraryMessageSink)
+        libraryMessageSink(QCoreApplication::translate("QMessageBox", "Error"),
+                           QString::fromStdWString(job->errorText));
     return true;
 }
 
@@ -70,8 +66,8 @@ void BracketScenePart::RepositionBracket(int tooth, double value, int option)
     GeometryObject* object = scene.GetToothObject(tooth);
     if (object && object->IsVisible()) {
         // Looked up without inserting: readers of the map expect a bracket in every entry.
-        const auto found = scene.brackets.find(tooth);
-        if (found != scene.brackets.end() && found->second)
+        const auto found = brackets.find(tooth);
+        if (found != brackets.end() && found->second)
             found->second->RepositionAndGlue(object, value, option != 0, nullptr, true);
     }
     scene.Changed1();
@@ -83,8 +79,8 @@ void BracketScenePart::RepositionMotion(int tooth, double value, int option)
 {
     GeometryObject* object = scene.GetToothObject(tooth);
     if (object && object->IsVisible()) {
-        const auto found = scene.motions.find(tooth);
-        if (found != scene.motions.end() && found->second)
+        const auto found = motions.find(tooth);
+        if (found != motions.end() && found->second)
             found->second->RepositionAndGlue(object, value, option, nullptr, true);
     }
     scene.Changed1();
@@ -95,8 +91,8 @@ void BracketScenePart::RepositionMotion(int tooth, double value, int option)
 void BracketScenePart::SetActiveMotionAngulation(float degrees, bool record)
 {
     const int tooth = scene.parameters.activeMotion;
-    const auto found = scene.motions.find(tooth);
-    if (found == scene.motions.end() || !found->second)
+    const auto found = motions.find(tooth);
+    if (found == motions.end() || !found->second)
         return;
     found->second->SetAngulationAndGlue(scene.GetToothObject(tooth), degrees, record);
 }
@@ -104,8 +100,8 @@ void BracketScenePart::SetActiveMotionAngulation(float degrees, bool record)
 void BracketScenePart::SetActiveMotionNr(int number)
 {
     const int tooth = scene.parameters.activeMotion;
-    const auto found = scene.motions.find(tooth);
-    if (found == scene.motions.end() || !found->second)
+    const auto found = motions.find(tooth);
+    if (found == motions.end() || !found->second)
         return;
     found->second->SetLengthAndGlue(number, scene.GetToothObject(tooth));
     scene.Changed0();
@@ -118,7 +114,7 @@ void BracketScenePart::AdoptToothBracket(int index, Bracket* bracket)
     if (!bracket)
         return;
     bracket->SetGeometry(&scene);
-    Bracket*& slot = scene.brackets[index];
+    Bracket*& slot = brackets[index];
     if (slot != bracket)
         delete slot;
     slot = bracket;

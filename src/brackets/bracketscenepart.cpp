@@ -4,8 +4,11 @@
 
 #include <GL/gl.h>
 
+#include <QtGlobal>
+
 #include <new>
 
+#include "brackets/applianceslot.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketsettings.h"
 #include "brackets/historycommandbracketsettings.h"
@@ -47,7 +50,7 @@ bool AxisLinePickable(const Geometry::Geometry& g)
 {
     const int tooth = g.parameters.activeTooth;
     return g.setupTabVisible && g.GetToothContour(tooth) && g.parameters.segmentationStage == 3 &&
-           g.GetToothBracket(tooth);
+           Brackets::PartOf(g).GetToothBracket(tooth);
 }
 
 // The tooth whose bracket mid points are offered (Shift held), with its bracket; null when
@@ -70,6 +73,10 @@ GeometryObject* MidPointTooth(const Geometry::Geometry& g, Bracket** bracket)
     return tooth;
 }
 
+// The scene's appliance records are brackets from the program's start, before any object is
+// made.
+[[maybe_unused]] const bool recordKindInstalled = (InstallBracketRecordKind(), true);
+
 bool BracketHandlesPickable(const Geometry::Geometry& g)
 {
     return (g.ipaTabVisible && !g.archesTabVisible) || (g.setupTabVisible && g.bracketsShown);
@@ -77,7 +84,10 @@ bool BracketHandlesPickable(const Geometry::Geometry& g)
 
 } // namespace
 
-BracketScenePart::BracketScenePart(Geometry::Geometry& scene) : Geometry::ScenePart(scene) {}
+BracketScenePart::BracketScenePart(Geometry::Geometry& scene) : Geometry::ScenePart(scene)
+{
+    InstallBracketRecordKind();
+}
 
 BracketScenePart* ScenePartOf(Geometry::Geometry& scene)
 {
@@ -85,6 +95,60 @@ BracketScenePart* ScenePartOf(Geometry::Geometry& scene)
         if (auto* brackets = dynamic_cast<BracketScenePart*>(part.get()))
             return brackets;
     return nullptr;
+}
+
+// ---------------------------------------------------------------- the appliances by tooth
+
+Bracket* BracketScenePart::GetToothBracket(int index) const
+{
+    auto found = brackets.find(index);
+    return found == brackets.end() ? nullptr : found->second;
+}
+
+Motion* BracketScenePart::GetMotionByIndex(int index) const
+{
+    auto found = motions.find(index);
+    return found == motions.end() ? nullptr : found->second;
+}
+
+int BracketScenePart::GetToothBracketIndexOfType(int code) const
+{
+    const int key = Geometry::Geometry::GetToothMapKey(code);
+    return brackets.count(key) ? key : 0;
+}
+
+void BracketScenePart::AddToothAppliances(std::vector<std::pair<int, Bracket*>>* appliances) const
+{
+    for (const auto& entry : brackets)
+        appliances->emplace_back(entry.first, entry.second);
+}
+
+bool BracketScenePart::FindToothAppliance(int key, Bracket** found) const
+{
+    auto entry = brackets.find(key);
+    if (entry == brackets.end())
+        return false;
+    if (found)
+        *found = entry->second;
+    return true;
+}
+
+const BracketScenePart* ScenePartOf(const Geometry::Geometry& scene)
+{
+    return ScenePartOf(const_cast<Geometry::Geometry&>(scene));
+}
+
+BracketScenePart& PartOf(Geometry::Geometry& scene)
+{
+    BracketScenePart* part = ScenePartOf(scene);
+    if (!part)
+        qFatal("A scene without its brackets' part");
+    return *part;
+}
+
+const BracketScenePart& PartOf(const Geometry::Geometry& scene)
+{
+    return PartOf(const_cast<Geometry::Geometry&>(scene));
 }
 
 // ---------------------------------------------------------------- drawing
@@ -110,14 +174,14 @@ void BracketScenePart::DrawBrackets()
         return;
     const Geometry::GeometryObjectIndirectMatrix indirect(&scene, 255);
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT);
-    for (const auto& entry : scene.brackets) {
+    for (const auto& entry : brackets) {
         GeometryObject* tooth = scene.GetToothObject(entry.first);
         if (!entry.second || !tooth || !tooth->IsVisible())
             continue;
         const Math::Matrix placement = ApplianceOnToothMatrix(scene, indirect, tooth);
         const bool active = entry.first == scene.parameters.activeBracketTooth;
         scene.RecordDraw("Bracket", entry.second, {double(entry.first), active ? 1.0 : 0.0});
-        entry.second->Draw(tooth, placement, active, scene.BracketMeasurementChoice);
+        entry.second->Draw(tooth, placement, active, BracketMeasurementChoice);
     }
     glPopAttrib();
 }
@@ -127,7 +191,7 @@ void BracketScenePart::DrawMotionAppliances()
     if (!scene.motionTabVisible)
         return;
     const Geometry::GeometryObjectIndirectMatrix indirect(&scene, 255);
-    for (const auto& entry : scene.motions) {
+    for (const auto& entry : motions) {
         GeometryObject* tooth = scene.GetToothObject(entry.first);
         if (!entry.second || !tooth || !tooth->IsVisible())
             continue;
@@ -153,7 +217,7 @@ void BracketScenePart::DrawBracketHandles()
     }
     if (!tooth || !tooth->IsVisible())
         return;
-    Bracket* bracket = scene.GetToothBracket(index);
+    Bracket* bracket = GetToothBracket(index);
     if (!bracket || !bracket->IsMidPointDefined())
         return;
     const Geometry::GeometryObjectIndirectMatrix indirect(&scene, 255);
@@ -187,7 +251,7 @@ bool BracketScenePart::PickHandle(float x, float y, const Math::Matrix& view, Ge
     const Math::Matrix& sceneMatrix = scene.parameters.sceneMatrix;
     // The ends of the contour tooth's axis line.
     if (AxisLinePickable(scene)) {
-        const BracketSettings& settings = scene.GetToothBracket(scene.parameters.activeTooth)->GetSettings();
+        const BracketSettings& settings = GetToothBracket(scene.parameters.activeTooth)->GetSettings();
         for (unsigned i = 0; i < 2; ++i) {
             const Math::Point p = Handles::Unplaced(settings.GetAxisLinePoint(i), sceneMatrix);
             if (const int arm = Handles::HitAxisHandle(sceneView, p, Handles::kShortArm, x, y)) {
@@ -226,7 +290,7 @@ bool BracketScenePart::PickHandle(float x, float y, const Math::Matrix& view, Ge
     if (bracketPickable) {
         const int tooth = scene.parameters.activeBracketTooth;
         GeometryObject* object = scene.GetToothObject(tooth);
-        Bracket* bracket = scene.GetToothBracket(tooth);
+        Bracket* bracket = GetToothBracket(tooth);
         if (object && object->IsVisible() && bracket) {
             float depth = 100000.0f;
             const int answer =
@@ -240,7 +304,7 @@ bool BracketScenePart::PickHandle(float x, float y, const Math::Matrix& view, Ge
     if (scene.motionTabVisible) {
         const int tooth = scene.parameters.activeMotion;
         GeometryObject* object = scene.GetToothObject(tooth);
-        Motion* motion = scene.GetMotionByIndex(tooth);
+        Motion* motion = GetMotionByIndex(tooth);
         if (object && object->IsVisible() && motion) {
             float depth = 100000.0f;
             const int answer =
@@ -263,13 +327,13 @@ void BracketScenePart::DragLinePoint(const Math::Vector& difference, bool first)
     Bracket* bracket = nullptr;
     GeometryObject* tooth = nullptr;
     if (s.dragKind == kAxisLineDrag) {
-        bracket = scene.GetToothBracket(scene.parameters.activeTooth);
+        bracket = GetToothBracket(scene.parameters.activeTooth);
     } else if (scene.setupTabVisible) {
         tooth = scene.GetSelectedGeometryObject();
         bracket = tooth ? scene.GetBracketOfType(tooth->GetType()) : nullptr;
     } else if (scene.ipaTabVisible) {
         tooth = scene.GetToothObject(scene.parameters.activeBracketTooth);
-        bracket = scene.GetToothBracket(scene.parameters.activeBracketTooth);
+        bracket = GetToothBracket(scene.parameters.activeBracketTooth);
     }
     if (!bracket)
         return;
@@ -317,12 +381,12 @@ bool BracketScenePart::DragHandle(const Math::Matrix& view, const Math::Point& p
     Math::Matrix toPointer = view;
     toPointer.Multiply(scene.GetFullObjectMatrix(object));
     if (kind == kBracketDrag) {
-        Bracket* bracket = scene.GetToothBracket(tooth);
+        Bracket* bracket = GetToothBracket(tooth);
         if (!bracket)
             return true;
         bracket->Drag(object, toPointer, previous, current, first, false);
         scene.CalculateSoftTissueMovement(true, true, nullptr, false);
-    } else if (Motion* motion = scene.GetMotionByIndex(tooth)) {
+    } else if (Motion* motion = GetMotionByIndex(tooth)) {
         motion->DragHandle(object, toPointer, previous, current, first);
     }
     return true;
@@ -341,9 +405,9 @@ bool BracketScenePart::EndHandleDrag(int kind)
         if (tooth < 0 || tooth > 31)
             continue;
         if (kind == kBracketDrag) {
-            if (Bracket* bracket = scene.GetToothBracket(tooth))
+            if (Bracket* bracket = GetToothBracket(tooth))
                 bracket->FinishDrag(object);
-        } else if (Motion* motion = scene.GetMotionByIndex(tooth)) {
+        } else if (Motion* motion = GetMotionByIndex(tooth)) {
             motion->EndDrag(object);
         }
         scene.Changed2();
@@ -357,12 +421,12 @@ bool BracketScenePart::EndHandleDrag(int kind)
 
 bool BracketScenePart::HasToothRecords(int tooth) const
 {
-    return scene.GetToothBracket(tooth) != nullptr;
+    return GetToothBracket(tooth) != nullptr;
 }
 
 void BracketScenePart::ClearToothRecords(int tooth, History::HistorySet* set)
 {
-    Bracket* bracket = scene.GetToothBracket(tooth);
+    Bracket* bracket = GetToothBracket(tooth);
     if (!bracket)
         return;
     if (set)
@@ -375,34 +439,17 @@ void BracketScenePart::ClearToothRecords(int tooth, History::HistorySet* set)
 // itself goes.
 void BracketScenePart::Clear()
 {
-    for (auto& entry : scene.brackets)
+    for (auto& entry : brackets)
         delete entry.second;
-    scene.brackets.clear();
+    brackets.clear();
 }
 
 BracketScenePart::~BracketScenePart()
 {
-    for (auto& entry : scene.motions)
+    for (auto& entry : motions)
         delete entry.second;
-    scene.motions.clear();
+    motions.clear();
 }
 
 } // namespace Brackets
-
-// ---------------------------------------------------------------- the scene's names
-
-namespace Geometry {
-
-void SceneBracketsMembers::OGLRenderBrackets()
-{
-    if (Brackets::BracketScenePart* part = Brackets::ScenePartOf(Self()))
-        part->DrawBrackets();
-}
-
-void SceneDrawingMembers::OGLRenderBracketHandles()
-{
-    Self().DrawSceneParts(ScenePass::ApplianceHandles);
-}
-
-} // namespace Geometry
 } // namespace Mivo

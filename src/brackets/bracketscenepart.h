@@ -1,28 +1,57 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "geometry/scenepart.h"
+#include "math/geometryobjectpoint.h"
+
+class QString;
 
 namespace Mivo {
 namespace History {
 class HistorySet;
 }
+namespace Geometry {
+class GeometryObject;
+}
 namespace Brackets {
 
 class Bracket;
+class Motion;
 
 // The brackets' share of the scene: it draws the brackets and motion appliances on their
 // teeth, offers their handles (the axis line and mid points of a tooth's bracket, the
 // handles of the bracket or appliance being edited) to the handle picks and moves them by
 // their drags, and clears a tooth's bracket when the tooth leaves the scene. It keeps the
 // active bracket and its keys, places the appliances anew, picks them in the views and
-// drags attachments over their teeth. The scene keeps the brackets and appliances
-// themselves, by tooth, where the study files and panels read them.
+// drags attachments over their teeth, adds, edits and seats attachments, and keeps the
+// brackets panel's tooth-point and measurement choices. It owns the brackets and motion
+// appliances by tooth, where the study files and panels read them; the scene reads them
+// through the part's appliance answers.
 class BracketScenePart : public Geometry::ScenePart
 {
 public:
     explicit BracketScenePart(Geometry::Geometry& scene);
     // Deletes the scene's motion appliances.
     ~BracketScenePart() override;
+
+    // --- The appliances by tooth (bracketscenepart.cpp) ---
+    // The brackets and the motion appliances by tooth index (0..31); owned.
+    std::map<int32_t, Bracket*> brackets;
+    std::map<int32_t, Motion*> motions;
+    Bracket* GetToothBracket(int index) const;
+    Bracket* GetToothBracketByIndex(int index) const { return GetToothBracket(index); }
+    Motion* GetMotionByIndex(int index) const;
+    Motion* GetMotion(int index) const { return GetMotionByIndex(index); }
+    int GetBracketCount() const { return static_cast<int>(brackets.size()); }
+    // The map key of the code when the bracket map holds it; 0 otherwise.
+    int GetToothBracketIndexOfType(int code) const;
+    void AddToothAppliances(std::vector<std::pair<int, Bracket*>>* appliances) const override;
+    bool FindToothAppliance(int key, Bracket** found) const override;
 
     void Draw(Geometry::ScenePass pass) override;
     bool HasHandles() const override;
@@ -32,6 +61,14 @@ public:
     bool EndHandleDrag(int kind) override;
     bool HasToothRecords(int tooth) const override;
     void ClearToothRecords(int tooth, History::HistorySet* set) override;
+    // The attachment's record bonded like a pad of the attachment library from the tooth's
+    // bracket; false without a bracket on the tooth.
+    bool BondAttachment(Geometry::GeometryObject* tooth, Geometry::GeometryObject* attachment) override;
+    // PlaceAttachmentOnTooth; always true.
+    bool SeatAttachment(Geometry::GeometryObject* tooth, Geometry::GeometryObject* attachment,
+                        bool copyRecord, bool keepSeat, bool storePoints) override;
+    // The seat of the tooth's glued bracket on its jaw's arch wire; always true.
+    bool GetToothOnWire(const Geometry::GeometryObject* object, Math::Matrix* seat) const override;
     // Deletes the scene's brackets.
     void Clear() override;
     // In the brackets mode: Up and Down turn a refined active bracket about its axial axis,
@@ -58,16 +95,34 @@ public:
     // The order Tab walks: the teeth with a complete bracket around the arch (18 to 11,
     // 21 to 28, 38 to 31, 41 to 48), into the scene's key state.
     void FillBracketTabOrder();
+    // Picking of the brackets' tooth points stays open while this is on.
+    bool IsToothMeasuringMode() const { return toothMeasuringMode; }
+    void SetToothMeasuringMode(bool on) { toothMeasuringMode = on; }
+    bool toothMeasuringMode = false;
+    // The bracket measurement chosen in the measurement choice windows (0 none, 1..7 the
+    // position measures A1, A2, B, C, D1, D2, E); drawn at the active bracket. Not stored.
+    int32_t BracketMeasurementChoice = 0;
+
+    // --- The bracket's reference points (bracketscenereads.cpp) ---
+    // Whether the tooth points the bracket of the tooth (index 0..31) needs are all set: three
+    // for the first three teeth of a quadrant, four for the others.
+    static bool AreReferencePointsComplete(const Bracket& bracket, int toothIndex);
+    // Tooth point 0 of the bracket when it lies on or above the plane of reference points
+    // 0-2, else tooth point 1; below: the other one.
+    static Math::GeometryObjectPoint GetToothPointAboveBracketPlane(const Bracket& bracket);
+    static Math::GeometryObjectPoint GetToothPointBelowBracketPlane(const Bracket& bracket);
 
     // --- The appliances as a whole (bracketsceneappliances.cpp) ---
     // Switch every complete bracket (or set up the first molars' motion appliances) of the
     // chosen jaws to one catalogue library, recording into set (null: one undo step of
-    // their own); always true. The motion run shows its error text through the scene's
+    // their own); always true. The motion run shows its error text through
     // libraryMessageSink.
     bool ApplyBracketLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw, bool option,
                                        History::HistorySet* set);
     bool ApplyMotionLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw, bool option,
                                       History::HistorySet* set);
+    // Shows a critical message box; the main window sets it, tests answer it.
+    static std::function<void(const QString& title, const QString& text)> libraryMessageSink;
     // The tooth's bracket or motion appliance placed at the distance and glued again (no
     // entry is added for a tooth without one); the study is modified.
     void RepositionBracket(int tooth, double value, int option);
@@ -92,13 +147,30 @@ public:
     // active one, or is let go of (undoably) when it already is.
     bool PickWireAt(const Math::Matrix& view, float x, float y);
 
+    // --- Attachments on teeth (attachmentscene.cpp, bracketscenereads.cpp) ---
+    // A new mesh object of the scene (not inserted) from the attachment catalogue.
+    Geometry::GeometryObject* CreateAttachmentObject(const int* libraryId, const int* index);
+    // A new attachment on the tooth from the chooser's choices (at most nine per tooth).
+    bool AddAttachment(Geometry::GeometryObject* tooth);
+    // Deletes or rebuilds the attachment from the chooser's choices; false when it cannot
+    // be edited.
+    bool EditAttachment(Geometry::GeometryObject* attachment);
+    // Fits the attachment on the tooth from the tooth's bracket (brackets/attachmentfit.h).
+    void FitAttachmentOnTooth(Geometry::GeometryObject* tooth, Geometry::GeometryObject* attachment,
+                              bool copy, bool store, bool noTurn);
+    // Places an attachment mesh on its tooth from its bracket record.
+    void PlaceAttachmentOnTooth(Geometry::GeometryObject* tooth, Geometry::GeometryObject* attachment,
+                                bool copyBracket, bool flagA, bool flagB);
+
     // --- Dragging the selected attachment over its tooth (attachmentscene.cpp) ---
-    // The press takes the handle under mouse (the drag state lives in the scene's
-    // attachmentDragKind and attachmentDragStart), each move follows the pointer's ray
-    // over the tooth, the release glues the attachment where it is, one undo step.
+    // The press takes the handle under mouse (the drag state lives in attachmentDragKind and
+    // attachmentDragStart), each move follows the pointer's ray over the tooth, the release
+    // glues the attachment where it is, one undo step.
     void StartAttachmentMove(const Math::Matrix& view, const Math::Point& mouse);
     void MoveAttachment(const Math::Matrix& view, const Math::Point& rayStart, const Math::Point& rayEnd);
     void EndAttachmentMove();
+    int32_t attachmentDragKind = 0;
+    float attachmentDragStart[3] = {0.0f, 0.0f, 0.0f};
 
     // Each bracket on its shown tooth, the active one with its handles (while the brackets
     // are shown).
@@ -117,12 +189,31 @@ public:
     static constexpr int kMotionDrag = 18;
 
 private:
+    Math::Matrix ToothOnWire(const Geometry::GeometryObject* object) const;
     void DragLinePoint(const Math::Vector& difference, bool first);
     void TurnActiveBracketAxial(float degrees);
 };
 
 // The brackets' part of the scene; null for a scene made without it.
 BracketScenePart* ScenePartOf(Geometry::Geometry& scene);
+const BracketScenePart* ScenePartOf(const Geometry::Geometry& scene);
+// The same for the scenes of the program, which every scene is (RegisterSceneParts adds the
+// part to each); a scene without it is a fault of the program and stops it.
+BracketScenePart& PartOf(Geometry::Geometry& scene);
+const BracketScenePart& PartOf(const Geometry::Geometry& scene);
+inline BracketScenePart& PartOf(Geometry::Geometry* scene)
+{
+    return PartOf(*scene);
+}
+inline const BracketScenePart& PartOf(const Geometry::Geometry* scene)
+{
+    return PartOf(*scene);
+}
+// The same through a shared pointer of the scene (the studies hold their scenes so).
+template <class Pointer> auto PartOf(const Pointer& scene) -> decltype(PartOf(*scene))
+{
+    return PartOf(*scene);
+}
 
 } // namespace Brackets
 } // namespace Mivo

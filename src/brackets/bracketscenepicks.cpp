@@ -46,7 +46,7 @@ bool BracketScenePart::PlaceCurrentBracket(float x, float y, const Math::Matrix&
 {
     if (!scene.bracketToothMeasurementFlag || scene.GetMode() != 1)
         return false;
-    Bracket* bracket = scene.GetToothBracket(scene.parameters.activeBracketTooth);
+    Bracket* bracket = GetToothBracket(scene.parameters.activeBracketTooth);
     if (!bracket)
         return false;
     float best = kFarthestAppliancePick;
@@ -71,7 +71,7 @@ bool BracketScenePart::PickBracketAt(float x, float y, const Math::Matrix& view,
         return false;
     const std::function<bool(const Math::Point&)> filter = scene.GetSectionPickFilter(view);
     const GeometryObjectIndirectMatrix indirect(&scene, 255);
-    for (const auto& entry : scene.brackets) {
+    for (const auto& entry : brackets) {
         Bracket* bracket = entry.second;
         GeometryObject* tooth = scene.GetToothObject(entry.first);
         if (!bracket || !tooth || !tooth->IsVisible())
@@ -94,7 +94,7 @@ bool BracketScenePart::PickWireAt(const Math::Matrix& view, float x, float y)
     if (!scene.motionTabVisible)
         return false;
     const GeometryObjectIndirectMatrix indirect(&scene, 255);
-    for (const auto& entry : scene.motions) {
+    for (const auto& entry : motions) {
         Motion* appliance = entry.second;
         GeometryObject* tooth = scene.GetToothObject(entry.first);
         if (!appliance || !tooth || !tooth->IsVisible())

@@ -1,9 +1,11 @@
-// Scene and object members that work on a bracket or appliance record itself: defined with
-// the brackets, which own the record's class, and declared where the scene's callers find
-// them.
+// The brackets' part's members that work on a bracket or appliance record itself: the
+// bracket's reference points, a tooth's seat on its arch wire and the attachments bonded and
+// seated from their teeth's brackets.
+#include "brackets/bracketscenepart.h"
+
 #include "brackets/bracket.h"
+#include "brackets/bracketreference.h"
 #include "brackets/bracketsettings.h"
-#include "geometry/bracketreference.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -14,7 +16,7 @@
 #include "utils/log.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Brackets {
 
 namespace {
 
@@ -24,7 +26,7 @@ constexpr double kBracketPlaneTolerance = 2.220446049250313e-16;
 // bracket of it.
 constexpr int32_t kAttachmentPadLibrary = 38;
 
-Math::Matrix InverseOfBase(const Brackets::Bracket& bracket)
+Math::Matrix InverseOfBase(const Bracket& bracket)
 {
     Math::Matrix inverse = bracket.GetBaseMatrix();
     inverse.Invert(); // a singular matrix stays as it is
@@ -33,7 +35,7 @@ Math::Matrix InverseOfBase(const Brackets::Bracket& bracket)
 
 // Whether the first tooth point lies above the plane of the bracket's three plane points;
 // the two tooth points then read as above and below the bracket plane in that order.
-bool FirstToothPointAboveBracketPlane(const Brackets::Bracket& bracket)
+bool FirstToothPointAboveBracketPlane(const Bracket& bracket)
 {
     Math::Plane plane;
     plane.SetPlaneFromPoints(bracket.GetPlanePoint(0), bracket.GetPlanePoint(1), bracket.GetPlanePoint(2));
@@ -42,53 +44,24 @@ bool FirstToothPointAboveBracketPlane(const Brackets::Bracket& bracket)
 
 } // namespace
 
-bool GeometryObject::IsFreeMovementAllowed() const
-{
-    return parameters.attachmentKind == 0 || parameters.appliance.IsFreeMovementAllowed();
-}
-
-bool SceneMeasurementsMembers::AreReferencePointsComplete(const Brackets::Bracket& bracket, int toothIndex)
-{
-    const Brackets::BracketSettings& settings = bracket.GetSettings();
-    // The first three teeth of a quadrant have no fourth point.
-    const bool anterior = toothIndex % 8 <= 2;
-    for (unsigned i = 0; i < (anterior ? 3u : 4u); ++i) {
-        if (!settings.IsToothPointSet(i))
-            return false;
-    }
-    return true;
-}
-
-Math::GeometryObjectPoint
-SceneQueriesMembers::GetToothPointAboveBracketPlane(const Brackets::Bracket& bracket)
-{
-    return bracket.GetToothObjectPoint(FirstToothPointAboveBracketPlane(bracket) ? 0 : 1);
-}
-
-Math::GeometryObjectPoint
-SceneQueriesMembers::GetToothPointBelowBracketPlane(const Brackets::Bracket& bracket)
-{
-    return bracket.GetToothObjectPoint(FirstToothPointAboveBracketPlane(bracket) ? 1 : 0);
-}
-
-Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* object) const
+Math::Matrix BracketScenePart::ToothOnWire(const Geometry::GeometryObject* object) const
 {
     Math::Matrix w;
-    if (!object || !scene)
+    if (!object)
         return w;
     const int code = object->GetType();
-    if (!GeometryObjectTypes::IsToothOrAttachment(code))
+    if (!Geometry::GeometryObjectTypes::IsToothOrAttachment(code))
         return w;
-    const Brackets::Bracket* bracket = scene->GetBracketOfType(code);
+    const Bracket* bracket = scene.GetBracketOfType(code);
     if (!bracket || !bracket->IsGlued() || !bracket->IsOnWire())
         return w;
 
     if (code < 0)
         Utils::Log("attachment");
-    const bool lower = GeometryObjectTypes::IsLowerJawObject(code);
+    const bool lower = Geometry::GeometryObjectTypes::IsLowerJawObject(code);
     // The wire positions of the brackets are already scaled with the form; the placement
     // matrix adds the wire's move and turn only, so the scale is not applied twice.
-    w = scene->GetArchWirePlacement(lower);
+    w = scene.GetArchWirePlacement(lower);
 
     const Math::Point position = bracket->GetWirePosition();
     w.Translate(position.x, position.y, position.z);
@@ -106,41 +79,17 @@ Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* 
     return w;
 }
 
-// ---------------------------------------------------------------- attachments
-
-void SceneJobsMembers::PlaceAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment,
-                                              bool copyBracket, bool flagA, bool flagB)
+bool BracketScenePart::GetToothOnWire(const Geometry::GeometryObject* object, Math::Matrix* seat) const
 {
-    if (!tooth || !attachment)
-        return;
-    Brackets::Bracket& record = attachment->GetParameters().appliance;
-    if (copyBracket) {
-        const Brackets::Bracket* toothBracket = Self().GetBracketOfType(tooth->GetType());
-        if (!toothBracket)
-            return;
-        if (&record != toothBracket)
-            record = *toothBracket;
-    }
-    record.SetGeometry(&Self());
-    // The attachment sits where its record's base puts it on the tooth.
-    const Math::Matrix base = record.GetBaseMatrix();
-    attachment->SetMatrix(base);
-    // flagA: a freely moved attachment goes back onto its seat as well.
-    if (flagA)
-        attachment->GetParameters().supportMatrix = base;
-    // flagB: the record's object points become its stored reference points.
-    if (flagB) {
-        Brackets::BracketSettings& s = record.GetSettings();
-        for (int i = 0; i < 4; ++i)
-            s.SetPlanePoint(s.GetObjectPoint(unsigned(i)), i);
-    }
+    *seat = ToothOnWire(object);
+    return true;
 }
 
-void BondAttachmentRecord(Geometry& scene, GeometryObject* tooth, GeometryObject* attachment,
-                          const Brackets::Bracket& toothBracket)
+void BondAttachmentRecord(Geometry::Geometry& scene, Geometry::GeometryObject* tooth,
+                          Geometry::GeometryObject* attachment, const Bracket& toothBracket)
 {
     // 1. The attachment's own catalogue choice and flags.
-    Brackets::Bracket& record = attachment->GetParameters().appliance;
+    Bracket& record = attachment->GetParameters().appliance;
     const int32_t library = record.GetLibraryID();
     const int32_t shape = record.GetBracketNr();
     const bool lingual = record.GetLingualFlag();
@@ -148,7 +97,7 @@ void BondAttachmentRecord(Geometry& scene, GeometryObject* tooth, GeometryObject
 
     // 2. Bonded like a pad of the attachment library on this tooth. The library is stored
     // without becoming the library the bracket chooser offers next.
-    Brackets::Bracket working(toothBracket);
+    Bracket working(toothBracket);
     working.SetGeometry(&scene);
     working.SetLingual(lingual);
     working.GetSettings().SetUseBracket(true);
@@ -166,5 +115,72 @@ void BondAttachmentRecord(Geometry& scene, GeometryObject* tooth, GeometryObject
     record.SetFreeMovementAllowed(freeMovement);
 }
 
-} // namespace Geometry
+bool BracketScenePart::AreReferencePointsComplete(const Bracket& bracket, int toothIndex)
+{
+    const BracketSettings& settings = bracket.GetSettings();
+    // The first three teeth of a quadrant have no fourth point.
+    const bool anterior = toothIndex % 8 <= 2;
+    for (unsigned i = 0; i < (anterior ? 3u : 4u); ++i) {
+        if (!settings.IsToothPointSet(i))
+            return false;
+    }
+    return true;
+}
+
+Math::GeometryObjectPoint BracketScenePart::GetToothPointAboveBracketPlane(const Bracket& bracket)
+{
+    return bracket.GetToothObjectPoint(FirstToothPointAboveBracketPlane(bracket) ? 0 : 1);
+}
+
+Math::GeometryObjectPoint BracketScenePart::GetToothPointBelowBracketPlane(const Bracket& bracket)
+{
+    return bracket.GetToothObjectPoint(FirstToothPointAboveBracketPlane(bracket) ? 1 : 0);
+}
+
+bool BracketScenePart::BondAttachment(Geometry::GeometryObject* tooth, Geometry::GeometryObject* attachment)
+{
+    const Bracket* toothBracket = tooth && attachment ? scene.GetBracketOfType(tooth->GetType()) : nullptr;
+    if (!toothBracket)
+        return false;
+    BondAttachmentRecord(scene, tooth, attachment, *toothBracket);
+    return true;
+}
+
+bool BracketScenePart::SeatAttachment(Geometry::GeometryObject* tooth, Geometry::GeometryObject* attachment,
+                                      bool copyRecord, bool keepSeat, bool storePoints)
+{
+    PlaceAttachmentOnTooth(tooth, attachment, copyRecord, keepSeat, storePoints);
+    return true;
+}
+
+void BracketScenePart::PlaceAttachmentOnTooth(Geometry::GeometryObject* tooth,
+                                              Geometry::GeometryObject* attachment, bool copyBracket,
+                                              bool flagA, bool flagB)
+{
+    if (!tooth || !attachment)
+        return;
+    Bracket& record = attachment->GetParameters().appliance;
+    if (copyBracket) {
+        const Bracket* toothBracket = scene.GetBracketOfType(tooth->GetType());
+        if (!toothBracket)
+            return;
+        if (&record != toothBracket)
+            record = *toothBracket;
+    }
+    record.SetGeometry(&scene);
+    // The attachment sits where its record's base puts it on the tooth.
+    const Math::Matrix base = record.GetBaseMatrix();
+    attachment->SetMatrix(base);
+    // flagA: a freely moved attachment goes back onto its seat as well.
+    if (flagA)
+        attachment->GetParameters().supportMatrix = base;
+    // flagB: the record's object points become its stored reference points.
+    if (flagB) {
+        BracketSettings& s = record.GetSettings();
+        for (int i = 0; i < 4; ++i)
+            s.SetPlanePoint(s.GetObjectPoint(unsigned(i)), i);
+    }
+}
+
+} // namespace Brackets
 } // namespace Mivo

@@ -3,6 +3,7 @@
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
 #include "brackets/bracketlibrarytoallteethjob.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/transferablehistoryset.h"
 #include "utils/log.h"
@@ -24,7 +25,8 @@ void BracketThread::run()
             return;
         }
         Geometry* scene = job->GetOwner();
-        Brackets::Bracket* bracket = scene ? scene->GetToothBracketByIndex(toothIndex) : nullptr;
+        Brackets::Bracket* bracket =
+            scene ? Brackets::PartOf(scene).GetToothBracketByIndex(toothIndex) : nullptr;
         // Each tooth records on its own; its commands join the run's set under the lock.
         TransferableHistorySet recorded;
         if (bracket && bracket->IsComplete()) {

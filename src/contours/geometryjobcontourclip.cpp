@@ -1,6 +1,7 @@
 // Cutting both jaws into tooth objects along the tooth contours, and what follows the cut:
 // the jaw models give way to the remainders and teeth, the measurements move onto them,
 // and the new teeth's cut borders are evened out.
+#include "brackets/bracketscenepart.h"
 #include "contours/geometryjobcontour.h"
 
 #include <algorithm>
@@ -201,7 +202,7 @@ void Rebind(Measurements::GuideLine* line, Geometry& scene, int32_t lowerCode, i
 ToothContour* ClipContour(Geometry& scene, int32_t tooth)
 {
     ToothContour* contour = scene.GetToothContour(tooth);
-    if (!contour || contour->points.empty() || !scene.GetToothBracket(tooth))
+    if (!contour || contour->points.empty() || !Brackets::PartOf(scene).GetToothBracket(tooth))
         return nullptr;
     return contour;
 }
@@ -387,7 +388,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         ToothContour* contour = ClipContour(scene, t);
         if (!contour)
             continue;
-        Brackets::Bracket* bracket = scene.GetToothBracket(t);
+        Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(t);
         contour->FindNeighbourTeeth(t);
         contour->OrientAgainstBracket(t, set);
         contour->DropFoldBacks(set);
@@ -462,7 +463,8 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         ToothContour* contour = ClipContour(scene, t);
         if (!contour)
             continue;
-        contour->SelectToothRegion(faces, vertices, region, scene.GetToothBracket(t), false);
+        contour->SelectToothRegion(faces, vertices, region, Brackets::PartOf(scene).GetToothBracket(t),
+                                   false);
         contour->FindContactWithPrevTooth();
         contour->RemoveContactZoneFaces(faces, vertices, region, t, false);
         // What is left of the gum between two teeth after the contact zone went can hang into
@@ -477,7 +479,8 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         ToothContour* contour = ClipContour(scene, t);
         if (!contour)
             continue;
-        contour->SelectToothRegion(faces, vertices, region, scene.GetToothBracket(t), false);
+        contour->SelectToothRegion(faces, vertices, region, Brackets::PartOf(scene).GetToothBracket(t),
+                                   false);
         contour->FindContactVertices(faces, vertices, region);
     }
     StepOf(progress);

@@ -1,5 +1,6 @@
 // The segmentation operations that run the contour job: contours rebuilt from the brackets,
 // the jaws cut into closed teeth, the whole semi-automatic set-up.
+#include "brackets/bracketscenepart.h"
 #include "contours/segmentationscene.h"
 
 #include <QCoreApplication>
@@ -364,8 +365,8 @@ void StartSemiAutomaticSetup(Geometry::Geometry& scene, int upperLibrary, int lo
     scene.UpdateStoredVisibility();
 
     // Every bracket of each jaw on its chosen library, at the library's default position.
-    scene.ApplyBracketLibraryToAllTeeth(upperLibrary, true, false, true, set);
-    scene.ApplyBracketLibraryToAllTeeth(lowerLibrary, false, true, true, set);
+    Brackets::PartOf(scene).ApplyBracketLibraryToAllTeeth(upperLibrary, true, false, true, set);
+    Brackets::PartOf(scene).ApplyBracketLibraryToAllTeeth(lowerLibrary, false, true, true, set);
 
     const auto showBrackets = [&scene, &parameters]() {
         const int step = parameters.segmentationStep;

@@ -2,6 +2,7 @@
 // mode 23), the press on a contour point and its drag, the removal of the active tooth's
 // contour, the contours drawn in the set-up panel, and the deletion of the scene's contour
 // maps. The scene's hubs call these members where they handle contours.
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 
 #include <GL/gl.h>
@@ -230,7 +231,7 @@ void SceneDrawingMembers::OGLRenderActiveToothAxis()
     if (Self().parameters.segmentationStage != 3 || !Self().setupTabVisible || tooth == kNoContourTooth)
         return;
     const Contours::ToothContour* contour = Self().GetToothContour(tooth);
-    const Brackets::Bracket* bracket = Self().GetToothBracket(tooth);
+    const Brackets::Bracket* bracket = Brackets::PartOf(Self()).GetToothBracket(tooth);
     const bool shown = (Self().upperVisible && GeometryParameters::IsUpperToothMeasurement(tooth)) ||
                        (Self().lowerVisible && GeometryParameters::IsLowerToothMeasurement(tooth));
     if (!contour || !bracket || !shown)

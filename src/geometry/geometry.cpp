@@ -163,6 +163,31 @@ void Geometry::DrawSceneParts(ScenePass pass)
         part->Draw(pass);
 }
 
+std::vector<std::pair<int, Brackets::Bracket*>> GetToothAppliances(const Geometry& scene)
+{
+    std::vector<std::pair<int, Brackets::Bracket*>> appliances;
+    for (const auto& part : scene.GetSceneParts())
+        part->AddToothAppliances(&appliances);
+    return appliances;
+}
+
+Brackets::Bracket* GetToothAppliance(const Geometry& scene, int key)
+{
+    Brackets::Bracket* found = nullptr;
+    for (const auto& part : scene.GetSceneParts())
+        if (part->FindToothAppliance(key, &found))
+            return found;
+    return nullptr;
+}
+
+bool HasToothAppliance(const Geometry& scene, int key)
+{
+    for (const auto& part : scene.GetSceneParts())
+        if (part->FindToothAppliance(key, nullptr))
+            return true;
+    return false;
+}
+
 void NotifyXRayPictureLeft(Geometry& scene, Images::InternalImage* picture)
 {
     for (const auto& part : scene.GetSceneParts())
@@ -563,13 +588,7 @@ Brackets::Bracket* Geometry::GetBracketOfType(int code) const
     const int index = GetToothNumber(code);
     if (index == kNoTooth)
         return nullptr;
-    return GetToothBracket(index);
-}
-
-Brackets::Motion* Geometry::GetMotionByIndex(int index) const
-{
-    auto found = motions.find(index);
-    return found == motions.end() ? nullptr : found->second;
+    return GetToothAppliance(*this, index);
 }
 
 Studies::RegionNote* Geometry::GetRegionNote(unsigned char id) const
@@ -619,12 +638,6 @@ int Geometry::GetToothNumber(int typeCode)
             return fdi - 41 + 24;
     }
     return kNoTooth;
-}
-
-Brackets::Bracket* Geometry::GetToothBracket(int index) const
-{
-    auto found = brackets.find(index);
-    return found == brackets.end() ? nullptr : found->second;
 }
 
 Contours::ToothContour* Geometry::GetToothContour(int index) const

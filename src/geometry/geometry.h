@@ -1,7 +1,6 @@
 #pragma once
 
 #include "geometry/scenearchesmembers.h"
-#include "geometry/scenebracketsmembers.h"
 #include "geometry/scenecephalometrymembers.h"
 #include "geometry/scenecontoursmembers.h"
 #include "geometry/scenedeclarations.h"
@@ -36,7 +35,6 @@ class Geometry : public GeometryObjectObserver,
                  public Images::ExternalImageObserver,
                  public NamedMatrices::NamedMatricesManager,
                  public SceneArchesMembers,
-                 public SceneBracketsMembers,
                  public SceneMeasurementsMembers,
                  public SceneImplantsMembers,
                  public SceneCephalometryMembers,
@@ -50,7 +48,6 @@ class Geometry : public GeometryObjectObserver,
                  public SceneJobsMembers
 {
     friend class SceneArchesMembers;
-    friend class SceneBracketsMembers;
     friend class SceneMeasurementsMembers;
     friend class SceneImplantsMembers;
     friend class SceneCephalometryMembers;
@@ -173,9 +170,9 @@ public:
     // The scene matrix times the view's own model matrix; the identity without a view.
     Math::Matrix GetViewMatrix(const ViewModelSource* view) const;
 
+    // The appliance a part keeps for the tooth of the code (the brackets' part: the tooth's
+    // bracket); null for none or a code that names no tooth.
     Brackets::Bracket* GetBracketOfType(int code) const;
-    Brackets::Motion* GetMotionByIndex(int index) const;
-    Brackets::Motion* GetMotion(int index) const { return GetMotionByIndex(index); }
     Studies::RegionNote* GetRegionNote(unsigned char id) const;
     std::map<uint8_t, Studies::RegionNote*>& GetRegionNotes() { return regionNotes; }
     Studies::RegionNote* GetConsultationNote(unsigned char id) const;
@@ -186,8 +183,6 @@ public:
     static int GetToothNumber(int typeCode);
     static bool IsUpperToothIndex(unsigned index) { return index <= 15; }
     static bool IsLowerToothIndex(unsigned index) { return index >= 16 && index <= 31; }
-    Brackets::Bracket* GetToothBracket(int index) const;
-    Brackets::Bracket* GetToothBracketByIndex(int index) const { return GetToothBracket(index); }
     Contours::ToothContour* GetToothContour(int index) const;
     Contours::ToothContour* GetToothContourByIndex(int index) const { return GetToothContour(index); }
 
@@ -326,10 +321,8 @@ public:
     uint8_t motionTabVisible;
     uint8_t setupTabVisible;
     std::map<int32_t, Contours::ToothContour*> toothContours; // owned
-    std::map<int32_t, Brackets::Bracket*> brackets;           // owned
     std::vector<uint8_t> modelBuffer1;
     std::vector<uint8_t> modelBuffer2;
-    std::map<int32_t, Brackets::Motion*> motions; // owned
     // The four pictures around the model with their placements, and the cache key of the
     // picture each one's textures were loaded from (0 = none).
     OpenGL::BigImageWithMatrix placedPictures[4];

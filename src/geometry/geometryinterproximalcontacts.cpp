@@ -1,11 +1,12 @@
 // The cache of closest contacts between neighbouring teeth.
 #include "geometry/geometryinterproximalcontacts.h"
 
-#include "geometry/bracketreference.h"
+#include "geometry/appliancerecord.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenepart.h"
 #include "geometry/vertex.h"
 #include "math/matrix.h"
 #include "math/point.h"
@@ -125,8 +126,8 @@ GeometryParameters::ContactRecord FindInterproximalContact(Geometry* geometry, G
         return record;
     const int indexA = ToothIndexOfTypeCode(codeA);
     const int indexB = ToothIndexOfTypeCode(codeB);
-    const Brackets::Bracket* bracketA = indexA < 0 ? nullptr : geometry->GetToothBracketByIndex(indexA);
-    const Brackets::Bracket* bracketB = indexB < 0 ? nullptr : geometry->GetToothBracketByIndex(indexB);
+    const Brackets::Bracket* bracketA = indexA < 0 ? nullptr : GetToothAppliance(*geometry, indexA);
+    const Brackets::Bracket* bracketB = indexB < 0 ? nullptr : GetToothAppliance(*geometry, indexB);
     if (!bracketA || !bracketB)
         return record;
 

@@ -293,12 +293,6 @@ int ScenePlacementMembers::GetToothMapKey(int code)
     return n < 256 ? n - 11 : n - 267;
 }
 
-int ScenePlacementMembers::GetToothBracketIndexOfType(int code) const
-{
-    const int key = GetToothMapKey(code);
-    return Self().brackets.count(key) ? key : 0;
-}
-
 Contours::ToothContour* ScenePlacementMembers::GetToothContourOfType(int code) const
 {
     return Self().GetToothContour(GetToothMapKey(code));

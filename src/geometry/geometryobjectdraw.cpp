@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "geometry/bracketreference.h"
+#include "geometry/appliancerecord.h"
 #include "geometry/coloredlabel.h"
 #include "geometry/geometry.h"
 #include "geometry/stereocolortable.h"

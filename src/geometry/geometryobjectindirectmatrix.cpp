@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "geometry/bracketreference.h"
+#include "geometry/appliancerecord.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/moveable.h"
+#include "geometry/scenepart.h"
 #include "math/plane.h"
 #include "math/point.h"
 #include "math/vector.h"
@@ -229,6 +230,17 @@ Math::Matrix GeometryObjectIndirectMatrix::GetObjectMatrix(GeometryObject* objec
     result.Multiply(Inverse(object->GetCurrentMatrix()));
     result.Multiply(Inverse(scene->GetParameters().sceneMatrix));
     return result;
+}
+
+Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* object) const
+{
+    Math::Matrix seat;
+    if (!object || !scene)
+        return seat;
+    for (const auto& part : scene->GetSceneParts())
+        if (part->GetToothOnWire(object, &seat))
+            return seat;
+    return Math::Matrix();
 }
 
 } // namespace Geometry

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/applianceslot.h"
+#include "geometry/appliancerecord.h"
 #include "geometry/moveableparameters.h"
 #include "geometry/offsetcontrol.h"
 #include "math/geometryobjectpoint.h"

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "geometry/bracketreference.h"
+#include "geometry/appliancerecord.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenepart.h"
 #include "geometry/vertex.h"
 #include "math/meshtopology.h"
 #include "math/quaternion.h"
@@ -89,6 +90,11 @@ Math::Matrix Interpolate(const BracketReference& bracket, const Math::Matrix& in
 }
 
 } // namespace
+
+bool GeometryObject::IsFreeMovementAllowed() const
+{
+    return parameters.attachmentKind == 0 || IsApplianceFreeMovementAllowed(parameters.appliance);
+}
 
 Math::Matrix GeometryObject::GetCurrentMatrix() const
 {
@@ -225,8 +231,8 @@ void GeometryObject::CalculateAxes()
         const Brackets::Bracket* bracket = nullptr;
         if (owner && IsToothCode(typeCode)) {
             const int key = Geometry::GetToothMapKey(typeCode);
-            if (owner->GetToothBracketIndexOfType(typeCode) == key)
-                bracket = owner->GetToothBracket(key);
+            if (HasToothAppliance(*owner, key))
+                bracket = GetToothAppliance(*owner, key);
         }
         const BracketReference reference = bracket ? GetBracketReference(*bracket) : BracketReference();
         if (bracket && reference.midPointsDefined) {

@@ -3,11 +3,11 @@
 // rebuilds and the lower-jaw nudge.
 #include "geometry/geometry.h"
 
-#include "geometry/bracketreference.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/scenepart.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -94,6 +94,15 @@ void AddCommand(History::HistorySet* set, History::HistoryCommand* command)
         delete command;
 }
 
+// Seats the attachment on its tooth by the part that keeps its appliance record.
+void SeatAttachment(Geometry& scene, GeometryObject* tooth, GeometryObject* attachment, bool copyRecord,
+                    bool keepSeat, bool storePoints)
+{
+    for (const auto& part : scene.GetSceneParts())
+        if (part->SeatAttachment(tooth, attachment, copyRecord, keepSeat, storePoints))
+            return;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- attachments
@@ -108,10 +117,12 @@ bool SceneJobsMembers::CreateAttachment(GeometryObject* tooth, GeometryObject* a
         return false;
 
     // 1. to 3. The attachment's record bonded like a pad on this tooth.
-    BondAttachmentRecord(Self(), tooth, attachment, *toothBracket);
+    for (const auto& part : Self().GetSceneParts())
+        if (part->BondAttachment(tooth, attachment))
+            break;
 
     // 4. Placed, out of any group, part of this scene.
-    PlaceAttachmentOnTooth(tooth, attachment, false, true, false);
+    SeatAttachment(Self(), tooth, attachment, false, true, false);
     attachment->ClearGroupId();
     attachment->SetGeometry(&Self());
     attachment->AddObserver(&Self());
@@ -165,14 +176,14 @@ bool SceneJobsMembers::CreateAttachment(GeometryObject* tooth, GeometryObject* a
         tooth->SetTransparencyInSet(kNegativeAttachmentToothAlpha, set);
 
     // 10. Placed again with its final frame; the selected attachment re-seated.
-    PlaceAttachmentOnTooth(tooth, attachment, false, true, false);
+    SeatAttachment(Self(), tooth, attachment, false, true, false);
     if (set)
         History::HistoryManager::Instance().AddSet(set);
     if (selected && selected != attachment && selected->IsAttachment()) {
         // Re-seated from its record with no drag offset; a freely placed attachment keeps
         // its own placement.
         if (GeometryObject* selectedTooth = selected->GetAttachmentTooth())
-            PlaceAttachmentOnTooth(selectedTooth, selected, false, false, false);
+            SeatAttachment(Self(), selectedTooth, selected, false, false, false);
         Self().ConfirmAttachmentChange();
     }
     Self().Modified();

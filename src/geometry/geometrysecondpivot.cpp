@@ -3,7 +3,7 @@
 #include "geometry/geometry.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "geometry/bracketreference.h"
+#include "geometry/appliancerecord.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"

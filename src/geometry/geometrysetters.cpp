@@ -589,5 +589,19 @@ void SetObjectsColor(const std::vector<GeometryObject*>& objects, const ColorRGB
             object->colorsOutOfDate = true;
 }
 
+// ---------------------------------------------------------------- the appliance panels
+
+void SceneSettersMembers::ShowIPATab(bool shown)
+{
+    Self().ipaTabVisible = shown ? 1 : 0;
+    Self().Changed0();
+    Self().Changed1();
+}
+
+void SceneSettersMembers::ShowMotionTab(bool shown)
+{
+    Self().motionTabVisible = shown ? 1 : 0;
+}
+
 } // namespace Geometry
 } // namespace Mivo

@@ -2,8 +2,9 @@
 // reference points of their bracket records.
 #include "geometry/geometry.h"
 
-#include "geometry/bracketreference.h"
+#include "geometry/appliancerecord.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepart.h"
 #include "math/plane.h"
 
 #include <algorithm>
@@ -113,7 +114,7 @@ void SceneQueriesMembers::GetSetupMovementStatistics(float* selectedMin, float* 
     {
         ShownStage stage(&Self());
         const int32_t s = stage.SavedInitial();
-        for (const auto& entry : Self().brackets) {
+        for (const auto& entry : GetToothAppliances(Self())) {
             const Brackets::Bracket* bracket = entry.second;
             const GeometryObject* tooth = Self().GetToothObject(entry.first);
             if (!bracket || !tooth || !GeometryObjectTypes::IsToothOrAttachment(tooth->GetType()))
@@ -175,7 +176,7 @@ void SceneQueriesMembers::GetJawMovementStatistics(float* selectedMin, float* se
     {
         ShownStage stage(&Self());
         const int32_t s = stage.SavedInitial();
-        for (const auto& entry : Self().brackets) {
+        for (const auto& entry : GetToothAppliances(Self())) {
             const Brackets::Bracket* bracket = entry.second;
             const GeometryObject* tooth = Self().GetToothObject(entry.first);
             if (!bracket || !tooth)

@@ -1,7 +1,7 @@
 // The gingiva follows the teeth: every bracketed tooth's displacement since its initial
 // placement is spread onto the gum vertices within the tooth's radius of influence.
 #include "applicationsettings/applicationsettings.h"
-#include "geometry/bracketreference.h"
+#include "geometry/appliancerecord.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"

@@ -114,7 +114,12 @@ uint64_t SetupPictureSignature(const GeometryParameters& p, const Images::Intern
 
 // ------------------------------------------------------------------ appliances
 
-void SceneBracketsMembers::OGLRenderAppliances()
+void SceneDrawingMembers::OGLRenderBracketHandles()
+{
+    Self().DrawSceneParts(ScenePass::ApplianceHandles);
+}
+
+void SceneDrawingMembers::OGLRenderAppliances()
 {
     Self().DrawSceneParts(ScenePass::Appliances);
     Self().OGLRenderBoneCurvesAndArches();

@@ -2,10 +2,11 @@
 // each as one undo step of the wafer record.
 #include "geometry/geometry.h"
 
-#include "geometry/bracketreference.h"
+#include "geometry/appliancerecord.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenepart.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -63,7 +64,7 @@ void RecordWaferStep(Geometry* scene)
 int CountWaferTeeth(const Geometry& scene)
 {
     int upper = 0, lower = 0, upperAccepted = 0, lowerAccepted = 0;
-    for (const auto& entry : scene.brackets) {
+    for (const auto& entry : GetToothAppliances(scene)) {
         const int index = entry.first;
         const Brackets::Bracket* bracket = entry.second;
         if (index == 7 || index == 15 || index == 23 || index == 31 || !bracket)
@@ -84,7 +85,7 @@ int CountWaferTeeth(const Geometry& scene)
 
 } // namespace
 
-void SceneBracketsMembers::BeginWafer()
+void SceneJobsMembers::BeginWafer()
 {
     if (waferOutline.size() > 2)
         return;
@@ -96,7 +97,7 @@ void SceneBracketsMembers::BeginWafer()
     Self().Changed1();
 }
 
-bool SceneBracketsMembers::AddWaferOutlinePoint(const Math::GeometryObjectPoint& point)
+bool SceneJobsMembers::AddWaferOutlinePoint(const Math::GeometryObjectPoint& point)
 {
     if (!waferPicking || HasWafer())
         return false;
@@ -154,7 +155,7 @@ bool SceneJobsMembers::CreateWafer(int32_t flags, const std::wstring& name)
     return true;
 }
 
-void SceneBracketsMembers::CancelWafer()
+void SceneJobsMembers::CancelWafer()
 {
     if (waferOutline.size() < 3)
         return;
@@ -166,7 +167,7 @@ void SceneBracketsMembers::CancelWafer()
     Self().Modified();
 }
 
-void SceneBracketsMembers::SetWaferHeights(float maxilla, float mandible)
+void SceneJobsMembers::SetWaferHeights(float maxilla, float mandible)
 {
     RecordWaferStep(&Self());
     waferMaxillaHeight = maxilla;

@@ -108,6 +108,13 @@ public:
     void OGLRenderWireCurves();
     uint8_t showArchesGlobal = 0;    // the arches panel's global arches switch
     uint8_t bracketsOnArchShown = 0; // brackets drawn on the arch in the arches panel
+    // Clips each placed arch wire to the contact points of its jaw's bracketed teeth, one
+    // undo step; false when no wire changed (archscenebeginend.cpp).
+    bool CalculateBeginEndShape();
+    // The arch measures of the semi-automatic set-up, zero in a new scene: upper contour
+    // length, upper width 3-3, upper width 6-6, lower contour length, lower width 3-3, lower
+    // width 6-6, upper height, lower height.
+    float archParameters[8] = {};
     uint8_t showArches = 0;          // the set-up's arches switch
     uint8_t curvesShown = 0;
     uint8_t curvesGlobalScope = 0;

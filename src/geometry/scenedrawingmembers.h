@@ -26,6 +26,9 @@ public:
     // contours/toothcontourscene.cpp). The handles pass of the parts (the bracket's mid
     // points with Shift held).
     void OGLRenderBracketHandles();
+    // The appliances pass of the parts (brackets, and motion appliances while the motion
+    // panel is shown), then the bone curves and wires, the drill guide and picked points.
+    void OGLRenderAppliances();
     void OGLRenderSelectedObjectPoints();
     void OGLRenderContourPoints();
     void OGLRenderActiveToothAxis();

@@ -18,9 +18,6 @@ public:
     // Places a loaded attachment on the tooth from the tooth's bracket; false (nothing
     // added) when the tooth has no bracket.
     bool CreateAttachment(GeometryObject* tooth, GeometryObject* attachment);
-    // Places an attachment mesh on its tooth from its bracket record.
-    void PlaceAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copyBracket,
-                                bool flagA, bool flagB);
     // Translation distance and cosine of the rotation of an object between two set-up steps.
     void GetStepMovement(GeometryObject* object, int32_t fromStep, int32_t toStep, float& distance,
                          float& cosine);
@@ -125,6 +122,25 @@ public:
     bool CreateWafer(int32_t flags, const std::wstring& name);
     int32_t waferFlags = 0;
     std::wstring waferName;
+    // The wafer record (geometrywafer.cpp): the heights over the maxilla and the mandible
+    // and the outline picked in the views. The scene has a wafer once the outline holds
+    // three points.
+    float waferMaxillaHeight = 0.0f;
+    float waferMandibleHeight = 0.0f;
+    std::vector<Math::Point> waferOutline;
+    bool HasWafer() const { return waferOutline.size() >= 3; }
+    // Set by BeginWafer: while no tool mode runs, points picked on the models extend the
+    // outline. Cleared when the outline is cancelled or taken by CreateWafer.
+    uint8_t waferPicking = 0;
+    // Appends a picked point (in world coordinates) to the outline; one undo step.
+    bool AddWaferOutlinePoint(const Math::GeometryObjectPoint& point);
+    // Starts a new outline while none is complete: one undo step, the outline and the picked
+    // points cleared, notified. Nothing once the outline is complete.
+    void BeginWafer();
+    // Empties a complete outline as one undo step; nothing for an incomplete one.
+    void CancelWafer();
+    // Both heights as one undo step of their own, then notified.
+    void SetWaferHeights(float maxilla, float mandible);
     // Signed distances (fourth colour slot) between the vertices of two objects within
     // 1.5 mm, the colour slots holding world positions; only flagged objects are written.
     void CalculateMinimumDistances(GeometryObject* a, const Math::BoundBox& gridA,

@@ -56,7 +56,6 @@ public:
     // --- end of macro programs ---
 
     // --- Tab orders, pictures and splitting (geometrykeys.cpp, geometrysplitobject.cpp) ---
-    void FillBracketTabOrder();
     void FillToothMeasurementTabOrder();
     void SwapPictureOrder(int first, int second);
     // Fills the open rim of the selected object from its three picked points into a new
@@ -68,9 +67,6 @@ public:
     // --- end of tab orders, pictures and splitting ---
 
     // --- Implants and drawing aids (geometrydrawingaids.cpp) ---
-    // A reference point set complete for measuring: points 1-3 on the first three teeth of
-    // a quadrant, 1-4 on the others.
-    static bool AreReferencePointsComplete(const Brackets::Bracket& bracket, int toothIndex);
     // A new implant of the library record at the placement, built and selected, one undo
     // step; false when it cannot be built.
     bool CreateImplant(const Implants::ImplantSettings* type, const Math::Matrix& placement);

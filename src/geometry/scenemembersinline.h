@@ -36,12 +36,12 @@ inline bool SceneArchesMembers::IsMaxillaArchCurrent() const
     return Self().IsCurrentArchMaxilla();
 }
 
-inline int SceneBracketsMembers::GetMode() const
+inline int SceneSettersMembers::GetMode() const
 {
     return Self().mode;
 }
 
-inline bool SceneBracketsMembers::IsIPATabShown() const
+inline bool SceneSettersMembers::IsIPATabShown() const
 {
     return Self().ipaTabVisible != 0;
 }
@@ -239,11 +239,6 @@ inline bool ScenePlacementMembers::IsSuperimpositionSingleMode() const
 inline void ScenePlacementMembers::SetComparisonSceneFlag()
 {
     Self().comparisonScene = 1;
-}
-
-inline int ScenePlacementMembers::GetBracketCount() const
-{
-    return static_cast<int>(Self().brackets.size());
 }
 
 inline Math::Matrix ScenePlacementMembers::CalculateSuperimpositionMatrix() const

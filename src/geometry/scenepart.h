@@ -6,6 +6,8 @@
 // only and leaves everything else to the scene and to the other parts.
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace Mivo {
 namespace History {
@@ -21,6 +23,9 @@ class Point;
 class Vector;
 struct GeometryObjectPoint;
 } // namespace Math
+namespace Brackets {
+class Bracket;
+} // namespace Brackets
 namespace Geometry {
 
 class Geometry;
@@ -188,12 +193,36 @@ public:
     virtual bool GetCustomPlaneCut(int, Math::Point (&)[3], CustomPlaneRecord*) const { return false; }
     virtual bool GetRecordPlanePoints(const CustomPlaneRecord&, Math::Point (&)[3]) { return false; }
 
+    // An attachment rides on its tooth by the appliance record it keeps. BondAttachment
+    // bonds the attachment's record on the tooth from the tooth's own appliance (false when
+    // the part keeps none for it); SeatAttachment puts the attachment where its record
+    // places it on the tooth (copyRecord: the tooth's record is taken first; keepSeat: the
+    // seat kept for free movement follows; storePoints: the record's object points become
+    // its reference points), false when the part keeps no such records.
+    virtual bool BondAttachment(GeometryObject*, GeometryObject*) { return false; }
+    virtual bool SeatAttachment(GeometryObject*, GeometryObject*, bool, bool, bool) { return false; }
+    // The appliances the part keeps by tooth key (the tooth's index 0..31), for the scene's
+    // placement, statistics and wafer: appended in key order, empty entries included. Find:
+    // whether the part keeps an entry for key, its appliance (may be null) into found.
+    virtual void AddToothAppliances(std::vector<std::pair<int, Brackets::Bracket*>>*) const {}
+    virtual bool FindToothAppliance(int, Brackets::Bracket**) const { return false; }
+    // The seat of a tooth or attachment on its arch wire, into seat (identity when it is not
+    // seated on a wire); false when the part does not seat teeth on wires.
+    virtual bool GetToothOnWire(const GeometryObject*, Math::Matrix*) const { return false; }
+
     // The scene releases its contents: the part deletes the items of the scene it owns.
     virtual void Clear() {}
 
 protected:
     Geometry& scene;
 };
+
+// The appliances the scene's parts keep by tooth key, in each part's key order, empty
+// entries included; the one kept for key (null without one); whether some part keeps an
+// entry for key.
+std::vector<std::pair<int, Brackets::Bracket*>> GetToothAppliances(const Geometry& scene);
+Brackets::Bracket* GetToothAppliance(const Geometry& scene, int key);
+bool HasToothAppliance(const Geometry& scene, int key);
 
 // Tells every part of the scene that picture stops being its X-ray picture.
 void NotifyXRayPictureLeft(Geometry& scene, Images::InternalImage* picture);

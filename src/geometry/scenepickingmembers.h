@@ -35,11 +35,6 @@ public:
     std::function<bool(const Math::Point&)> GetSectionPickFilter(const Math::Matrix& view) const;
     bool PickNearestMesh(float x, float y, const Math::Matrix& view, float* best,
                          Math::GeometryObjectPoint* out) const;
-    // The brackets' picks (Brackets::BracketScenePart).
-    bool PlaceCurrentBracket(float x, float y, const Math::Matrix& view,
-                             const Math::GeometryObjectPoint& point);
-    bool PickBracketAt(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out);
-    bool PickWireAt(const Math::Matrix& view, float x, float y, const Math::GeometryObjectPoint& point);
     // The minimum distance (kind 1, side unused) or the stripping (kind 2, side 1 or 2) of
     // the tooth-distance target with that code.
     float GetToothDistanceValue(int code, int kind, int side) const;

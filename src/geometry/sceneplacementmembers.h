@@ -96,9 +96,6 @@ public:
     // Tooth index of a code as the tooth maps key it (see the definition), or a value
     // outside 0-31.
     static int GetToothMapKey(int code);
-    // The map key of the code when the bracket (contour) map holds it; 0 otherwise.
-    int GetToothBracketIndexOfType(int code) const;
-    int GetBracketCount() const;
     Contours::ToothContour* GetToothContourOfType(int code) const;
     int GetToothContourIndexOfType(int code) const;
     // The superimposition transform of the registration points (one implementation).

@@ -49,10 +49,6 @@ public:
     float GetToothArchValue(int code, int kind, int value) const;
     // Whether the selected item answers the pointer with one of its rings (8, 16, 32).
     bool TestSelectedItemAtPointer(const Math::Matrix& view, float x, float y) const;
-    // Tooth point 0 of the bracket when it lies on or above the plane of reference points
-    // 0-2, else tooth point 1 (the other one for the below form).
-    static Math::GeometryObjectPoint GetToothPointAboveBracketPlane(const Brackets::Bracket& bracket);
-    static Math::GeometryObjectPoint GetToothPointBelowBracketPlane(const Brackets::Bracket& bracket);
     // Orders vertex indices by the distance of their positions from the origin: true when
     // the second lies farther than the first.
     static bool IsVertexFartherFromOrigin(const GeometryObject* object, uint32_t first, uint32_t second);

@@ -193,8 +193,8 @@ public:
     void ShowCephalometryTab(bool visible, bool setViews, History::HistorySet* set);
     void MarkPictureTexturesChanged();
 
-    // --- Scene objects and groups, attachments, aligner-data warnings (geometrysceneobjects.cpp,
-    // brackets/attachmentscene.cpp, arches/alignerwarnings.cpp) ---
+    // --- Scene objects and groups, aligner-data warnings (geometrysceneobjects.cpp,
+    // arches/alignerwarnings.cpp) ---
     // Plain insertions for the study reader and the segmentation: nothing recorded or sent.
     GeometryObject* AddSavedGeometryObject(int32_t typeCode, const std::wstring& name);
     GeometryGroup* AddGeometryGroup();
@@ -213,26 +213,22 @@ public:
     bool AreAllImplantsVisible() const;
     bool HasSplines() const;
     bool AreAllSplinesVisible() const;
-    // A new attachment on the tooth from the chooser's choices (at most nine per tooth).
-    bool AddAttachment(GeometryObject* tooth);
-    // Deletes or rebuilds the attachment from the chooser's choices; false when it cannot
-    // be edited (no chooser shown).
-    bool EditAttachment(GeometryObject* attachment);
-    // A new mesh object of the scene (not inserted) from the attachment catalogue.
-    GeometryObject* CreateAttachmentObject(const int* libraryId, const int* index);
-    // The three steps of dragging the selected attachment over its tooth (the brackets' part).
-    void StartAttachmentMove(const Math::Matrix& view, const Math::Point& mouse);
-    void MoveAttachment(const Math::Matrix& view, const Math::Point& rayStart, const Math::Point& rayEnd);
-    void EndAttachmentMove();
     // Lets the user take back an attachment change that aligner data rest on; always true.
     bool ConfirmAttachmentChange();
     // The study's switch for that warning (off without a study); the user may turn it off
     // from the warning itself.
     bool IsAttachmentWarningOn() const;
     void TurnAttachmentWarningOff();
-    int32_t attachmentDragKind = 0;
-    float attachmentDragStart[3] = {0.0f, 0.0f, 0.0f};
-    // --- end of scene objects and groups, attachments, aligner-data warnings ---
+    // --- end of scene objects and groups, aligner-data warnings ---
+
+    // --- The panels the appliances show in (geometrysetters.cpp) ---
+    int GetMode() const;
+    // The brackets panel is shown: brackets are drawn and picked.
+    void ShowIPATab(bool shown);
+    bool IsIPATabShown() const;
+    // The motion panel is shown: motion appliances are drawn. Stored only, no notification.
+    void ShowMotionTab(bool shown);
+    // --- end of the panels the appliances show in ---
     // Whether some upper tooth (not an attachment) moves or turns from the step before to
     // this set-up step; false for a null or negative step.
     bool HasUpperTeethMovementInStep(const int* step) const;

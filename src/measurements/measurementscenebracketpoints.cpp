@@ -1,9 +1,10 @@
 // The tooth measurements a loaded model gets from its brackets: the distance of each complete
 // bracket's first two reference points, and "11-41" between the brackets of 11 and 41.
+#include "brackets/bracketscenepart.h"
 #include "measurements/measurementscenepart.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "geometry/bracketreference.h"
+#include "geometry/appliancerecord.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -21,8 +22,8 @@ bool MeasurementScenePart::CreateBracketPointMeasurements()
             teeth = true;
     }
     for (int i = 0; i < 32; ++i) {
-        const Brackets::Bracket* bracket = scene.GetToothBracket(i);
-        if (!bracket || !Geometry::Geometry::AreReferencePointsComplete(*bracket, i))
+        const Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(i);
+        if (!bracket || !Brackets::BracketScenePart::AreReferencePointsComplete(*bracket, i))
             continue;
         const Geometry::BracketReference reference = Geometry::GetBracketReference(*bracket);
         Math::GeometryObjectPoint first = reference.toothObjectPoints[0];
@@ -47,10 +48,10 @@ void MeasurementScenePart::CreateFrontMeasurement()
 {
     if (!ApplicationSettings::ApplicationSettings::Instance().doFrontMeasurement)
         return;
-    const Brackets::Bracket* upper = scene.GetToothBracketByIndex(0);
-    const Brackets::Bracket* lower = scene.GetToothBracketByIndex(24);
-    if (!upper || !lower || !Geometry::Geometry::AreReferencePointsComplete(*upper, 0) ||
-        !Geometry::Geometry::AreReferencePointsComplete(*lower, 24))
+    const Brackets::Bracket* upper = Brackets::PartOf(scene).GetToothBracketByIndex(0);
+    const Brackets::Bracket* lower = Brackets::PartOf(scene).GetToothBracketByIndex(24);
+    if (!upper || !lower || !Brackets::BracketScenePart::AreReferencePointsComplete(*upper, 0) ||
+        !Brackets::BracketScenePart::AreReferencePointsComplete(*lower, 24))
         return;
     Measurement* measurement =
         MakeDistanceMeasurement(scene, Geometry::GetBracketReference(*upper).toothObjectPoints[0],

@@ -2,6 +2,7 @@
 
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
+#include "brackets/bracketscenepart.h"
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryfunction.h"
 #include "geometry/geometry.h"
@@ -384,7 +385,7 @@ void GeometryJobXmlExport::WriteBrackets(QXmlStreamWriter& xml)
     for (int index = 0; index < 32; ++index) {
         xml.writeStartElement(QStringLiteral("Bracket"));
         Leaf(xml, QStringLiteral("Tooth"), {{"ID", QString::number((index / 8 + 1) * 10 + index % 8 + 1)}});
-        Brackets::Bracket* bracket = owner->GetToothBracketByIndex(index);
+        Brackets::Bracket* bracket = Brackets::PartOf(owner).GetToothBracketByIndex(index);
         if (bracket && bracket->GetLibraryID() >= 0 && bracket->GetBracketNr() != -1 &&
             bracket->IsComplete()) {
             // Glued again so that the written values belong to the tooth as it is now.

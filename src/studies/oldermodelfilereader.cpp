@@ -6,6 +6,7 @@
 #include "arches/archmaxilla.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/dumbcommandsset.h"
@@ -493,8 +494,8 @@ bool OlderModelFileReader::ReadInlineChunk(StudyFileReader& in, uint32_t id, uin
             uint8_t value = 0;
             if (!in.ReadU8(value))
                 return FailText("Geometry::LoadMIVOLabBracketsIsAxisRevert read error (1)");
-            const auto found = scene.brackets.find(tooth);
-            if (found == scene.brackets.end() || !found->second) {
+            const auto found = Brackets::PartOf(scene).brackets.find(tooth);
+            if (found == Brackets::PartOf(scene).brackets.end() || !found->second) {
                 Utils::Log("Geometry::LoadMIVOLabBracketsIsAxisRevert bracket not found");
                 continue;
             }
@@ -615,8 +616,8 @@ void OlderModelFileReader::FinishLoad(const std::wstring& path, const uint8_t st
 
     // Tooth points 0 and 1 of a bracket: point 0 lies above the bracket's plane.
     for (int tooth = 0; tooth < 32; ++tooth) {
-        const auto found = scene.brackets.find(tooth);
-        if (found == scene.brackets.end() || !found->second)
+        const auto found = Brackets::PartOf(scene).brackets.find(tooth);
+        if (found == Brackets::PartOf(scene).brackets.end() || !found->second)
             continue;
         Brackets::Bracket& bracket = *found->second;
         if (!bracket.GetSettings().IsComplete() || !bracket.IsMidPointDefined())
@@ -635,8 +636,8 @@ void OlderModelFileReader::FinishLoad(const std::wstring& path, const uint8_t st
 
     if (scene.GetParameters().segmentationStage == 5) {
         for (int tooth = 0; tooth <= 30; ++tooth) {
-            const auto found = scene.brackets.find(tooth);
-            if (found == scene.brackets.end() || !found->second)
+            const auto found = Brackets::PartOf(scene).brackets.find(tooth);
+            if (found == Brackets::PartOf(scene).brackets.end() || !found->second)
                 continue;
             const auto entry = Measurements::PartOf(scene).toothMeasurements.find(tooth);
             if (entry == Measurements::PartOf(scene).toothMeasurements.end())

@@ -1,6 +1,7 @@
 // The study's model sets beyond reading them: the original and set-up arrangement after a
 // model file is opened, the set-up copy of the first model set, attachments linked to
 // their teeth, and the scenes of a comparison study and of a superimposition.
+#include "brackets/bracketscenepart.h"
 #include "studies/study.h"
 
 #include "arches/alignersdata.h"
@@ -311,23 +312,23 @@ std::shared_ptr<Geometry::Geometry> Study::CreateSetupGeometry()
         }
         // Brackets and motion appliances are copied without their meshes; they are glued
         // again on the set-up teeth.
-        for (const auto& entry : first->brackets) {
-            if (!entry.second || scene->brackets.count(entry.first))
+        for (const auto& entry : Brackets::PartOf(first).brackets) {
+            if (!entry.second || Brackets::PartOf(scene).brackets.count(entry.first))
                 continue;
             std::unique_ptr<Brackets::Bracket> copy(new (std::nothrow) Brackets::Bracket(*entry.second));
             if (!copy)
                 continue;
             copy->SetGeometry(scene.get());
-            scene->brackets[entry.first] = copy.release();
+            Brackets::PartOf(scene).brackets[entry.first] = copy.release();
         }
-        for (const auto& entry : first->motions) {
-            if (!entry.second || scene->motions.count(entry.first))
+        for (const auto& entry : Brackets::PartOf(first).motions) {
+            if (!entry.second || Brackets::PartOf(scene).motions.count(entry.first))
                 continue;
             std::unique_ptr<Brackets::Motion> copy(new (std::nothrow) Brackets::Motion(*entry.second));
             if (!copy)
                 continue;
             copy->SetGeometry(scene.get());
-            scene->motions[entry.first] = copy.release();
+            Brackets::PartOf(scene).motions[entry.first] = copy.release();
         }
         // A bracketed tooth takes its frame from its bracket, which the copies have only now.
         for (GeometryObject* copy : scene->objects) {

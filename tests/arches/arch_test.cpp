@@ -8,6 +8,7 @@
 #include "arches/archshape.h"
 #include "arches/historycommandarch.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"
 #include "geometry/geometryobject.h"
@@ -562,8 +563,8 @@ TEST_F(ArchWire, UpperArchEndsAtTheFirstMolarsFromTheirBrackets)
 {
     const auto bracket = [this](int tooth, Math::Point p0, Math::Point p1) {
         auto* b = new Brackets::Bracket(&scene, tooth, 0);
-        delete scene.brackets[tooth];
-        scene.brackets[tooth] = b;
+        delete Brackets::PartOf(scene).brackets[tooth];
+        Brackets::PartOf(scene).brackets[tooth] = b;
         const Math::Point points[2] = {p0, p1};
         for (unsigned i = 0; i < 2; ++i) {
             Math::GeometryObjectPoint p;
@@ -599,8 +600,8 @@ TEST_F(ArchWire, UpperArchEndsAtTheFirstMolarsFromTheirBrackets)
     scene.AppendGeometryObject(molar);
     scene.SetUpperArchReferencePoints();
     EXPECT_FLOAT_EQ(arch->GetEndClipping(), 6.0f);
-    delete scene.brackets[4];
-    scene.brackets.erase(4);
+    delete Brackets::PartOf(scene).brackets[4];
+    Brackets::PartOf(scene).brackets.erase(4);
     arch->SetEndClipping(0.0f, false);
     scene.SetUpperArchReferencePoints();
     EXPECT_FLOAT_EQ(arch->GetEndClipping(), 0.0f);

@@ -2,6 +2,7 @@
 
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -128,8 +129,8 @@ public:
     {
         auto* b = new Mivo::Brackets::Bracket(&scene, index, 0);
         b->GetSettings().SetBracketNr(bracketNr);
-        delete scene.brackets[index];
-        scene.brackets[index] = b;
+        delete Mivo::Brackets::PartOf(scene).brackets[index];
+        Mivo::Brackets::PartOf(scene).brackets[index] = b;
     }
     Mivo::Geometry::Geometry scene{nullptr};
 };

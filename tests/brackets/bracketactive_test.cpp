@@ -5,6 +5,7 @@
 
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"
+#include "brackets/bracketscenepart.h"
 #include "brackets/toothprescriptionroth.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -42,7 +43,7 @@ protected:
         ASSERT_EQ(scene.GetToothObject(1), tooth);
         bracket = new Bracket(BracketFixtures::MakeFrontToothBracket());
         bracket->SetGeometry(&scene);
-        scene.brackets[1] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[1] = bracket;
         bracket->GlueBracket(tooth, false);
         ASSERT_TRUE(bracket->IsGlued());
         scene.SetMode(1);
@@ -62,30 +63,30 @@ TEST_F(ActiveBracket, ForwardersNeedAnActiveBracket)
 {
     ASSERT_EQ(scene.parameters.activeBracketTooth, 99999);
     const Mivo::Brackets::BracketSettings before = bracket->GetSettings();
-    EXPECT_FALSE(scene.SetActiveBracketAngulation(10.0f, true));
-    EXPECT_FALSE(scene.SetActiveBracketDistanceToPrevious(2.0f, true));
-    EXPECT_FALSE(scene.SetActiveBracketLibrary(3));
-    EXPECT_FALSE(scene.SetActiveBracketHeight(0.7f, true));
-    EXPECT_FALSE(scene.SetActiveBracketParam3(4.0f, true));
-    EXPECT_FALSE(scene.SetActiveBracketOffset(0.5f, false));
-    EXPECT_FALSE(scene.SetActiveBracketNr(2));
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).SetActiveBracketAngulation(10.0f, true));
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).SetActiveBracketDistanceToPrevious(2.0f, true));
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).SetActiveBracketLibrary(3));
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).SetActiveBracketHeight(0.7f, true));
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).SetActiveBracketParam3(4.0f, true));
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).SetActiveBracketOffset(0.5f, false));
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).SetActiveBracketNr(2));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_FLOAT_EQ(bracket->GetSettings().GetAngulation(), before.GetAngulation());
-    EXPECT_EQ(scene.GetBracketCount(), 1); // nothing added to the map
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetBracketCount(), 1); // nothing added to the map
 }
 
 TEST_F(ActiveBracket, ForwardersReachTheBracketWithItsTooth)
 {
     scene.parameters.activeBracketTooth = 1;
-    EXPECT_TRUE(scene.SetActiveBracketHeight(0.7f, true));
+    EXPECT_TRUE(Mivo::Brackets::PartOf(scene).SetActiveBracketHeight(0.7f, true));
     EXPECT_FLOAT_EQ(bracket->GetSettings().GetSectionPosition(), 0.7f);
-    EXPECT_TRUE(scene.SetActiveBracketParam3(2.5f, false));
+    EXPECT_TRUE(Mivo::Brackets::PartOf(scene).SetActiveBracketParam3(2.5f, false));
     EXPECT_FLOAT_EQ(bracket->GetSettings().GetEdgeDistance(), 2.5f);
-    EXPECT_TRUE(scene.SetActiveBracketAngulation(8.0f, true));
+    EXPECT_TRUE(Mivo::Brackets::PartOf(scene).SetActiveBracketAngulation(8.0f, true));
     EXPECT_FLOAT_EQ(bracket->GetSettings().GetAngulation(), 8.0f);
-    EXPECT_TRUE(scene.SetActiveBracketDistanceToPrevious(1.5f, true));
+    EXPECT_TRUE(Mivo::Brackets::PartOf(scene).SetActiveBracketDistanceToPrevious(1.5f, true));
     EXPECT_FLOAT_EQ(bracket->GetSettings().GetWireValue(), 1.5f);
-    EXPECT_TRUE(scene.SetActiveBracketNr(2));
+    EXPECT_TRUE(Mivo::Brackets::PartOf(scene).SetActiveBracketNr(2));
     EXPECT_EQ(bracket->GetBracketNr(), 2);
     EXPECT_TRUE(bracket->IsGlued());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 4);
@@ -115,10 +116,10 @@ TEST_F(ActiveBracket, KeysTurnTheBracketByOneDegreeInTheBracketsMode)
         scene.SetMode(c.mode);
         scene.parameters.wirePlacementFlag = c.onWires;
         bracket->GetSettings().SetAngulation(5.0f);
-        scene.RotateActiveBracketByKey();
+        Mivo::Brackets::PartOf(scene).RotateActiveBracketByKey();
         EXPECT_FLOAT_EQ(bracket->GetSettings().GetAngulation(), 5.0f + c.key);
         bracket->GetSettings().SetAngulation(5.0f);
-        scene.RotateActiveBracketByKeyBack();
+        Mivo::Brackets::PartOf(scene).RotateActiveBracketByKeyBack();
         EXPECT_FLOAT_EQ(bracket->GetSettings().GetAngulation(), 5.0f + c.back);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), c.mode == 1 ? 2 : 0);
     }
@@ -128,10 +129,10 @@ TEST_F(ActiveBracket, KeysTurnTheBracketByOneDegreeInTheBracketsMode)
     HistoryManager::Instance().Clear();
     scene.SetMode(1);
     ASSERT_NE(BracketFixtures::MakeRefinedOffTheTooth(*bracket, tooth), 0.0f);
-    scene.RotateActiveBracketByKey();
+    Mivo::Brackets::PartOf(scene).RotateActiveBracketByKey();
     EXPECT_FLOAT_EQ(bracket->GetValueAroundSagittal(), 1.0f);
-    scene.RotateActiveBracketByKeyBack();
-    scene.RotateActiveBracketByKeyBack();
+    Mivo::Brackets::PartOf(scene).RotateActiveBracketByKeyBack();
+    Mivo::Brackets::PartOf(scene).RotateActiveBracketByKeyBack();
     EXPECT_FLOAT_EQ(bracket->GetValueAroundSagittal(), -1.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }

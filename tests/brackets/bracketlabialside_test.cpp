@@ -13,6 +13,7 @@
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
 #include "brackets/bracketlibrarytoallteethjob.h"
+#include "brackets/bracketscenepart.h"
 #include "brackets/motion.h"
 #include "brackets/motioncatalog.h"
 #include "contours/jawcutfixture.h"
@@ -141,7 +142,8 @@ TEST_P(BracketsOnCutJaws, EveryBracketOfTheLabialLibrarySitsOnTheOuterFaceOfItsC
     const std::vector<GeometryObject*> teeth = jaws.Teeth();
     ASSERT_EQ(teeth.size(), 28u);
 
-    ASSERT_TRUE(scene.ApplyBracketLibraryToAllTeeth(kLabialLibrary, true, true, true, nullptr));
+    ASSERT_TRUE(Mivo::Brackets::PartOf(scene).ApplyBracketLibraryToAllTeeth(kLabialLibrary, true, true, true,
+                                                                            nullptr));
 
     // The arch's outward direction at a crown: from the centre of its jaw's crowns towards the
     // crown, level.
@@ -212,19 +214,20 @@ TEST(MotionOnCutJaws, EveryQuadrantGluesTheHeadBuccalWithTheArmTowardsTheCanine)
     }
     ASSERT_TRUE(jaws.Cut()) << QString::fromStdWString(jaws.error).toStdString();
     ASSERT_TRUE(jaws.Close()) << QString::fromStdWString(jaws.error).toStdString();
-    ASSERT_TRUE(scene.ApplyBracketLibraryToAllTeeth(kLabialLibrary, true, true, true, nullptr));
+    ASSERT_TRUE(Mivo::Brackets::PartOf(scene).ApplyBracketLibraryToAllTeeth(kLabialLibrary, true, true, true,
+                                                                            nullptr));
     // The appliances picked on the same four points as the molars' brackets.
     const int molars[4] = {5, 13, 21, 29}; // 16, 26, 36, 46
     for (int tooth : molars) {
-        Bracket* bracket = scene.GetToothBracketByIndex(tooth);
+        Bracket* bracket = Mivo::Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
         ASSERT_NE(bracket, nullptr) << tooth;
         auto* appliance = new Mivo::Brackets::Motion(&scene, tooth, nullptr);
         for (unsigned k = 0; k < 4; ++k)
             appliance->GetSettings().RestoreToothPoint(k, bracket->GetSettings().GetToothObjectPoint(k), true);
-        scene.motions[tooth] = appliance;
+        Mivo::Brackets::PartOf(scene).motions[tooth] = appliance;
     }
     // "Motion set 1" of the panel: the catalogue's first library.
-    ASSERT_TRUE(scene.ApplyMotionLibraryToAllTeeth(0, true, true, true, nullptr));
+    ASSERT_TRUE(Mivo::Brackets::PartOf(scene).ApplyMotionLibraryToAllTeeth(0, true, true, true, nullptr));
 
     const std::vector<GeometryObject*> teeth = jaws.Teeth();
     std::map<bool, V3> archCentre;
@@ -239,7 +242,7 @@ TEST(MotionOnCutJaws, EveryQuadrantGluesTheHeadBuccalWithTheArmTowardsTheCanine)
 
     for (int tooth : molars) {
         SCOPED_TRACE(::testing::Message() << "tooth index " << tooth);
-        const Mivo::Brackets::Motion* appliance = scene.GetMotionByIndex(tooth);
+        const Mivo::Brackets::Motion* appliance = Mivo::Brackets::PartOf(scene).GetMotionByIndex(tooth);
         ASSERT_NE(appliance, nullptr);
         EXPECT_TRUE(appliance->GetSettings().IsGlued());
         if (!appliance->GetSettings().IsGlued())

@@ -6,6 +6,7 @@
 
 #include "bracketfixtures.h"
 
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"
@@ -50,7 +51,7 @@ protected:
         tooth->UpdateBoundBox();
         bracket = new Bracket(BracketFixtures::MakeFrontToothBracket());
         bracket->SetGeometry(&scene);
-        scene.brackets[kTooth] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[kTooth] = bracket;
     }
     void TearDown() override
     {
@@ -61,7 +62,7 @@ protected:
     bool PickBracketAt(float x, float y)
     {
         const Point device = Point(x, y, 0.0f).Transform(TopView());
-        return scene.PickBracketAt(device.x, device.y, TopView(), nullptr);
+        return Mivo::Brackets::PartOf(scene).PickBracketAt(device.x, device.y, TopView(), nullptr);
     }
 
     Geometry scene{nullptr};
@@ -99,20 +100,20 @@ TEST_F(BracketPick, ClickOnTheToothGivesTheActiveBracketItsNextReferencePointUnd
 {
     Bracket* fresh = new Bracket(&scene, kTooth, 0);
     fresh->GetSettings().SetBracketNr(1);
-    delete scene.brackets[kTooth];
-    scene.brackets[kTooth] = fresh;
+    delete Mivo::Brackets::PartOf(scene).brackets[kTooth];
+    Mivo::Brackets::PartOf(scene).brackets[kTooth] = fresh;
     scene.GetParameters().activeBracketTooth = kTooth;
     const Point device = Point(1.0f, 2.0f, 0.0f).Transform(TopView());
 
     scene.SetMode(1);
-    EXPECT_FALSE(scene.PlaceCurrentBracket(device.x, device.y, TopView(), GeometryObjectPoint()))
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).PlaceCurrentBracket(device.x, device.y, TopView()))
         << "the brackets panel's tooth measurement is off";
     scene.bracketToothMeasurementFlag = 1;
     scene.SetMode(2);
-    EXPECT_FALSE(scene.PlaceCurrentBracket(device.x, device.y, TopView(), GeometryObjectPoint()))
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).PlaceCurrentBracket(device.x, device.y, TopView()))
         << "not in the brackets work mode";
     scene.SetMode(1);
-    ASSERT_TRUE(scene.PlaceCurrentBracket(device.x, device.y, TopView(), GeometryObjectPoint()));
+    ASSERT_TRUE(Mivo::Brackets::PartOf(scene).PlaceCurrentBracket(device.x, device.y, TopView()));
     const GeometryObjectPoint placed = fresh->GetSettings().GetPlaneObjectPoint(0);
     EXPECT_EQ(placed.typeCode, tooth->GetType());
     EXPECT_NEAR(placed.point.x, 1.0f, 1e-5);
@@ -125,6 +126,6 @@ TEST_F(BracketPick, ClickOnTheToothGivesTheActiveBracketItsNextReferencePointUnd
 
     // Beside the tooth nothing is placed.
     const Point beside = Point(30.0f, 2.0f, 0.0f).Transform(TopView());
-    EXPECT_FALSE(scene.PlaceCurrentBracket(beside.x, beside.y, TopView(), GeometryObjectPoint()));
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).PlaceCurrentBracket(beside.x, beside.y, TopView()));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }

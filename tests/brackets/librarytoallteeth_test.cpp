@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bracketfixtures.h"
+#include "brackets/bracketscenepart.h"
 #include "motionfixtures.h"
 
 #include "brackets/bracket.h"
@@ -76,12 +77,12 @@ struct UpperRow
             s.SetSectionPosition(0.5f);
             s.SetEdgeDistance(1.0f);
             s.SetUsed(true);
-            scene.brackets[i] = bracket;
+            Mivo::Brackets::PartOf(scene).brackets[i] = bracket;
             bracket->GlueBracket(tooth, false);
             indices.push_back(i);
         }
     }
-    Bracket* At(int i) { return scene.brackets.at(i); }
+    Bracket* At(int i) { return Mivo::Brackets::PartOf(scene).brackets.at(i); }
 };
 
 // Everything of a bracket that the run may change.
@@ -127,7 +128,8 @@ TEST_F(LibraryToAllTeeth, BracketsTheLibraryLacksAreSwitchedOffTheOthersGluedAga
         before.push_back(Fingerprint(*row.At(i)));
     }
     GeometryJobOnSelectedLibraryToAllBrackets::SetWorkerCountForTesting(4);
-    EXPECT_TRUE(row.scene.ApplyBracketLibraryToAllTeeth(kShortLibrary, true, false, true, nullptr));
+    EXPECT_TRUE(Mivo::Brackets::PartOf(row.scene).ApplyBracketLibraryToAllTeeth(kShortLibrary, true, false,
+                                                                                true, nullptr));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     for (int i : row.indices) {
         const Bracket& b = *row.At(i);
@@ -154,9 +156,9 @@ TEST_F(LibraryToAllTeeth, OneWorkerAndFourWorkersLeaveTheSameScene)
     UpperRow one;
     UpperRow four;
     GeometryJobOnSelectedLibraryToAllBrackets::SetWorkerCountForTesting(1);
-    one.scene.ApplyBracketLibraryToAllTeeth(2, true, true, true, nullptr);
+    Mivo::Brackets::PartOf(one.scene).ApplyBracketLibraryToAllTeeth(2, true, true, true, nullptr);
     GeometryJobOnSelectedLibraryToAllBrackets::SetWorkerCountForTesting(4);
-    four.scene.ApplyBracketLibraryToAllTeeth(2, true, true, true, nullptr);
+    Mivo::Brackets::PartOf(four.scene).ApplyBracketLibraryToAllTeeth(2, true, true, true, nullptr);
     for (int i : one.indices)
         EXPECT_EQ(Fingerprint(*one.At(i)), Fingerprint(*four.At(i))) << i;
     EXPECT_EQ(one.At(0)->GetLibraryID(), 2);
@@ -166,7 +168,8 @@ TEST_F(LibraryToAllTeeth, NeitherJawDoesNothingAndRecordsNoStep)
 {
     UpperRow row;
     const std::vector<float> before = Fingerprint(*row.At(0));
-    EXPECT_TRUE(row.scene.ApplyBracketLibraryToAllTeeth(kShortLibrary, false, false, true, nullptr));
+    EXPECT_TRUE(Mivo::Brackets::PartOf(row.scene).ApplyBracketLibraryToAllTeeth(kShortLibrary, false, false,
+                                                                                true, nullptr));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(Fingerprint(*row.At(0)), before);
 }
@@ -176,7 +179,7 @@ TEST_F(LibraryToAllTeeth, WithoutResetABracketThatHadALibraryKeepsItsPlacement)
     UpperRow row;
     const Point base = row.At(1)->GetSettings().GetBasePoint(0).point;
     row.At(1)->GetSettings().SetAngulation(7.0f);
-    row.scene.ApplyBracketLibraryToAllTeeth(2, true, false, false, nullptr);
+    Mivo::Brackets::PartOf(row.scene).ApplyBracketLibraryToAllTeeth(2, true, false, false, nullptr);
     EXPECT_EQ(row.At(1)->GetLibraryID(), 2);
     EXPECT_FLOAT_EQ(row.At(1)->GetSettings().GetAngulation(), 7.0f);
     EXPECT_EQ(row.At(1)->GetSettings().GetBasePoint(0).point.x, base.x);
@@ -220,15 +223,14 @@ TEST(MotionLibraryToAllTeeth, EachFailingMolarAddsItsTextAndTheTextIsShownOnce)
     HistoryManager::Instance().Clear();
     Geometry scene{nullptr};
     // Molar 16 without its canine; molar 26 with an incomplete canine bracket.
-    scene.brackets[5] = new Bracket(&scene, 5, 0);
-    scene.brackets[13] = new Bracket(&scene, 13, 0);
-    scene.brackets[10] = new Bracket(&scene, 10, 0);
+    Mivo::Brackets::PartOf(scene).brackets[5] = new Bracket(&scene, 5, 0);
+    Mivo::Brackets::PartOf(scene).brackets[13] = new Bracket(&scene, 13, 0);
+    Mivo::Brackets::PartOf(scene).brackets[10] = new Bracket(&scene, 10, 0);
     std::vector<QString> shown;
-    Geometry::libraryMessageSink = [&shown](const QString& title, const QString& text) {
-        shown.push_back(title + "|" + text);
-    };
-    EXPECT_TRUE(scene.ApplyMotionLibraryToAllTeeth(1, true, false, true, nullptr));
-    Geometry::libraryMessageSink = nullptr;
+    Mivo::Brackets::BracketScenePart::libraryMessageSink =
+        [&shown](const QString& title, const QString& text) { shown.push_back(title + "|" + text); };
+    EXPECT_TRUE(Mivo::Brackets::PartOf(scene).ApplyMotionLibraryToAllTeeth(1, true, false, true, nullptr));
+    Mivo::Brackets::BracketScenePart::libraryMessageSink = nullptr;
     ASSERT_EQ(shown.size(), 1u);
     const QString incomplete =
         "Missing tooth or tooth does not have all the measurements cause the algorithm "

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "bracketfixtures.h"
+#include "brackets/bracketscenepart.h"
 #include "brackets/motion.h"
 #include "brackets/motioncatalog.h"
 #include "geometry/geometry.h"
@@ -71,7 +72,7 @@ struct MolarScene
         tooth->CopyMesh(crown.get(), 0);
         tooth->CalculateNormals();
         motion = new Motion(&scene, kMolar, nullptr);
-        scene.motions[kMolar] = motion;
+        Mivo::Brackets::PartOf(scene).motions[kMolar] = motion;
         SetMolarToothPoints(motion->GetSettings());
     }
 };

@@ -2,6 +2,7 @@
 // the current appliance.
 #include <gtest/gtest.h>
 
+#include "brackets/bracketscenepart.h"
 #include "motionfixtures.h"
 
 #include "history/historymanager.h"
@@ -41,16 +42,15 @@ TEST_F(MotionPick, ClickingTheCurrentApplianceLetsGoOfItUndoablyAndAnotherIsChos
     // head sits under the centre of the view.
     const double e[16] = {0, 0, -0.05, 0, 0.05, 0, 0, 0, 0, 0.05, 0, 0, 0, 0.05 * 4.5, 0.05 * 29, 1};
     const Matrix view(e);
-    const GeometryObjectPoint unused;
 
     scene.GetParameters().activeMotion = kMolar;
-    EXPECT_FALSE(scene.PickWireAt(view, 0.0f, 0.0f, unused)) << "motion panel hidden";
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).PickWireAt(view, 0.0f, 0.0f)) << "motion panel hidden";
 
     scene.motionTabVisible = 1;
-    EXPECT_FALSE(scene.PickWireAt(view, 0.9f, 0.9f, unused)) << "beside the appliance";
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).PickWireAt(view, 0.9f, 0.9f)) << "beside the appliance";
     EXPECT_EQ(scene.GetParameters().activeMotion, kMolar);
 
-    ASSERT_TRUE(scene.PickWireAt(view, 0.0f, 0.0f, unused));
+    ASSERT_TRUE(Mivo::Brackets::PartOf(scene).PickWireAt(view, 0.0f, 0.0f));
     EXPECT_EQ(scene.GetParameters().activeMotion, kNoMotionTooth);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
@@ -59,14 +59,14 @@ TEST_F(MotionPick, ClickingTheCurrentApplianceLetsGoOfItUndoablyAndAnotherIsChos
     // Chosen while another tooth's appliance is current: no undo step.
     HistoryManager::Instance().Clear();
     scene.GetParameters().activeMotion = 3;
-    ASSERT_TRUE(scene.PickWireAt(view, 0.0f, 0.0f, unused));
+    ASSERT_TRUE(Mivo::Brackets::PartOf(scene).PickWireAt(view, 0.0f, 0.0f));
     EXPECT_EQ(scene.GetParameters().activeMotion, kMolar);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
     // A hidden tooth hides its appliance from the pick.
     scene.GetParameters().activeMotion = kNoMotionTooth;
     m.tooth->GetParameters().visible = false;
-    EXPECT_FALSE(scene.PickWireAt(view, 0.0f, 0.0f, unused));
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).PickWireAt(view, 0.0f, 0.0f));
     EXPECT_EQ(scene.GetParameters().activeMotion, kNoMotionTooth);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 
@@ -28,7 +29,7 @@ TEST(ConePreview, CrownWidths)
 {
     Mivo::Geometry::Geometry scene(nullptr);
     auto* bracket = new Mivo::Brackets::Bracket(&scene, 4, 0);
-    scene.brackets[4] = bracket;
+    Mivo::Brackets::PartOf(scene).brackets[4] = bracket;
     GeometryObjectPoint a, b;
     a.point = Point(0, 0, 0);
     b.point = Point(0, 0, 10);

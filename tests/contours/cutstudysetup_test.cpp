@@ -21,6 +21,7 @@
 #include "arches/alignersdata.h"
 #include "arches/alignersteps.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobmerger.h"
@@ -62,7 +63,7 @@ void PlaceSetupBracket(Geometry& scene, int index)
     bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
     bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
     bracket->GetSettings().SetMidPointsBuilt(true);
-    scene.brackets[index] = bracket;
+    Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
 }
 
 Mivo::Math::Matrix Shift(float x, float y, float z)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "contourfixtures.h"
 #include "contours/geometryjobcontour.h"
 #include "contours/meshwinding.h"
@@ -198,7 +199,7 @@ struct JawClip
             contour->SetFinished(true);
             scene->toothContours[tooth] = contour;
             auto* bracket = new Mivo::Brackets::Bracket(scene, tooth, 0);
-            scene->brackets[tooth] = bracket;
+            Mivo::Brackets::PartOf(scene).brackets[tooth] = bracket;
             const QJsonArray toothPoints = record.value("tooth_points").toArray();
             Point mean(0, 0, 0);
             for (unsigned i = 0; i < 4; ++i) {
@@ -224,7 +225,7 @@ struct JawClip
     bool Clipped(int32_t tooth) const
     {
         const auto* c = Contour(tooth);
-        return c && !c->points.empty() && scene->GetToothBracket(tooth);
+        return c && !c->points.empty() && Mivo::Brackets::PartOf(scene).GetToothBracket(tooth);
     }
 
     // The whole sequence for the upper jaw; false when a tooth fails (failedTooth says which).
@@ -238,7 +239,7 @@ struct JawClip
             if (!Clipped(t))
                 continue;
             ToothContour* c = Contour(t);
-            auto* bracket = scene->GetToothBracket(t);
+            auto* bracket = Mivo::Brackets::PartOf(scene).GetToothBracket(t);
             c->FindNeighbourTeeth(t);
             c->OrientAgainstBracket(t, &set);
             c->AttachPointsToFaces(faces, vertices, &set);
@@ -318,7 +319,8 @@ struct JawClip
             if (!Clipped(t))
                 continue;
             ToothContour* c = Contour(t);
-            c->SelectToothRegion(faces, vertices, region, scene->GetToothBracket(t), false);
+            c->SelectToothRegion(faces, vertices, region, Mivo::Brackets::PartOf(scene).GetToothBracket(t),
+                                 false);
             c->FindContactWithPrevTooth();
             c->RemoveContactZoneFaces(faces, vertices, region, t, false);
             Mivo::Contours::WorkMesh::RemoveHangingFaces(faces, vertices, region);
@@ -328,7 +330,8 @@ struct JawClip
         for (int32_t t = FirstTooth(); t < FirstTooth() + 16; ++t) {
             if (!Clipped(t))
                 continue;
-            Contour(t)->SelectToothRegion(faces, vertices, region, scene->GetToothBracket(t), false);
+            Contour(t)->SelectToothRegion(faces, vertices, region,
+                                          Mivo::Brackets::PartOf(scene).GetToothBracket(t), false);
             Contour(t)->FindContactVertices(faces, vertices, region);
         }
         firstFilledFace = faces.size();

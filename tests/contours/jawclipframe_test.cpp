@@ -11,9 +11,10 @@
 #include <cmath>
 #include <limits>
 
+#include "brackets/bracketscenepart.h"
+#include "history/historymanager.h"
 #include "importedjawsfixture.h"
 #include "jawclipfixture.h"
-#include "history/historymanager.h"
 #include "studies/study.h"
 #include "support/binarystl.h"
 
@@ -111,7 +112,7 @@ TEST(JawClipFrame, FixtureJawsAndRecordsLieInTheImportedFrame)
         for (const QJsonValue& value : crowns) {
             const QJsonObject crown = value.toObject();
             const int32_t tooth = ToothIndexOfFdi(crown.value("fdi").toInt());
-            const auto* bracket = scene.GetToothBracket(tooth);
+            const auto* bracket = Mivo::Brackets::PartOf(scene).GetToothBracket(tooth);
             ASSERT_NE(bracket, nullptr) << tooth;
             const QJsonArray points = crown.value("tooth_points").toArray();
             for (unsigned i = 0; i < 4; ++i) {
@@ -126,8 +127,16 @@ TEST(JawClipFrame, FixtureJawsAndRecordsLieInTheImportedFrame)
             }
         }
         // The patient's right (teeth 1x and 4x) lies at x > 0 once the importer mirrored x.
-        const Point right = scene.GetToothBracket(clip->lower ? 29 : 5)->GetSettings().GetToothObjectPoint(0).point;
-        const Point left = scene.GetToothBracket(clip->lower ? 21 : 13)->GetSettings().GetToothObjectPoint(0).point;
+        const Point right = Mivo::Brackets::PartOf(scene)
+                                .GetToothBracket(clip->lower ? 29 : 5)
+                                ->GetSettings()
+                                .GetToothObjectPoint(0)
+                                .point;
+        const Point left = Mivo::Brackets::PartOf(scene)
+                               .GetToothBracket(clip->lower ? 21 : 13)
+                               ->GetSettings()
+                               .GetToothObjectPoint(0)
+                               .point;
         EXPECT_GT(right.x, 0.0f);
         EXPECT_LT(left.x, 0.0f);
     }

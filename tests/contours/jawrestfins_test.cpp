@@ -11,6 +11,7 @@
 #include <map>
 #include <utility>
 
+#include "brackets/bracketscenepart.h"
 #include "contours/workmeshhelpers.h"
 #include "jawclipfixture.h"
 #include "workmeshbuilder.h"
@@ -106,7 +107,8 @@ bool CutCrowns(JawClip& clip)
         c->FindNeighbourTeeth(t);
         c->OrientAgainstBracket(t, &clip.set);
         c->AttachPointsToFaces(clip.faces, clip.vertices, &clip.set);
-        c->SelectToothRegion(clip.faces, clip.vertices, region, clip.scene->GetToothBracket(t), false);
+        c->SelectToothRegion(clip.faces, clip.vertices, region,
+                             Mivo::Brackets::PartOf(clip.scene).GetToothBracket(t), false);
         if (!c->ClipToothByToothContour(clip.faces, clip.vertices, region))
             return false;
         ToothContour::RemoveMarkedFaces(clip.faces);
@@ -210,7 +212,8 @@ RestClosing CloseRest(JawClip& clip, bool removeHanging)
         if (!clip.Clipped(t))
             continue;
         ToothContour* c = clip.Contour(t);
-        c->SelectToothRegion(faces, vertices, region, clip.scene->GetToothBracket(t), false);
+        c->SelectToothRegion(faces, vertices, region, Mivo::Brackets::PartOf(clip.scene).GetToothBracket(t),
+                             false);
         c->FindContactWithPrevTooth();
         c->RemoveContactZoneFaces(faces, vertices, region, t, false);
         if (removeHanging)
@@ -221,7 +224,8 @@ RestClosing CloseRest(JawClip& clip, bool removeHanging)
     for (int32_t t = clip.FirstTooth(); t < clip.FirstTooth() + 16; ++t) {
         if (!clip.Clipped(t))
             continue;
-        clip.Contour(t)->SelectToothRegion(faces, vertices, region, clip.scene->GetToothBracket(t), false);
+        clip.Contour(t)->SelectToothRegion(faces, vertices, region,
+                                           Mivo::Brackets::PartOf(clip.scene).GetToothBracket(t), false);
         clip.Contour(t)->FindContactVertices(faces, vertices, region);
     }
     RestClosing closed;

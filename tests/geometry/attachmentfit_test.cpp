@@ -3,6 +3,7 @@
 #include "brackets/attachmentcatalog.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry_recordingobserver.h"
@@ -64,7 +65,7 @@ protected:
         scene.AppendGeometryObject(tooth);
         auto* record = new Bracket(BracketFixtures::MakeFrontToothBracket());
         record->SetGeometry(&scene);
-        scene.brackets[1] = record;
+        Mivo::Brackets::PartOf(scene).brackets[1] = record;
         attachment = new GeometryObject(&scene, false);
         attachment->MakeAttachment(-kTooth12 - 1, tooth);
         scene.AppendGeometryObject(attachment);
@@ -98,7 +99,7 @@ protected:
 TEST_F(FitScene, NearestCriticalPointEndsOnTheFace)
 {
     ASSERT_NEAR(BasePoint(placed, 1).y, 21.0f, 1e-4);
-    scene.FitAttachmentOnTooth(tooth, attachment, true, true, false);
+    Mivo::Brackets::PartOf(scene).FitAttachmentOnTooth(tooth, attachment, true, true, false);
     // The nearest critical point (1 mm into the tooth side) touched first and stays there
     // through both turns.
     EXPECT_NEAR(Placed(1).y, 18.0f, 1e-3);
@@ -114,7 +115,7 @@ TEST_F(FitScene, NearestCriticalPointEndsOnTheFace)
 
 TEST_F(FitScene, NoTurnOnlyPushesAlongTheNormal)
 {
-    scene.FitAttachmentOnTooth(tooth, attachment, true, false, true);
+    Mivo::Brackets::PartOf(scene).FitAttachmentOnTooth(tooth, attachment, true, false, true);
     for (unsigned i = 0; i < 4; ++i) {
         const Point expected = BasePoint(placed, i);
         const Point got = BasePoint(Record(), i);
@@ -130,17 +131,17 @@ TEST_F(FitScene, NoTurnOnlyPushesAlongTheNormal)
 TEST_F(FitScene, ShapeThatMissesTheToothStaysWhereThePlacementPutIt)
 {
     CriticalPoints() = {{0.5f, 100, 0}, {1.0f, 101, 0}, {0.5f, 100, 1}, {0.5f, 100, -1}};
-    scene.FitAttachmentOnTooth(tooth, attachment, true, true, false);
+    Mivo::Brackets::PartOf(scene).FitAttachmentOnTooth(tooth, attachment, true, true, false);
     for (unsigned i = 0; i < 4; ++i)
         EXPECT_EQ(BasePoint(Record(), i), BasePoint(placed, i)) << i;
     EXPECT_EQ(attachment->GetMatrix(), Matrix());
 
     // Without the tooth's record, or without a tooth, nothing happens at all.
     Record().GetSettings().SetBracketNr(7);
-    scene.FitAttachmentOnTooth(nullptr, attachment, true, true, false);
-    delete scene.brackets[1];
-    scene.brackets.erase(1);
-    scene.FitAttachmentOnTooth(tooth, attachment, true, true, false);
+    Mivo::Brackets::PartOf(scene).FitAttachmentOnTooth(nullptr, attachment, true, true, false);
+    delete Mivo::Brackets::PartOf(scene).brackets[1];
+    Mivo::Brackets::PartOf(scene).brackets.erase(1);
+    Mivo::Brackets::PartOf(scene).FitAttachmentOnTooth(tooth, attachment, true, true, false);
     EXPECT_EQ(Record().GetSettings().GetBracketNr(), 7);
 }
 
@@ -148,11 +149,11 @@ TEST_F(FitScene, RepositionBracketNeedsAVisibleToothWithABracket)
 {
     TestSupport::RecordingGeometryObserver observer;
     scene.AddObserver(&observer);
-    Bracket* bracket = scene.brackets[1];
+    Bracket* bracket = Mivo::Brackets::PartOf(scene).brackets[1];
     const Bracket before = *bracket;
 
     tooth->GetParameters().visible = false;
-    scene.RepositionBracket(1, 2.0, 0);
+    Mivo::Brackets::PartOf(scene).RepositionBracket(1, 2.0, 0);
     EXPECT_EQ(BasePoint(*bracket, 0), BasePoint(before, 0));
     EXPECT_EQ(bracket->GetSettings().GetEdgeDistance(), before.GetSettings().GetEdgeDistance());
     EXPECT_EQ(observer.calls, (std::vector<int>{2, 0, 15}));
@@ -162,10 +163,10 @@ TEST_F(FitScene, RepositionBracketNeedsAVisibleToothWithABracket)
     other->SetTypeCode(11 << 8);
     other->SetGeometry(&scene);
     scene.AppendGeometryObject(other);
-    const int count = scene.GetBracketCount();
-    scene.RepositionBracket(0, 2.0, 0);
-    EXPECT_EQ(scene.GetBracketCount(), count);
-    EXPECT_EQ(scene.brackets.count(0), 0u);
+    const int count = Mivo::Brackets::PartOf(scene).GetBracketCount();
+    Mivo::Brackets::PartOf(scene).RepositionBracket(0, 2.0, 0);
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetBracketCount(), count);
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).brackets.count(0), 0u);
 }
 
 } // namespace

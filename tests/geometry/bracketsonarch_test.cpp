@@ -5,6 +5,7 @@
 #include "arches/archshape.h"
 #include "arches/contactpicks.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "brackets/historycommandbracketsettings.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -144,10 +145,10 @@ protected:
         bracket->GetSettings().SetOnWire(true);
         bracket->GetSettings().SetWireValue(storedSpacing);
         bracket->SetWirePosition(Point(999.0f, 999.0f, 999.0f));
-        scene.brackets[index] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
         return bracket;
     }
-    Bracket* At(int index) { return scene.brackets.at(index); }
+    Bracket* At(int index) { return Mivo::Brackets::PartOf(scene).brackets.at(index); }
     float X(int index) { return At(index)->GetWirePosition().x; }
     float Spacing(int index) { return At(index)->GetSettings().GetWireValue(); }
 

@@ -4,6 +4,7 @@
 #include "arches/alignersdata.h"
 #include "arches/alignersteps.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -69,7 +70,7 @@ protected:
             b->GetSettings().SetMidPoint(1, Point(0, 0, 5));
             b->GetSettings().SetMidPointsBuilt(true);
         }
-        scene.brackets[index] = b;
+        Mivo::Brackets::PartOf(scene).brackets[index] = b;
         return tooth;
     }
 

@@ -9,6 +9,7 @@
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -88,7 +89,7 @@ protected:
         bracket->GetSettings().SetGlued(true);
         if (onWire)
             bracket->GetSettings().SetOnWire(true);
-        scene.brackets[toothIndex] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[toothIndex] = bracket;
         return bracket;
     }
 
@@ -360,7 +361,7 @@ TEST_F(IndirectScene, ToothOnWireSeatsTheBracketBaseOnTheWirePoint)
         bracket->SetWirePosition(wirePoint);
         bracket->SetWireAngle(0.0f);
         setBase(bracket);
-        local.brackets[index] = bracket;
+        Mivo::Brackets::PartOf(local).brackets[index] = bracket;
 
         // The tooth's own jaw's wire, turned, moved and scaled: the wire point is already a
         // scaled form point, so only the move and turn carry the tooth.

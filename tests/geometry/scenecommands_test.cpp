@@ -5,6 +5,7 @@
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
 #include "brackets/bracketfixtures.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -102,7 +103,7 @@ protected:
         auto* bracket = new Bracket(BracketFixtures::MakeFrontToothBracket(0));
         bracket->SetGeometry(&scene);
         bracket->GetSettings().RestoreLibraryID(1);
-        scene.brackets[key] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[key] = bracket;
         return tooth;
     }
 
@@ -164,7 +165,7 @@ TEST_F(PanelCommands, AttachmentsOfToothElevenTakeDescendingCodesAndNumberedName
 TEST_F(PanelCommands, AttachmentIsBondedLikeAPadOfTheAttachmentLibrary)
 {
     GeometryObject* tooth = AddToothWithBracket();
-    const Bracket toothBracket = *scene.brackets[0];
+    const Bracket toothBracket = *Mivo::Brackets::PartOf(scene).brackets[0];
     GeometryObject* attachment = NewAttachment();
     ASSERT_TRUE(scene.CreateAttachment(tooth, attachment));
 
@@ -194,8 +195,8 @@ TEST_F(PanelCommands, AttachmentIsBondedLikeAPadOfTheAttachmentLibrary)
     EXPECT_EQ(record.GetBracketNr(), 3);
     EXPECT_TRUE(record.GetLingualFlag());
     EXPECT_FALSE(record.IsFreeMovementAllowed());
-    EXPECT_EQ(scene.brackets[0]->GetLibraryID(), 1);
-    EXPECT_EQ(scene.brackets[0]->GetBaseMatrix(), toothBracket.GetBaseMatrix());
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).brackets[0]->GetLibraryID(), 1);
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).brackets[0]->GetBaseMatrix(), toothBracket.GetBaseMatrix());
 }
 
 TEST_F(PanelCommands, ToothWithoutBracketGetsNoAttachment)
@@ -235,7 +236,7 @@ TEST_F(PanelCommands, NegativeAttachmentMakesItsToothTranslucentUnlessHidden)
         local.AppendGeometryObject(tooth);
         auto* bracket = new Bracket(BracketFixtures::MakeFrontToothBracket(0));
         bracket->SetGeometry(&local);
-        local.brackets[0] = bracket;
+        Mivo::Brackets::PartOf(local).brackets[0] = bracket;
         local.parameters.negativeAttachmentsDisabled = c.hidden;
         GeometryObject* attachment = BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release();
         attachment->GetParameters().attachmentKind = c.kind;
@@ -258,7 +259,7 @@ TEST_F(PanelCommands, AttachmentWarningWithAlignersCanTakeTheNewAttachmentBack)
     local.AppendGeometryObject(tooth);
     auto* bracket = new Bracket(BracketFixtures::MakeFrontToothBracket(0));
     bracket->SetGeometry(&local);
-    local.brackets[0] = bracket;
+    Mivo::Brackets::PartOf(local).brackets[0] = bracket;
     GeometryObject* first = BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release();
     ASSERT_TRUE(local.CreateAttachment(tooth, first));
     // Aligner steps exist, the set-up panel is shown and an attachment is selected.

@@ -1,4 +1,5 @@
 // The scene's matrices, boxes, tooth-map keys, manipulator and clip-plane computations.
+#include "brackets/bracketscenepart.h"
 #include "placementfixture.h"
 
 #include "brackets/bracket.h"
@@ -231,11 +232,11 @@ TEST_F(SceneMatricesTest, ToothMapKeysTakeCodesAsTheyCome)
     for (const Case& c : cases)
         EXPECT_EQ(Geometry::GetToothMapKey(c.code), c.key) << std::hex << c.code;
 
-    EXPECT_EQ(scene.GetToothBracketIndexOfType(0x1600), 0); // nothing stored
-    scene.brackets[9] = new Mivo::Brackets::Bracket(&scene, 9, 0);
-    EXPECT_EQ(scene.GetToothBracketIndexOfType(0x1600), 9);
-    EXPECT_EQ(scene.GetToothBracketIndexOfType(0x1300), 0); // key 8 is not stored
-    EXPECT_EQ(scene.GetBracketCount(), 1);
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetToothBracketIndexOfType(0x1600), 0); // nothing stored
+    Mivo::Brackets::PartOf(scene).brackets[9] = new Mivo::Brackets::Bracket(&scene, 9, 0);
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetToothBracketIndexOfType(0x1600), 9);
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetToothBracketIndexOfType(0x1300), 0); // key 8 is not stored
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetBracketCount(), 1);
 
     EXPECT_EQ(scene.GetToothContourOfType(0x10000), nullptr);
     EXPECT_EQ(scene.GetToothContourIndexOfType(0x1600), 0);

@@ -3,6 +3,7 @@
 // OpenGL context.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "brackets/motion.h"
 #include "contours/toothcontour.h"
 #include "geometry/collectingdrawrecorder.h"
@@ -93,7 +94,7 @@ protected:
             bracket->GetSettings().RestoreMidPoint(1, Point(4, 5, 6), true);
             bracket->GetSettings().SetMidPointsBuilt(true);
         }
-        scene->brackets[index] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
         return bracket;
     }
 
@@ -132,7 +133,7 @@ TEST_F(SceneSubDraws, BracketsFollowTheBracketAndContourPanels)
         scene->contourTabVisible = c.contour;
         scene->bracketsShown = c.shown;
         recorder.Clear();
-        scene->OGLRenderBrackets();
+        Mivo::Brackets::PartOf(scene).DrawBrackets();
         const auto drawn = recorder.Of("Bracket");
         ASSERT_EQ(drawn.size(), c.drawn);
         for (const SceneDrawRecord& r : drawn)
@@ -143,7 +144,7 @@ TEST_F(SceneSubDraws, BracketsFollowTheBracketAndContourPanels)
     scene->contourTabVisible = 0;
     scene->GetToothObject(0)->SetVisible(false, nullptr);
     recorder.Clear();
-    scene->OGLRenderBrackets();
+    Mivo::Brackets::PartOf(scene).DrawBrackets();
     ASSERT_EQ(recorder.Count("Bracket"), 1u);
     EXPECT_EQ(recorder.Of("Bracket")[0].values[0], 17.0);
 }
@@ -152,7 +153,7 @@ TEST_F(SceneSubDraws, AppliancesDrawBracketsMotionsArchesAndPickedPointsInOrder)
 {
     GeometryObject* tooth = AddTooth(*scene, 3);
     AddBracket(3, false);
-    scene->motions[3] = new Mivo::Brackets::Motion(scene.get(), 3, nullptr);
+    Mivo::Brackets::PartOf(scene).motions[3] = new Mivo::Brackets::Motion(scene.get(), 3, nullptr);
     scene->GetParameters().activeMotion = 3;
     tooth->GetParameters().specialPoints.resize(1);
     Select(tooth);

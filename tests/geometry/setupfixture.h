@@ -5,6 +5,7 @@
 #include "arches/archshape.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "math/geometryobjectpoint.h"
@@ -64,14 +65,14 @@ inline GeometryObject* AddBoxTooth(Geometry& scene, int fdi, float x0, float x1,
     bracket->GetSettings().SetMidPoint(0, Point(cx, 2, 1));
     bracket->GetSettings().SetMidPoint(1, Point(cx, 2, 7));
     bracket->GetSettings().SetMidPointsBuilt(true);
-    scene.brackets[Index(fdi)] = bracket;
+    Mivo::Brackets::PartOf(scene).brackets[Index(fdi)] = bracket;
     return tooth;
 }
 
 inline void RemoveBracket(Geometry& scene, int fdi)
 {
-    delete scene.brackets[Index(fdi)];
-    scene.brackets.erase(Index(fdi));
+    delete Mivo::Brackets::PartOf(scene).brackets[Index(fdi)];
+    Mivo::Brackets::PartOf(scene).brackets.erase(Index(fdi));
 }
 
 // Where the front of the arch curve turns at the patient's right and left (the midline

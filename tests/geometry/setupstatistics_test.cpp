@@ -1,6 +1,7 @@
 // Set-up movement statistics on bracketed teeth moved between the initial position and
 // the set-up.
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -49,7 +50,7 @@ protected:
             bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
             bracket->GetSettings().SetMidPointsBuilt(true);
         }
-        scene.brackets[index] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
         return tooth;
     }
 

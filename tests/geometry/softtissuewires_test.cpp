@@ -13,6 +13,7 @@
 #include "arches/archmaxilla.h"
 #include "arches/archshape.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "contours/geometryjobcontour.h"
 #include "contours/jawclipfixture.h"
 #include "geometry/geometry.h"
@@ -107,7 +108,8 @@ protected:
             return false;
         auto* shape = new Mivo::Arches::ArchShape();
         for (int fdi : kUpperArch)
-            shape->m_vPoints.push_back(GlueFacingTheWire(cut.scene.GetToothBracket(ToothIndexOfFdi(fdi))));
+            shape->m_vPoints.push_back(
+                GlueFacingTheWire(Mivo::Brackets::PartOf(cut.scene).GetToothBracket(ToothIndexOfFdi(fdi))));
         // Past the last molars so that the outer teeth stay on the wire.
         const auto extend = [](const Point& end, const Point& before) { return end + (end - before) * 0.8f; };
         auto& p = shape->m_vPoints;
@@ -152,7 +154,7 @@ TEST_F(SoftTissueOnWires, GingivaFollowsTheTeethOntoTheWireAndOneUndoPutsItBack)
         std::vector<Reach> reaches;
         for (int fdi : kUpperArch) {
             const int32_t tooth = ToothIndexOfFdi(fdi);
-            const auto* bracket = s.GetToothBracket(tooth);
+            const auto* bracket = Mivo::Brackets::PartOf(s).GetToothBracket(tooth);
             const int32_t code = Geometry::GetToothTypeCode(tooth);
             ASSERT_NE(s.GetGeometryObjectOfType(code), nullptr) << fdi;
             reaches.push_back({(bracket->GetToothPoint(2) + bracket->GetToothPoint(3)) * 0.5f,

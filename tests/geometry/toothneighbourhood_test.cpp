@@ -2,6 +2,7 @@
 #include "arches/archcurve.h"
 #include "arches/archscenepart.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -161,7 +162,7 @@ Bracket* AddBracket(Geometry& scene, int index, bool midPoints)
         bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
         bracket->GetSettings().SetMidPointsBuilt(true);
     }
-    scene.brackets[index] = bracket;
+    Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
     return bracket;
 }
 
@@ -204,14 +205,18 @@ TEST_F(ToothNeighbourhood, ToothPointsAboveAndBelowTheBracketPlane)
     b.typeCode = 2;
     bracket->GetSettings().RestoreToothPoint(0, a, true);
     bracket->GetSettings().RestoreToothPoint(1, b, true);
-    const GeometryObjectPoint above = Geometry::GetToothPointAboveBracketPlane(*bracket);
-    const GeometryObjectPoint below = Geometry::GetToothPointBelowBracketPlane(*bracket);
+    const GeometryObjectPoint above =
+        Mivo::Brackets::BracketScenePart::GetToothPointAboveBracketPlane(*bracket);
+    const GeometryObjectPoint below =
+        Mivo::Brackets::BracketScenePart::GetToothPointBelowBracketPlane(*bracket);
     EXPECT_NE(above.typeCode, below.typeCode);
     bracket->GetSettings().RestoreToothPoint(0, b, true);
     bracket->GetSettings().RestoreToothPoint(1, a, true);
     // Swapping the two points swaps the answers' positions, not their sides.
-    EXPECT_EQ(Geometry::GetToothPointAboveBracketPlane(*bracket).typeCode, above.typeCode);
-    EXPECT_EQ(Geometry::GetToothPointBelowBracketPlane(*bracket).typeCode, below.typeCode);
+    EXPECT_EQ(Mivo::Brackets::BracketScenePart::GetToothPointAboveBracketPlane(*bracket).typeCode,
+              above.typeCode);
+    EXPECT_EQ(Mivo::Brackets::BracketScenePart::GetToothPointBelowBracketPlane(*bracket).typeCode,
+              below.typeCode);
 }
 
 TEST_F(ToothNeighbourhood, ArchValuesAndTheCurveAngle)

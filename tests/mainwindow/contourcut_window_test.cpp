@@ -4,6 +4,7 @@
 // window and the view.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "components/views/glwidget.h"
 #include "contours/realcutfixture.h"
 #include "filedialogdriver.h"
@@ -66,8 +67,8 @@ TEST(ContourCutMainWindow, CrownAndRestOfTheJawOpenFromTheFileMenu)
         scene.toothContours.erase(0);
         delete cut.contour;
         cut.contour = nullptr;
-        delete scene.brackets[0];
-        scene.brackets.erase(0);
+        delete Mivo::Brackets::PartOf(scene).brackets[0];
+        Mivo::Brackets::PartOf(scene).brackets.erase(0);
         scene.RemoveGeometryObjectOfType(0, nullptr, true);
         scene.AppendGeometryObject(crown);
         scene.AppendGeometryObject(rest);

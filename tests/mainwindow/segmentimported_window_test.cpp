@@ -16,18 +16,20 @@
 #include "applicationsettings/applicationsettings.h"
 #include "arches/alignersdata.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
+#include "components/dialogs/modalrunner.h"
 #include "components/measurements/analysesemiprodialog.h"
 #include "components/measurements/measurementedit.h"
-#include "components/dialogs/modalrunner.h"
 #include "components/tabwidgets/alignerstabwidget.h"
 #include "components/tabwidgets/contourtabwidget.h"
 #include "components/tabwidgets/objects3dtabwidget.h"
-#include "components/widgets/listwidget.h"
 #include "components/views/glwidget.h"
+#include "components/widgets/listwidget.h"
 #include "components/widgets/mydockwidget.h"
 #include "components/widgets/mytoolbar.h"
 #include "contours/importedjawsfixture.h"
 #include "contours/toothcontour.h"
+#include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobmerger.h"
 #include "geometry/geometryobject.h"
@@ -37,11 +39,10 @@
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "math/geometryobjectpoint.h"
-#include "filedialogdriver.h"
 #include "menudriver.h"
-#include "segmentwindowdriver.h"
 #include "meshimportdriver.h"
 #include "reports/alignerspdfgenerator.h"
+#include "segmentwindowdriver.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
@@ -223,7 +224,7 @@ void SegPlaceBracket(Geometry& scene, int index)
     bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
     bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
     bracket->GetSettings().SetMidPointsBuilt(true);
-    scene.brackets[index] = bracket;
+    Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
 }
 
 } // namespace SegmentImportedTest

@@ -7,6 +7,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "arches/alignersdata.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "components/tabwidgets/contourtabwidget.h"
 #include "components/widgets/mydockwidget.h"
 #include "components/widgets/mytoolbar.h"
@@ -62,7 +63,7 @@ void AddKeptBracket(Geometry& scene, int index)
     bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
     bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
     bracket->GetSettings().SetMidPointsBuilt(true);
-    scene.brackets[index] = bracket;
+    Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
 }
 
 // The chunks of a saved study, but for the save history (0x2700) and the checksum counter
@@ -216,7 +217,7 @@ TEST_F(SetupKeptWindow, ChosenSetupAndAlignerStepsStayThroughPanelsUndoAndReopen
     g = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(g, nullptr);
     for (int i = 0; i < kKeptTeeth; ++i)
-        if (!g->brackets.count(i) || !g->brackets[i])
+        if (!Mivo::Brackets::PartOf(g).brackets.count(i) || !Mivo::Brackets::PartOf(g).brackets[i])
             AddKeptBracket(*g, i);
     window.GetStudy()->NotifyActionsChanged();
     QApplication::processEvents();

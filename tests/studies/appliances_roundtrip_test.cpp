@@ -4,6 +4,7 @@
 #include "arches/alignersdata.h"
 #include "arches/archcurve.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -94,11 +95,11 @@ TEST(AppliancesRoundTrip, SaveLoadSaveKeepsEverything)
     EXPECT_FLOAT_EQ(scene.lowerArchRecord->m_vPoints[4].z, -1.0f);
 
     // Motion appliances on 5 (with its bracket) and 13 (without one), own arm angles.
-    ASSERT_TRUE(scene.GetMotion(5) && scene.GetMotion(13));
-    EXPECT_FALSE(scene.GetToothBracket(13));
-    EXPECT_FLOAT_EQ(scene.GetMotion(5)->GetSettings().GetArmAngleZ(), 12.5f);
-    EXPECT_FLOAT_EQ(scene.GetMotion(13)->GetSettings().GetArmAngleZ(), -7.25f);
-    EXPECT_FLOAT_EQ(scene.GetMotion(13)->GetSettings().GetArmAngleX(), 9.0f);
+    ASSERT_TRUE(Brackets::PartOf(scene).GetMotion(5) && Brackets::PartOf(scene).GetMotion(13));
+    EXPECT_FALSE(Brackets::PartOf(scene).GetToothBracket(13));
+    EXPECT_FLOAT_EQ(Brackets::PartOf(scene).GetMotion(5)->GetSettings().GetArmAngleZ(), 12.5f);
+    EXPECT_FLOAT_EQ(Brackets::PartOf(scene).GetMotion(13)->GetSettings().GetArmAngleZ(), -7.25f);
+    EXPECT_FLOAT_EQ(Brackets::PartOf(scene).GetMotion(13)->GetSettings().GetArmAngleX(), 9.0f);
 
     // Attachments: both kinds, vectors loaded; the kind-2 one with its appliance.
     Geometry::GeometryObject* first = Find(scene, -28161);

@@ -1,6 +1,7 @@
 // The model sets after opening a model file, the set-up copy, the removal of a model set,
 // and the compared jaws of comparison and superimposition studies.
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -172,9 +173,9 @@ TEST(ModelSets, SetupCopyOwnsItsCopies)
     Geometry::Geometry& first = *study->GetGeometry(0);
     AddTetrahedron(first, 0x0B00, 0);
     AddTetrahedron(first, 0x10001, 2);
-    first.brackets[0] = new Brackets::Bracket(&first, 0, 0);
-    first.brackets[0]->GetSettings().SetOffset(0.5f);
-    first.motions[5] = new Brackets::Motion(&first, 5, nullptr);
+    Brackets::PartOf(first).brackets[0] = new Brackets::Bracket(&first, 0, 0);
+    Brackets::PartOf(first).brackets[0]->GetSettings().SetOffset(0.5f);
+    Brackets::PartOf(first).motions[5] = new Brackets::Motion(&first, 5, nullptr);
     auto* measurement = new Measurements::PointToPointMeasurement(&first, L"Odcinek");
     Mivo::Measurements::PartOf(first).measurements.push_back(measurement);
     Mivo::Measurements::PartOf(first).toothMeasurements[3] =
@@ -185,12 +186,12 @@ TEST(ModelSets, SetupCopyOwnsItsCopies)
     ASSERT_EQ(study->GetGeometryCount(), 2);
     EXPECT_EQ(setup->setupScene, 1);
     EXPECT_EQ(setup->comment, L"model");
-    ASSERT_EQ(setup->brackets.count(0), 1u);
-    EXPECT_NE(setup->brackets[0], first.brackets[0]);
-    EXPECT_EQ(setup->brackets[0]->GetGeometry(), setup.get());
-    EXPECT_FLOAT_EQ(setup->brackets[0]->GetSettings().GetOffset(), 0.5f);
-    ASSERT_EQ(setup->motions.count(5), 1u);
-    EXPECT_EQ(setup->motions[5]->GetGeometry(), setup.get());
+    ASSERT_EQ(Brackets::PartOf(setup).brackets.count(0), 1u);
+    EXPECT_NE(Brackets::PartOf(setup).brackets[0], Brackets::PartOf(first).brackets[0]);
+    EXPECT_EQ(Brackets::PartOf(setup).brackets[0]->GetGeometry(), setup.get());
+    EXPECT_FLOAT_EQ(Brackets::PartOf(setup).brackets[0]->GetSettings().GetOffset(), 0.5f);
+    ASSERT_EQ(Brackets::PartOf(setup).motions.count(5), 1u);
+    EXPECT_EQ(Brackets::PartOf(setup).motions[5]->GetGeometry(), setup.get());
     ASSERT_EQ(Mivo::Measurements::PartOf(setup).measurements.size(), 1u);
     EXPECT_NE(Mivo::Measurements::PartOf(setup).measurements[0], measurement);
     EXPECT_EQ(Mivo::Measurements::PartOf(setup).measurements[0]->GetGeometry(), setup.get());

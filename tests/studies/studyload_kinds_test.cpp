@@ -1,6 +1,7 @@
 // Study::Load: the jaw-scan imports (kinds 4 and 5), the object import (7), the study and
 // model file opens (1, 3), the folder read (8) and the kinds without a reader yet.
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -398,7 +399,7 @@ TEST_F(StudyLoadKinds, ModelFileOpensWithTheLundstromSegmentsOfItsBrackets)
             p.typeCode = 0;
             bracket->GetSettings().RestoreToothPoint(i, p, true);
         }
-        made.brackets[index] = bracket;
+        Brackets::PartOf(made).brackets[index] = bracket;
     }
     ASSERT_EQ(Mivo::Measurements::PartOf(made).toothMeasurements.count(136), 0u);
     const QString saved = dir.filePath("brackets.qel");
@@ -413,10 +414,11 @@ TEST_F(StudyLoadKinds, ModelFileOpensWithTheLundstromSegmentsOfItsBrackets)
     for (int i = 0; i < opened.GetGeometryCount(); ++i) {
         SCOPED_TRACE(i);
         const Geometry::Geometry& scene = *opened.GetGeometry(i);
-        if (scene.brackets.size() != 2)
+        if (Brackets::PartOf(scene).brackets.size() != 2)
             continue;
         ++withBrackets;
-        EXPECT_FLOAT_EQ(scene.brackets.at(5)->GetToothPoint(0).x, 16.0f) << "the bracket came back";
+        EXPECT_FLOAT_EQ(Brackets::PartOf(scene).brackets.at(5)->GetToothPoint(0).x, 16.0f)
+            << "the bracket came back";
         const auto found = Mivo::Measurements::PartOf(scene).toothMeasurements.find(136);
         ASSERT_NE(found, Mivo::Measurements::PartOf(scene).toothMeasurements.end());
         auto* s1 = dynamic_cast<const Measurements::PointToPointMeasurement*>(found->second);

@@ -6,6 +6,7 @@
 // old home first. The message sinks a main window installs go too: a fresh process has none,
 // and a later suite's own window installs them again.
 #include "applicationsettings/applicationsettings.h"
+#include "brackets/bracketscenepart.h"
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
@@ -42,7 +43,7 @@ void FreshProcessState::TakeDown()
     HistoryManager::Instance().Clear();
     ApplicationSettings::Instance().~ApplicationSettings();
     ::Mivo::Cephalometry::Cephalometry::messageSink = nullptr;
-    ::Mivo::Geometry::Geometry::libraryMessageSink = nullptr;
+    ::Mivo::Brackets::BracketScenePart::libraryMessageSink = nullptr;
     ::Mivo::Geometry::Geometry::warningMessageSink = nullptr;
 }
 

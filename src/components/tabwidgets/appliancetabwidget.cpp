@@ -1,6 +1,7 @@
 #include "components/tabwidgets/appliancetabwidget.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "brackets/bracketscenepart.h"
 #include "components/measurements/measurementedit.h"
 #include "components/setup/toothedit.h"
 #include "components/tabwidgets/appliancepanels.h"
@@ -144,7 +145,7 @@ void ApplianceTabWidget::WarnIfUnusable(
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    bool any = scene->IsToothMeasuringMode();
+    bool any = Brackets::PartOf(scene).IsToothMeasuringMode();
     for (int tooth = 0; tooth < 32 && !any; ++tooth)
         any = complete(*scene, tooth);
     if (!any)

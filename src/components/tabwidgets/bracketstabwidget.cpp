@@ -7,6 +7,7 @@
 #include "arches/wirecatalog.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
+#include "brackets/bracketscenepart.h"
 #include "components/brackets/bracketmesurementsfloatingwindow.h"
 #include "components/brackets/bracketpositionhelper.h"
 #include "components/dialogs/savefiledialog.h"
@@ -318,7 +319,7 @@ int BracketsTabWidget::ActiveToothOf(const Geometry::Geometry& scene) const
 Brackets::Bracket* BracketsTabWidget::ActiveBracket() const
 {
     Geometry::Geometry* scene = Scene();
-    return scene ? scene->GetToothBracketByIndex(ActiveToothOf(*scene)) : nullptr;
+    return scene ? Brackets::PartOf(scene).GetToothBracketByIndex(ActiveToothOf(*scene)) : nullptr;
 }
 
 void BracketsTabWidget::SetTabActive(bool value)
@@ -363,8 +364,9 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
         bool firstEnabled = true;
         const int activeTooth = ActiveToothOf(*scene);
         const bool activeFound = ShowTeeth(activeTooth, [&](int tooth) {
-            Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
-            const bool enabled = (bracket && bracket->IsComplete()) || scene->IsToothMeasuringMode();
+            Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
+            const bool enabled =
+                (bracket && bracket->IsComplete()) || Brackets::PartOf(scene).IsToothMeasuringMode();
             if (enabled && firstEnabled) {
                 firstEnabled = false;
                 for (QWidget* widget : setControls)
@@ -373,7 +375,7 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
             }
             return enabled;
         });
-        Brackets::Bracket* bracket = scene->GetToothBracketByIndex(activeTooth);
+        Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(activeTooth);
         if (bracket && activeFound) {
             angulationEdit->SetValue(bracket->GetSettings().GetAngulation());
             useCheckBox->setChecked(bracket->IsUsed());
@@ -466,7 +468,7 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
     bool anyLower = false;
     if (Geometry::Geometry* scene2 = Scene())
         for (int tooth = 0; tooth < 32; ++tooth)
-            if (IsUsable(scene2->GetToothBracketByIndex(tooth)))
+            if (IsUsable(Brackets::PartOf(scene2).GetToothBracketByIndex(tooth)))
                 (tooth < 16 ? anyUpper : anyLower) = true;
     const bool editable = usable && study && study->GetActiveGeometryIndex() != 0;
     acceptUpperButton->setEnabled(editable && anyUpper);
@@ -480,7 +482,7 @@ bool BracketsTabWidget::UpdateSendModelButton()
         return false;
     bool any = false;
     for (int tooth = 0; tooth < 32 && !any; ++tooth) {
-        Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
+        Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
         any = IsUsable(bracket) && bracket->IsAccepted();
     }
     sendButton->setEnabled(any);
@@ -494,7 +496,7 @@ bool BracketsTabWidget::AreJawBracketsAccepted(int firstTooth, int endTooth)
     if (!scene)
         return false;
     for (int tooth = firstTooth; tooth < endTooth; ++tooth) {
-        Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
+        Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
         if (IsUsable(bracket) && !bracket->IsAccepted())
             return false;
     }
@@ -561,7 +563,7 @@ void BracketsTabWidget::SelectTooth(int tooth, bool fromMark)
     if (fromMark)
         scene->SetShiftPressed(QApplication::keyboardModifiers() & Qt::ShiftModifier);
     scene->SetMode(1);
-    scene->SetActiveBracket(tooth);
+    Brackets::PartOf(scene).SetActiveBracket(tooth);
     scene->SetShowBrackets(true, false, nullptr);
     if (listedNumbers.empty()) {
         FillBracketNumbers();
@@ -600,7 +602,7 @@ void BracketsTabWidget::visibilityChangedSlot(bool shown)
                    tr("Tooth brackets libraries are not installed. IPA will not work from this reason."),
                    tr("Teeth do not have a measurements. IPA will not work from this reason."),
                    [](Geometry::Geometry& scene, int tooth) {
-                       Brackets::Bracket* bracket = scene.GetToothBracketByIndex(tooth);
+                       Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
                        return bracket && bracket->IsComplete();
                    });
 }
@@ -618,13 +620,14 @@ void BracketsTabWidget::UseBracketSetChangedSlot(int index)
     ReplaceSet(
         index, tr("Select brackets set to:"), tr("Replace bracket on:"), tr("Bracket position: "),
         [](Geometry::Geometry& scene, int library, int tooth, bool defaultPosition) {
-            scene.SetActiveBracketLibrary(library);
+            Brackets::PartOf(scene).SetActiveBracketLibrary(library);
             if (defaultPosition)
-                if (Brackets::Bracket* bracket = scene.GetToothBracketByIndex(tooth))
+                if (Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth))
                     bracket->ResetPlacement(scene.GetToothObject(tooth));
         },
         [](Geometry::Geometry& scene, int library, bool upper, bool lower, bool defaultPosition) {
-            scene.ApplyBracketLibraryToAllTeeth(library, upper, lower, defaultPosition, nullptr);
+            Brackets::PartOf(scene).ApplyBracketLibraryToAllTeeth(library, upper, lower, defaultPosition,
+                                                                  nullptr);
         });
 }
 
@@ -632,7 +635,7 @@ void BracketsTabWidget::UseBracketNrChangedSlot(int index)
 {
     if (updating || !Scene() || index < 0 || index >= static_cast<int>(listedNumbers.size()))
         return;
-    Scene()->SetActiveBracketNr(listedNumbers[static_cast<size_t>(index)]);
+    Brackets::PartOf(Scene()).SetActiveBracketNr(listedNumbers[static_cast<size_t>(index)]);
     FillTorks();
 }
 
@@ -642,7 +645,7 @@ void BracketsTabWidget::UseBracketTorkChangedSlot(int index)
         return;
     EditScene([&](Geometry::Geometry& scene) {
         const int tooth = ActiveToothOf(scene);
-        if (Brackets::Bracket* bracket = scene.GetToothBracketByIndex(tooth))
+        if (Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth))
             bracket->SetTorkIndex(index, scene.GetToothObject(tooth), true);
     });
 }
@@ -653,8 +656,8 @@ void BracketsTabWidget::OnSelectedSetChangedSlot()
     const int index = setChooser->currentIndex();
     if (!scene || index < 1 || index > static_cast<int>(libraryIds.size()))
         return;
-    scene->ApplyBracketLibraryToAllTeeth(libraryIds[static_cast<size_t>(index - 1)], true, true, true,
-                                         nullptr);
+    Brackets::PartOf(scene).ApplyBracketLibraryToAllTeeth(libraryIds[static_cast<size_t>(index - 1)], true,
+                                                          true, true, nullptr);
     setChooser->setCurrentIndex(0);
     scene->SetShowBrackets(true, false, nullptr);
 }
@@ -685,33 +688,35 @@ void BracketsTabWidget::AutoRotateModelChangedSlot(int)
 void BracketsTabWidget::DistanseEditChangedSlot(double value, bool record)
 {
     EditScene([&](Geometry::Geometry& scene) {
-        scene.RepositionBracket(ActiveToothOf(scene), value, record ? 1 : 0);
+        Brackets::PartOf(scene).RepositionBracket(ActiveToothOf(scene), value, record ? 1 : 0);
     });
 }
 
 void BracketsTabWidget::Param2EditValueChangedSlot(double value, bool record)
 {
-    EditScene(
-        [&](Geometry::Geometry& scene) { scene.SetActiveBracketHeight(static_cast<float>(value), record); });
+    EditScene([&](Geometry::Geometry& scene) {
+        Brackets::PartOf(scene).SetActiveBracketHeight(static_cast<float>(value), record);
+    });
 }
 
 void BracketsTabWidget::Param3EditValueChangedSlot(double value, bool record)
 {
-    EditScene(
-        [&](Geometry::Geometry& scene) { scene.SetActiveBracketParam3(static_cast<float>(value), record); });
+    EditScene([&](Geometry::Geometry& scene) {
+        Brackets::PartOf(scene).SetActiveBracketParam3(static_cast<float>(value), record);
+    });
 }
 
 void BracketsTabWidget::AngulationEditValueChangedSlot(double value, bool record)
 {
     EditScene([&](Geometry::Geometry& scene) {
-        scene.SetActiveBracketAngulation(static_cast<float>(value), record);
+        Brackets::PartOf(scene).SetActiveBracketAngulation(static_cast<float>(value), record);
     });
 }
 
 void BracketsTabWidget::DistanseToPreviousEditValueChangedSlot(double value, bool record)
 {
     EditScene([&](Geometry::Geometry& scene) {
-        scene.SetActiveBracketDistanceToPrevious(static_cast<float>(value), record);
+        Brackets::PartOf(scene).SetActiveBracketDistanceToPrevious(static_cast<float>(value), record);
     });
 }
 
@@ -729,7 +734,7 @@ void BracketsTabWidget::ResetBracketButtonClickedSlot()
     if (!Scene())
         return;
     const int tooth = Scene()->GetParameters().activeBracketTooth;
-    if (Brackets::Bracket* bracket = Scene()->GetToothBracketByIndex(tooth))
+    if (Brackets::Bracket* bracket = Brackets::PartOf(Scene()).GetToothBracketByIndex(tooth))
         bracket->ResetPlacement(Scene()->GetToothObject(tooth));
     UpdateSendModelButton();
 }
@@ -799,20 +804,22 @@ void BracketsTabWidget::AfterPositionModeClickedSlot()
     if (!Scene())
         return;
     const int tooth = Scene()->GetParameters().activeBracketTooth;
-    if (Brackets::Bracket* bracket = Scene()->GetToothBracketByIndex(tooth))
+    if (Brackets::Bracket* bracket = Brackets::PartOf(Scene()).GetToothBracketByIndex(tooth))
         bracket->SetAfterMode(!bracket->IsRefined(), Scene()->GetToothObject(tooth));
 }
 
 void BracketsTabWidget::MoveInClickedSlot()
 {
     if (Brackets::Bracket* bracket = ActiveBracket())
-        Scene()->SetActiveBracketOffset(bracket->GetOffset() - BracketsSettings().GetOffsetStep(), false);
+        Brackets::PartOf(Scene()).SetActiveBracketOffset(
+            bracket->GetOffset() - BracketsSettings().GetOffsetStep(), false);
 }
 
 void BracketsTabWidget::MoveOutClickedSlot()
 {
     if (Brackets::Bracket* bracket = ActiveBracket())
-        Scene()->SetActiveBracketOffset(bracket->GetOffset() + BracketsSettings().GetOffsetStep(), true);
+        Brackets::PartOf(Scene()).SetActiveBracketOffset(
+            bracket->GetOffset() + BracketsSettings().GetOffsetStep(), true);
 }
 
 void BracketsTabWidget::MoveLeftClickedSlot()
@@ -869,7 +876,7 @@ QString BracketsTabWidget::UsedBracketListText()
     const QLocale locale = QLocale::system();
     QString text = tr("Bracket used in this case:") + QLatin1Char('\n');
     for (int tooth = 0; tooth < 32; ++tooth) {
-        Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
+        Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
         if (bracket && bracket->GetLibraryID() > 0 && bracket->GetBracketNr() != -1 &&
             bracket->IsComplete() && bracket->IsUsed()) {
             if (Geometry::GeometryObject* object = scene->GetToothObject(tooth))
@@ -899,15 +906,15 @@ void BracketsTabWidget::DoToothMeasurement()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    scene->SetToothMeasuringMode(!scene->IsToothMeasuringMode());
+    Brackets::PartOf(scene).SetToothMeasuringMode(!Brackets::PartOf(scene).IsToothMeasuringMode());
     scene->NotifyActionsChanged();
-    if (scene->IsToothMeasuringMode())
+    if (Brackets::PartOf(scene).IsToothMeasuringMode())
         return;
     auto text = [](const Math::Point& p) {
         return QStringLiteral("%1 %2 %3").arg(p.x).arg(p.y).arg(p.z).toUtf8();
     };
     for (int tooth = 0; tooth <= 30; ++tooth)
-        if (Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth)) {
+        if (Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth)) {
             Utils::Log("Zab %d", tooth);
             Utils::Log("%s %s %s %s", text(bracket->GetPlanePoint(0)).constData(),
                        text(bracket->GetPlanePoint(1)).constData(),
@@ -955,7 +962,7 @@ void BracketsTabWidget::AcceptAllClickedSlot()
     if (!scene)
         return;
     for (int tooth = 0; tooth < 32; ++tooth)
-        if (Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth))
+        if (Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth))
             bracket->SetAccepted(!bracket->IsAccepted());
 }
 
@@ -966,7 +973,7 @@ void BracketsTabWidget::ToggleJawAcceptance(int firstTooth, int endTooth)
         return;
     const bool accepted = AreJawBracketsAccepted(firstTooth, endTooth);
     for (int tooth = firstTooth; tooth < endTooth; ++tooth) {
-        Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
+        Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
         if (bracket && bracket->IsUsed())
             bracket->SetAccepted(!accepted);
     }
@@ -990,7 +997,7 @@ void BracketsTabWidget::MoveActiveBracket(
     if (!scene)
         return;
     const int tooth = ActiveToothOf(*scene);
-    Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
+    Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
     Geometry::GeometryObject* object = scene->GetToothObject(tooth);
     if (!bracket || !object)
         return;
@@ -1002,7 +1009,7 @@ void BracketsTabWidget::BracketRotate(float step)
     MoveActiveBracket([step](Geometry::Geometry& scene, int tooth, Brackets::Bracket& bracket,
                              Geometry::GeometryObject& object) {
         bracket.SetAngulation(&object, bracket.GetSettings().GetAngulation() + step, true);
-        scene.RepositionBracket(tooth, 0.0, 1);
+        Brackets::PartOf(scene).RepositionBracket(tooth, 0.0, 1);
     });
 }
 
@@ -1011,7 +1018,7 @@ void BracketsTabWidget::BracketMoveUpDown(float step)
     MoveActiveBracket(
         [step](Geometry::Geometry& scene, int tooth, Brackets::Bracket& bracket, Geometry::GeometryObject&) {
             const float height = bracket.GetContourHeight() + (tooth < 16 ? step : -step);
-            scene.RepositionBracket(tooth, height, 1);
+            Brackets::PartOf(scene).RepositionBracket(tooth, height, 1);
         });
 }
 
@@ -1056,13 +1063,13 @@ void BracketsTabWidget::CopyPoistionFrom()
         Geometry::Geometry* source = study->GetGeometry(sets->currentData().toInt());
         bool copied = false;
         for (int tooth = 0; tooth < 32 && source && source != target; ++tooth) {
-            Brackets::Bracket* from = source->GetToothBracketByIndex(tooth);
+            Brackets::Bracket* from = Brackets::PartOf(source).GetToothBracketByIndex(tooth);
             if (!from)
                 continue;
-            Brackets::Bracket* to = target->GetToothBracketByIndex(tooth);
+            Brackets::Bracket* to = Brackets::PartOf(target).GetToothBracketByIndex(tooth);
             if (!to) {
                 to = new Brackets::Bracket(target, tooth, 0);
-                target->AdoptToothBracket(tooth, to);
+                Brackets::PartOf(target).AdoptToothBracket(tooth, to);
             }
             *to = *from;
             to->SetGeometry(target);
@@ -1083,7 +1090,7 @@ void BracketsTabWidget::PutOffBrackets()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    scene->ApplyBracketLibraryToAllTeeth(0, true, true, true, nullptr);
+    Brackets::PartOf(scene).ApplyBracketLibraryToAllTeeth(0, true, true, true, nullptr);
     setChooser->setCurrentIndex(0);
     scene->SetShowBrackets(false, false, nullptr);
 }

@@ -1,6 +1,7 @@
 // The contour panel's attachments (imported from a mesh file or made from the attachment
 // catalogue and glued to a tooth), the attachment and collision switches, and the set-up's
 // display switches.
+#include "brackets/bracketscenepart.h"
 #include "components/tabwidgets/contourtabwidget.h"
 
 #include <QAction>
@@ -167,7 +168,7 @@ void ContourTabWidget::NewLoadAttachmentActionTriggered()
         if (dialog.exec() == QDialog::Accepted) {
             const int library = dialog.GetShape();
             const int size = dialog.GetSize();
-            attachment = g->CreateAttachmentObject(&library, &size);
+            attachment = Brackets::PartOf(g).CreateAttachmentObject(&library, &size);
             if (attachment) {
                 Geometry::GeometryObjectParameters& p = attachment->GetParameters();
                 p.attachmentKind = dialog.GetType() != 0 ? 2 : 1;

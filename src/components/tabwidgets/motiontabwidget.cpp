@@ -1,6 +1,7 @@
 #include "components/tabwidgets/motiontabwidget.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "brackets/bracketscenepart.h"
 #include "brackets/motion.h"
 #include "brackets/motioncatalog.h"
 #include "components/measurements/measurementedit.h"
@@ -166,7 +167,7 @@ int MotionTabWidget::ActiveToothOf(const Geometry::Geometry& scene) const
 Brackets::Motion* MotionTabWidget::ActiveMotion() const
 {
     Geometry::Geometry* scene = Scene();
-    return scene ? scene->GetMotionByIndex(ActiveToothOf(*scene)) : nullptr;
+    return scene ? Brackets::PartOf(scene).GetMotionByIndex(ActiveToothOf(*scene)) : nullptr;
 }
 
 void MotionTabWidget::SetTabActive(bool value)
@@ -199,13 +200,14 @@ void MotionTabWidget::UpdateFromStudy(Studies::Study* value)
         setChooser->setEnabled(true);
         applySetButton->setEnabled(true);
         const bool activeFound = ShowTeeth(activeTooth, [&](int tooth) {
-            Brackets::Motion* motion = scene->GetMotionByIndex(tooth);
+            Brackets::Motion* motion = Brackets::PartOf(scene).GetMotionByIndex(tooth);
             const bool enabled = motion && motion->IsComplete();
             if (enabled)
                 autoRotateCheckBox->setEnabled(true);
             return enabled;
         });
-        if (Brackets::Motion* motion = scene->GetMotionByIndex(activeTooth); motion && activeFound) {
+        if (Brackets::Motion* motion = Brackets::PartOf(scene).GetMotionByIndex(activeTooth);
+            motion && activeFound) {
             angulationEdit->SetValue(motion->GetSettings().GetAngulation());
             useCheckBox->setChecked(motion->IsUsed());
             activeShown = true;
@@ -287,7 +289,7 @@ void MotionTabWidget::visibilityChangedSlot(bool shown)
                    tr("Motions libraries are not installed. Motion will not work from this reason."),
                    tr("Teeth do not have a measurements. Motion will not work from this reason."),
                    [](Geometry::Geometry& scene, int tooth) {
-                       Brackets::Motion* motion = scene.GetMotionByIndex(tooth);
+                       Brackets::Motion* motion = Brackets::PartOf(scene).GetMotionByIndex(tooth);
                        return motion && motion->IsComplete();
                    });
 }
@@ -304,7 +306,8 @@ void MotionTabWidget::UseMotionSetChangedSlot(int index)
                     motion->Reset(scene.GetToothObject(tooth));
         },
         [](Geometry::Geometry& scene, int library, bool upper, bool lower, bool defaultPosition) {
-            scene.ApplyMotionLibraryToAllTeeth(library, upper, lower, defaultPosition, nullptr);
+            Brackets::PartOf(scene).ApplyMotionLibraryToAllTeeth(library, upper, lower, defaultPosition,
+                                                                 nullptr);
         });
 }
 
@@ -334,14 +337,14 @@ void MotionTabWidget::AutoRotateModelChangedSlot(int)
 void MotionTabWidget::DistanseFromEdgeEditChangedSlot(double value, bool record)
 {
     EditScene([&](Geometry::Geometry& scene) {
-        scene.RepositionMotion(ActiveToothOf(scene), value, record ? 1 : 0);
+        Brackets::PartOf(scene).RepositionMotion(ActiveToothOf(scene), value, record ? 1 : 0);
     });
 }
 
 void MotionTabWidget::AngulationEditValueChangedSlot(double value, bool record)
 {
     EditScene([&](Geometry::Geometry& scene) {
-        scene.SetActiveMotionAngulation(static_cast<float>(value), record);
+        Brackets::PartOf(scene).SetActiveMotionAngulation(static_cast<float>(value), record);
     });
 }
 
@@ -419,8 +422,8 @@ void MotionTabWidget::ApplySelectedSetClickedSlot()
     if (!scene || index < 1 || index > static_cast<int>(libraryIds.size()))
         return;
     setChooser->setCurrentIndex(0);
-    scene->ApplyMotionLibraryToAllTeeth(libraryIds[static_cast<size_t>(index - 1)], true, true, true,
-                                        nullptr);
+    Brackets::PartOf(scene).ApplyMotionLibraryToAllTeeth(libraryIds[static_cast<size_t>(index - 1)], true,
+                                                         true, true, nullptr);
 }
 
 void MotionTabWidget::ApplyMotionSetChangedSlot(int)
@@ -434,8 +437,9 @@ void MotionTabWidget::UseMotionTypeChangedSlot(int index)
 {
     if (index < 0)
         return;
-    EditScene(
-        [&](Geometry::Geometry& scene) { scene.SetActiveMotionNr(lengthChooser->itemData(index).toInt()); });
+    EditScene([&](Geometry::Geometry& scene) {
+        Brackets::PartOf(scene).SetActiveMotionNr(lengthChooser->itemData(index).toInt());
+    });
 }
 
 } // namespace Components

@@ -1,6 +1,7 @@
 // Mouse, wheel, key and gesture input of a view: the routing of each event, the camera
 // drags, wheel zoom with its merged undo entries, the gestures, the keys and the overlay
 // hot spots. What a press or a drag does to the scene itself goes through the hooks.
+#include "brackets/bracketscenepart.h"
 #include "components/views/glwidget.h"
 
 #include <QApplication>
@@ -480,9 +481,9 @@ void GLWidget::SceneDoubleClick(float x, float y)
     if (!object)
         return;
     if (object->IsTooth())
-        active->AddAttachment(object);
+        Brackets::PartOf(active).AddAttachment(object);
     else if (object->IsAttachment() && object->GetParameters().attachmentKind != 0)
-        active->EditAttachment(object);
+        Brackets::PartOf(active).EditAttachment(object);
 }
 
 // ---------------------------------------------------------------- wheel

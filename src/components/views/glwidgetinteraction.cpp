@@ -2,6 +2,7 @@
 // scene a fixed sequence of questions, routes later movements to the drag the press
 // started and finishes every drag at the release. The view decides nothing about the
 // scene's tools itself.
+#include "brackets/bracketscenepart.h"
 #include "components/views/glwidget.h"
 #include "components/views/glwidgetbaseorientation.h"
 
@@ -169,7 +170,7 @@ bool GLWidget::ScenePressObjectDrags(int px, int py)
     if ((mode == 1 || mode == 2) && owner && active) {
         Geometry::GeometryObject* selected = active->GetSelectedGeometryObject();
         if (selected && selected->IsAttachment() && !selected->IsFreeMovementAllowed())
-            active->StartAttachmentMove(view, Math::Point(x, y, 0.0f));
+            Brackets::PartOf(active).StartAttachmentMove(view, Math::Point(x, y, 0.0f));
         else
             active->rotationHandleGrabbed = manipulatorRingsShown && active->HitRotationHandle(view, x, y);
     }
@@ -311,7 +312,7 @@ bool GLWidget::ScenePressPick(int px, int py, Qt::KeyboardModifiers modifiers)
     Math::Point additionalPoint(0.0f, 0.0f, 0.0f);
     bool additionalHit = false;
     if (owner) {
-        const bool placed = scene->PlaceCurrentBracket(x, y, view, objectPoint);
+        const bool placed = Brackets::PartOf(scene).PlaceCurrentBracket(x, y, view);
         additionalHit = scene->PickAdditionalPoint(x, y, view, &additionalPoint);
         if (placed)
             return true;
@@ -382,7 +383,7 @@ bool GLWidget::ScenePressPick(int px, int py, Qt::KeyboardModifiers modifiers)
     }
     const bool shift = modifiers & Qt::ShiftModifier;
     Math::GeometryObjectPoint bracketHit;
-    if (owner && scene->PickBracketAt(x, y, view, &bracketHit)) {
+    if (owner && Brackets::PartOf(scene).PickBracketAt(x, y, view, &bracketHit)) {
         // The bracket's tooth is selected, whatever mesh lies under the pointer.
         scene->SetShiftPressed(shift);
         scene->SelectObject(Geometry::Geometry::GetToothTypeCode(bracketHit.typeCode));
@@ -390,7 +391,7 @@ bool GLWidget::ScenePressPick(int px, int py, Qt::KeyboardModifiers modifiers)
             owner->UpdateComponents();
         return true;
     }
-    if (owner && scene->PickWireAt(view, x, y, objectPoint)) {
+    if (owner && Brackets::PartOf(scene).PickWireAt(view, x, y)) {
         scene->SetShiftPressed(shift);
         scene->SelectObject(objectPoint.typeCode);
         if (!IsUpdating())
@@ -547,7 +548,7 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
                 Math::Point rayStart;
                 Math::Point rayEnd;
                 if (GetPickRay(current.x, current.y, &view, &rayStart, &rayEnd))
-                    scene->MoveAttachment(view, rayStart, rayEnd);
+                    Brackets::PartOf(scene).MoveAttachment(view, rayStart, rayEnd);
             };
             auto translate = [&]() {
                 if (active)
@@ -725,7 +726,7 @@ void GLWidget::SceneRelease()
         Geometry::GeometryObject* selected = active ? active->GetSelectedGeometryObject() : nullptr;
         if (selected && selected->IsAttachment()) {
             if (!selected->IsFreeMovementAllowed())
-                active->EndAttachmentMove();
+                Brackets::PartOf(active).EndAttachmentMove();
             if (selected->translating || selected->rotating)
                 active->ConfirmAttachmentChange();
         }

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QMetaMethod>
 
+#include "brackets/bracketscenepart.h"
 #include "components/brackets/bracketmesurementsfloatingwindow.h"
 #include "components/measurements/analysisfloatingwindow.h"
 #include "geometry/geometry.h"
@@ -18,7 +19,7 @@ template <class Window> void CheckWindow()
 {
     HistoryManager::Instance().Clear();
     Geometry scene(nullptr);
-    EXPECT_EQ(scene.BracketMeasurementChoice, 0);
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).BracketMeasurementChoice, 0);
     Window window;
     window.SetGeometry(&scene);
     QAbstractButton* const buttons[7] = {window.buttonA1, window.buttonA2, window.buttonB, window.buttonC,
@@ -26,9 +27,9 @@ template <class Window> void CheckWindow()
     // Each button alone gives its own value, through the click that checks it.
     for (int i = 0; i < 7; ++i) {
         buttons[i]->click();
-        EXPECT_EQ(scene.BracketMeasurementChoice, i + 1) << i;
+        EXPECT_EQ(Mivo::Brackets::PartOf(scene).BracketMeasurementChoice, i + 1) << i;
         buttons[i]->click();
-        EXPECT_EQ(scene.BracketMeasurementChoice, 0) << i;
+        EXPECT_EQ(Mivo::Brackets::PartOf(scene).BracketMeasurementChoice, 0) << i;
     }
     // B and D1 checked: B decides, whichever slot fires and whatever its argument.
     window.buttonB->setChecked(true);
@@ -42,19 +43,20 @@ template <class Window> void CheckWindow()
         ASSERT_GE(index, 0) << slotNames[i];
         EXPECT_EQ(index - meta->methodOffset(), i) << slotNames[i];
         for (int argument : {0, 2, -7}) {
-            scene.BracketMeasurementChoice = 99;
+            Mivo::Brackets::PartOf(scene).BracketMeasurementChoice = 99;
             ASSERT_TRUE(meta->method(index).invoke(&window, Qt::DirectConnection, Q_ARG(int, argument)));
-            EXPECT_EQ(scene.BracketMeasurementChoice, 3) << slotNames[i] << " " << argument;
+            EXPECT_EQ(Mivo::Brackets::PartOf(scene).BracketMeasurementChoice, 3)
+                << slotNames[i] << " " << argument;
         }
     }
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
     // Without a scene nothing happens.
     window.SetGeometry(nullptr);
-    scene.BracketMeasurementChoice = 5;
+    Mivo::Brackets::PartOf(scene).BracketMeasurementChoice = 5;
     window.buttonA1->click();
     window.EClicked(2);
-    EXPECT_EQ(scene.BracketMeasurementChoice, 5);
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).BracketMeasurementChoice, 5);
 }
 
 TEST(BracketMeasurementChoiceWindows, BracketMeasurementsWindow)

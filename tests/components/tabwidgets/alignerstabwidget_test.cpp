@@ -4,6 +4,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "arches/alignersdata.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "components/dialogs/progressdialog.h"
 #include "components/tabwidgets/alignerstabwidget.h"
 #include "components/tabwidgets/contourtabwidget.h"
@@ -86,7 +87,7 @@ protected:
         bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
         bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
         bracket->GetSettings().SetMidPointsBuilt(true);
-        g->brackets[index] = bracket;
+        Mivo::Brackets::PartOf(g).brackets[index] = bracket;
         return tooth;
     }
 

@@ -5,6 +5,7 @@
 #include "arches/alignersteps.h"
 #include "arches/alignerstoothdistancesobject.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
@@ -66,7 +67,7 @@ protected:
         bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
         bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
         bracket->GetSettings().SetMidPointsBuilt(true);
-        g.brackets[index] = bracket;
+        Mivo::Brackets::PartOf(g).brackets[index] = bracket;
         return tooth;
     }
 

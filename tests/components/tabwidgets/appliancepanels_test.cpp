@@ -7,6 +7,7 @@
 #include "arches/wirecatalog.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"
+#include "brackets/bracketscenepart.h"
 #include "brackets/motion.h"
 #include "components/measurements/measurementedit.h"
 #include "components/setup/semiautomaticsetupdialog.h"
@@ -141,18 +142,18 @@ struct ApplianceStudy
             s.SetSectionPosition(0.5f);
             s.SetEdgeDistance(1.0f);
             s.SetUsed(true);
-            scene->AdoptToothBracket(i, bracket);
+            Mivo::Brackets::PartOf(scene).AdoptToothBracket(i, bracket);
             bracket->GlueBracket(tooth, false);
             // The first molars also carry a motion appliance on the same tooth points.
             if (i == 5 || i == 13 || i == 21 || i == 29) {
                 auto* motion = new Mivo::Brackets::Motion(scene, i, nullptr);
                 for (unsigned k = 0; k < 4; ++k)
                     motion->GetSettings().RestoreToothPoint(k, s.GetToothObjectPoint(k), true);
-                scene->motions[i] = motion;
+                Mivo::Brackets::PartOf(scene).motions[i] = motion;
             }
         }
     }
-    Bracket* At(int i) const { return scene->GetToothBracketByIndex(i); }
+    Bracket* At(int i) const { return Mivo::Brackets::PartOf(scene).GetToothBracketByIndex(i); }
 };
 
 class AppliancePanels : public ::testing::Test
@@ -227,7 +228,7 @@ TEST_F(AppliancePanels, ToothFieldsFollowTheModelSetAndTheNumberChooserSkipsThir
     Geometry* first = fixture.study.GetGeometry(0);
     fixture.study.SetActiveGeometry(0);
     auto* copy = new Bracket(*fixture.At(3));
-    first->AdoptToothBracket(3, copy);
+    Mivo::Brackets::PartOf(first).AdoptToothBracket(3, copy);
     panel.UpdateFromStudy(&fixture.study);
     for (int tooth = 0; tooth < 32; ++tooth)
         EXPECT_FALSE(panel.GetToothField(tooth)->isEnabled()) << tooth;
@@ -273,8 +274,8 @@ TEST_F(AppliancePanels, OneJawWithDefaultKeepsThePositionsAndPuttingOffLeavesNoB
     panel.UpdateFromStudy(&fixture.study);
     panel.SetTabActive(true);
     panel.EditFocusInSlot(panel.GetToothField(2));
-    fixture.scene->SetActiveBracketAngulation(12.0f, true);
-    fixture.scene->SetActiveBracketHeight(0.4f, true);
+    Mivo::Brackets::PartOf(fixture.scene).SetActiveBracketAngulation(12.0f, true);
+    Mivo::Brackets::PartOf(fixture.scene).SetActiveBracketHeight(0.4f, true);
     ASSERT_FLOAT_EQ(fixture.At(2)->GetSettings().GetAngulation(), 12.0f);
     ASSERT_GE(panel.GetLibraryIds().size(), 2u);
 
@@ -473,8 +474,8 @@ TEST_F(AppliancePanels, CopyingPositionsMarksTheStudyModifiedWithoutAnUndoStep)
     Geometry* first = fixture.study.GetGeometry(0);
     auto* source = new Bracket(*fixture.At(3));
     source->GetSettings().SetAngulation(7.0f);
-    first->AdoptToothBracket(3, source);
-    fixture.scene->GetToothBracketByIndex(3)->GetSettings().SetAngulation(1.0f);
+    Mivo::Brackets::PartOf(first).AdoptToothBracket(3, source);
+    Mivo::Brackets::PartOf(fixture.scene).GetToothBracketByIndex(3)->GetSettings().SetAngulation(1.0f);
     // Saved, so that only the copy can mark it modified.
     QTemporaryDir folder;
     fixture.study.SetSaveFile(folder.filePath(QStringLiteral("copy.qel")).toStdWString(), nullptr, false);
@@ -504,8 +505,8 @@ TEST_F(AppliancePanels, TheMotionPanelOffersTheFirstMolarsAndTheLengthsOfTheToot
                   tooth == 5 || tooth == 13 || tooth == 21 || tooth == 29)
             << tooth;
     ASSERT_TRUE(MotionTabWidget::HasMotionLibraries());
-    fixture.scene->ApplyMotionLibraryToAllTeeth(0, true, true, true, nullptr);
-    Mivo::Brackets::Motion* motion = fixture.scene->GetMotionByIndex(21);
+    Mivo::Brackets::PartOf(fixture.scene).ApplyMotionLibraryToAllTeeth(0, true, true, true, nullptr);
+    Mivo::Brackets::Motion* motion = Mivo::Brackets::PartOf(fixture.scene).GetMotionByIndex(21);
     ASSERT_NE(motion, nullptr);
     panel.UpdateFromStudy(&fixture.study);
     ModalAnswer noWarning(CloseBox);

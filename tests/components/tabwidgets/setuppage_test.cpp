@@ -4,6 +4,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "components/tabwidgets/contourtabwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -156,7 +157,7 @@ protected:
         bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
         bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
         bracket->GetSettings().SetMidPointsBuilt(true);
-        g->brackets[index] = bracket;
+        Mivo::Brackets::PartOf(g).brackets[index] = bracket;
         return object;
     }
 

@@ -19,6 +19,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "contours/contourfixtures.h"
 #include "contours/geometryjobcontour.h"
 #include "contours/jawclipfixture.h"
@@ -228,7 +229,7 @@ TEST_F(ContourJob, CheckBracketsNeedsACompleteBracketWithMidPoint)
         Geometry scene(nullptr);
         if (c.complete || c.midPoint) {
             auto* bracket = new Mivo::Brackets::Bracket(&scene, 5, 0);
-            scene.brackets[5] = bracket;
+            Mivo::Brackets::PartOf(scene).brackets[5] = bracket;
             for (unsigned i = 0; i < 4; ++i) {
                 GeometryObjectPoint p;
                 p.point = Point(float(i), 1.0f, 2.0f);
@@ -257,7 +258,7 @@ TEST_F(ContourJob, GivenSetIsNeverCommitted)
 {
     Geometry scene(nullptr);
     auto* bracket = new Mivo::Brackets::Bracket(&scene, 0, 0);
-    scene.brackets[0] = bracket;
+    Mivo::Brackets::PartOf(scene).brackets[0] = bracket;
     for (unsigned i = 0; i < 4; ++i)
         bracket->GetSettings().RestoreToothPoint(i, GeometryObjectPoint(), true);
     bracket->GetSettings().RestoreMidPoint(0, Point(1.0f, 2.0f, 3.0f), true);
@@ -318,7 +319,7 @@ TEST_F(ContourJob, RunsWithoutCutLeaveExistingTeethUnchanged)
     GeometryObject* tooth = AddMesh(scene, Mivo::Geometry::Geometry::GetToothTypeCode(0), points, triangles);
     ASSERT_TRUE(tooth);
     auto* bracket = new Mivo::Brackets::Bracket(&scene, 0, 0);
-    scene.brackets[0] = bracket;
+    Mivo::Brackets::PartOf(scene).brackets[0] = bracket;
     for (unsigned i = 0; i < 4; ++i)
         bracket->GetSettings().RestoreToothPoint(i, GeometryObjectPoint(), true);
     bracket->GetSettings().RestoreMidPoint(0, Point(1.0f, 2.0f, 3.0f), true);
@@ -434,7 +435,8 @@ struct CrownedJaws
         lower = AddCrownedJaw(scene, 0x10000, -30.0f, {c11});
         AddCrownTooth(scene, 0, c11, 0.0f);
         AddCrownTooth(scene, 8, c21, 0.0f);
-        scene.GetToothBracket(8)->GetSettings().RestoreToothPoint(3, GeometryObjectPoint(), false);
+        Mivo::Brackets::PartOf(scene).GetToothBracket(8)->GetSettings().RestoreToothPoint(
+            3, GeometryObjectPoint(), false);
         AddCrownTooth(scene, 2, c13, 0.0f, false);
         AddCrownTooth(scene, 24, c11, -30.0f);
         general = AddMeasurement(scene, 0x0000, 0x10000);

@@ -2,6 +2,7 @@
 // the set-up, divided by the largest movement and turn allowed per step.
 #include "arches/setupstepsjob.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -73,7 +74,7 @@ protected:
         bracket->GetSettings().SetMidPoint(0, kMidPoints[0]);
         bracket->GetSettings().SetMidPoint(1, kMidPoints[1]);
         bracket->GetSettings().SetMidPointsBuilt(true);
-        scene.brackets[index] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
         return tooth;
     }
 
@@ -113,7 +114,7 @@ protected:
         put(&count, 4);
         const int32_t shown = scene.initialNamedMatrix;
         for (int index : indices) {
-            const Bracket* bracket = scene.brackets[index];
+            const Bracket* bracket = Mivo::Brackets::PartOf(scene).brackets[index];
             const int32_t refs = Bracket::IsAnterior(index) ? 3 : 4;
             const int32_t mid = 1;
             put(&refs, 4);
@@ -246,7 +247,7 @@ TEST_F(SetupSteps, NothingMeasuredGivesTheWholeMove)
     bool ok = false;
     EXPECT_EQ(Run(0.5f, 0.5f, &ok), (std::vector<int32_t>{0, 1000}));
     EXPECT_TRUE(ok);
-    scene.brackets[9] = new Bracket(&scene, 9, 0);
+    Mivo::Brackets::PartOf(scene).brackets[9] = new Bracket(&scene, 9, 0);
     EXPECT_EQ(Run(0.5f, 0.5f, &ok), (std::vector<int32_t>{0, 1000}));
 
     GeometryJobCalculateSetupSteps orphan(nullptr);

@@ -3,6 +3,7 @@
 #include "arches/arch.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "brackets/bracketscenepart.h"
 #include "history/historymanager.h"
 
 #include "geometry/setupfixture.h"
@@ -27,7 +28,7 @@ void AddTooth(Geometry& scene, int fdi, float x0, float x1, bool withObject)
     const float y = fdi % 10 == 5 ? 5.0f : 0.0f;
     SetupTest::SetToothPoint(bracket, 0, Point(x0, y, 0));
     SetupTest::SetToothPoint(bracket, 1, Point(x1, y, 0));
-    scene.brackets[Index(fdi)] = bracket;
+    Mivo::Brackets::PartOf(scene).brackets[Index(fdi)] = bracket;
 }
 
 // Premolars at +-15, molars from +-20 (near) to +-28 (far), in both jaws; both wires run
@@ -80,11 +81,12 @@ TEST_F(ArchEnds, BothArchesEndAtTheirFirstMolars)
 TEST_F(ArchEnds, OnATiePointOneIsNear)
 {
     PrepareJaws(scene);
-    SetupTest::SetToothPoint(scene.brackets[Index(15)], 0, Point(-24, 5, 0)); // 4 from -20 and -28
+    SetupTest::SetToothPoint(Mivo::Brackets::PartOf(scene).brackets[Index(15)], 0,
+                             Point(-24, 5, 0)); // 4 from -20 and -28
     scene.CalculateArchLengthsFromBrackets();
     EXPECT_NEAR(Upper().GetBeginClipping(), 10.0f, 1e-4); // 16's point 1 lies at -20
-    SetupTest::SetToothPoint(scene.brackets[Index(16)], 0, Point(-20, 0, 0));
-    SetupTest::SetToothPoint(scene.brackets[Index(16)], 1, Point(-28, 0, 0));
+    SetupTest::SetToothPoint(Mivo::Brackets::PartOf(scene).brackets[Index(16)], 0, Point(-20, 0, 0));
+    SetupTest::SetToothPoint(Mivo::Brackets::PartOf(scene).brackets[Index(16)], 1, Point(-28, 0, 0));
     scene.CalculateArchLengthsFromBrackets();
     EXPECT_NEAR(Upper().GetBeginClipping(), 2.0f, 1e-4);
 }

@@ -8,6 +8,7 @@
 #include "brackets/attachmentchooser.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
@@ -62,11 +63,11 @@ protected:
         scene.AppendGeometryObject(tooth);
         auto* record = new Bracket(BracketFixtures::MakeFrontToothBracket());
         record->SetGeometry(&scene);
-        scene.brackets[1] = record;
+        Mivo::Brackets::PartOf(scene).brackets[1] = record;
         attachment = new GeometryObject(&scene, false);
         attachment->MakeAttachment(-kIncisor12 * 10 - 1, tooth);
         scene.AppendGeometryObject(attachment);
-        scene.FitAttachmentOnTooth(tooth, attachment, true, true, false);
+        Mivo::Brackets::PartOf(scene).FitAttachmentOnTooth(tooth, attachment, true, true, false);
         ASSERT_TRUE(Record().GetSettings().IsComplete());
         scene.parameters.selectionIsObject = true;
         scene.parameters.selectedObjectType = attachment->GetType();
@@ -74,7 +75,7 @@ protected:
     void TearDown() override
     {
         Mivo::Brackets::AttachmentChooser::Install(nullptr);
-        Geometry::libraryMessageSink = nullptr;
+        Mivo::Brackets::BracketScenePart::libraryMessageSink = nullptr;
         Mivo::Brackets::SetAttachmentCatalog(Mivo::Brackets::AttachmentCatalogFunctions());
         Mivo::History::HistoryManager::Instance().Clear();
     }
@@ -125,9 +126,9 @@ TEST_F(AttachmentDrag, TheAttachmentGoesWhereThePointersRayMeetsTheTooth)
         Matrix placement = c.toothPlacement;
         const Point from = Point(target.x + c.grab.x, 40.0f, target.z).Transform(placement);
         const Point to = Point(target.x + c.grab.x, 30.0f, target.z).Transform(placement);
-        scene.attachmentDragKind = 1;
-        scene.attachmentDragStart[0] = c.grabOnScreen;
-        scene.MoveAttachment(c.view, from, to);
+        Mivo::Brackets::PartOf(scene).attachmentDragKind = 1;
+        Mivo::Brackets::PartOf(scene).attachmentDragStart[0] = c.grabOnScreen;
+        Mivo::Brackets::PartOf(scene).MoveAttachment(c.view, from, to);
 
         const Point moved = Seat();
         EXPECT_NEAR(moved.x, target.x, 0.05f);
@@ -138,8 +139,8 @@ TEST_F(AttachmentDrag, TheAttachmentGoesWhereThePointersRayMeetsTheTooth)
         EXPECT_NEAR(placedAfter[12] - placedBefore[12], c.step.x, 0.05f);
         EXPECT_NEAR(placedAfter[14] - placedBefore[14], c.step.z, 0.05f);
 
-        scene.EndAttachmentMove();
-        EXPECT_EQ(scene.attachmentDragKind, 0);
+        Mivo::Brackets::PartOf(scene).EndAttachmentMove();
+        EXPECT_EQ(Mivo::Brackets::PartOf(scene).attachmentDragKind, 0);
     }
 }
 
@@ -148,19 +149,21 @@ TEST_F(AttachmentDrag, AMissedToothOrNoGrabbedHandleLeavesTheAttachment)
     const Point seat = Seat();
     const Matrix placed = attachment->GetMatrix();
     // Beside the tooth.
-    scene.attachmentDragKind = 1;
-    scene.MoveAttachment(Matrix(), Point(20, 40, 0), Point(20, 30, 0));
+    Mivo::Brackets::PartOf(scene).attachmentDragKind = 1;
+    Mivo::Brackets::PartOf(scene).MoveAttachment(Matrix(), Point(20, 40, 0), Point(20, 30, 0));
     PlacementTest::ExpectPointNear(Seat(), seat);
     PlacementTest::ExpectMatrixNear(attachment->GetMatrix(), placed);
     // A press far from every handle grabs nothing: the move that follows does nothing.
-    scene.StartAttachmentMove(Matrix(), Point(50.0f, 50.0f, 0.0f));
-    ASSERT_EQ(scene.attachmentDragKind, 0);
-    scene.MoveAttachment(Matrix(), Point(seat.x + 1, 40, seat.z), Point(seat.x + 1, 30, seat.z));
+    Mivo::Brackets::PartOf(scene).StartAttachmentMove(Matrix(), Point(50.0f, 50.0f, 0.0f));
+    ASSERT_EQ(Mivo::Brackets::PartOf(scene).attachmentDragKind, 0);
+    Mivo::Brackets::PartOf(scene).MoveAttachment(Matrix(), Point(seat.x + 1, 40, seat.z),
+                                                 Point(seat.x + 1, 30, seat.z));
     PlacementTest::ExpectPointNear(Seat(), seat);
     // Nothing selected: nothing moves.
-    scene.attachmentDragKind = 1;
+    Mivo::Brackets::PartOf(scene).attachmentDragKind = 1;
     scene.parameters.selectionIsObject = false;
-    scene.MoveAttachment(Matrix(), Point(seat.x + 1, 40, seat.z), Point(seat.x + 1, 30, seat.z));
+    Mivo::Brackets::PartOf(scene).MoveAttachment(Matrix(), Point(seat.x + 1, 40, seat.z),
+                                                 Point(seat.x + 1, 30, seat.z));
     PlacementTest::ExpectPointNear(Seat(), seat);
 }
 
@@ -186,7 +189,7 @@ TEST_F(AttachmentDrag, AddedAttachmentsAreCodedBelowTheToothAndColouredByKind)
     Mivo::Brackets::AttachmentChooser::Install(&chooser);
     static std::vector<QString> messages;
     messages.clear();
-    Geometry::libraryMessageSink = [](const QString& title, const QString& text) {
+    Mivo::Brackets::BracketScenePart::libraryMessageSink = [](const QString& title, const QString& text) {
         messages.push_back(title + ": " + text);
     };
     tooth->GetParameters().name = L"Tooth 12";
@@ -217,7 +220,7 @@ TEST_F(AttachmentDrag, AddedAttachmentsAreCodedBelowTheToothAndColouredByKind)
         SCOPED_TRACE(c.type);
         const size_t objects = scene.objects.size();
         const int undo = Mivo::History::HistoryManager::Instance().GetUndoCount();
-        ASSERT_TRUE(scene.AddAttachment(tooth));
+        ASSERT_TRUE(Mivo::Brackets::PartOf(scene).AddAttachment(tooth));
         ASSERT_EQ(scene.objects.size(), objects + 1);
         GeometryObject* added = tooth->GetAttachments().back();
         EXPECT_TRUE(added->IsAttachment());
@@ -243,11 +246,11 @@ TEST_F(AttachmentDrag, AddedAttachmentsAreCodedBelowTheToothAndColouredByKind)
         choice.shape = 1;
         choice.size = 2;
         chooser.answers.push_back(choice);
-        ASSERT_TRUE(scene.AddAttachment(tooth));
+        ASSERT_TRUE(Mivo::Brackets::PartOf(scene).AddAttachment(tooth));
     }
     const size_t asked = chooser.next;
     chooser.answers.push_back(Mivo::Brackets::AttachmentChoice());
-    EXPECT_FALSE(scene.AddAttachment(tooth));
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).AddAttachment(tooth));
     EXPECT_EQ(chooser.next, asked);
     EXPECT_EQ(tooth->GetAttachments().size(), 9u);
     ASSERT_FALSE(messages.empty());

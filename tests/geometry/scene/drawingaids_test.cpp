@@ -3,6 +3,7 @@
 // a real OpenGL context.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"
@@ -87,7 +88,7 @@ protected:
             p.faceIndex = i;
             bracket->GetSettings().RestoreToothPoint(i, p, true);
         }
-        scene.brackets[tooth] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[tooth] = bracket;
         return bracket;
     }
 
@@ -163,8 +164,8 @@ TEST_F(DrawingAids, FrontMeasurementOnlyWithTheSetting)
 
     // An incomplete bracket of 41: nothing more.
     settings.doFrontMeasurement = true;
-    delete scene.brackets[24];
-    scene.brackets.erase(24);
+    delete Mivo::Brackets::PartOf(scene).brackets[24];
+    Mivo::Brackets::PartOf(scene).brackets.erase(24);
     AddBracket(24, 2);
     Mivo::Measurements::PartOf(scene).CreateFrontMeasurement();
     settings.doFrontMeasurement = saved;

@@ -1,5 +1,6 @@
 // The scene's job launchers: what each hands its job, what comes back into the scene, the
 // undo steps and notifications; the cut along the outline checked by admesh.
+#include "brackets/bracketscenepart.h"
 #include "contours/contourfixtures.h"
 #include "contours/contourjobrequest.h"
 #include "contours/toothcontour.h"
@@ -615,7 +616,7 @@ TEST_F(Launchers, BracketLibraryRunsAndNotifiesWithBothJawsOff)
 {
     ThreadedProgress progress;
     scene.SetProgress(&progress);
-    EXPECT_TRUE(scene.ApplyBracketLibraryToAllTeeth(1, false, false, true, nullptr));
+    EXPECT_TRUE(Mivo::Brackets::PartOf(scene).ApplyBracketLibraryToAllTeeth(1, false, false, true, nullptr));
     EXPECT_EQ(progress.titles, (std::vector<std::wstring>{L"Creating brackets set..."}));
     EXPECT_EQ(observer.calls, (std::vector<int>{0, 2, 15}));
 }

@@ -1,6 +1,7 @@
 // The Lundstroem segments follow the brackets: a segment needs a bracket at each end, an
 // end falls back to the neighbouring tooth's opposite contact, and uncut jaws carry the
 // jaw models' codes.
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ protected:
             p.typeCode = 0;
             bracket->AddToothPoint(p);
         }
-        scene.brackets[Index(fdi)] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[Index(fdi)] = bracket;
     }
 
     M::PointToPointMeasurement* Segment(int id)

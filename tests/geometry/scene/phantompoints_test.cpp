@@ -1,6 +1,7 @@
 // The measurement points a phantom tooth brings with it: the bracket's reference and contact
 // points and the width measurement, placed by the import of the tooth.
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -49,7 +50,7 @@ protected:
     Bracket* AddBracketRecord(int fdi)
     {
         auto* bracket = new Bracket(&scene, ToothIndex(fdi), 0);
-        scene.brackets[ToothIndex(fdi)] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[ToothIndex(fdi)] = bracket;
         return bracket;
     }
 
@@ -118,7 +119,8 @@ TEST_F(PhantomPoints, PhantomTeethArriveWithTheirWidthAndBracketPoints)
     // Undoing the import takes the points away again.
     Mivo::History::HistoryManager::Instance().Undo();
     EXPECT_FALSE(Width(37)->data.pointSet[0]);
-    EXPECT_FALSE(scene.GetToothBracket(ToothIndex(37))->GetSettings().IsPlanePointSet(0));
+    EXPECT_FALSE(
+        Mivo::Brackets::PartOf(scene).GetToothBracket(ToothIndex(37))->GetSettings().IsPlanePointSet(0));
     EXPECT_TRUE(Width(16)->data.pointSet[0]);
 }
 
@@ -161,7 +163,7 @@ TEST_F(PhantomPoints, ScannedTeethAndTeethWithoutBracketRecordGetNoPoints)
 
     // A phantom tooth without a bracket record: nothing at all.
     ASSERT_TRUE(Import(21, true));
-    EXPECT_EQ(scene.GetToothBracket(ToothIndex(21)), nullptr);
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetToothBracket(ToothIndex(21)), nullptr);
     EXPECT_FALSE(Width(21)->data.pointSet[0]);
 
     // Direct calls for codes that name no phantom tooth change nothing.

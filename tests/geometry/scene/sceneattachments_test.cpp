@@ -5,6 +5,7 @@
 #include "brackets/attachmentcatalog.h"
 #include "brackets/attachmentchooser.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
@@ -79,9 +80,8 @@ protected:
         saved = Mivo::Brackets::GetAttachmentCatalog();
         Mivo::Brackets::SetAttachmentCatalog(StandInCatalogue());
         AttachmentChooser::Install(&chooser);
-        Geometry::libraryMessageSink = [this](const QString& title, const QString& text) {
-            messages.push_back(title + ": " + text);
-        };
+        Mivo::Brackets::BracketScenePart::libraryMessageSink =
+            [this](const QString& title, const QString& text) { messages.push_back(title + ": " + text); };
         tooth = AddBox(scene, kTooth);
         tooth->GetParameters().name = L"Tooth 11";
         scene.setupTabVisible = 1;
@@ -89,14 +89,14 @@ protected:
     void TearDown() override
     {
         AttachmentChooser::Install(nullptr);
-        Geometry::libraryMessageSink = nullptr;
+        Mivo::Brackets::BracketScenePart::libraryMessageSink = nullptr;
         Mivo::Brackets::SetAttachmentCatalog(saved);
         HistoryManager::Instance().Clear();
     }
     // An attachment of the kind on the tooth, as a placement leaves it.
     GeometryObject* Attach(int code, int kind, int shape = 1, int size = 2)
     {
-        GeometryObject* attachment = scene.CreateAttachmentObject(&shape, &size);
+        GeometryObject* attachment = Mivo::Brackets::PartOf(scene).CreateAttachmentObject(&shape, &size);
         attachment->GetParameters().name = L"Attachment";
         attachment->GetParameters().attachmentKind = kind;
         attachment->GetParameters().appliance.GetSettings().SetLibraryID(shape);
@@ -120,7 +120,7 @@ TEST_F(SceneAttachments, CatalogueMeshHasTheEntrysVerticesAndFaces)
 {
     const int shape = 1;
     const int size = 3;
-    GeometryObject* object = scene.CreateAttachmentObject(&shape, &size);
+    GeometryObject* object = Mivo::Brackets::PartOf(scene).CreateAttachmentObject(&shape, &size);
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->GetVertexCount(), 4u);
     ASSERT_EQ(object->GetFaceCount(), 4u);
@@ -136,13 +136,13 @@ TEST_F(SceneAttachments, AddingIsRefusedWithoutTheSetupPanelAtTheLimitOrWhenCanc
 {
     // Set-up panel hidden: nothing is asked.
     scene.setupTabVisible = 0;
-    EXPECT_FALSE(scene.AddAttachment(tooth));
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).AddAttachment(tooth));
     EXPECT_EQ(chooser.calls, 0);
     scene.setupTabVisible = 1;
 
     // Cancelled: nothing added.
     chooser.accept = false;
-    EXPECT_FALSE(scene.AddAttachment(tooth));
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).AddAttachment(tooth));
     EXPECT_EQ(chooser.calls, 1);
     EXPECT_EQ(chooser.shownTooth, tooth);
     EXPECT_FALSE(chooser.shownEditing);
@@ -153,7 +153,7 @@ TEST_F(SceneAttachments, AddingIsRefusedWithoutTheSetupPanelAtTheLimitOrWhenCanc
     for (int i = 0; i < 9; ++i)
         Attach(~(kTooth * 10) - i, 1);
     chooser.accept = true;
-    EXPECT_FALSE(scene.AddAttachment(tooth));
+    EXPECT_FALSE(Mivo::Brackets::PartOf(scene).AddAttachment(tooth));
     EXPECT_EQ(chooser.calls, 1);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], QString("Error: Maximum number of attachments has beed reached for Tooth 11"));
@@ -167,7 +167,7 @@ TEST_F(SceneAttachments, UnchangedEditRecordsNothingAndInvalidAttachmentsAreNotE
     chooser.answer.shape = 1;
     chooser.answer.size = 2;
     chooser.answer.freeMovement = true;
-    EXPECT_TRUE(scene.EditAttachment(attachment));
+    EXPECT_TRUE(Mivo::Brackets::PartOf(scene).EditAttachment(attachment));
     EXPECT_TRUE(chooser.shownEditing);
     EXPECT_EQ(chooser.shown.shape, 1);
     EXPECT_EQ(chooser.shown.size, 2);
@@ -185,7 +185,8 @@ TEST_F(SceneAttachments, UnchangedEditRecordsNothingAndInvalidAttachmentsAreNotE
         attachment->GetParameters().attachmentKind = c.kind;
         attachment->GetParameters().appliance.GetSettings().SetLibraryID(c.shape);
         attachment->GetParameters().appliance.GetSettings().SetBracketNr(c.size);
-        EXPECT_FALSE(scene.EditAttachment(attachment)) << c.kind << " " << c.shape << " " << c.size;
+        EXPECT_FALSE(Mivo::Brackets::PartOf(scene).EditAttachment(attachment))
+            << c.kind << " " << c.shape << " " << c.size;
     }
     EXPECT_EQ(chooser.calls, 1);
 }
@@ -197,7 +198,7 @@ TEST_F(SceneAttachments, RebuildingAsRecessedKeepsIdentityAndMakesTheToothTransp
     chooser.answer.shape = 1;
     chooser.answer.size = 4;
     chooser.answer.freeMovement = true;
-    EXPECT_TRUE(scene.EditAttachment(attachment));
+    EXPECT_TRUE(Mivo::Brackets::PartOf(scene).EditAttachment(attachment));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     GeometryObject* rebuilt = scene.GetGeometryObjectOfType(-28161);
     ASSERT_NE(rebuilt, nullptr);
@@ -233,7 +234,7 @@ TEST_F(SceneAttachments, DeletingARecessedAttachmentRestoresOnlyTheRecessedTrans
         GeometryObject* attachment = Attach(-28161, 2);
         tooth->GetParameters().color.alpha = c.alpha;
         chooser.answer.remove = true;
-        EXPECT_TRUE(scene.EditAttachment(attachment));
+        EXPECT_TRUE(Mivo::Brackets::PartOf(scene).EditAttachment(attachment));
         EXPECT_EQ(scene.GetGeometryObjectOfType(-28161), nullptr);
         EXPECT_TRUE(tooth->GetAttachments().empty());
         EXPECT_FLOAT_EQ(tooth->GetParameters().color.alpha, c.after);
@@ -251,11 +252,11 @@ TEST_F(SceneAttachments, APressOnNoHandleThenAReleaseGluesNothing)
     scene.parameters.selectionIsObject = true;
     scene.parameters.selectedObjectType = -28161;
     // Far outside every handle.
-    scene.StartAttachmentMove(Matrix(), Point(50.0f, 50.0f, 0.0f));
-    EXPECT_EQ(scene.attachmentDragKind, 0);
+    Mivo::Brackets::PartOf(scene).StartAttachmentMove(Matrix(), Point(50.0f, 50.0f, 0.0f));
+    EXPECT_EQ(Mivo::Brackets::PartOf(scene).attachmentDragKind, 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     const Matrix before = attachment->GetMatrix();
-    scene.EndAttachmentMove();
+    Mivo::Brackets::PartOf(scene).EndAttachmentMove();
     PlacementTest::ExpectMatrixNear(attachment->GetMatrix(), before, 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }

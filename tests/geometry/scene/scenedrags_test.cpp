@@ -4,6 +4,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
@@ -420,7 +421,7 @@ TEST_F(SceneDrags, AxisHandlesMoveOnlyAlongTheirAxisWithOneUndoStep)
 {
     // Plane points (kind 1) and the bracket's axis line (kind 6).
     auto* bracket = new Mivo::Brackets::Bracket(&scene, 0, 0);
-    scene.brackets[0] = bracket;
+    Mivo::Brackets::PartOf(scene).brackets[0] = bracket;
     scene.parameters.activeTooth = 0;
     struct Row
     {

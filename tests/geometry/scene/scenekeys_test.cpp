@@ -2,6 +2,7 @@
 // contour teeth by work mode, and the arrow keys on the active bracket.
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -45,7 +46,7 @@ protected:
             p.point = Point(float(slot), 0.0f, 0.0f);
             bracket->GetSettings().RestoreToothPoint(unsigned(slot), p, true);
         }
-        scene.brackets[tooth] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[tooth] = bracket;
         return bracket;
     }
 
@@ -77,7 +78,7 @@ TEST_F(SceneKeys, TabWalksTheCompleteBracketsAroundTheArch)
     scene.parameters.activeBracketTooth = k21;
     scene.OnKeyTab();
     EXPECT_EQ(scene.parameters.activeBracketTooth, k37);
-    scene.FillBracketTabOrder();
+    Mivo::Brackets::PartOf(scene).FillBracketTabOrder();
     scene.parameters.activeBracketTooth = k21;
     scene.OnKeyTab();
     EXPECT_EQ(scene.parameters.activeBracketTooth, 16 + 7);
@@ -255,7 +256,7 @@ protected:
         tooth->CalculateNormals();
         bracket = new Bracket(BracketFixtures::MakeFrontToothBracket());
         bracket->SetGeometry(&scene);
-        scene.brackets[k12] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[k12] = bracket;
         bracket->GlueBracket(tooth, false);
         ASSERT_TRUE(bracket->IsGlued());
         scene.parameters.activeBracketTooth = k12;
@@ -322,7 +323,7 @@ TEST_F(ArrowKeys, UpAndDownLeaveOtherBracketsAndModesAlone)
         scene.TurnBracketUp();
         scene.TurnBracketDown();
         EXPECT_FLOAT_EQ(bracket->GetValueAroundAxial(), 3.0f);
-        EXPECT_EQ(scene.GetBracketCount(), 1); // nothing added to the map
+        EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetBracketCount(), 1); // nothing added to the map
     }
 }
 

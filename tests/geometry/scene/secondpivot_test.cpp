@@ -1,6 +1,7 @@
 // The second pivot point: placed behind each bracket, averaged for groups, one undo step.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -46,7 +47,7 @@ protected:
         bracket->GetSettings().SetMidPoint(0, at + Point(width / 2, 2, 0));
         bracket->GetSettings().SetMidPoint(1, at + Point(width, 2, 0));
         bracket->GetSettings().SetMidPointsBuilt(true);
-        scene.brackets[index] = bracket;
+        Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
         return tooth;
     }
     GeometryGroup* AddGroup(int id)

@@ -5,6 +5,7 @@
 #include "arches/archmaxilla.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
+#include "brackets/bracketscenepart.h"
 #include "brackets/motion.h"
 #include "contours/toothcontour.h"
 #include "geometry/face.h"
@@ -252,15 +253,15 @@ TEST_P(OlderModelFile, EveryChunkKindOpensAsAModelSet)
 
     // 32 brackets, motion appliances on the first molars; step 16 gives bracket 3 the points
     // of tooth measurement 3, bracket 31 keeps those of its record.
-    EXPECT_EQ(scene.brackets.size(), 32u);
-    ASSERT_EQ(scene.motions.size(), 4u);
+    EXPECT_EQ(Brackets::PartOf(scene).brackets.size(), 32u);
+    ASSERT_EQ(Brackets::PartOf(scene).motions.size(), 4u);
     for (int tooth : {5, 13, 21, 29})
-        EXPECT_EQ(scene.motions.count(tooth), 1u) << tooth;
-    EXPECT_TRUE(Near(scene.brackets.at(3)->GetToothPoint(0), -1.0f, 3.0f, 0.0f));
-    EXPECT_NEAR(scene.brackets.at(31)->GetToothPoint(0).z, 1.0f, 1e-5f);
-    EXPECT_TRUE(scene.brackets.at(0)->GetSettings().IsAxisLineReversed());
-    EXPECT_FALSE(scene.brackets.at(1)->GetSettings().IsAxisLineReversed());
-    EXPECT_TRUE(scene.brackets.at(3)->GetSettings().AreMidPointsBuilt());
+        EXPECT_EQ(Brackets::PartOf(scene).motions.count(tooth), 1u) << tooth;
+    EXPECT_TRUE(Near(Brackets::PartOf(scene).brackets.at(3)->GetToothPoint(0), -1.0f, 3.0f, 0.0f));
+    EXPECT_NEAR(Brackets::PartOf(scene).brackets.at(31)->GetToothPoint(0).z, 1.0f, 1e-5f);
+    EXPECT_TRUE(Brackets::PartOf(scene).brackets.at(0)->GetSettings().IsAxisLineReversed());
+    EXPECT_FALSE(Brackets::PartOf(scene).brackets.at(1)->GetSettings().IsAxisLineReversed());
+    EXPECT_TRUE(Brackets::PartOf(scene).brackets.at(3)->GetSettings().AreMidPointsBuilt());
 
     // Free measurements in file order; the overbite's points 1 and 2 are the foot on the
     // plane z = 0, point 3 the file's point, all turned.
@@ -479,7 +480,7 @@ TEST_F(OlderModelFileCases, ReplacingTheModelsOfTheCurrentSet)
     for (const Geometry::GeometryObject* object : scene->objects)
         EXPECT_EQ(object->GetGeometry(), scene);
     // Only the models: the file's brackets and measurements stay out of this model set.
-    EXPECT_TRUE(scene->brackets.empty());
+    EXPECT_TRUE(Brackets::PartOf(scene).brackets.empty());
     EXPECT_EQ(history.GetUndoCount(), undoBefore + 1);
 
     history.Undo();
@@ -519,8 +520,8 @@ TEST_F(OlderModelFileCases, SavedAsStudyFileAndReopenedIdentically)
         EXPECT_EQ(Mivo::Measurements::PartOf(a).toothMeasurements.size(),
                   Mivo::Measurements::PartOf(b).toothMeasurements.size())
             << g;
-        EXPECT_EQ(a.brackets.size(), b.brackets.size()) << g;
-        EXPECT_EQ(a.motions.size(), b.motions.size()) << g;
+        EXPECT_EQ(Brackets::PartOf(a).brackets.size(), Brackets::PartOf(b).brackets.size()) << g;
+        EXPECT_EQ(Brackets::PartOf(a).motions.size(), Brackets::PartOf(b).motions.size()) << g;
         EXPECT_EQ(a.toothContours.size(), b.toothContours.size()) << g;
         EXPECT_EQ(a.regionNotes.size(), b.regionNotes.size()) << g;
         EXPECT_EQ(a.internalImages.size(), b.internalImages.size()) << g;
