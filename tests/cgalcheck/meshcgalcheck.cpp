@@ -79,6 +79,17 @@ bool g_soupOnly = false;
 // Set by --tell-read: each mesh read says on stderr which path read it.
 bool g_tellRead = false;
 
+// Spreads every bit of x over the whole word (the finaliser of splitmix64): coordinates read
+// from floats leave the low bits of a double zero.
+uint64_t Mix(uint64_t x)
+{
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ull;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
 // A corner's coordinates as the file stores them; -0 and 0 are one point, as they compare
 // equal.
 struct FloatPoint
@@ -93,13 +104,12 @@ struct FloatPointHash
 {
     std::size_t operator()(const FloatPoint& p) const
     {
-        uint64_t h = 1469598103934665603ull;
+        uint64_t h = 0;
         for (float c : p.xyz) {
             const float key = c + 0.0f; // -0 hashes as 0
             uint32_t bits;
             std::memcpy(&bits, &key, 4);
-            h = (h ^ bits) * 1099511628211ull;
-            h ^= h >> 29;
+            h = Mix(h + bits);
         }
         return std::size_t(h);
     }
@@ -267,7 +277,10 @@ bool ChangedSelfIntersect(const Mesh& mesh, const std::vector<CgalCheck::Triangl
     const double margin = 1e-3;
     std::vector<Mesh::Face_index> faces;
     std::vector<Box> all, changed;
+    std::vector<CGAL::Bbox_3> grownOf;
+    grownOf.reserve(mesh.number_of_faces());
     std::vector<char> selected(mesh.number_of_faces(), 0);
+    CGAL::Bbox_3 changedSpan; // empty
     for (Mesh::Face_index f : mesh.faces()) {
         std::array<Kernel::Point_3, 3> corner;
         int k = 0;
@@ -277,15 +290,22 @@ bool ChangedSelfIntersect(const Mesh& mesh, const std::vector<CgalCheck::Triangl
         const CGAL::Bbox_3 box = corner[0].bbox() + corner[1].bbox() + corner[2].bbox();
         const CGAL::Bbox_3 grown(box.xmin() - margin, box.ymin() - margin, box.zmin() - margin, box.xmax() + margin,
                                  box.ymax() + margin, box.zmax() + margin);
-        all.push_back(Box(grown, std::size_t(f.idx())));
+        grownOf.push_back(grown);
         if (k != 3 || !std::binary_search(kept.begin(), kept.end(), CornersOf(corner[0], corner[1], corner[2]))) {
             changed.push_back(Box(grown, std::size_t(f.idx())));
             selected[f.idx()] = 1;
+            changedSpan += grown;
         }
     }
     *changedCount = changed.size();
-    CGAL::box_intersection_d(all.begin(), all.end(), changed.begin(), changed.end(),
-                             [&](const Box& a, const Box&) { selected[a.info()] = 1; });
+    // Only faces whose boxes meet the span of the changed faces' boxes can meet one of them.
+    if (!changed.empty()) {
+        for (Mesh::Face_index f : mesh.faces())
+            if (CGAL::do_overlap(grownOf[f.idx()], changedSpan))
+                all.push_back(Box(grownOf[f.idx()], std::size_t(f.idx())));
+        CGAL::box_intersection_d(all.begin(), all.end(), changed.begin(), changed.end(),
+                                 [&](const Box& a, const Box&) { selected[a.info()] = 1; });
+    }
     for (Mesh::Face_index f : mesh.faces())
         if (selected[f.idx()])
             faces.push_back(f);
