@@ -15,11 +15,13 @@
 #include <string>
 #include <vector>
 
-using namespace ContourTest;
+namespace CgalCheckReadTest {
+
+using ContourTest::GeometryObject;
+using ContourTest::JawClip;
+using ContourTest::Point;
 using MeshBooleanRun::Mesh;
 using Mivo::Math::DoublePoint;
-
-namespace {
 
 Mesh MeshOfObject(const GeometryObject& object)
 {
@@ -42,8 +44,6 @@ struct Case
     bool direct; // read straight into the mesh, not as a soup
     const Mesh* before; // for "changed"
 };
-
-} // namespace
 
 TEST(CgalCheckRead, DirectReadJudgesEveryMeshAsTheSoupPathDoes)
 {
@@ -153,3 +153,5 @@ TEST(CgalCheckRead, DirectReadJudgesEveryMeshAsTheSoupPathDoes)
     EXPECT_TRUE(stepInfo.closed);
     EXPECT_NEAR(stepInfo.volume, MeshBooleanRun::Volume(step), 1e-6 * std::fabs(stepInfo.volume));
 }
+
+} // namespace CgalCheckReadTest
