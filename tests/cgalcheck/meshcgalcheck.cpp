@@ -31,12 +31,16 @@
 #include <CGAL/boost/graph/helpers.h>
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace PMP = CGAL::Polygon_mesh_processing;
@@ -70,8 +74,158 @@ bool ReadTriangles(const char* path, std::vector<CgalCheck::Triangle9>& out)
     return bool(in);
 }
 
+// Set by --soup: every mesh goes through the soup path, whatever it holds.
+bool g_soupOnly = false;
+// Set by --tell-read: each mesh read says on stderr which path read it.
+bool g_tellRead = false;
+
+// Spreads every bit of x over the whole word (the finaliser of splitmix64): coordinates read
+// from floats leave the low bits of a double zero.
+uint64_t Mix(uint64_t x)
+{
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ull;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+// A corner's coordinates as the file stores them; -0 and 0 are one point, as they compare
+// equal.
+struct FloatPoint
+{
+    float xyz[3];
+    bool operator==(const FloatPoint& o) const
+    {
+        return xyz[0] == o.xyz[0] && xyz[1] == o.xyz[1] && xyz[2] == o.xyz[2];
+    }
+};
+struct FloatPointHash
+{
+    std::size_t operator()(const FloatPoint& p) const
+    {
+        uint64_t h = 0;
+        for (float c : p.xyz) {
+            const float key = c + 0.0f; // -0 hashes as 0
+            uint32_t bits;
+            std::memcpy(&bits, &key, 4);
+            h = Mix(h + bits);
+        }
+        return std::size_t(h);
+    }
+};
+
+// A binary STL file as CGAL's reader takes it (corners merged where their coordinates are
+// equal, numbered in order of first use), read straight into a mesh when it already is a
+// consistently oriented manifold: every face has three distinct corners, every directed edge
+// is used once (so no edge has more than two faces and neighbours agree on the winding), no
+// two faces share all three corners, and the faces round each corner form one fan. On such
+// a soup, repairing and orienting change nothing, so the mesh is the one the soup path
+// builds, face for face. False when the file is not such a mesh (or is not one this reader
+// knows to read as CGAL does); the caller then takes the soup path.
+bool ReadOrientedManifoldStl(const char* path, Mesh& mesh)
+{
+    const std::size_t length = std::strlen(path);
+    if (length < 4 || std::strcmp(path + length - 4, ".stl") != 0)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    char header[80];
+    uint32_t count = 0;
+    if (!in.read(header, 80) || !in.read(reinterpret_cast<char*>(&count), 4) || count == 0)
+        return false;
+    // CGAL reads a file that starts with white space or "solid" as ASCII first.
+    if (std::isspace(static_cast<unsigned char>(header[0])) || std::strncmp(header, "solid", 5) == 0)
+        return false;
+    std::vector<char> records(std::size_t(count) * 50);
+    if (!in.read(records.data(), std::streamsize(records.size())))
+        return false;
+
+    std::vector<Kernel::Point_3> points;
+    std::vector<std::array<std::size_t, 3>> triangles(count);
+    std::unordered_map<FloatPoint, uint32_t, FloatPointHash> index;
+    index.reserve(std::size_t(count));
+    points.reserve(std::size_t(count) / 2 + 3);
+    for (uint32_t t = 0; t < count; ++t) {
+        const char* record = records.data() + std::size_t(t) * 50 + 12;
+        for (int k = 0; k < 3; ++k) {
+            FloatPoint p;
+            std::memcpy(p.xyz, record + 12 * k, 12);
+            if (!std::isfinite(p.xyz[0]) || !std::isfinite(p.xyz[1]) || !std::isfinite(p.xyz[2]))
+                return false;
+            const auto found = index.emplace(p, uint32_t(points.size()));
+            if (found.second)
+                points.emplace_back(double(p.xyz[0]), double(p.xyz[1]), double(p.xyz[2]));
+            triangles[t][size_t(k)] = found.first->second;
+        }
+        const auto& f = triangles[t];
+        if (f[0] == f[1] || f[1] == f[2] || f[2] == f[0])
+            return false;
+    }
+
+    // Directed edges, each with the face that uses it.
+    auto key = [](std::size_t u, std::size_t v) { return (uint64_t(u) << 32) | uint64_t(v); };
+    std::unordered_map<uint64_t, uint32_t> edgeFace;
+    edgeFace.reserve(std::size_t(count) * 3);
+    for (uint32_t t = 0; t < count; ++t)
+        for (int k = 0; k < 3; ++k)
+            if (!edgeFace.emplace(key(triangles[t][size_t(k)], triangles[t][size_t((k + 1) % 3)]), t).second)
+                return false;
+    // Corners of faces round one point that share an edge belong to one fan.
+    std::vector<uint32_t> parent(std::size_t(count) * 3);
+    for (std::size_t c = 0; c < parent.size(); ++c)
+        parent[c] = uint32_t(c);
+    auto find = [&parent](uint32_t c) {
+        while (parent[c] != c)
+            c = parent[c] = parent[parent[c]];
+        return c;
+    };
+    auto cornerOf = [&triangles](uint32_t t, std::size_t v) {
+        const auto& f = triangles[t];
+        return uint32_t(t * 3 + (f[0] == v ? 0 : f[1] == v ? 1 : 2));
+    };
+    for (uint32_t t = 0; t < count; ++t) {
+        int twinsInOneFace = 0;
+        uint32_t firstTwin = 0;
+        for (int k = 0; k < 3; ++k) {
+            const std::size_t u = triangles[t][size_t(k)], v = triangles[t][size_t((k + 1) % 3)];
+            const auto twin = edgeFace.find(key(v, u));
+            if (twin == edgeFace.end())
+                continue;
+            const uint32_t g = twin->second;
+            if (k == 0)
+                firstTwin = g;
+            if (g == firstTwin)
+                ++twinsInOneFace;
+            if (g < t)
+                continue; // joined from g's side already
+            parent[find(cornerOf(t, u))] = find(cornerOf(g, u));
+            parent[find(cornerOf(t, v))] = find(cornerOf(g, v));
+        }
+        if (twinsInOneFace == 3)
+            return false; // the same three corners as another face, wound against it
+    }
+    std::vector<uint32_t> fan(points.size(), UINT32_MAX);
+    for (uint32_t t = 0; t < count; ++t)
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t root = find(uint32_t(t * 3 + uint32_t(k)));
+            uint32_t& seen = fan[triangles[t][size_t(k)]];
+            if (seen == UINT32_MAX)
+                seen = root;
+            else if (seen != root)
+                return false; // a point where two fans of faces meet
+        }
+    PMP::polygon_soup_to_polygon_mesh(points, triangles, mesh);
+    return !mesh.is_empty();
+}
+
 bool ReadMesh(const char* path, Mesh& mesh)
 {
+    if (!g_soupOnly && ReadOrientedManifoldStl(path, mesh)) {
+        if (g_tellRead)
+            std::fprintf(stderr, "read direct %s\n", path);
+        return true;
+    }
+    mesh.clear();
     std::vector<Kernel::Point_3> points;
     std::vector<std::vector<std::size_t>> polygons;
     if (!CGAL::IO::read_polygon_soup(path, points, polygons))
@@ -79,6 +233,8 @@ bool ReadMesh(const char* path, Mesh& mesh)
     PMP::repair_polygon_soup(points, polygons);
     PMP::orient_polygon_soup(points, polygons);
     PMP::polygon_soup_to_polygon_mesh(points, polygons, mesh);
+    if (g_tellRead)
+        std::fprintf(stderr, "read soup %s\n", path);
     return !mesh.is_empty();
 }
 
@@ -121,7 +277,10 @@ bool ChangedSelfIntersect(const Mesh& mesh, const std::vector<CgalCheck::Triangl
     const double margin = 1e-3;
     std::vector<Mesh::Face_index> faces;
     std::vector<Box> all, changed;
+    std::vector<CGAL::Bbox_3> grownOf;
+    grownOf.reserve(mesh.number_of_faces());
     std::vector<char> selected(mesh.number_of_faces(), 0);
+    CGAL::Bbox_3 changedSpan; // empty
     for (Mesh::Face_index f : mesh.faces()) {
         std::array<Kernel::Point_3, 3> corner;
         int k = 0;
@@ -131,15 +290,22 @@ bool ChangedSelfIntersect(const Mesh& mesh, const std::vector<CgalCheck::Triangl
         const CGAL::Bbox_3 box = corner[0].bbox() + corner[1].bbox() + corner[2].bbox();
         const CGAL::Bbox_3 grown(box.xmin() - margin, box.ymin() - margin, box.zmin() - margin, box.xmax() + margin,
                                  box.ymax() + margin, box.zmax() + margin);
-        all.push_back(Box(grown, std::size_t(f.idx())));
+        grownOf.push_back(grown);
         if (k != 3 || !std::binary_search(kept.begin(), kept.end(), CornersOf(corner[0], corner[1], corner[2]))) {
             changed.push_back(Box(grown, std::size_t(f.idx())));
             selected[f.idx()] = 1;
+            changedSpan += grown;
         }
     }
     *changedCount = changed.size();
-    CGAL::box_intersection_d(all.begin(), all.end(), changed.begin(), changed.end(),
-                             [&](const Box& a, const Box&) { selected[a.info()] = 1; });
+    // Only faces whose boxes meet the span of the changed faces' boxes can meet one of them.
+    if (!changed.empty()) {
+        for (Mesh::Face_index f : mesh.faces())
+            if (CGAL::do_overlap(grownOf[f.idx()], changedSpan))
+                all.push_back(Box(grownOf[f.idx()], std::size_t(f.idx())));
+        CGAL::box_intersection_d(all.begin(), all.end(), changed.begin(), changed.end(),
+                                 [&](const Box& a, const Box&) { selected[a.info()] = 1; });
+    }
     for (Mesh::Face_index f : mesh.faces())
         if (selected[f.idx()])
             faces.push_back(f);
@@ -149,7 +315,7 @@ bool ChangedSelfIntersect(const Mesh& mesh, const std::vector<CgalCheck::Triangl
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: mesh_cgal_check pairs|union|difference|info|changed|hausdorff|fillholes FILES...\n");
+    std::fprintf(stderr, "usage: mesh_cgal_check [--soup] [--tell-read] pairs|union|difference|info|changed|hausdorff|fillholes FILES...\n");
     return 2;
 }
 
@@ -157,6 +323,18 @@ int Usage()
 
 int main(int argc, char** argv)
 {
+    // Options before the command: --soup reads every mesh as a polygon soup (merged, repaired
+    // and oriented) even when it could be read directly; --tell-read names the path taken.
+    while (argc > 1 && std::strncmp(argv[1], "--", 2) == 0) {
+        if (std::strcmp(argv[1], "--soup") == 0)
+            g_soupOnly = true;
+        else if (std::strcmp(argv[1], "--tell-read") == 0)
+            g_tellRead = true;
+        else
+            return Usage();
+        ++argv;
+        --argc;
+    }
     if (argc < 3)
         return Usage();
     const std::string command = argv[1];

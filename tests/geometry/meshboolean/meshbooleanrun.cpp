@@ -233,6 +233,23 @@ double CgalHausdorff(const QString& a, const QString& b)
     return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
 }
 
+ProgramOutput CgalRunArguments(const QStringList& arguments, int timeoutMs)
+{
+    ProgramOutput output;
+    const QString program = CgalCheckProgram();
+    if (program.isEmpty())
+        return output;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit)
+        return output;
+    output.ran = true;
+    output.exitCode = process.exitCode();
+    output.out = QString::fromUtf8(process.readAllStandardOutput());
+    output.err = QString::fromUtf8(process.readAllStandardError());
+    return output;
+}
+
 AdmeshReport Admesh(const QString& path)
 {
     AdmeshReport report;

@@ -4,6 +4,7 @@
 #include "geometry/meshboolean/meshbooleanfixtures.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace MeshBooleanRun {
@@ -59,6 +60,17 @@ QString CgalCheckProgram();
 Reference CgalRun(const QString& command, const QString& a, const QString& b, const QString& out,
                   int timeoutMs = 120000);
 double CgalHausdorff(const QString& a, const QString& b);
+// The check program run with the arguments as given (options included): what it printed on
+// stdout and on stderr, apart. ran is false when it was not built, did not finish within
+// timeoutMs or did not exit normally.
+struct ProgramOutput
+{
+    bool ran = false;
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+ProgramOutput CgalRunArguments(const QStringList& arguments, int timeoutMs = 120000);
 
 struct AdmeshReport
 {
