@@ -709,11 +709,10 @@ std::string MeshReport::Describe() const
     return out.str();
 }
 
-MeshReport Inspect(const Mesh& mesh)
+// The mesh's points joined by position (as bits, minus zero made plus zero: equal floats):
+// each point's corner number, the count of corners and, when asked, each corner's position.
+std::vector<uint32_t> CornersByPosition(const Mesh& mesh, size_t* count, std::vector<std::array<float, 3>>* at = nullptr)
 {
-    MeshReport report;
-    report.faces = mesh.FaceCount();
-    // Corners joined by position.
     struct KeyHash
     {
         size_t operator()(const std::array<uint32_t, 3>& k) const
@@ -724,12 +723,27 @@ MeshReport Inspect(const Mesh& mesh)
     std::unordered_map<std::array<uint32_t, 3>, uint32_t, KeyHash> ids;
     ids.reserve(mesh.points.size());
     std::vector<uint32_t> idOf(mesh.points.size());
+    if (at)
+        at->reserve(mesh.points.size());
     for (size_t i = 0; i < mesh.points.size(); ++i) {
+        const std::array<float, 3> c = {mesh.points[i].x + 0.0f, mesh.points[i].y + 0.0f, mesh.points[i].z + 0.0f};
         std::array<uint32_t, 3> key;
-        const float c[3] = {mesh.points[i].x + 0.0f, mesh.points[i].y + 0.0f, mesh.points[i].z + 0.0f};
-        std::memcpy(key.data(), c, sizeof c);
-        idOf[i] = ids.emplace(key, uint32_t(ids.size())).first->second;
+        std::memcpy(key.data(), c.data(), sizeof key);
+        const auto found = ids.emplace(key, uint32_t(ids.size()));
+        if (found.second && at)
+            at->push_back(c);
+        idOf[i] = found.first->second;
     }
+    *count = ids.size();
+    return idOf;
+}
+
+MeshReport Inspect(const Mesh& mesh)
+{
+    MeshReport report;
+    report.faces = mesh.FaceCount();
+    size_t corners = 0;
+    const std::vector<uint32_t> idOf = CornersByPosition(mesh, &corners);
     std::vector<std::array<uint32_t, 3>> faces;
     faces.reserve(report.faces);
     for (size_t f = 0; f < report.faces; ++f) {
@@ -755,11 +769,11 @@ MeshReport Inspect(const Mesh& mesh)
             return key != o.key ? key < o.key : face != o.face ? face < o.face : corner < o.corner;
         }
     };
-    std::vector<uint32_t> bucketStart(ids.size() + 1, 0);
+    std::vector<uint32_t> bucketStart(corners + 1, 0);
     for (const auto& t : faces)
         for (uint32_t k = 0; k < 3; ++k)
             ++bucketStart[std::min(t[k], t[(k + 1) % 3]) + 1];
-    for (size_t v = 0; v < ids.size(); ++v)
+    for (size_t v = 0; v < corners; ++v)
         bucketStart[v + 1] += bucketStart[v];
     std::vector<Use> sides(faces.size() * 3);
     {
@@ -770,7 +784,7 @@ MeshReport Inspect(const Mesh& mesh)
                 sides[next[std::min(a, b)]++] = {(uint64_t(std::min(a, b)) << 32) | std::max(a, b), f, k, a < b};
             }
     }
-    for (size_t v = 0; v < ids.size(); ++v)
+    for (size_t v = 0; v < corners; ++v)
         if (bucketStart[v + 1] - bucketStart[v] > 1)
             std::sort(sides.begin() + bucketStart[v], sides.begin() + bucketStart[v + 1]);
     // The uses of each edge: [first, last) ranges of sides.
@@ -816,8 +830,8 @@ MeshReport Inspect(const Mesh& mesh)
             join(wedgeAt(uses[0], b), wedgeAt(uses[i], b));
         }
     }
-    std::vector<uint32_t> groupOf(ids.size(), UINT32_MAX);
-    std::vector<uint8_t> pinched(ids.size(), 0);
+    std::vector<uint32_t> groupOf(corners, UINT32_MAX);
+    std::vector<uint8_t> pinched(corners, 0);
     for (uint32_t f = 0; f < faces.size(); ++f)
         for (uint32_t k = 0; k < 3; ++k) {
             const uint32_t v = faces[f][k], root = find(3 * f + k);
@@ -840,7 +854,7 @@ MeshReport Inspect(const Mesh& mesh)
     // closed by the triangles from the mean of its corners along its edges, each against the
     // way its face runs the edge.
     if (report.border > 0) {
-        std::vector<Point> at(ids.size());
+        std::vector<Point> at(corners);
         for (size_t i = 0; i < mesh.points.size(); ++i)
             at[idOf[i]] = mesh.points[i];
         std::vector<std::pair<uint32_t, uint32_t>> open; // as the face runs them
@@ -849,7 +863,7 @@ MeshReport Inspect(const Mesh& mesh)
                 const Use& u = sides[range.first];
                 open.emplace_back(faces[u.face][u.corner], faces[u.face][(u.corner + 1) % 3]);
             }
-        std::vector<uint32_t> loopOf(ids.size());
+        std::vector<uint32_t> loopOf(corners);
         std::iota(loopOf.begin(), loopOf.end(), 0u);
         const std::function<uint32_t(uint32_t)> loop = [&](uint32_t v) {
             while (loopOf[v] != v)
@@ -878,37 +892,18 @@ MeshReport Inspect(const Mesh& mesh)
 
 std::vector<EdgeAt> OpenEdges(const Mesh& mesh)
 {
-    // Corners joined by position (as bits, minus zero made plus zero: equal floats).
-    struct KeyHash
-    {
-        size_t operator()(const std::array<uint32_t, 3>& k) const
-        {
-            return (size_t(k[0]) * 73856093u) ^ (size_t(k[1]) * 19349663u) ^ (size_t(k[2]) * 83492791u);
-        }
-    };
-    std::unordered_map<std::array<uint32_t, 3>, uint32_t, KeyHash> ids;
-    ids.reserve(mesh.points.size());
-    std::vector<uint32_t> idOf(mesh.points.size());
     std::vector<std::array<float, 3>> at;
-    at.reserve(mesh.points.size());
-    for (size_t i = 0; i < mesh.points.size(); ++i) {
-        const std::array<float, 3> c = {mesh.points[i].x + 0.0f, mesh.points[i].y + 0.0f, mesh.points[i].z + 0.0f};
-        std::array<uint32_t, 3> key;
-        std::memcpy(key.data(), c.data(), sizeof key);
-        const auto found = ids.emplace(key, uint32_t(ids.size()));
-        if (found.second)
-            at.push_back(c);
-        idOf[i] = found.first->second;
-    }
+    size_t corners = 0;
+    const std::vector<uint32_t> idOf = CornersByPosition(mesh, &corners, &at);
     // Every side of a face as its two corners, bucketed by the smaller; an edge used once is
     // a run of one in its bucket.
-    std::vector<uint32_t> bucketStart(ids.size() + 1, 0);
+    std::vector<uint32_t> bucketStart(corners + 1, 0);
     for (size_t c = 0; c < mesh.FaceCount() * 3; ++c) {
         const uint32_t a = idOf[mesh.corners[c]], b = idOf[mesh.corners[c - c % 3 + (c + 1) % 3]];
         if (a != b)
             ++bucketStart[std::min(a, b) + 1];
     }
-    for (size_t v = 0; v < ids.size(); ++v)
+    for (size_t v = 0; v < corners; ++v)
         bucketStart[v + 1] += bucketStart[v];
     std::vector<uint32_t> other(bucketStart.back());
     {
@@ -920,7 +915,7 @@ std::vector<EdgeAt> OpenEdges(const Mesh& mesh)
         }
     }
     std::vector<EdgeAt> open;
-    for (size_t v = 0; v < ids.size(); ++v) {
+    for (size_t v = 0; v < corners; ++v) {
         const auto first = other.begin() + bucketStart[v], last = other.begin() + bucketStart[v + 1];
         std::sort(first, last);
         for (auto i = first; i != last;) {

@@ -16,6 +16,7 @@
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
+#include "viewframes.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -35,18 +36,6 @@ namespace SegmentViewPickingTest {
 
 using namespace SegmentWindow;
 using ImportedJawsTest::GeneratedJaws;
-
-// The frame the view shows on screen, read from the window system without painting again
-// (the view's back buffer holds no defined picture once a frame is swapped to the screen).
-QImage LastPaintedFrame(GLWidget* view)
-{
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return QImage();
-    return screen->grabWindow(view->winId(), 0, 0, view->width(), view->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
 
 QImage FreshFrame(GLWidget* view)
 {
@@ -229,7 +218,7 @@ TEST(SegmentViewPickingMainWindow, APressAfterEachViewChangeLandsWhereThePicture
         ASSERT_TRUE(SettlePaints(window)) << "the view kept painting";
         GLWidget* view = SegLargestView(window);
         ASSERT_NE(view, nullptr);
-        const QImage before = LastPaintedFrame(view);
+        const QImage before = MainWindowTest::ScreenPixels(view);
         QPoint pixel;
         ASSERT_TRUE(PixelOnObject(view, change.upperJaw ? upper : lower, &pixel)) << "no pixel shows the jaw";
         const Mivo::Contours::ToothContour* contour = g->GetToothContour(tooth11);
@@ -343,7 +332,7 @@ TEST(SegmentViewPickingMainWindow, ARefusedCutKeepsTheViewFramedAsItWas)
     ASSERT_TRUE(SegWaitForCurrentFrame(view));
     Mivo::Math::Matrix framed;
     view->GetViewMatrix(&framed, true, true, true);
-    const QImage before = LastPaintedFrame(view);
+    const QImage before = MainWindowTest::ScreenPixels(view);
 
     QTest::mouseClick(next, Qt::LeftButton); // the cut, refused
     ASSERT_TRUE(SettlePaints(window));
@@ -356,7 +345,7 @@ TEST(SegmentViewPickingMainWindow, ARefusedCutKeepsTheViewFramedAsItWas)
     view->GetViewMatrix(&now, true, true, true);
     for (int k = 0; k < 16; ++k)
         EXPECT_FLOAT_EQ(now[k], framed[k]) << "the view's matrix changed at " << k;
-    const QImage after = LastPaintedFrame(view);
+    const QImage after = MainWindowTest::ScreenPixels(view);
     SaveFrames("refused_cut", before, after);
     // The jaw stays where it was drawn: only the contour's drawing may change.
     EXPECT_LT(DifferingPixels(before, after).size(), size_t(before.width() * before.height() / 50));

@@ -3,7 +3,10 @@
 #include "components/views/glwidget.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 
 namespace MainWindowTest {
 
@@ -12,6 +15,18 @@ inline QImage Frame(Mivo::Components::GLWidget* view)
     view->updateGL();
     QCoreApplication::processEvents();
     return view->grabFrameBuffer();
+}
+
+// What the screen shows of a view now: the window system's pixels, read without painting
+// again (the view's back buffer holds no defined picture once a frame is swapped to the screen).
+inline QImage ScreenPixels(Mivo::Components::GLWidget* view)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QImage();
+    return screen->grabWindow(view->winId(), 0, 0, view->width(), view->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 inline int Differing(const QImage& a, const QImage& b)

@@ -393,17 +393,6 @@ std::vector<GLWidget*> ViewlayoutsShownViews(MainWindow& window)
     return views;
 }
 
-// What the screen shows of a view now: the window system's pixels, not a frame read back.
-QImage ViewlayoutsScreenPixels(GLWidget* view)
-{
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return QImage();
-    return screen->grabWindow(view->winId(), 0, 0, view->width(), view->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 // Frames drawn and frames put back, of every view of the list.
 std::vector<int> ViewlayoutsFrameCounts(const std::vector<GLWidget*>& views)
 {
@@ -480,7 +469,7 @@ TEST_F(ViewLayoutsWindowTest, AViewUncoveredByAMenuGetsItsFrameBackAndACommandFr
         ASSERT_TRUE(ViewlayoutsSettle(views));
         // The layout just shown shows what a frame drawn now shows.
         for (size_t i = 0; i < views.size(); ++i) {
-            const QImage shown = ViewlayoutsScreenPixels(views[i]);
+            const QImage shown = MainWindowTest::ScreenPixels(views[i]);
             const QImage drawn = MainWindowTest::Frame(views[i]).convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(MainWindowTest::Differing(shown, drawn), 0) << "view " << i << " of the layout shown";
         }
@@ -489,7 +478,7 @@ TEST_F(ViewLayoutsWindowTest, AViewUncoveredByAMenuGetsItsFrameBackAndACommandFr
         // Opened and closed again: the views under the menu get their frames back.
         std::vector<QImage> before;
         for (GLWidget* view : views)
-            before.push_back(ViewlayoutsScreenPixels(view));
+            before.push_back(MainWindowTest::ScreenPixels(view));
         const std::vector<int> counts = ViewlayoutsFrameCounts(views);
         ASSERT_NE(MenuDriver::OpenWithMnemonic(window, viewMenu), nullptr);
         std::vector<size_t> covered;
@@ -509,14 +498,14 @@ TEST_F(ViewLayoutsWindowTest, AViewUncoveredByAMenuGetsItsFrameBackAndACommandFr
             TestUtil::kWindowWaitMs));
         ASSERT_TRUE(ViewlayoutsSettle(views));
         for (size_t i = 0; i < views.size(); ++i)
-            EXPECT_EQ(MainWindowTest::Differing(ViewlayoutsScreenPixels(views[i]), before[i]), 0) << "view " << i;
+            EXPECT_EQ(MainWindowTest::Differing(MainWindowTest::ScreenPixels(views[i]), before[i]), 0) << "view " << i;
 
         // The command from the same menu: the screen shows the changed picture, as drawn now.
         ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, window.GetAction(QLatin1String(row.command))));
         views = ViewlayoutsShownViews(window);
         ASSERT_TRUE(ViewlayoutsSettle(views));
         for (size_t i = 0; i < views.size(); ++i) {
-            const QImage shown = ViewlayoutsScreenPixels(views[i]);
+            const QImage shown = MainWindowTest::ScreenPixels(views[i]);
             if (i < before.size()) {
                 EXPECT_GT(MainWindowTest::Differing(shown, before[i]), 0) << "view " << i << " unchanged";
             }

@@ -6,7 +6,6 @@
 
 #include <QElapsedTimer>
 #include <QExposeEvent>
-#include <QGuiApplication>
 #include <QHideEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -260,10 +259,10 @@ void GLWidget::KeepShownFrame()
 {
     shownFrameKept = false;
     const QSize pixels = FramePixels();
-    // While a button is held the user is turning, moving or dragging: frames follow one
-    // another and a read of each would only slow them down on graphics hardware. An expose
-    // then draws the scene anew, as it would without a kept frame.
-    if (pixels.isEmpty() || QGuiApplication::mouseButtons() != Qt::NoButton)
+    // While the user turns, moves or drags in the view, frames follow one another and a read
+    // of each would only slow them down on graphics hardware. An expose then draws the scene
+    // anew, as it would without a kept frame.
+    if (pixels.isEmpty() || dragActive || panDragActive || toolDragActive)
         return;
     // The scene's drawing may leave another view's context current (the shared one that
     // holds the buffers); the copy is of this view's back buffer, read before it is swapped.
