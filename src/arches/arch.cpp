@@ -1,4 +1,5 @@
 #include "arches/arch.h"
+#include "arches/archscenepart.h"
 #include "arches/findtoothmeasurement.h"
 
 #include "arches/archshape.h"
@@ -571,12 +572,12 @@ void Arch::Move(int32_t /*pickMode*/, int32_t /*pickIndex*/, const Math::Point& 
         if (set) {
             RecordParameters(set);
             if (m_pGeometry)
-                m_pGeometry->SelectArch(this, set);
+                Arches::PartOf(m_pGeometry).SelectArch(this, set);
         } else {
             auto* own = new History::HistorySet;
             RecordParameters(own);
             if (m_pGeometry)
-                m_pGeometry->SelectArch(this, own);
+                Arches::PartOf(m_pGeometry).SelectArch(this, own);
             History::HistoryManager::Instance().AddSet(own);
         }
     }

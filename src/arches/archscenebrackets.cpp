@@ -507,11 +507,5 @@ void SceneArchesMembers::PlaceBracketsOnArch(bool checkCollisions, bool resetSpa
         part->PlaceBracketsOnArch(checkCollisions, resetSpacings, set);
 }
 
-void SceneArchesMembers::ShowBracketsOnWires(bool on, History::HistorySet* set)
-{
-    if (Arches::ArchScenePart* part = Arches::ScenePartOf(Self()))
-        part->ShowBracketsOnWires(on, set);
-}
-
 } // namespace Geometry
 } // namespace Mivo

@@ -601,7 +601,7 @@ TEST_F(BracketsOnArchCollisionTest, WireDisplaySwitchResolvesPendingCollisionsOn
     AddBoxTooth(1, 6.5f, 6.12f, 12.0f);
     ASSERT_TRUE(scene.IsWireCollisionCheckPending());
 
-    scene.ShowBracketsOnWires(true, nullptr);
+    Mivo::Arches::PartOf(scene).ShowBracketsOnWires(true, nullptr);
     EXPECT_TRUE(scene.AreBracketsShownOnWires());
     EXPECT_FALSE(scene.IsWireCollisionCheckPending());
     EXPECT_EQ(scene.GetTitle(), L"Checking collisions\nbetween teeth");
@@ -619,26 +619,26 @@ TEST_F(BracketsOnArchCollisionTest, WireDisplaySwitchResolvesPendingCollisionsOn
     EXPECT_NEAR(Spacing(1), 7.075f, 1e-3);
 
     // Switching off and on again places directly from the stored spacings.
-    scene.ShowBracketsOnWires(false, nullptr);
+    Mivo::Arches::PartOf(scene).ShowBracketsOnWires(false, nullptr);
     At(1)->GetSettings().SetWireValue(9.0f);
-    scene.ShowBracketsOnWires(true, nullptr);
+    Mivo::Arches::PartOf(scene).ShowBracketsOnWires(true, nullptr);
     EXPECT_NEAR(Spacing(1), 9.0f, 1e-5);
     EXPECT_NEAR(X(1), -5.95f - 9.0f, 1e-4);
     EXPECT_EQ(HistoryManager::Instance().GetTopUndoSet()->GetCount(), 1); // the scene record only
 
     // The same value again does nothing at all.
     const int steps = HistoryManager::Instance().GetUndoCount();
-    scene.ShowBracketsOnWires(true, nullptr);
+    Mivo::Arches::PartOf(scene).ShowBracketsOnWires(true, nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
     EXPECT_EQ(scene.occlusionUpdates, 0) << "the automatic occlusion update is off";
 
     // With it on, each switch updates the occlusion exactly once, after the placement.
     scene.GetParameters().autoUpdateOcclusion = true;
-    scene.ShowBracketsOnWires(false, nullptr);
+    Mivo::Arches::PartOf(scene).ShowBracketsOnWires(false, nullptr);
     EXPECT_EQ(scene.occlusionUpdates, 1);
-    scene.ShowBracketsOnWires(true, nullptr);
+    Mivo::Arches::PartOf(scene).ShowBracketsOnWires(true, nullptr);
     EXPECT_EQ(scene.occlusionUpdates, 2);
-    scene.ShowBracketsOnWires(true, nullptr);
+    Mivo::Arches::PartOf(scene).ShowBracketsOnWires(true, nullptr);
     EXPECT_EQ(scene.occlusionUpdates, 2);
 }
 
@@ -649,7 +649,7 @@ TEST_F(BracketsOnArchCollisionTest, WireDisplayWithoutFrontBracketsPlacesDirectl
     AddBoxTooth(8, 8.5f, 30.0f); // 21
     AddBoxTooth(0, 8.5f, 30.0f); // 11 with a bracket not on the wire... not used
     At(0)->GetSettings().SetUsed(false);
-    scene.ShowBracketsOnWires(true, nullptr);
+    Mivo::Arches::PartOf(scene).ShowBracketsOnWires(true, nullptr);
     EXPECT_TRUE(scene.IsWireCollisionCheckPending()); // still waiting for a front bracket
     // 18 is the first of its side; 21 follows it at 0.7 x 17, overlapping, but no search.
     EXPECT_NEAR(X(7), -5.95f, 1e-4);
