@@ -70,7 +70,7 @@ void Arch::NotifyChanged()
 void Arch::PlaceBrackets()
 {
     if (m_pGeometry)
-        m_pGeometry->PlaceBracketsOnArch(false, false, nullptr);
+        Arches::PartOf(m_pGeometry).PlaceBracketsOnArch(false, false, nullptr);
 }
 
 Arch::Parameters Arch::GetParameters() const
@@ -583,7 +583,7 @@ void Arch::Move(int32_t /*pickMode*/, int32_t /*pickIndex*/, const Math::Point& 
     }
     m_ptPosition += delta;
     if (m_pGeometry) {
-        m_pGeometry->PlaceBracketsOnArch(false, false, nullptr);
+        Arches::PartOf(m_pGeometry).PlaceBracketsOnArch(false, false, nullptr);
         m_pGeometry->Changed2();
         m_pGeometry->Modified();
     }

@@ -496,16 +496,11 @@ bool ArchScenePart::DoSceneJob(int operation)
     return true;
 }
 
-} // namespace Arches
-
-namespace Geometry {
-
-void SceneArchesMembers::PlaceBracketsOnArch(bool checkCollisions, bool resetSpacings,
-                                             History::HistorySet* set)
+bool ArchScenePart::LayBracketsOnWires(bool checkCollisions, bool resetSpacings, History::HistorySet* set)
 {
-    if (Arches::ArchScenePart* part = Arches::ScenePartOf(Self()))
-        part->PlaceBracketsOnArch(checkCollisions, resetSpacings, set);
+    PlaceBracketsOnArch(checkCollisions, resetSpacings, set);
+    return true;
 }
 
-} // namespace Geometry
+} // namespace Arches
 } // namespace Mivo

@@ -247,15 +247,4 @@ bool ArchScenePart::EndHandleDrag(int kind)
 }
 
 } // namespace Arches
-
-// ---------------------------------------------------------------- the scene's names
-
-namespace Geometry {
-
-void SceneArchesMembers::OGLRenderWireCurves()
-{
-    Self().DrawSceneParts(ScenePass::Curves);
-}
-
-} // namespace Geometry
 } // namespace Mivo

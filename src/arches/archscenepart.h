@@ -3,11 +3,15 @@
 #include "geometry/scenepart.h"
 
 #include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace Mivo {
 namespace Math {
+class Matrix;
 class Point;
-}
+} // namespace Math
 namespace Arches {
 
 class Arch;
@@ -99,6 +103,22 @@ public:
     bool ClipWiresToBrackets();
     // The same (the arches panel's name for it).
     bool CalculateBeginEndShape() { return ClipWiresToBrackets(); }
+
+    // --- The arches' records the scene and the brackets read (archscenerecordsforwards.cpp,
+    // arches/archscenerecords.h) ---
+    // The tooth whose stripping label lies under the pointer (no type when none), a tooth's
+    // stripping on one side, the placement of a jaw's arch wire (the identity without one)
+    // and the tooth pairs' penetration depths at each aligner step.
+    int32_t FindStrippingToothAt(float x, float y, const Math::Matrix& view) const;
+    float GetArchStripping(int code, int side) const;
+    Math::Matrix GetArchWirePlacement(bool lower) const;
+    std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*> GetAlignerStepDistances() const;
+    bool PickStrippingLabel(float x, float y, const Math::Matrix& view, int32_t* tooth) const override;
+    bool FindToothStripping(int code, int side, float* amount) const override;
+    bool FindArchWirePlacement(bool lower, Math::Matrix* placement) const override;
+    void AddAlignerStepDistances(std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>* rows) const override;
+    // PlaceBracketsOnArch; always true.
+    bool LayBracketsOnWires(bool checkCollisions, bool resetSpacings, History::HistorySet* set) override;
 
     // Whether the control points of the jaw's arch curve, or the points of its arch wire,
     // can be taken by a press now.

@@ -381,7 +381,7 @@ void StartSemiAutomaticSetup(Geometry::Geometry& scene, int upperLibrary, int lo
 
     // The brackets along the arch, every spacing grown until neighbouring teeth are free.
     scene.SetTitle(Translated(QT_TRANSLATE_NOOP("Geometry", "Checking collisions\nbetween teeth")));
-    scene.PlaceBracketsOnArch(true, true, set);
+    Arches::PartOf(scene).PlaceBracketsOnArch(true, true, set);
     Arches::PartOf(scene).ShowBracketsOnWires(true, set);
 
     Arches::PartOf(scene).bracketsOnArchShown = 1;

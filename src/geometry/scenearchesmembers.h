@@ -34,7 +34,6 @@ public:
     // --- end of arches ---
 
     // --- Brackets on the arch (Arches::ArchScenePart) ---
-    void PlaceBracketsOnArch(bool checkCollisions, bool resetSpacings, History::HistorySet* set);
     // The progress and the title of the scene's next own job.
     void SetProgressAndTitle(Utils::Progress* value, const std::wstring& title);
     // Runs the scene's job (the pending operation) behind the scene's Progress, or on
@@ -51,14 +50,6 @@ public:
     // Under the device point: kind 1 a contact label (value the first tooth's code), kind 2 an
     // arch point (value its index), kind 0 nothing (value -1).
     void PickToothDistanceOrArchPoint(float x, float y, const Math::Matrix& view, int* value, int* kind);
-    // The arches' share of those labels and values (arches/archscenerecords.h): the tooth
-    // whose stripping label lies under the pointer (no type when none), a tooth's stripping
-    // on one side, the placement of a jaw's arch wire (the identity without one) and the
-    // tooth pairs' penetration depths at each aligner step.
-    int32_t FindStrippingToothAt(float x, float y, const Math::Matrix& view) const;
-    float GetArchStripping(int code, int side) const;
-    Math::Matrix GetArchWirePlacement(bool lower) const;
-    std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*> GetAlignerStepDistances() const;
     void CalculateOcclusalPlanePoints();
     void CalculateOcclusalPlaneRectangle();
     // --- end of tooth distances and the occlusal plane ---

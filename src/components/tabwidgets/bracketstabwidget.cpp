@@ -840,7 +840,7 @@ void BracketsTabWidget::PutOnWire(bool resetPositions)
     if (!scene)
         return;
     scene->SetProgressAndTitle(scene->GetProgress(), tr("Checking collisions between teeth").toStdWString());
-    scene->PlaceBracketsOnArch(true, resetPositions, nullptr);
+    Arches::PartOf(scene).PlaceBracketsOnArch(true, resetPositions, nullptr);
 }
 
 void BracketsTabWidget::PutOnWireCheckCollisionsClickedSlot()
