@@ -116,7 +116,8 @@ public:
     bool PickStrippingLabel(float x, float y, const Math::Matrix& view, int32_t* tooth) const override;
     bool FindToothStripping(int code, int side, float* amount) const override;
     bool FindArchWirePlacement(bool lower, Math::Matrix* placement) const override;
-    void AddAlignerStepDistances(std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>* rows) const override;
+    void AddAlignerStepDistances(
+        std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>* rows) const override;
     // PlaceBracketsOnArch; always true.
     bool LayBracketsOnWires(bool checkCollisions, bool resetSpacings, History::HistorySet* set) override;
 

@@ -49,7 +49,8 @@ Math::Matrix ArchScenePart::GetArchWirePlacement(bool lower) const
     return Arches::GetWirePlacement(scene, lower);
 }
 
-std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*> ArchScenePart::GetAlignerStepDistances() const
+std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>
+ArchScenePart::GetAlignerStepDistances() const
 {
     return Arches::GetAlignerStepDistances(scene);
 }

@@ -216,7 +216,8 @@ Math::Matrix FindArchWirePlacement(const Geometry& scene, bool lower)
     return Math::Matrix();
 }
 
-std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*> CollectAlignerStepDistances(const Geometry& scene)
+std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>
+CollectAlignerStepDistances(const Geometry& scene)
 {
     std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*> rows;
     for (const auto& part : scene.GetSceneParts())

@@ -221,7 +221,8 @@ public:
     virtual bool PickStrippingLabel(float, float, const Math::Matrix&, int32_t*) const { return false; }
     virtual bool FindToothStripping(int, int, float*) const { return false; }
     virtual bool FindArchWirePlacement(bool, Math::Matrix*) const { return false; }
-    virtual void AddAlignerStepDistances(std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>*) const
+    virtual void
+    AddAlignerStepDistances(std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>*) const
     {
     }
     // Lays the brackets out along the part's wires again (as a change of a bracket's
@@ -249,7 +250,8 @@ bool HasToothAppliance(const Geometry& scene, int key);
 int32_t PickStrippingLabel(const Geometry& scene, float x, float y, const Math::Matrix& view);
 float FindToothStripping(const Geometry& scene, int code, int side);
 Math::Matrix FindArchWirePlacement(const Geometry& scene, bool lower);
-std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*> CollectAlignerStepDistances(const Geometry& scene);
+std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>
+CollectAlignerStepDistances(const Geometry& scene);
 void LayBracketsOnWires(Geometry& scene, bool checkCollisions, bool resetSpacings, History::HistorySet* set);
 
 // Tells every part of the scene that picture stops being its X-ray picture.
