@@ -1,41 +1,17 @@
-// The scene's names for the aligner-step work, kept for the panels, views and tools that
-// call them on the scene: each hands the call to the arches' aligner code.
+// The names of the aligner-step work on the scene (its set-up and attachment checks) and on
+// the arches' part (for the panels, views and tools): each hands the call to the arches'
+// aligner code.
 #include "arches/alignersteps.h"
 
+#include "arches/archscenepart.h"
 #include "geometry/geometry.h"
 
 namespace Mivo {
 namespace Geometry {
 
-void SceneArchesMembers::GetToothMovement(int code, int translation, int rotation, float* displacement,
-                                          float* cosine)
-{
-    Arches::GetToothMovement(Self(), code, translation, rotation, displacement, cosine);
-}
-
 bool SceneQueriesMembers::CalculateSetupSteps()
 {
     return Arches::CalculateSetupSteps(Self());
-}
-
-void SceneArchesMembers::NextRequiredStep()
-{
-    Arches::NextRequiredStep(Self());
-}
-
-void SceneArchesMembers::PreviousRequiredStep()
-{
-    Arches::PreviousRequiredStep(Self());
-}
-
-bool SceneArchesMembers::IsUpperJawMovingInStep(int step) const
-{
-    return Arches::IsUpperJawMovingInStep(Self(), step);
-}
-
-bool SceneArchesMembers::IsLowerJawMovingInStep(int step) const
-{
-    return Arches::IsLowerJawMovingInStep(Self(), step);
 }
 
 bool SceneSettersMembers::ConfirmAttachmentChange()
@@ -49,4 +25,34 @@ bool ScenePlacementMembers::ConfirmSetupChange()
 }
 
 } // namespace Geometry
+
+namespace Arches {
+
+void ArchScenePart::GetToothMovement(int code, int translation, int rotation, float* displacement,
+                                     float* cosine)
+{
+    Arches::GetToothMovement(scene, code, translation, rotation, displacement, cosine);
+}
+
+void ArchScenePart::NextRequiredStep()
+{
+    Arches::NextRequiredStep(scene);
+}
+
+void ArchScenePart::PreviousRequiredStep()
+{
+    Arches::PreviousRequiredStep(scene);
+}
+
+bool ArchScenePart::IsUpperJawMovingInStep(int step) const
+{
+    return Arches::IsUpperJawMovingInStep(scene, step);
+}
+
+bool ArchScenePart::IsLowerJawMovingInStep(int step) const
+{
+    return Arches::IsLowerJawMovingInStep(scene, step);
+}
+
+} // namespace Arches
 } // namespace Mivo

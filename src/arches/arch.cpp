@@ -1,4 +1,5 @@
 #include "arches/arch.h"
+#include "arches/archscenepart.h"
 #include "arches/findtoothmeasurement.h"
 
 #include "arches/archshape.h"
@@ -69,7 +70,7 @@ void Arch::NotifyChanged()
 void Arch::PlaceBrackets()
 {
     if (m_pGeometry)
-        m_pGeometry->PlaceBracketsOnArch(false, false, nullptr);
+        Arches::PartOf(m_pGeometry).PlaceBracketsOnArch(false, false, nullptr);
 }
 
 Arch::Parameters Arch::GetParameters() const
@@ -571,18 +572,18 @@ void Arch::Move(int32_t /*pickMode*/, int32_t /*pickIndex*/, const Math::Point& 
         if (set) {
             RecordParameters(set);
             if (m_pGeometry)
-                m_pGeometry->SelectArch(this, set);
+                Arches::PartOf(m_pGeometry).SelectArch(this, set);
         } else {
             auto* own = new History::HistorySet;
             RecordParameters(own);
             if (m_pGeometry)
-                m_pGeometry->SelectArch(this, own);
+                Arches::PartOf(m_pGeometry).SelectArch(this, own);
             History::HistoryManager::Instance().AddSet(own);
         }
     }
     m_ptPosition += delta;
     if (m_pGeometry) {
-        m_pGeometry->PlaceBracketsOnArch(false, false, nullptr);
+        Arches::PartOf(m_pGeometry).PlaceBracketsOnArch(false, false, nullptr);
         m_pGeometry->Changed2();
         m_pGeometry->Modified();
     }

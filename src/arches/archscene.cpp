@@ -5,6 +5,7 @@
 
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenepart.h"
 #include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -23,28 +24,6 @@ void AddArchSelectionSnapshot(Geometry* scene, History::HistorySet* set)
 }
 
 } // namespace
-
-void SceneArchesMembers::SelectArch(Arches::Arch* arch, History::HistorySet* set)
-{
-    if (Self().parameters.currentArch == arch)
-        return;
-    auto* command = new History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr);
-    if (set)
-        set->Add(command);
-    else
-        History::HistoryManager::Instance().AddCommand(command);
-    Self().parameters.currentArch = arch;
-}
-
-void SceneArchesMembers::ShowArchesTab(bool shown)
-{
-    const uint8_t value = shown ? 1 : 0;
-    if (Self().archesTabVisible == value)
-        return;
-    Self().archesTabVisible = value;
-    Self().Changed2();
-    Self().Changed1();
-}
 
 bool SceneSettersMembers::SetCurrentArch(Arches::Arch* arch, History::HistorySet* set)
 {
@@ -80,4 +59,32 @@ bool SceneQueriesMembers::IsCurrentArchMaxilla() const
 }
 
 } // namespace Geometry
+
+namespace Arches {
+
+void ArchScenePart::SelectArch(Arches::Arch* arch, History::HistorySet* set)
+{
+    using namespace Geometry;
+    if (scene.parameters.currentArch == arch)
+        return;
+    auto* command = new History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr);
+    if (set)
+        set->Add(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
+    scene.parameters.currentArch = arch;
+}
+
+void ArchScenePart::ShowArchesTab(bool shown)
+{
+    using namespace Geometry;
+    const uint8_t value = shown ? 1 : 0;
+    if (scene.archesTabVisible == value)
+        return;
+    scene.archesTabVisible = value;
+    scene.Changed2();
+    scene.Changed1();
+}
+
+} // namespace Arches
 } // namespace Mivo

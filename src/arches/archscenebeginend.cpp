@@ -119,14 +119,4 @@ bool ArchScenePart::ClipWiresToBrackets()
 }
 
 } // namespace Arches
-
-namespace Geometry {
-
-bool SceneArchesMembers::CalculateBeginEndShape()
-{
-    Arches::ArchScenePart* part = Arches::ScenePartOf(Self());
-    return part && part->ClipWiresToBrackets();
-}
-
-} // namespace Geometry
 } // namespace Mivo

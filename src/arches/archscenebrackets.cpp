@@ -496,22 +496,11 @@ bool ArchScenePart::DoSceneJob(int operation)
     return true;
 }
 
+bool ArchScenePart::LayBracketsOnWires(bool checkCollisions, bool resetSpacings, History::HistorySet* set)
+{
+    PlaceBracketsOnArch(checkCollisions, resetSpacings, set);
+    return true;
+}
+
 } // namespace Arches
-
-namespace Geometry {
-
-void SceneArchesMembers::PlaceBracketsOnArch(bool checkCollisions, bool resetSpacings,
-                                             History::HistorySet* set)
-{
-    if (Arches::ArchScenePart* part = Arches::ScenePartOf(Self()))
-        part->PlaceBracketsOnArch(checkCollisions, resetSpacings, set);
-}
-
-void SceneArchesMembers::ShowBracketsOnWires(bool on, History::HistorySet* set)
-{
-    if (Arches::ArchScenePart* part = Arches::ScenePartOf(Self()))
-        part->ShowBracketsOnWires(on, set);
-}
-
-} // namespace Geometry
 } // namespace Mivo

@@ -5,6 +5,7 @@
 #include "arches/arch.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenepart.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
@@ -88,13 +89,18 @@ void SceneSettersMembers::SetUpperArchReferencePoints()
     FitArchEndsToFirstMolars(Self(), true);
 }
 
-void SceneArchesMembers::CalculateArchLengthsFromBrackets()
+} // namespace Geometry
+
+namespace Arches {
+
+void ArchScenePart::CalculateArchLengthsFromBrackets()
 {
+    using namespace Geometry;
     // Each end setter recomputes its arch and tells the views, so both arches are current
     // once their ends are set.
-    FitArchEndsToFirstMolars(Self(), true);
-    FitArchEndsToFirstMolars(Self(), false);
+    FitArchEndsToFirstMolars(scene, true);
+    FitArchEndsToFirstMolars(scene, false);
 }
 
-} // namespace Geometry
+} // namespace Arches
 } // namespace Mivo

@@ -4,6 +4,8 @@
 
 #include <GL/gl.h>
 
+#include <QtGlobal>
+
 #include <new>
 
 #include "arches/arch.h"
@@ -50,6 +52,24 @@ ArchScenePart* ScenePartOf(Geometry::Geometry& scene)
     return nullptr;
 }
 
+const ArchScenePart* ScenePartOf(const Geometry::Geometry& scene)
+{
+    return ScenePartOf(const_cast<Geometry::Geometry&>(scene));
+}
+
+ArchScenePart& PartOf(Geometry::Geometry& scene)
+{
+    ArchScenePart* part = ScenePartOf(scene);
+    if (!part)
+        qFatal("A scene without its arches' part");
+    return *part;
+}
+
+const ArchScenePart& PartOf(const Geometry::Geometry& scene)
+{
+    return PartOf(const_cast<Geometry::Geometry&>(scene));
+}
+
 void ArchScenePart::Draw(Geometry::ScenePass pass)
 {
     if (pass == Geometry::ScenePass::Wires)
@@ -60,7 +80,7 @@ void ArchScenePart::Draw(Geometry::ScenePass pass)
 
 void ArchScenePart::DrawWires()
 {
-    if (!scene.archesTabVisible && !(scene.showArches && scene.contourTabVisible) && !scene.showArchesGlobal)
+    if (!scene.archesTabVisible && !(scene.showArches && scene.contourTabVisible) && !showArchesGlobal)
         return;
     const Geometry::GeometryObjectIndirectMatrix indirect(&scene, 255);
     if (scene.archMaxilla && scene.upperVisible) {
@@ -227,15 +247,4 @@ bool ArchScenePart::EndHandleDrag(int kind)
 }
 
 } // namespace Arches
-
-// ---------------------------------------------------------------- the scene's names
-
-namespace Geometry {
-
-void SceneArchesMembers::OGLRenderWireCurves()
-{
-    Self().DrawSceneParts(ScenePass::Curves);
-}
-
-} // namespace Geometry
 } // namespace Mivo

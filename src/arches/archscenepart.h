@@ -3,12 +3,18 @@
 #include "geometry/scenepart.h"
 
 #include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace Mivo {
 namespace Math {
+class Matrix;
 class Point;
-}
+} // namespace Math
 namespace Arches {
+
+class Arch;
 
 // The arches' share of the scene: it draws the arch wires and curves over their jaws, offers the
 // points of the wires and the control points of the arch curves to the handle picks and
@@ -31,6 +37,57 @@ public:
     bool EndHandleDrag(int kind) override;
     bool DoSceneJob(int operation) override;
 
+    // --- The selected arch and the arches panel (archscene.cpp) ---
+    // Makes the arch the selected one, recording the scene's parameters into the set (its
+    // own history entry without one) when that changes anything.
+    void SelectArch(Arch* arch, History::HistorySet* set);
+    // Stores whether the arches panel is shown; a change repaints and rebuilds the actions.
+    void ShowArchesTab(bool shown);
+    uint8_t showArchesGlobal = 0;    // the arches panel's global arches switch
+    uint8_t bracketsOnArchShown = 0; // brackets drawn on the arch in the arches panel
+    // The 3-3 and 6-6 widths of each arch are shown.
+    bool upperWidth33Shown = true;
+    bool upperWidth66Shown = true;
+    bool lowerWidth33Shown = true;
+    bool lowerWidth66Shown = true;
+    // The arch measures of the semi-automatic set-up, zero in a new scene: upper contour
+    // length, upper width 3-3, upper width 6-6, lower contour length, lower width 3-3, lower
+    // width 6-6, upper height, lower height.
+    float archParameters[8] = {};
+
+    // --- Set-ups from the arches and brackets (archscenesetup.cpp) ---
+    // Each one undo step that adds a named matrix set and makes it current.
+    void SetSetupFromToothArch();
+    void SetSetupFromBrackets();
+    // The same on the jaws' wire arches: every bracketed tooth placed at its wire points
+    // ("Setup from arch").
+    void SetSetupFromWireArch();
+
+    // --- Stripping and tooth distances (archscenestripping.cpp) ---
+    // Opens the gap between teeth a and b (indices 0..31) on the Fiorelli arch beyond x mm.
+    void SetToothSpaceOnToothArch(int a, int b, float x);
+    // Kind 1 sets the minimum distance of the contact that starts at the tooth, kind 2 its
+    // stripping on side 1 or 2; amount in millimetres.
+    void ChangeToothDistance(int code, int kind, int side, float amount);
+    // Kind 1 (a gap label) strips the gap of the contact that starts at the code.
+    void SetSetupLabelValue(int code, int kind, float value);
+
+    // --- Arch ends (archsceneends.cpp) ---
+    // Both arches end at the planes through the first molars' bracket points.
+    void CalculateArchLengthsFromBrackets();
+
+    // --- Aligner steps, each handed to the arches' aligner code (alignersteps.h) ---
+    // Largest displacement (mm) of the tooth's bracket reference points between step 0 and
+    // the position at the translation and rotation fractions (thousandths), and the cosine
+    // between the two bracket planes: 0 and 1 without a bracket, cosine 1 without mid points.
+    void GetToothMovement(int code, int translation, int rotation, float* displacement, float* cosine);
+    // Jumps the step value to the next (previous) required step; one undo step.
+    void NextRequiredStep();
+    void PreviousRequiredStep();
+    // Some tooth of the jaw (no attachment) moves at that aligner step.
+    bool IsUpperJawMovingInStep(int step) const;
+    bool IsLowerJawMovingInStep(int step) const;
+
     // Lays the used brackets out along the arch wires. Without checkCollisions it runs at
     // once on the calling thread and records nothing; with it, it runs as the scene's job
     // (title set beforehand with SetProgressAndTitle), records every bracket's settings into
@@ -44,6 +101,25 @@ public:
     // Clips each placed arch wire to the outermost contact points of its jaw's bracketed
     // teeth, one undo step; false when no wire changed.
     bool ClipWiresToBrackets();
+    // The same (the arches panel's name for it).
+    bool CalculateBeginEndShape() { return ClipWiresToBrackets(); }
+
+    // --- The arches' records the scene and the brackets read (archscenerecordsforwards.cpp,
+    // arches/archscenerecords.h) ---
+    // The tooth whose stripping label lies under the pointer (no type when none), a tooth's
+    // stripping on one side, the placement of a jaw's arch wire (the identity without one)
+    // and the tooth pairs' penetration depths at each aligner step.
+    int32_t FindStrippingToothAt(float x, float y, const Math::Matrix& view) const;
+    float GetArchStripping(int code, int side) const;
+    Math::Matrix GetArchWirePlacement(bool lower) const;
+    std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*> GetAlignerStepDistances() const;
+    bool PickStrippingLabel(float x, float y, const Math::Matrix& view, int32_t* tooth) const override;
+    bool FindToothStripping(int code, int side, float* amount) const override;
+    bool FindArchWirePlacement(bool lower, Math::Matrix* placement) const override;
+    void AddAlignerStepDistances(
+        std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>* rows) const override;
+    // PlaceBracketsOnArch; always true.
+    bool LayBracketsOnWires(bool checkCollisions, bool resetSpacings, History::HistorySet* set) override;
 
     // Whether the control points of the jaw's arch curve, or the points of its arch wire,
     // can be taken by a press now.
@@ -75,6 +151,24 @@ private:
 
 // The arches' part of the scene; null for a scene made without it.
 ArchScenePart* ScenePartOf(Geometry::Geometry& scene);
+const ArchScenePart* ScenePartOf(const Geometry::Geometry& scene);
+// The same for the scenes of the program, which every scene is (RegisterSceneParts adds the
+// part to each); a scene without it is a fault of the program and stops it.
+ArchScenePart& PartOf(Geometry::Geometry& scene);
+const ArchScenePart& PartOf(const Geometry::Geometry& scene);
+inline ArchScenePart& PartOf(Geometry::Geometry* scene)
+{
+    return PartOf(*scene);
+}
+inline const ArchScenePart& PartOf(const Geometry::Geometry* scene)
+{
+    return PartOf(*scene);
+}
+// The same through a shared pointer of the scene (the studies hold their scenes so).
+template <class Pointer> auto PartOf(const Pointer& scene) -> decltype(PartOf(*scene))
+{
+    return PartOf(*scene);
+}
 
 // Direction of a polyline at a point of its segment start..end, in degrees 0..360 about +z
 // from the reference direction axis, blended with the neighbouring segments near the

@@ -1,8 +1,9 @@
-// The scene's names for the arches' records and their values, kept for the scene's own code
-// that calls them: each hands the call to the arches' code.
+// The arches' records and their values as the scene and the brackets ask for them through
+// the scene's parts: each hands the call to the arches' code.
 #include "arches/archscenerecords.h"
 
 #include "arches/alignersdata.h"
+#include "arches/archscenepart.h"
 #include "arches/fiorelliarch.h"
 #include "geometry/geometry.h"
 
@@ -29,26 +30,55 @@ Arches::FiorelliArch* Geometry::NewFiorelliArch(Geometry* scene)
     return new Arches::FiorelliArch(scene);
 }
 
-int32_t SceneArchesMembers::FindStrippingToothAt(float x, float y, const Math::Matrix& view) const
+} // namespace Geometry
+
+namespace Arches {
+
+int32_t ArchScenePart::FindStrippingToothAt(float x, float y, const Math::Matrix& view) const
 {
-    return Arches::FindStrippingToothAt(Self(), x, y, view);
+    return Arches::FindStrippingToothAt(scene, x, y, view);
 }
 
-float SceneArchesMembers::GetArchStripping(int code, int side) const
+float ArchScenePart::GetArchStripping(int code, int side) const
 {
-    return Arches::GetArchStripping(Self(), code, side);
+    return Arches::GetArchStripping(scene, code, side);
 }
 
-Math::Matrix SceneArchesMembers::GetArchWirePlacement(bool lower) const
+Math::Matrix ArchScenePart::GetArchWirePlacement(bool lower) const
 {
-    return Arches::GetWirePlacement(Self(), lower);
+    return Arches::GetWirePlacement(scene, lower);
 }
 
 std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>
-SceneArchesMembers::GetAlignerStepDistances() const
+ArchScenePart::GetAlignerStepDistances() const
 {
-    return Arches::GetAlignerStepDistances(Self());
+    return Arches::GetAlignerStepDistances(scene);
 }
 
-} // namespace Geometry
+bool ArchScenePart::PickStrippingLabel(float x, float y, const Math::Matrix& view, int32_t* tooth) const
+{
+    *tooth = FindStrippingToothAt(x, y, view);
+    return true;
+}
+
+bool ArchScenePart::FindToothStripping(int code, int side, float* amount) const
+{
+    *amount = GetArchStripping(code, side);
+    return true;
+}
+
+bool ArchScenePart::FindArchWirePlacement(bool lower, Math::Matrix* placement) const
+{
+    *placement = GetArchWirePlacement(lower);
+    return true;
+}
+
+void ArchScenePart::AddAlignerStepDistances(
+    std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>* rows) const
+{
+    const auto own = GetAlignerStepDistances();
+    rows->insert(rows->end(), own.begin(), own.end());
+}
+
+} // namespace Arches
 } // namespace Mivo

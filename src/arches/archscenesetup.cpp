@@ -4,6 +4,7 @@
 
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenepart.h"
 #include "arches/archtoothlayout.h"
 #include "arches/fiorelliarch.h"
 #include "arches/historycommandfiorelliarch.h"
@@ -127,69 +128,75 @@ void CalculateToothSetupMatrixFromArch(Math::Matrix& out, const Geometry& scene,
     out = m;
 }
 
-void SceneArchesMembers::SetSetupFromToothArch()
+} // namespace Geometry
+
+namespace Arches {
+
+void ArchScenePart::SetSetupFromToothArch()
 {
+    using namespace Geometry;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
     const Brackets::ToothPrescriptionRoth prescription;
 
     // The arch laid out again from the teeth's measured points, recorded for undo.
     set->Add(new (std::nothrow)
-                 History::Arches::HistoryCommandFiorelliArch(set, 0, &Self().fiorelliArch, nullptr));
-    Self().fiorelliArch.Calculate();
+                 History::Arches::HistoryCommandFiorelliArch(set, 0, &scene.fiorelliArch, nullptr));
+    scene.fiorelliArch.Calculate();
 
-    const uint32_t id = Self().CreateNamedMatrix(L"Setup from arch", set);
-    const std::vector<GeometryObject*> list = Self().objects;
+    const uint32_t id = scene.CreateNamedMatrix(L"Setup from arch", set);
+    const std::vector<GeometryObject*> list = scene.objects;
     for (GeometryObject* object : list) {
         if (!object)
             continue;
         const int32_t code = object->GetType();
         if (!GeometryObjectTypes::IsToothOrAttachment(code) || GeometryObjectTypes::IsWisdomTooth(code)) {
-            Self().SetOwnerMatrix(object, id, object->GetMatrix(), set);
+            scene.SetOwnerMatrix(object, id, object->GetMatrix(), set);
             object->CalculateAxes();
             continue;
         }
-        if (!ToothBracket(Self(), code))
+        if (!ToothBracket(scene, code))
             continue;
         ToothSetupRecord record;
         record.tooth = object;
         record.prescription = &prescription;
-        record.arch = &Self().fiorelliArch;
+        record.arch = &scene.fiorelliArch;
         Math::Matrix m;
-        CalculateToothSetupMatrixFromArch(m, Self(), record);
-        Self().SetOwnerMatrix(object, id, m, set);
+        CalculateToothSetupMatrixFromArch(m, scene, record);
+        scene.SetOwnerMatrix(object, id, m, set);
         object->CalculateAxes();
     }
-    Self().NamedMatricesManager::SetActiveId(id, set);
-    Self().CalculateSoftTissueMovement(true, true, set, true);
+    scene.NamedMatricesManager::SetActiveId(id, set);
+    scene.CalculateSoftTissueMovement(true, true, set, true);
     History::HistoryManager::Instance().AddSet(set);
-    FindInterproximalContacts(&Self());
-    Self().Changed0();
-    Self().Changed1();
+    FindInterproximalContacts(&scene);
+    scene.Changed0();
+    scene.Changed1();
 }
 
-void SceneArchesMembers::SetSetupFromWireArch()
+void ArchScenePart::SetSetupFromWireArch()
 {
+    using namespace Geometry;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
     const Brackets::ToothPrescriptionRoth prescription;
 
-    const uint32_t id = Self().CreateNamedMatrix(L"Setup from arch", set);
-    const WireArchData wire = CaptureWireArchData(Self());
-    const std::vector<GeometryObject*> list = Self().objects;
+    const uint32_t id = scene.CreateNamedMatrix(L"Setup from arch", set);
+    const WireArchData wire = CaptureWireArchData(scene);
+    const std::vector<GeometryObject*> list = scene.objects;
     for (GeometryObject* object : list) {
         if (!object)
             continue;
         const int32_t code = object->GetType();
         if (!GeometryObjectTypes::IsToothOrAttachment(code)) {
-            Self().SetOwnerMatrix(object, id, object->GetMatrix(), set);
+            scene.SetOwnerMatrix(object, id, object->GetMatrix(), set);
             continue;
         }
-        const Brackets::Bracket* bracket = Self().GetBracketOfType(code);
+        const Brackets::Bracket* bracket = scene.GetBracketOfType(code);
         if (!bracket)
             continue;
         WireToothSetupRecord record;
@@ -197,8 +204,8 @@ void SceneArchesMembers::SetSetupFromWireArch()
         record.prescription = &prescription;
         record.arch = &wire;
         Math::Matrix v;
-        CalculateToothSetupMatrixFrom3DArch(v, Self(), record);
-        Self().SetOwnerMatrix(object, id, v, set);
+        CalculateToothSetupMatrixFrom3DArch(v, scene, record);
+        scene.SetOwnerMatrix(object, id, v, set);
 
         // Attachments stand off the set-up tooth between its bracket's first two plane
         // points, one unit along its coronal axis.
@@ -215,63 +222,64 @@ void SceneArchesMembers::SetSetupFromWireArch()
             if (!attachment)
                 continue;
             attachment->CalculateAxes();
-            Self().SetOwnerMatrix(attachment, id, attachmentMatrix, nullptr);
+            scene.SetOwnerMatrix(attachment, id, attachmentMatrix, nullptr);
         }
     }
-    Self().NamedMatricesManager::SetActiveId(id, set);
-    Self().CalculateSoftTissueMovement(true, true, set, true);
+    scene.NamedMatricesManager::SetActiveId(id, set);
+    scene.CalculateSoftTissueMovement(true, true, set, true);
     History::HistoryManager::Instance().AddSet(set);
-    FindInterproximalContacts(&Self());
-    Self().Changed0();
-    Self().Changed1();
+    FindInterproximalContacts(&scene);
+    scene.Changed0();
+    scene.Changed1();
 }
 
-void SceneArchesMembers::SetSetupFromBrackets()
+void ArchScenePart::SetSetupFromBrackets()
 {
+    using namespace Geometry;
     // The collisions are resolved once after segmentation, and only with a front or
     // side tooth bracket in use on the wire.
     bool onWire = false;
     for (int index = 0; index <= 6 && !onWire; ++index) {
-        const Brackets::Bracket* bracket = Brackets::PartOf(Self()).GetToothBracket(index);
+        const Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(index);
         onWire = bracket && bracket->IsUsed() && bracket->IsOnWire();
     }
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
-    Self().parameters.wirePlacementFlag = true;
-    if (onWire && IsWireCollisionCheckPending()) {
-        SetWireCollisionCheckPending(false);
-        Self().SetTitle(
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
+    scene.parameters.wirePlacementFlag = true;
+    if (onWire && scene.IsWireCollisionCheckPending()) {
+        scene.SetWireCollisionCheckPending(false);
+        scene.SetTitle(
             QCoreApplication::translate("Geometry", "Checking collisions between teeth").toStdWString());
         PlaceBracketsOnArch(true, true, set);
-        Self().Changed2();
-        Self().Changed1();
+        scene.Changed2();
+        scene.Changed1();
     }
-    Self().parameters.wirePlacementFlag = false;
+    scene.parameters.wirePlacementFlag = false;
 
-    const uint32_t id = Self().CreateNamedMatrix(L"Setup from brackets", set);
-    const GeometryObjectIndirectMatrix placements(&Self(), 255);
-    const std::vector<GeometryObject*> list = Self().objects;
+    const uint32_t id = scene.CreateNamedMatrix(L"Setup from brackets", set);
+    const GeometryObjectIndirectMatrix placements(&scene, 255);
+    const std::vector<GeometryObject*> list = scene.objects;
     for (GeometryObject* object : list) {
         if (!object)
             continue;
         if (GeometryObjectTypes::IsToothOrAttachment(object->GetType())) {
-            Self().SetOwnerMatrix(object, id, placements.GetToothOnWire(object), set);
+            scene.SetOwnerMatrix(object, id, placements.GetToothOnWire(object), set);
         } else {
-            Self().SetOwnerMatrix(object, id, object->GetMatrix(), set);
+            scene.SetOwnerMatrix(object, id, object->GetMatrix(), set);
             object->CalculateAxes();
         }
     }
-    Self().NamedMatricesManager::SetActiveId(id, set);
+    scene.NamedMatricesManager::SetActiveId(id, set);
     History::HistoryManager::Instance().AddSet(set);
 
-    if (setupDistancesCalculator)
-        setupDistancesCalculator(Self());
-    FindInterproximalContacts(&Self());
-    Self().Changed0();
-    Self().Changed1();
+    if (Geometry::Geometry::setupDistancesCalculator)
+        Geometry::Geometry::setupDistancesCalculator(scene);
+    FindInterproximalContacts(&scene);
+    scene.Changed0();
+    scene.Changed1();
 }
 
-} // namespace Geometry
+} // namespace Arches
 } // namespace Mivo

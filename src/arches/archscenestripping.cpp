@@ -9,6 +9,7 @@
 #include "arches/archcurve.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenepart.h"
 #include "arches/archscenesetup.h"
 #include "arches/archtoothlayout.h"
 #include "arches/fiorelliarch.h"
@@ -110,56 +111,6 @@ void OpenGapOnWireArch(Geometry& scene, int a, int b, float x);
 
 } // namespace
 
-void SceneArchesMembers::SetToothSpaceOnToothArch(int a, int b, float x)
-{
-    GeometryObject* first = Self().GetToothObject(a);
-    GeometryObject* second = Self().GetToothObject(b);
-    if (!first || !second) {
-        Utils::Log("Stripping: from or to object not found");
-        return;
-    }
-    if (!GeometryObjectTypes::IsToothOrAttachment(first->GetType()) ||
-        !GeometryObjectTypes::IsToothOrAttachment(second->GetType())) {
-        Utils::Log("Stripping: from or to object are not tooth");
-        return;
-    }
-    // The space opens before the member of the pair farther from the midline.
-    const bool firstIsDistal = (a >= 8 && a <= 15) || (a >= 24 && a <= 31);
-    const int32_t number = (firstIsDistal ? first : second)->GetType() / 256;
-
-    History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    if (!set)
-        return;
-    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
-    Arches::FiorelliArch before(&Self());
-    before = Self().fiorelliArch;
-    Self().fiorelliArch.SetSpace(number, 0.0f, set);
-    for (int pass = 0; pass < kMaximumPasses; ++pass) {
-        const GeometryParameters::ContactRecord contact = FindInterproximalContact(
-            &Self(), first, SetupMovedMatrix(Self(), first, before, Self().fiorelliArch), second,
-            SetupMovedMatrix(Self(), second, before, Self().fiorelliArch));
-        if (contact.distance > x)
-            break;
-        Self().fiorelliArch.SetSpace(number, Self().fiorelliArch.GetSpace(number) + kSpaceStep, nullptr);
-    }
-
-    const std::vector<GeometryObject*> list = Self().objects;
-    for (GeometryObject* object : list) {
-        if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
-            !StrippingToothBracket(Self(), object->GetType()))
-            continue;
-        object->SetMatrixWithHistory(SetupMovedMatrix(Self(), object, before, Self().fiorelliArch), set);
-        object->CalculateAxes();
-    }
-    const int32_t code = second->GetType();
-    Self().CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
-                                       GeometryObjectTypes::IsLowerJawObject(code), set, true);
-    History::HistoryManager::Instance().AddSet(set);
-    FindInterproximalContacts(&Self());
-    Self().Changed0();
-    Self().Changed1();
-}
-
 namespace {
 
 void OpenGapOnWireArch(Geometry& scene, int a, int b, float x)
@@ -233,7 +184,7 @@ void ApplyStripping(Geometry* geometry, int32_t code, float gap)
     if (a < 0 || b < 0)
         return;
     if (geometry->GetFiorelliArch().IsValid())
-        geometry->SetToothSpaceOnToothArch(a, b, gap);
+        Arches::PartOf(geometry).SetToothSpaceOnToothArch(a, b, gap);
     else
         OpenGapOnWireArch(*geometry, a, b, gap);
 }
@@ -311,25 +262,82 @@ void StripOnWireArch(Geometry& scene, int code, int kind, int side, float amount
 
 } // namespace
 
-void SceneArchesMembers::ChangeToothDistance(int code, int kind, int side, float amount)
+} // namespace Geometry
+
+namespace Arches {
+
+void ArchScenePart::SetToothSpaceOnToothArch(int a, int b, float x)
 {
-    if (kind == 1) {
-        // The minimum distance belongs to a contact; without contacts there is none to set.
-        if (!Self().parameters.interproximalContacts.contacts.empty())
-            ApplyStripping(&Self(), code, amount);
+    using namespace Geometry;
+    GeometryObject* first = scene.GetToothObject(a);
+    GeometryObject* second = scene.GetToothObject(b);
+    if (!first || !second) {
+        Utils::Log("Stripping: from or to object not found");
         return;
     }
-    if (Self().fiorelliArch.IsValid())
-        StripOnFiorelliArch(Self(), code, kind, side, amount);
-    else
-        StripOnWireArch(Self(), code, kind, side, amount);
+    if (!GeometryObjectTypes::IsToothOrAttachment(first->GetType()) ||
+        !GeometryObjectTypes::IsToothOrAttachment(second->GetType())) {
+        Utils::Log("Stripping: from or to object are not tooth");
+        return;
+    }
+    // The space opens before the member of the pair farther from the midline.
+    const bool firstIsDistal = (a >= 8 && a <= 15) || (a >= 24 && a <= 31);
+    const int32_t number = (firstIsDistal ? first : second)->GetType() / 256;
+
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (!set)
+        return;
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
+    Arches::FiorelliArch before(&scene);
+    before = scene.fiorelliArch;
+    scene.fiorelliArch.SetSpace(number, 0.0f, set);
+    for (int pass = 0; pass < kMaximumPasses; ++pass) {
+        const GeometryParameters::ContactRecord contact = FindInterproximalContact(
+            &scene, first, SetupMovedMatrix(scene, first, before, scene.fiorelliArch), second,
+            SetupMovedMatrix(scene, second, before, scene.fiorelliArch));
+        if (contact.distance > x)
+            break;
+        scene.fiorelliArch.SetSpace(number, scene.fiorelliArch.GetSpace(number) + kSpaceStep, nullptr);
+    }
+
+    const std::vector<GeometryObject*> list = scene.objects;
+    for (GeometryObject* object : list) {
+        if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
+            !StrippingToothBracket(scene, object->GetType()))
+            continue;
+        object->SetMatrixWithHistory(SetupMovedMatrix(scene, object, before, scene.fiorelliArch), set);
+        object->CalculateAxes();
+    }
+    const int32_t code = second->GetType();
+    scene.CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
+                                      GeometryObjectTypes::IsLowerJawObject(code), set, true);
+    History::HistoryManager::Instance().AddSet(set);
+    FindInterproximalContacts(&scene);
+    scene.Changed0();
+    scene.Changed1();
 }
 
-void SceneArchesMembers::SetSetupLabelValue(int code, int kind, float value)
+void ArchScenePart::ChangeToothDistance(int code, int kind, int side, float amount)
 {
-    if (kind == 1 && !Self().parameters.interproximalContacts.contacts.empty())
-        ApplyStripping(&Self(), code, value);
+    using namespace Geometry;
+    if (kind == 1) {
+        // The minimum distance belongs to a contact; without contacts there is none to set.
+        if (!scene.parameters.interproximalContacts.contacts.empty())
+            ApplyStripping(&scene, code, amount);
+        return;
+    }
+    if (scene.fiorelliArch.IsValid())
+        StripOnFiorelliArch(scene, code, kind, side, amount);
+    else
+        StripOnWireArch(scene, code, kind, side, amount);
 }
 
-} // namespace Geometry
+void ArchScenePart::SetSetupLabelValue(int code, int kind, float value)
+{
+    using namespace Geometry;
+    if (kind == 1 && !scene.parameters.interproximalContacts.contacts.empty())
+        ApplyStripping(&scene, code, value);
+}
+
+} // namespace Arches
 } // namespace Mivo

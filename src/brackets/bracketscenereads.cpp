@@ -61,7 +61,7 @@ Math::Matrix BracketScenePart::ToothOnWire(const Geometry::GeometryObject* objec
     const bool lower = Geometry::GeometryObjectTypes::IsLowerJawObject(code);
     // The wire positions of the brackets are already scaled with the form; the placement
     // matrix adds the wire's move and turn only, so the scale is not applied twice.
-    w = scene.GetArchWirePlacement(lower);
+    w = Geometry::FindArchWirePlacement(scene, lower);
 
     const Math::Point position = bracket->GetWirePosition();
     w.Translate(position.x, position.y, position.z);

@@ -8,6 +8,7 @@
 #include "brackets/historycommandbracketsettings.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepart.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 
@@ -437,7 +438,7 @@ void Bracket::SetArchSpacingRecorded(float value, bool record, bool refresh)
     if (!refresh)
         return;
     if (geometry)
-        geometry->PlaceBracketsOnArch(false, false, nullptr);
+        Geometry::LayBracketsOnWires(*geometry, false, false, nullptr);
     NotifyChanged();
     NotifyActionsChanged();
 }

@@ -4,6 +4,7 @@
 
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepart.h"
 
 namespace Mivo {
 namespace History {
@@ -50,7 +51,7 @@ void HistoryCommandBracketSettings::AfterSwap()
         return;
     ::Mivo::Geometry::Geometry* geometry = bracket->GetGeometry();
     if (geometry->GetParameters().wirePlacementFlag)
-        geometry->PlaceBracketsOnArch(false, false, nullptr);
+        ::Mivo::Geometry::LayBracketsOnWires(*geometry, false, false, nullptr);
     geometry->Decrement();
     geometry->Changed1();
     geometry->Changed2();

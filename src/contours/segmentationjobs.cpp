@@ -1,5 +1,6 @@
 // The segmentation operations that run the contour job: contours rebuilt from the brackets,
 // the jaws cut into closed teeth, the whole semi-automatic set-up.
+#include "arches/archscenepart.h"
 #include "brackets/bracketscenepart.h"
 #include "contours/segmentationscene.h"
 
@@ -380,10 +381,10 @@ void StartSemiAutomaticSetup(Geometry::Geometry& scene, int upperLibrary, int lo
 
     // The brackets along the arch, every spacing grown until neighbouring teeth are free.
     scene.SetTitle(Translated(QT_TRANSLATE_NOOP("Geometry", "Checking collisions\nbetween teeth")));
-    scene.PlaceBracketsOnArch(true, true, set);
-    scene.ShowBracketsOnWires(true, set);
+    Arches::PartOf(scene).PlaceBracketsOnArch(true, true, set);
+    Arches::PartOf(scene).ShowBracketsOnWires(true, set);
 
-    scene.bracketsOnArchShown = 1;
+    Arches::PartOf(scene).bracketsOnArchShown = 1;
     showBrackets();
 
     // The jaw remainders are hidden whatever the views' jaw switches say.

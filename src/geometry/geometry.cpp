@@ -3,6 +3,7 @@
 
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
 #include "geometry/geometryobserver.h"
 #include "geometry/gridsettings.h"
 #include "geometry/picturelistcreator.h"
@@ -186,6 +187,49 @@ bool HasToothAppliance(const Geometry& scene, int key)
         if (part->FindToothAppliance(key, nullptr))
             return true;
     return false;
+}
+
+int32_t PickStrippingLabel(const Geometry& scene, float x, float y, const Math::Matrix& view)
+{
+    int32_t tooth = GeometryObjectTypes::GetNoType();
+    for (const auto& part : scene.GetSceneParts())
+        if (part->PickStrippingLabel(x, y, view, &tooth))
+            return tooth;
+    return GeometryObjectTypes::GetNoType();
+}
+
+float FindToothStripping(const Geometry& scene, int code, int side)
+{
+    float amount = 0.0f;
+    for (const auto& part : scene.GetSceneParts())
+        if (part->FindToothStripping(code, side, &amount))
+            return amount;
+    return 0.0f;
+}
+
+Math::Matrix FindArchWirePlacement(const Geometry& scene, bool lower)
+{
+    Math::Matrix placement;
+    for (const auto& part : scene.GetSceneParts())
+        if (part->FindArchWirePlacement(lower, &placement))
+            return placement;
+    return Math::Matrix();
+}
+
+std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>
+CollectAlignerStepDistances(const Geometry& scene)
+{
+    std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*> rows;
+    for (const auto& part : scene.GetSceneParts())
+        part->AddAlignerStepDistances(&rows);
+    return rows;
+}
+
+void LayBracketsOnWires(Geometry& scene, bool checkCollisions, bool resetSpacings, History::HistorySet* set)
+{
+    for (const auto& part : scene.GetSceneParts())
+        if (part->LayBracketsOnWires(checkCollisions, resetSpacings, set))
+            return;
 }
 
 void NotifyXRayPictureLeft(Geometry& scene, Images::InternalImage* picture)

@@ -17,6 +17,7 @@
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/labelanchors.h"
 #include "geometry/scenedrawingswitch.h"
+#include "geometry/scenepart.h"
 #include "math/boundbox.h"
 #include "math/point.h"
 #include "utils/colorrgba.h"
@@ -221,7 +222,7 @@ void SceneDrawingMembers::OGLRenderDistanceLabels()
     // The report of the aligner steps: each jaw's pairs at its shown step, with the
     // deepest penetration of the pair over all steps when that is deeper.
     const std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*> rows =
-        Self().GetAlignerStepDistances();
+        CollectAlignerStepDistances(Self());
     if (rows.empty())
         return;
     std::set<std::pair<uint32_t, uint32_t>> keys;

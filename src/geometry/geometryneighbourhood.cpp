@@ -7,6 +7,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/scenepart.h"
 #include "geometry/vertex.h"
 #include "math/boundbox.h"
 #include "math/plane.h"
@@ -200,7 +201,7 @@ float SceneQueriesMembers::GetToothArchValue(int code, int kind, int value) cons
         return found == cache.distancesByType.end() ? 0.0f : found->second;
     }
     if (kind == 2)
-        return Self().GetArchStripping(code, value);
+        return FindToothStripping(Self(), code, value);
     return 0.0f;
 }
 

@@ -178,6 +178,11 @@ void SceneArchesMembers::OGLRenderBoneCurvesAndArches()
     Self().DrawSceneParts(ScenePass::Wires);
 }
 
+void SceneArchesMembers::OGLRenderWireCurves()
+{
+    Self().DrawSceneParts(ScenePass::Curves);
+}
+
 // ------------------------------------------------------------------ picked points
 
 void SceneDrawingMembers::OGLRenderSelectedObjectPoints()

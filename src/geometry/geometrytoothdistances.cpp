@@ -3,6 +3,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenepart.h"
 #include "math/point.h"
 
 #include <cstdint>
@@ -50,7 +51,7 @@ void SceneArchesMembers::PickToothDistanceOrArchPoint(float x, float y, const Ma
                 }
             }
         } else {
-            found = FindStrippingToothAt(x, y, view);
+            found = PickStrippingLabel(Self(), x, y, view);
             if (found != GeometryObjectTypes::GetNoType())
                 foundKind = 2;
         }

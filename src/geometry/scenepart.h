@@ -5,7 +5,9 @@
 // one subsystem's items itself, asks every part in turn. A part answers for its own items
 // only and leaves everything else to the scene and to the other parts.
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -210,6 +212,23 @@ public:
     // seated on a wire); false when the part does not seat teeth on wires.
     virtual bool GetToothOnWire(const GeometryObject*, Math::Matrix*) const { return false; }
 
+    // The arch wires' share of the scene's tooth distances, set-up callouts and wire seats.
+    // The tooth whose stripping label of the part lies under the device point (x, y) of the
+    // view whose full matrix is view, into tooth (no type when none); a tooth's stripping
+    // on one side into amount; the placement of a jaw's arch wire into placement: each false
+    // when the part keeps no such items. The part's tooth pairs' penetration depths at each
+    // aligner step are appended to rows.
+    virtual bool PickStrippingLabel(float, float, const Math::Matrix&, int32_t*) const { return false; }
+    virtual bool FindToothStripping(int, int, float*) const { return false; }
+    virtual bool FindArchWirePlacement(bool, Math::Matrix*) const { return false; }
+    virtual void
+    AddAlignerStepDistances(std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>*) const
+    {
+    }
+    // Lays the brackets out along the part's wires again (as a change of a bracket's
+    // settings asks); false when the part lays no brackets out.
+    virtual bool LayBracketsOnWires(bool, bool, History::HistorySet*) { return false; }
+
     // The scene releases its contents: the part deletes the items of the scene it owns.
     virtual void Clear() {}
 
@@ -223,6 +242,17 @@ protected:
 std::vector<std::pair<int, Brackets::Bracket*>> GetToothAppliances(const Geometry& scene);
 Brackets::Bracket* GetToothAppliance(const Geometry& scene, int key);
 bool HasToothAppliance(const Geometry& scene, int key);
+
+// The parts' answers to those questions: the stripping label's tooth (no type when none),
+// the stripping (0 when none), the wire's placement (the identity without one) and the
+// aligner steps' rows of every part; LayBracketsOnWires asks every part to lay its brackets
+// out (checkCollisions, resetSpacings, set as the arches' PlaceBracketsOnArch takes them).
+int32_t PickStrippingLabel(const Geometry& scene, float x, float y, const Math::Matrix& view);
+float FindToothStripping(const Geometry& scene, int code, int side);
+Math::Matrix FindArchWirePlacement(const Geometry& scene, bool lower);
+std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>
+CollectAlignerStepDistances(const Geometry& scene);
+void LayBracketsOnWires(Geometry& scene, bool checkCollisions, bool resetSpacings, History::HistorySet* set);
 
 // Tells every part of the scene that picture stops being its X-ray picture.
 void NotifyXRayPictureLeft(Geometry& scene, Images::InternalImage* picture);

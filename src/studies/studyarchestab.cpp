@@ -1,6 +1,7 @@
 #include "studies/study.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "arches/archscenepart.h"
 #include "geometry/geometry.h"
 
 namespace Mivo {
@@ -19,8 +20,8 @@ void Study::ShowArchesTab(bool shown)
     for (const std::shared_ptr<Geometry::Geometry>& scene : geometries) {
         if (!scene)
             continue;
-        scene->ShowArchesTab(shown);
-        scene->bracketsOnArchShown = brackets ? 1 : 0;
+        Arches::PartOf(scene).ShowArchesTab(shown);
+        Arches::PartOf(scene).bracketsOnArchShown = brackets ? 1 : 0;
     }
 }
 

@@ -247,7 +247,7 @@ TEST_F(BracketsOnArchTest, LaysOutFromTheMiddleByToothWidths)
     At(4)->GetSettings().SetUsed(false);
     AddTooth(5, 10.0f, 3.0f); // 16: keeps its stored spacing
 
-    scene.PlaceBracketsOnArch(false, false, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(false, false, nullptr);
 
     struct Expect
     {
@@ -322,7 +322,7 @@ TEST_F(BracketsOnArchTest, LaysOutByWidthsMeasuredOnTheTeethsContactFaces)
     }
     ASSERT_GT(widths[0], 8.2f) << "the points lie off the tooth's centre line";
 
-    scene.PlaceBracketsOnArch(false, false, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(false, false, nullptr);
 
     const float x11 = -0.7f * widths[0];
     const float spacing12 = 0.7f * (widths[1] + widths[0]);
@@ -362,7 +362,7 @@ TEST_F(BracketsOnArchTest, LowerJawWalksTheOtherWayRound)
     AddTooth(16, 6.0f); // 31 towards the last point
     AddTooth(17, 0.0f); // 32 unmeasured
     AddTooth(24, 5.0f); // 41 towards the first point, from 31
-    scene.PlaceBracketsOnArch(false, false, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(false, false, nullptr);
     EXPECT_NEAR(X(16), 4.2f, 1e-4);
     EXPECT_NEAR(X(17), 5.6f, 1e-4);
     EXPECT_NEAR(X(24), 4.2f - 7.7f, 1e-4);
@@ -374,7 +374,7 @@ TEST_F(BracketsOnArchTest, NewlyUsedBracketBetweenStoredSpacingsReadsThePrevious
     AddTooth(0, 8.5f, 6.0f);
     AddTooth(1, 6.5f); // just put into use
     AddTooth(2, 7.5f, 9.0f);
-    scene.PlaceBracketsOnArch(false, false, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(false, false, nullptr);
     EXPECT_NEAR(Spacing(0), 6.0f, 1e-5);
     EXPECT_NEAR(Spacing(1), 10.5f, 1e-4); // 0.7 x (6.5 + 8.5): 11 kept its spacing, its width counts
     EXPECT_NEAR(Spacing(2), 9.0f, 1e-5);
@@ -385,7 +385,7 @@ TEST_F(BracketsOnArchTest, ResetSpacingsNeedsTheCollisionCheck)
 {
     AddTooth(0, 8.5f, 6.0f);
     AddTooth(1, 6.5f, 8.0f);
-    scene.PlaceBracketsOnArch(false, true, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(false, true, nullptr);
     EXPECT_NEAR(Spacing(1), 8.0f, 1e-5);
     EXPECT_NEAR(X(1), -14.0f, 1e-4);
 }
@@ -397,13 +397,13 @@ TEST_F(BracketsOnArchTest, ArchShiftMovesEveryBracketAlongTheWire)
     AddTooth(8, 8.4f);
     AddTooth(16, 6.0f);
     AddTooth(24, 5.0f);
-    scene.PlaceBracketsOnArch(false, false, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(false, false, nullptr);
     std::map<int, float> before;
     for (int index : {0, 1, 8, 16, 24})
         before[index] = X(index);
     scene.GetArchMaxilla()->m_fMiddlePointOffset = 3.0f;
     scene.GetArchMandible()->m_fMiddlePointOffset = -2.0f;
-    scene.PlaceBracketsOnArch(false, false, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(false, false, nullptr);
     for (int index : {0, 1, 8})
         EXPECT_NEAR(X(index) - before[index], 3.0f, 1e-4) << index;
     for (int index : {16, 24})
@@ -416,7 +416,7 @@ TEST_F(BracketsOnArchTest, BracketsBeyondTheEndOfTheWireStay)
     AddTooth(1, 6.5f, 60.0f); // beyond the first point
     AddTooth(2, 7.0f);        // the rest of the side stays too
     AddTooth(8, 8.0f);
-    scene.PlaceBracketsOnArch(false, false, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(false, false, nullptr);
     EXPECT_NEAR(X(0), -5.95f, 1e-4);
     EXPECT_EQ(X(1), 999.0f);
     EXPECT_EQ(X(2), 999.0f);
@@ -426,7 +426,7 @@ TEST_F(BracketsOnArchTest, BracketsBeyondTheEndOfTheWireStay)
     // A shift past the end starts from the end: the side that runs beyond it stays.
     At(1)->GetSettings().SetWireValue(3.0f);
     scene.GetArchMaxilla()->m_fMiddlePointOffset = 80.0f;
-    scene.PlaceBracketsOnArch(false, false, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(false, false, nullptr);
     EXPECT_NEAR(X(0), 50.0f - 5.95f, 1e-3);
     EXPECT_NEAR(X(1), 50.0f - 8.95f, 1e-3);
     EXPECT_NEAR(X(8), -5.95f + 11.55f, 1e-3); // 50 - 5.95 + 11.55 is off the wire: kept
@@ -441,7 +441,7 @@ TEST_F(BracketsOnArchTest, WireFormIsScaledBeforeTheLayout)
     scene.GetArchMaxilla()->m_pCurrentShape->m_vPoints = form;
     scene.GetArchMaxilla()->m_ptScale = Point(2.0f, 1.0f, 1.0f);
     AddTooth(0, 8.5f);
-    scene.PlaceBracketsOnArch(false, false, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(false, false, nullptr);
     EXPECT_NEAR(X(0), -20.0f - 5.95f, 1e-3);
 }
 
@@ -462,7 +462,7 @@ TEST_F(BracketsOnArchTest, JawWithoutArchFormIsSkipped)
 {
     AddTooth(0, 8.5f);
     scene.GetArchMaxilla()->m_pCurrentShape = nullptr;
-    scene.PlaceBracketsOnArch(false, false, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(false, false, nullptr);
     EXPECT_EQ(X(0), 999.0f);
     EXPECT_EQ(Spacing(0), -1.0f);
 }
@@ -501,7 +501,7 @@ TEST_F(BracketsOnArchCollisionTest, RestartedSpacingGrowsCoarseThenFineOutOfTheN
     AddBoxTooth(8, 8.5f, 0.86f);       // 21: free from 11 at 4.43
     AddBoxTooth(9, 6.0f, 5.94f, 2.0f); // 22: restarted too; free from 21 at 3.4
     scene.SetProgressAndTitle(nullptr, L"");
-    scene.PlaceBracketsOnArch(true, true, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(true, true, nullptr);
 
     // 11 is the first from the middle: restarting leaves its spacing, 0.7 x 8.5.
     EXPECT_NEAR(Spacing(0), 5.95f, 1e-4);
@@ -527,7 +527,7 @@ TEST_F(BracketsOnArchCollisionTest, StoredSpacingsAreTheStartWithoutReset)
     AddBoxTooth(0, 8.5f, 8.0f, 5.0f);
     AddBoxTooth(1, 6.5f, 6.12f, 7.3f); // already free: kept
     AddBoxTooth(2, 7.0f, 4.0f, 4.0f);  // collides below 5.06: 4.2 .. 5.0, 5.2 free, back, 5.075
-    scene.PlaceBracketsOnArch(true, false, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(true, false, nullptr);
     EXPECT_NEAR(Spacing(0), 5.0f, 1e-5);
     EXPECT_NEAR(Spacing(1), 7.3f, 1e-5);
     EXPECT_NEAR(Spacing(2), 5.075f, 1e-3);
@@ -540,7 +540,7 @@ TEST_F(BracketsOnArchCollisionTest, UnmeasuredTeethStoreOnlyAGrownSpacing)
     AddBoxTooth(1, 0.0f, 0.3f, 5.0f); // restarted; 0.42 from 11 is free (the boxes need 0.3)
     AddBoxTooth(2, 0.0f, 0.3f);       // 0.42 from 12: free
     AddBoxTooth(3, 0.0f, 2.0f);       // 0.42 from 13: collides below 1.15
-    scene.PlaceBracketsOnArch(true, true, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(true, true, nullptr);
     // With reset an unmeasured tooth starts at 0.3 x 1.4 = 0.42.
     EXPECT_NEAR(X(1) - X(0), -0.42f, 1e-4);
     EXPECT_EQ(Spacing(1), 5.0f); // the default is used but not stored
@@ -557,7 +557,7 @@ TEST_F(BracketsOnArchCollisionTest, SearchThatNeverFreesStopsAtTheEndOfTheWire)
     AddBoxTooth(0, 8.5f, 8.0f);
     AddBoxTooth(1, 6.5f, 500.0f);
     AddBoxTooth(2, 6.5f, 1.0f);
-    scene.PlaceBracketsOnArch(true, false, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(true, false, nullptr);
     EXPECT_GE(X(1), -50.0f);
     EXPECT_LT(X(1), -49.7f);      // the last position on the wire
     EXPECT_EQ(X(2), 999.0f);      // the rest of the side stays
@@ -572,7 +572,7 @@ TEST_F(BracketsOnArchCollisionTest, RunsAsTheScenesJobBehindItsProgress)
     CollisionCheckProgress progress;
     const std::wstring title = L"Checking collisions between teeth";
     scene.SetProgressAndTitle(&progress, title);
-    scene.PlaceBracketsOnArch(true, false, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(true, false, nullptr);
     EXPECT_EQ(scene.pendingOperation, 5);
     ASSERT_EQ(progress.titles.size(), 1u);
     EXPECT_EQ(progress.titles[0], title);
@@ -584,12 +584,12 @@ TEST_F(BracketsOnArchCollisionTest, RunsAsTheScenesJobBehindItsProgress)
 
     // Into a given set: recorded there, nothing added to the history.
     Mivo::History::HistorySet set;
-    scene.PlaceBracketsOnArch(true, false, &set);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(true, false, &set);
     EXPECT_EQ(set.GetCount(), 3);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     // Without collision checks nothing is reported.
     progress.ranges.clear();
-    scene.PlaceBracketsOnArch(false, false, nullptr);
+    Mivo::Arches::PartOf(scene).PlaceBracketsOnArch(false, false, nullptr);
     EXPECT_TRUE(progress.ranges.empty());
     EXPECT_EQ(progress.titles.size(), 2u);
 }
@@ -601,7 +601,7 @@ TEST_F(BracketsOnArchCollisionTest, WireDisplaySwitchResolvesPendingCollisionsOn
     AddBoxTooth(1, 6.5f, 6.12f, 12.0f);
     ASSERT_TRUE(scene.IsWireCollisionCheckPending());
 
-    scene.ShowBracketsOnWires(true, nullptr);
+    Mivo::Arches::PartOf(scene).ShowBracketsOnWires(true, nullptr);
     EXPECT_TRUE(scene.AreBracketsShownOnWires());
     EXPECT_FALSE(scene.IsWireCollisionCheckPending());
     EXPECT_EQ(scene.GetTitle(), L"Checking collisions\nbetween teeth");
@@ -619,26 +619,26 @@ TEST_F(BracketsOnArchCollisionTest, WireDisplaySwitchResolvesPendingCollisionsOn
     EXPECT_NEAR(Spacing(1), 7.075f, 1e-3);
 
     // Switching off and on again places directly from the stored spacings.
-    scene.ShowBracketsOnWires(false, nullptr);
+    Mivo::Arches::PartOf(scene).ShowBracketsOnWires(false, nullptr);
     At(1)->GetSettings().SetWireValue(9.0f);
-    scene.ShowBracketsOnWires(true, nullptr);
+    Mivo::Arches::PartOf(scene).ShowBracketsOnWires(true, nullptr);
     EXPECT_NEAR(Spacing(1), 9.0f, 1e-5);
     EXPECT_NEAR(X(1), -5.95f - 9.0f, 1e-4);
     EXPECT_EQ(HistoryManager::Instance().GetTopUndoSet()->GetCount(), 1); // the scene record only
 
     // The same value again does nothing at all.
     const int steps = HistoryManager::Instance().GetUndoCount();
-    scene.ShowBracketsOnWires(true, nullptr);
+    Mivo::Arches::PartOf(scene).ShowBracketsOnWires(true, nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
     EXPECT_EQ(scene.occlusionUpdates, 0) << "the automatic occlusion update is off";
 
     // With it on, each switch updates the occlusion exactly once, after the placement.
     scene.GetParameters().autoUpdateOcclusion = true;
-    scene.ShowBracketsOnWires(false, nullptr);
+    Mivo::Arches::PartOf(scene).ShowBracketsOnWires(false, nullptr);
     EXPECT_EQ(scene.occlusionUpdates, 1);
-    scene.ShowBracketsOnWires(true, nullptr);
+    Mivo::Arches::PartOf(scene).ShowBracketsOnWires(true, nullptr);
     EXPECT_EQ(scene.occlusionUpdates, 2);
-    scene.ShowBracketsOnWires(true, nullptr);
+    Mivo::Arches::PartOf(scene).ShowBracketsOnWires(true, nullptr);
     EXPECT_EQ(scene.occlusionUpdates, 2);
 }
 
@@ -649,7 +649,7 @@ TEST_F(BracketsOnArchCollisionTest, WireDisplayWithoutFrontBracketsPlacesDirectl
     AddBoxTooth(8, 8.5f, 30.0f); // 21
     AddBoxTooth(0, 8.5f, 30.0f); // 11 with a bracket not on the wire... not used
     At(0)->GetSettings().SetUsed(false);
-    scene.ShowBracketsOnWires(true, nullptr);
+    Mivo::Arches::PartOf(scene).ShowBracketsOnWires(true, nullptr);
     EXPECT_TRUE(scene.IsWireCollisionCheckPending()); // still waiting for a front bracket
     // 18 is the first of its side; 21 follows it at 0.7 x 17, overlapping, but no search.
     EXPECT_NEAR(X(7), -5.95f, 1e-4);

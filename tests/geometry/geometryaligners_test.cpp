@@ -3,6 +3,7 @@
 // jaws move in a step, and the jump to the next required step.
 #include "arches/alignersdata.h"
 #include "arches/alignersteps.h"
+#include "arches/archscenepart.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
@@ -94,14 +95,14 @@ TEST_F(GeometryAligners, MovementMeasureOfTeethWithAndWithoutBrackets)
     moved->SetMatrix(PlacementTest::Translation(4, 0, 0));
     noMidPoints->SetMatrix(Turn(30));
     float d = -1, c = -1;
-    scene.GetToothMovement(moved->GetType(), 500, 500, &d, &c);
+    Mivo::Arches::PartOf(scene).GetToothMovement(moved->GetType(), 500, 500, &d, &c);
     EXPECT_NEAR(d, 2.0f, 1e-3f);
     EXPECT_NEAR(c, 1.0f, 1e-5f);
-    scene.GetToothMovement(Geometry::GetToothTypeCode(6), 1000, 1000, &d, &c);
+    Mivo::Arches::PartOf(scene).GetToothMovement(Geometry::GetToothTypeCode(6), 1000, 1000, &d, &c);
     EXPECT_EQ(d, 0.0f);
     EXPECT_EQ(c, 1.0f);
     // Without mid points no bracket plane: no rotation, whatever the tooth did.
-    scene.GetToothMovement(noMidPoints->GetType(), 1000, 1000, &d, &c);
+    Mivo::Arches::PartOf(scene).GetToothMovement(noMidPoints->GetType(), 1000, 1000, &d, &c);
     EXPECT_EQ(c, 1.0f);
     // The step values are left as they were.
     EXPECT_EQ(scene.initialNamedMatrix, 1000);
@@ -136,7 +137,7 @@ TEST_F(GeometryAligners, FiveMillimetresInQuarterMillimetreSteps)
     float previous = 0.0f;
     for (size_t k = 1; k < list.size(); ++k) {
         float d = 0, c = 1;
-        scene.GetToothMovement(tooth->GetType(), list[k].first, list[k].second, &d, &c);
+        Mivo::Arches::PartOf(scene).GetToothMovement(tooth->GetType(), list[k].first, list[k].second, &d, &c);
         if (k + 1 < list.size()) {
             EXPECT_GE(d - previous, 0.25f - 1e-4f) << k;
             EXPECT_LE(d - previous, 0.26f) << k;
@@ -155,12 +156,12 @@ TEST_F(GeometryAligners, FiveMillimetresInQuarterMillimetreSteps)
     EXPECT_NEAR(Offset(steps.at(0), PlacementTest::Translation(0, 0, 0)), 0.0f, 1e-4f);
     EXPECT_NEAR(Offset(steps.rbegin()->second, PlacementTest::Translation(5, 0, 0)), 0.0f, 1e-4f);
     // Each step moves the tooth on, and the jaw moves in every step but 0.
-    EXPECT_FALSE(scene.IsUpperJawMovingInStep(0));
+    EXPECT_FALSE(Mivo::Arches::PartOf(scene).IsUpperJawMovingInStep(0));
     for (int k = 1; k < int(list.size()); ++k)
-        EXPECT_TRUE(scene.IsUpperJawMovingInStep(k)) << k;
-    EXPECT_FALSE(scene.IsUpperJawMovingInStep(int(list.size())));
-    EXPECT_FALSE(scene.IsUpperJawMovingInStep(-1));
-    EXPECT_FALSE(scene.IsLowerJawMovingInStep(1));
+        EXPECT_TRUE(Mivo::Arches::PartOf(scene).IsUpperJawMovingInStep(k)) << k;
+    EXPECT_FALSE(Mivo::Arches::PartOf(scene).IsUpperJawMovingInStep(int(list.size())));
+    EXPECT_FALSE(Mivo::Arches::PartOf(scene).IsUpperJawMovingInStep(-1));
+    EXPECT_FALSE(Mivo::Arches::PartOf(scene).IsLowerJawMovingInStep(1));
 }
 
 TEST_F(GeometryAligners, ATurnTakesTheShortestSchedule)
@@ -252,7 +253,7 @@ TEST_F(GeometryAligners, NextRequiredStepGoesToTheNextGreaterStep)
     for (const Case& c : cases) {
         scene.GetParameters().setupSteps = c.steps;
         scene.initialNamedMatrix = c.from;
-        scene.NextRequiredStep();
+        Mivo::Arches::PartOf(scene).NextRequiredStep();
         EXPECT_EQ(scene.initialNamedMatrix, c.expected) << c.from;
         EXPECT_EQ(scene.finalNamedMatrix, c.expected);
     }
@@ -260,7 +261,7 @@ TEST_F(GeometryAligners, NextRequiredStepGoesToTheNextGreaterStep)
     scene.initialNamedMatrix = 0;
     scene.finalNamedMatrix = 0;
     scene.GetParameters().setupSteps = {100, 400};
-    scene.NextRequiredStep();
+    Mivo::Arches::PartOf(scene).NextRequiredStep();
     ASSERT_EQ(scene.initialNamedMatrix, 100);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.initialNamedMatrix, 0);

@@ -1,6 +1,7 @@
 // Set-ups from the Fiorelli arch, the wire arches and the brackets.
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenepart.h"
 #include "arches/archtoothlayout.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracketscenepart.h"
@@ -110,7 +111,7 @@ TEST_F(SetupFromArches, ToothArchSetupComposesArchPrescriptionAndBracket)
     QJsonArray references;
     ASSERT_TRUE(SetupTest::RunReference("compose", jobs, &references)) << "python3 with numpy is needed";
 
-    scene.SetSetupFromToothArch();
+    Mivo::Arches::PartOf(scene).SetSetupFromToothArch();
     const uint32_t id = IdOfName(L"Setup from arch");
     ASSERT_NE(id, 0u);
     EXPECT_EQ(scene.GetActiveId(), id);
@@ -133,7 +134,7 @@ TEST_F(SetupFromArches, ToothArchSetupComposesArchPrescriptionAndBracket)
     // With the option flag only the torque turns the tooth.
     scene.SetSetupOptionFlag(true);
     EXPECT_TRUE(scene.GetSetupOptionFlag());
-    scene.SetSetupFromToothArch();
+    Mivo::Arches::PartOf(scene).SetSetupFromToothArch();
     const uint32_t second = IdOfName(L"Setup from arch");
     ASSERT_NE(second, 0u);
     ExpectMatrixNear(t11->GetNamedMatrix(second), ToMatrix(references.at(2)), 1e-9);
@@ -208,7 +209,7 @@ TEST_F(SetupFromArches, WireArchSetupPlacesTeethAtTheirWirePoints)
     // The attachment stands off along the tooth's coronal axis as it is before the set-up.
     Mivo::Math::Vector axis = t11->GetAxis(Mivo::Geometry::ManipulatorCoronalAxis);
     axis.Normalize();
-    scene.SetSetupFromWireArch();
+    Mivo::Arches::PartOf(scene).SetSetupFromWireArch();
     const uint32_t id = IdOfName(L"Setup from arch");
     ASSERT_NE(id, 0u);
     EXPECT_EQ(scene.GetActiveId(), id);
@@ -237,7 +238,7 @@ TEST_F(SetupFromArches, WireArchSetupPlacesTeethAtTheirWirePoints)
     ExpectMatrixNear(t11->GetMatrix(), Matrix());
 
     scene.SetSetupOptionFlag(true);
-    scene.SetSetupFromWireArch();
+    Mivo::Arches::PartOf(scene).SetSetupFromWireArch();
     const uint32_t second = IdOfName(L"Setup from arch");
     ASSERT_NE(second, 0u);
     ExpectMatrixNear(t11->GetNamedMatrix(second), ToMatrix(references.at(2)), 1e-4);
@@ -259,7 +260,7 @@ TEST_F(SetupFromArches, BracketSetupTakesTheWireSeatsAndHandsOverTheDistances)
         ++distances;
     };
 
-    scene.SetSetupFromBrackets();
+    Mivo::Arches::PartOf(scene).SetSetupFromBrackets();
     const uint32_t id = IdOfName(L"Setup from brackets");
     ASSERT_NE(id, 0u);
     EXPECT_EQ(scene.GetActiveId(), id);

@@ -2,6 +2,7 @@
 // and undo.
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenepart.h"
 #include "arches/archscenestripping.h"
 #include "arches/archtoothlayout.h"
 #include "arches/fiorelliarch.h"
@@ -278,10 +279,10 @@ TEST_F(SetupStripping, StrippingRefusesMissingTeethAndUnknownContacts)
     GeometryObject* t11 = AddBoxTooth(scene, 11, 0.1f, 8.0f);
     // 12 is missing: the jaw model stands in for it and is no tooth.
     PlacementTest::AddBox(scene, 0x0000, Point(-60, -5, -5), Point(60, 5, 0));
-    scene.SetToothSpaceOnToothArch(Index(11), Index(12), 0.5f);
+    Mivo::Arches::PartOf(scene).SetToothSpaceOnToothArch(Index(11), Index(12), 0.5f);
     // Without even a jaw model nothing is found.
     Geometry empty(nullptr);
-    empty.SetToothSpaceOnToothArch(Index(11), Index(12), 0.5f);
+    Mivo::Arches::PartOf(empty).SetToothSpaceOnToothArch(Index(11), Index(12), 0.5f);
     Mivo::Utils::SetLogHandler(previous);
     EXPECT_EQ(log, (std::vector<std::string>{"Stripping: from or to object are not tooth",
                                              "Stripping: from or to object not found"}));
@@ -291,11 +292,11 @@ TEST_F(SetupStripping, StrippingRefusesMissingTeethAndUnknownContacts)
     AddBoxTooth(scene, 12, -8.0f, -0.1f);
     FindInterproximalContacts(&scene);
     ApplyStripping(&scene, Code(12), 0.5f);
-    scene.SetSetupLabelValue(Code(11), 2, 0.5f);
+    Mivo::Arches::PartOf(scene).SetSetupLabelValue(Code(11), 2, 0.5f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     ExpectMatrixNear(t11->GetMatrix(), Matrix());
     // The gap label routes to stripping.
-    scene.SetSetupLabelValue(Code(11), 1, 0.5f);
+    Mivo::Arches::PartOf(scene).SetSetupLabelValue(Code(11), 1, 0.5f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_GT(GetInterproximalDistance(&scene, Code(11)), 0.5f);
 }

@@ -11,6 +11,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "arches/arch.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenepart.h"
 #include "arches/archshape.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketscenepart.h"
@@ -163,7 +164,7 @@ TEST_F(SoftTissueOnWires, GingivaFollowsTheTeethOntoTheWireAndOneUndoPutsItBack)
         const std::vector<Point> before = Drawn(*gum);
         EXPECT_EQ(Moved(before, Drawn(*gum)), 0u);
 
-        s.ShowBracketsOnWires(true, nullptr);
+        Mivo::Arches::PartOf(s).ShowBracketsOnWires(true, nullptr);
         ASSERT_TRUE(s.AreBracketsShownOnWires());
         ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
         // How far each tooth's centre went.

@@ -3,6 +3,7 @@
 #include "arches/arch.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenepart.h"
 #include "arches/findtoothmeasurement.h"
 #include "components/measurements/measurementedit.h"
 #include "components/setup/phantomtooth.h"
@@ -224,7 +225,7 @@ void RoruroTabWidget::SetStudy(Studies::Study* value)
         float stored[8];
         float now[8];
         for (int q = 0; q < 8; ++q)
-            stored[q] = scene->archParameters[kStoredIndex[q]];
+            stored[q] = Arches::PartOf(scene).archParameters[kStoredIndex[q]];
         ComputeCurrentValues(now);
         for (int q = 0; q < 8; ++q) {
             storedValueEdits[q]->setText(RoruroTabWidgetFixed(stored[q]));
@@ -290,7 +291,7 @@ void RoruroTabWidget::CopyMeasurementsButtonClicked()
     float values[8];
     ComputeCurrentValues(values);
     for (int q = 0; q < 8; ++q)
-        scene->archParameters[kStoredIndex[q]] = values[q];
+        Arches::PartOf(scene).archParameters[kStoredIndex[q]] = values[q];
     // The main window refreshes its panels, which shows the new copy and zero differences.
     study->NotifyActionsChanged();
 }

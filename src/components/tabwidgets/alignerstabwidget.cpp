@@ -3,6 +3,7 @@
 #include "arches/alignersdata.h"
 #include "arches/alignersteps.h"
 #include "arches/alignerstoothdistancesobject.h"
+#include "arches/archscenepart.h"
 #include "components/dialogs/progressdialog.h"
 #include "components/tabwidgets/mylabel.h"
 #include "geometry/geometry.h"
@@ -455,7 +456,8 @@ void AlignersTabWidget::BuildStepTable()
     for (int r = 0; r < rows; ++r) {
         const bool toothMoves =
             r > 0 && int(counters.size()) > r && counters[size_t(r)] != counters[size_t(r) - 1];
-        AddRow(r, scene->IsUpperJawMovingInStep(r), scene->IsLowerJawMovingInStep(r), toothMoves);
+        AddRow(r, Arches::PartOf(scene).IsUpperJawMovingInStep(r),
+               Arches::PartOf(scene).IsLowerJawMovingInStep(r), toothMoves);
     }
     FinishTable();
 }

@@ -1,5 +1,6 @@
 #include "components/tabwidgets/archestabwidget.h"
 
+#include "arches/archscenepart.h"
 #include "arches/findtoothmeasurement.h"
 
 #include "applicationsettings/applicationsettings.h"
@@ -290,7 +291,7 @@ void ArchesTabWidget::Update(Studies::Study* value)
     if (Arches::Arch* lower = scene->GetArchMandible())
         FillPage(kArchesTabWidgetMandible, lower, scene->lowerVisible != 0);
     FillMeasurements();
-    showArchesCheckBox->setChecked(scene->showArchesGlobal != 0);
+    showArchesCheckBox->setChecked(Arches::PartOf(scene).showArchesGlobal != 0);
     refreshing = false;
 }
 
@@ -354,8 +355,10 @@ void ArchesTabWidget::FillPage(int index, Arches::Arch* arch, bool jawShown)
         button->setEnabled(jawShown && arch->IsShowBolton());
     Geometry::Geometry* scene = study->GetActiveGeometry();
     const bool upper = index == kArchesTabWidgetMaxilla;
-    p.width33CheckBox->setChecked(upper ? scene->upperWidth33Shown : scene->lowerWidth33Shown);
-    p.width66CheckBox->setChecked(upper ? scene->upperWidth66Shown : scene->lowerWidth66Shown);
+    p.width33CheckBox->setChecked(upper ? Arches::PartOf(scene).upperWidth33Shown
+                                        : Arches::PartOf(scene).lowerWidth33Shown);
+    p.width66CheckBox->setChecked(upper ? Arches::PartOf(scene).upperWidth66Shown
+                                        : Arches::PartOf(scene).lowerWidth66Shown);
 }
 
 void ArchesTabWidget::FillMeasurements()
@@ -416,7 +419,7 @@ void ArchesTabWidget::ChangeForm(int page, int index)
     Arches::Arch* arch = EditedArch(page);
     if (!arch || index < 0)
         return;
-    study->GetActiveGeometry()->ShowBracketsOnWires(false, nullptr);
+    Arches::PartOf(study->GetActiveGeometry()).ShowBracketsOnWires(false, nullptr);
     arch->SetCurrentShape(pages[page].formComboBox->itemData(index).toInt(), nullptr);
 }
 
@@ -660,7 +663,7 @@ void ArchesTabWidget::SetShowBrackets(int)
     ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
     settings.showBracketsInArchTab = checked;
     settings.Save();
-    scene->bracketsOnArchShown = checked ? 1 : 0;
+    Arches::PartOf(scene).bracketsOnArchShown = checked ? 1 : 0;
     scene->Changed3();
 }
 
@@ -672,7 +675,7 @@ void ArchesTabWidget::CalculateBeginEndShapeClicked()
     if (!scene)
         return;
     // Only a change the user can see is made and recorded; otherwise the panel says so.
-    if (!scene->CalculateBeginEndShape()) {
+    if (!Arches::PartOf(scene).CalculateBeginEndShape()) {
         QMessageBox::information(this, tr("Calculate begin and end of the arches"),
                                  tr("The arches already begin and end at the outermost contact points of "
                                     "the teeth (or no tooth has both contact points): nothing was changed."));
@@ -721,9 +724,11 @@ void ArchesTabWidget::ChangeWidthFlag(int page, bool width33)
     const JawPage& p = pages[page];
     const bool checked = (width33 ? p.width33CheckBox : p.width66CheckBox)->isChecked();
     if (page == kArchesTabWidgetMaxilla)
-        (width33 ? scene->upperWidth33Shown : scene->upperWidth66Shown) = checked;
+        (width33 ? Arches::PartOf(scene).upperWidth33Shown : Arches::PartOf(scene).upperWidth66Shown) =
+            checked;
     else
-        (width33 ? scene->lowerWidth33Shown : scene->lowerWidth66Shown) = checked;
+        (width33 ? Arches::PartOf(scene).lowerWidth33Shown : Arches::PartOf(scene).lowerWidth66Shown) =
+            checked;
     study->NotifyViewsChanged();
     study->NotifyActionsChanged();
 }
@@ -755,7 +760,7 @@ void ArchesTabWidget::SetShowArchesGlobal(int)
     Geometry::Geometry* scene = study->GetActiveGeometry();
     if (!scene)
         return;
-    scene->showArchesGlobal = scene->showArchesGlobal ? 0 : 1;
+    Arches::PartOf(scene).showArchesGlobal = Arches::PartOf(scene).showArchesGlobal ? 0 : 1;
     study->NotifyViewsChanged();
 }
 

@@ -4,6 +4,7 @@
 #include "arches/arch.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenepart.h"
 #include "arches/wirecatalog.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
@@ -777,7 +778,7 @@ void BracketsTabWidget::ShowBracketOnWireChangedSlot(int)
     if (updating || !scene)
         return;
     if (!onWireCheckBox->isChecked()) {
-        scene->ShowBracketsOnWires(false, nullptr);
+        Arches::PartOf(scene).ShowBracketsOnWires(false, nullptr);
         return;
     }
     Arches::Arch* upperArch = scene->GetArchMaxilla();
@@ -785,7 +786,7 @@ void BracketsTabWidget::ShowBracketOnWireChangedSlot(int)
     const bool upper = upperArch && Arches::GetAcceptWireByWireLibrary(upperArch->GetCurrentWireID()) != 0;
     const bool lower = lowerArch && Arches::GetAcceptWireByWireLibrary(lowerArch->GetCurrentWireID()) != 0;
     if (upper && lower) {
-        scene->ShowBracketsOnWires(true, nullptr);
+        Arches::PartOf(scene).ShowBracketsOnWires(true, nullptr);
         return;
     }
     const QString text = upper   ? tr("Can not put brackets on lower wire because this wire has no permision")
@@ -839,7 +840,7 @@ void BracketsTabWidget::PutOnWire(bool resetPositions)
     if (!scene)
         return;
     scene->SetProgressAndTitle(scene->GetProgress(), tr("Checking collisions between teeth").toStdWString());
-    scene->PlaceBracketsOnArch(true, resetPositions, nullptr);
+    Arches::PartOf(scene).PlaceBracketsOnArch(true, resetPositions, nullptr);
 }
 
 void BracketsTabWidget::PutOnWireCheckCollisionsClickedSlot()

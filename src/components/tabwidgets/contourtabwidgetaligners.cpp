@@ -14,6 +14,7 @@
 
 #include "arches/alignersdata.h"
 #include "arches/alignersteps.h"
+#include "arches/archscenepart.h"
 #include "arches/historycommandalignersteps.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
@@ -200,7 +201,7 @@ void ContourTabWidget::CalculateRequiredStepsButtonClickedSlot()
 void ContourTabWidget::NextRequiredStepsButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = study ? SetupScene() : nullptr)
-        scene->NextRequiredStep();
+        Arches::PartOf(scene).NextRequiredStep();
 }
 
 void ContourTabWidget::PreviousRequiredStepsButtonClickedSlot()

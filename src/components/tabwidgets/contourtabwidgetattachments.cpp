@@ -1,6 +1,7 @@
 // The contour panel's attachments (imported from a mesh file or made from the attachment
 // catalogue and glued to a tooth), the attachment and collision switches, and the set-up's
 // display switches.
+#include "arches/archscenepart.h"
 #include "brackets/bracketscenepart.h"
 #include "components/tabwidgets/contourtabwidget.h"
 
@@ -246,7 +247,7 @@ void ContourTabWidget::ShowBracketsOnWiresActionTriggered()
     if (!g || updating)
         return;
     if (!showBracketsOnWiresAction->isChecked()) {
-        g->ShowBracketsOnWires(false, nullptr);
+        Arches::PartOf(g).ShowBracketsOnWires(false, nullptr);
         return;
     }
     auto* upper = g->GetArchMaxilla();
@@ -255,7 +256,7 @@ void ContourTabWidget::ShowBracketsOnWiresActionTriggered()
     const bool lowerAllowed = lower && Arches::GetAcceptWireByWireLibrary(lower->GetCurrentWireID()) != 0;
     const QString title = tr("Can not put brackets on wire");
     if (upperAllowed && lowerAllowed)
-        g->ShowBracketsOnWires(true, nullptr);
+        Arches::PartOf(g).ShowBracketsOnWires(true, nullptr);
     else if (upperAllowed)
         Message(QMessageBox::Critical, nullptr, title,
                 tr("Can not put brackets on lower wire because this wire has no permision"));

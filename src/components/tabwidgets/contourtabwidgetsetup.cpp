@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "arches/archscenepart.h"
 #include "arches/fiorelliarch.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
@@ -631,19 +632,19 @@ void ContourTabWidget::CopyFromBracketsButtonClickedSlot()
     if (!study)
         return;
     if (Geometry::Geometry* scene = SetupScene())
-        scene->SetSetupFromBrackets();
+        Arches::PartOf(scene).SetSetupFromBrackets();
 }
 
 void ContourTabWidget::CopyFrom3DArchButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = ActiveScene())
-        scene->SetSetupFromToothArch();
+        Arches::PartOf(scene).SetSetupFromToothArch();
 }
 
 void ContourTabWidget::CopyFromArchButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = ActiveScene())
-        scene->SetSetupFromWireArch();
+        Arches::PartOf(scene).SetSetupFromWireArch();
 }
 
 void ContourTabWidget::CalculateTeethDistancesButtonClickedSlot()

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "applicationsettings/applicationsettings.h"
+#include "arches/archscenepart.h"
 #include "components/views/baseviewwidget.h"
 #include "components/views/customcellchoice.h"
 #include "geometry/geometry.h"
@@ -712,7 +713,7 @@ void EditToothDistance(GLWidget* view, Studies::Study* study, int code, int kind
     const double value = QInputDialog::getDouble(view, title, label, scene->GetToothDistanceValue(code, kind, side),
                                                  minimum, maximum, 2, &accepted);
     if (accepted)
-        scene->ChangeToothDistance(code, kind, side, static_cast<float>(value));
+        Arches::PartOf(scene).ChangeToothDistance(code, kind, side, static_cast<float>(value));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenepart.h"
 #include "arches/wirecatalog.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"
@@ -603,7 +604,7 @@ TEST_F(AppliancePanels, TheSemiAutomaticDialogMirrorsTheUpperChoiceAndStoresTheM
     dialog.GetLowerChooser()->setCurrentIndex(1);
     EXPECT_EQ(dialog.GetUpperChooser()->currentIndex(), 2);
 
-    for (float& value : fixture.scene->archParameters)
+    for (float& value : Mivo::Arches::PartOf(fixture.scene).archParameters)
         value = -1.0f;
     dialog.OkButtonClickedSlot();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -612,5 +613,5 @@ TEST_F(AppliancePanels, TheSemiAutomaticDialogMirrorsTheUpperChoiceAndStoresTheM
     const float* m = dialog.GetMeasures();
     const float expected[8] = {m[0], m[1], m[2], m[4], m[5], m[6], m[3], m[7]};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(fixture.scene->archParameters[i], expected[i]) << i;
+        EXPECT_EQ(Mivo::Arches::PartOf(fixture.scene).archParameters[i], expected[i]) << i;
 }

@@ -3,6 +3,7 @@
 #include "arches/arch_fakecatalog.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenepart.h"
 #include "arches/archshape.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketscenepart.h"
@@ -207,21 +208,21 @@ TEST_F(ArchesPanelTest, BoltonButtonsFollowTheBoxAndTheGroupUncheckKeepsTheMode)
 TEST_F(ArchesPanelTest, SceneSwitchesAndTheHiddenJaw)
 {
     // The global arches switch inverts whatever it is given.
-    EXPECT_EQ(scene->showArchesGlobal, 0);
+    EXPECT_EQ(Mivo::Arches::PartOf(scene).showArchesGlobal, 0);
     panel->SetShowArchesGlobal(0);
-    EXPECT_EQ(scene->showArchesGlobal, 1);
+    EXPECT_EQ(Mivo::Arches::PartOf(scene).showArchesGlobal, 1);
     panel->SetShowArchesGlobal(2);
-    EXPECT_EQ(scene->showArchesGlobal, 0);
+    EXPECT_EQ(Mivo::Arches::PartOf(scene).showArchesGlobal, 0);
     panel->SetShowArchesGlobal(2);
     panel->Update(study.get());
     EXPECT_TRUE(panel->GetShowArchesCheckBox()->isChecked());
 
     // The width boxes store their own checked state.
     panel->GetMandiblePage().width66CheckBox->setChecked(false);
-    EXPECT_FALSE(scene->lowerWidth66Shown);
-    EXPECT_TRUE(scene->upperWidth66Shown);
+    EXPECT_FALSE(Mivo::Arches::PartOf(scene).lowerWidth66Shown);
+    EXPECT_TRUE(Mivo::Arches::PartOf(scene).upperWidth66Shown);
     panel->MandibleArch66WidthCB_Changed(2);
-    EXPECT_FALSE(scene->lowerWidth66Shown);
+    EXPECT_FALSE(Mivo::Arches::PartOf(scene).lowerWidth66Shown);
 
     // With the lower jaw hidden every control of the lower page is off.
     scene->SetUpperLowerVisible(true, false);
@@ -244,7 +245,7 @@ TEST_F(ArchesPanelTest, SceneSwitchesAndTheHiddenJaw)
     EXPECT_EQ(scene->archesTabVisible, 1);
     panel->SetTabActive(false);
     EXPECT_EQ(scene->archesTabVisible, 0);
-    EXPECT_EQ(scene->bracketsOnArchShown, 0);
+    EXPECT_EQ(Mivo::Arches::PartOf(scene).bracketsOnArchShown, 0);
 
     // Clipping the wires to the bracketed teeth is offered.
     EXPECT_TRUE(panel->GetCalculateBeginEndShapeButton()->isVisibleTo(panel.get()));

@@ -3,6 +3,7 @@
 #include "arches/arch.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenepart.h"
 #include "brackets/bracketscenepart.h"
 #include "history/historymanager.h"
 
@@ -67,7 +68,7 @@ protected:
 TEST_F(ArchEnds, BothArchesEndAtTheirFirstMolars)
 {
     PrepareJaws(scene);
-    scene.CalculateArchLengthsFromBrackets();
+    Mivo::Arches::PartOf(scene).CalculateArchLengthsFromBrackets();
     for (Mivo::Arches::Arch* arch : {&Upper(), &Lower()}) {
         SCOPED_TRACE(arch == &Upper() ? "upper" : "lower");
         EXPECT_NEAR(arch->GetBeginClipping(), 10.0f, 1e-4);
@@ -83,11 +84,11 @@ TEST_F(ArchEnds, OnATiePointOneIsNear)
     PrepareJaws(scene);
     SetupTest::SetToothPoint(Mivo::Brackets::PartOf(scene).brackets[Index(15)], 0,
                              Point(-24, 5, 0)); // 4 from -20 and -28
-    scene.CalculateArchLengthsFromBrackets();
+    Mivo::Arches::PartOf(scene).CalculateArchLengthsFromBrackets();
     EXPECT_NEAR(Upper().GetBeginClipping(), 10.0f, 1e-4); // 16's point 1 lies at -20
     SetupTest::SetToothPoint(Mivo::Brackets::PartOf(scene).brackets[Index(16)], 0, Point(-20, 0, 0));
     SetupTest::SetToothPoint(Mivo::Brackets::PartOf(scene).brackets[Index(16)], 1, Point(-28, 0, 0));
-    scene.CalculateArchLengthsFromBrackets();
+    Mivo::Arches::PartOf(scene).CalculateArchLengthsFromBrackets();
     EXPECT_NEAR(Upper().GetBeginClipping(), 2.0f, 1e-4);
 }
 
@@ -100,7 +101,7 @@ TEST_F(ArchEnds, MissingBracketLeavesItsArch)
         Geometry local(nullptr);
         PrepareJaws(local);
         SetupTest::RemoveBracket(local, missing);
-        local.CalculateArchLengthsFromBrackets();
+        Mivo::Arches::PartOf(local).CalculateArchLengthsFromBrackets();
         const bool upperMissing = missing < 30;
         Mivo::Arches::Arch* upper = local.GetArchMaxilla();
         Mivo::Arches::Arch* lower = local.GetArchMandible();
@@ -129,16 +130,16 @@ TEST_F(ArchEnds, MissingToothFallsBackToTheJaw)
         PrepareJaws(local, jaw.tooth);
         Mivo::Arches::Arch* arch = jaw.tooth < 30 ? static_cast<Mivo::Arches::Arch*>(local.GetArchMaxilla())
                                                   : static_cast<Mivo::Arches::Arch*>(local.GetArchMandible());
-        local.CalculateArchLengthsFromBrackets();
+        Mivo::Arches::PartOf(local).CalculateArchLengthsFromBrackets();
         EXPECT_EQ(arch->GetBeginClipping(), 1.5f);
 
         PlacementTest::AddBox(local, jaw.jawBase)->SetMatrix(Translation(3, 0, 0));
-        local.CalculateArchLengthsFromBrackets();
+        Mivo::Arches::PartOf(local).CalculateArchLengthsFromBrackets();
         EXPECT_NEAR(arch->GetBeginClipping(), 13.0f, 1e-4); // -20 carried to -17
         EXPECT_NEAR(arch->GetEndClipping(), 10.0f, 1e-4);
 
         PlacementTest::AddBox(local, jaw.jawModel)->SetMatrix(Translation(-4, 0, 0));
-        local.CalculateArchLengthsFromBrackets();
+        Mivo::Arches::PartOf(local).CalculateArchLengthsFromBrackets();
         EXPECT_NEAR(arch->GetBeginClipping(), 6.0f, 1e-4); // the jaw model comes first
     }
 }

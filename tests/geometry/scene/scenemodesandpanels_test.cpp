@@ -1,5 +1,6 @@
 // The scene's tool modes, articulator values, step limits, panel flags, visibility
 // switches and display flags: stored value, undo steps, guards and notification order.
+#include "arches/archscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -302,7 +303,7 @@ std::vector<Row> Rows()
          [](const Geometry& g) { return g.IsArticulatorShown() && g.articulatorMatricesDirty == 1; }},
         {"ShowArchesTab",
          none,
-         [](Geometry& g) { g.ShowArchesTab(true); },
+         [](Geometry& g) { Mivo::Arches::PartOf(g).ShowArchesTab(true); },
          0,
          {S, A},
          [](const Geometry& g) { return g.archesTabVisible == 1; }},

@@ -1,6 +1,7 @@
 // The segmentation operations that run the contour job: the cut of the jaws with its return
 // to contour editing, contours rebuilt from the brackets, the semi-automatic set-up, and
 // the two small steps beside them.
+#include "arches/archscenepart.h"
 #include "contours/contourjobrequest.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
@@ -371,7 +372,7 @@ TEST_F(SegmentationJobs, PreviousRequiredStepIsTheLastRequiredStepBelowTheCurren
         s.parameters.colourMapMode = 1;
         ViewRecordingObserver observer;
         s.AddObserver(&observer);
-        s.PreviousRequiredStep();
+        Mivo::Arches::PartOf(s).PreviousRequiredStep();
         EXPECT_EQ(s.initialNamedMatrix, c.expected);
         EXPECT_EQ(s.finalNamedMatrix, c.expected);
         EXPECT_FALSE(s.parameters.colourMapOn);
@@ -452,7 +453,7 @@ TEST_F(SegmentationJobs, SemiAutomaticSetupRunsItsStepsAndCannotBeUndone)
         EXPECT_EQ(s.GetNames().size(), 2u) << "only the initial named matrices";
         EXPECT_TRUE(s.AreBracketsShownOnWires());
         EXPECT_EQ(s.AreBracketsShown(), c.stage == 5) << "brackets are shown on finished teeth only";
-        EXPECT_NE(s.bracketsOnArchShown, 0);
+        EXPECT_NE(Mivo::Arches::PartOf(s).bracketsOnArchShown, 0);
         EXPECT_FALSE(upperRemainder->GetVisibleFlag());
         EXPECT_FALSE(lowerRemainder->GetVisibleFlag());
         EXPECT_TRUE(tooth->GetVisibleFlag());

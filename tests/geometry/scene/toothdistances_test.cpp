@@ -2,6 +2,7 @@
 // curves, the minimum distance of a contact, and what lies under the pointer.
 #include "applicationsettings/applicationsettings.h"
 #include "arches/archcurve.h"
+#include "arches/archscenepart.h"
 #include "arches/fiorelliarch.h"
 #include "geometry/geometryinterproximalcontacts.h"
 #include "history/historymanager.h"
@@ -85,7 +86,7 @@ TEST_F(ToothDistances, StrippingOnTheArchCurveKeepsTheTeeth)
         HistoryManager::Instance().Clear();
         const Mivo::Arches::ArchCurve* curve = c.fdi < 30 ? scene.GetUpperArchRecord() : scene.GetLowerArchRecord();
         const Mivo::Arches::ArchCurve* other = c.fdi < 30 ? scene.GetLowerArchRecord() : scene.GetUpperArchRecord();
-        scene.ChangeToothDistance(Code(c.fdi), 2, c.side, c.amount);
+        Mivo::Arches::PartOf(scene).ChangeToothDistance(Code(c.fdi), 2, c.side, c.amount);
         EXPECT_FLOAT_EQ(curve->GetStripping(Code(c.fdi), c.side), c.amount);
         EXPECT_FLOAT_EQ(scene.GetToothDistanceValue(Code(c.fdi), 2, c.side), c.amount);
         EXPECT_EQ(other->GetStripping(Code(c.fdi), c.side), 0.0f);
@@ -118,7 +119,7 @@ TEST_F(ToothDistances, StrippingOnTheFiorelliArchCarriesTheTeethBehind)
     // The front of the arch on the patient's right runs out towards this direction.
     const Point outwards = SetupTest::kRightBend * (1.0f / SetupTest::kRightBend.DistanceTo(Point(0, 0, 0)));
 
-    scene.ChangeToothDistance(Code(12), 2, 1, 0.5f);
+    Mivo::Arches::PartOf(scene).ChangeToothDistance(Code(12), 2, 1, 0.5f);
     EXPECT_FLOAT_EQ(scene.fiorelliArch.GetStripping(Code(12), 1), 0.5f);
     EXPECT_FLOAT_EQ(scene.GetToothDistanceValue(Code(12), 2, 1), 0.5f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -157,13 +158,13 @@ TEST_F(ToothDistances, MinimumDistanceNeedsAContact)
     SetupTest::MakeFiorelliArch(scene.fiorelliArch);
     GeometryObject* t11 = AddBoxTooth(scene, 11, 0.1f, 8.0f);
     AddBoxTooth(scene, 12, -8.0f, -0.1f);
-    scene.ChangeToothDistance(Code(11), 1, 0, 0.5f);
+    Mivo::Arches::PartOf(scene).ChangeToothDistance(Code(11), 1, 0, 0.5f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     ExpectMatrixNear(t11->GetMatrix(), Matrix());
 
     FindInterproximalContacts(&scene);
     ASSERT_NEAR(GetInterproximalDistance(&scene, Code(11)), 0.2, 1e-5);
-    scene.ChangeToothDistance(Code(11), 1, 0, 0.5f);
+    Mivo::Arches::PartOf(scene).ChangeToothDistance(Code(11), 1, 0, 0.5f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_GT(GetInterproximalDistance(&scene, Code(11)), 0.5f);
     EXPECT_GT(scene.fiorelliArch.GetSpace(Code(12) / 256), 0.0f);
