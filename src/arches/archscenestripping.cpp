@@ -113,19 +113,30 @@ void OpenGapOnWireArch(Geometry& scene, int a, int b, float x);
 
 namespace {
 
+// The two teeth a stripping is between, or false (and the reason logged) when either is
+// missing or not a tooth.
+bool StrippingPair(Geometry& scene, int a, int b, GeometryObject** first, GeometryObject** second)
+{
+    *first = scene.GetToothObject(a);
+    *second = scene.GetToothObject(b);
+    if (!*first || !*second) {
+        Utils::Log("Stripping: from or to object not found");
+        return false;
+    }
+    if (!GeometryObjectTypes::IsToothOrAttachment((*first)->GetType()) ||
+        !GeometryObjectTypes::IsToothOrAttachment((*second)->GetType())) {
+        Utils::Log("Stripping: from or to object are not tooth");
+        return false;
+    }
+    return true;
+}
+
 void OpenGapOnWireArch(Geometry& scene, int a, int b, float x)
 {
-    GeometryObject* first = scene.GetToothObject(a);
-    GeometryObject* second = scene.GetToothObject(b);
-    if (!first || !second) {
-        Utils::Log("Stripping: from or to object not found");
+    GeometryObject* first = nullptr;
+    GeometryObject* second = nullptr;
+    if (!StrippingPair(scene, a, b, &first, &second))
         return;
-    }
-    if (!GeometryObjectTypes::IsToothOrAttachment(first->GetType()) ||
-        !GeometryObjectTypes::IsToothOrAttachment(second->GetType())) {
-        Utils::Log("Stripping: from or to object are not tooth");
-        return;
-    }
     const bool firstIsDistal = (a >= 8 && a <= 15) || (a >= 24 && a <= 31);
     const int reference = firstIsDistal ? a : b;
     Arches::Arch* arch = GeometryObjectTypes::IsUpperJawObject((firstIsDistal ? first : second)->GetType())
@@ -269,17 +280,10 @@ namespace Arches {
 void ArchScenePart::SetToothSpaceOnToothArch(int a, int b, float x)
 {
     using namespace Geometry;
-    GeometryObject* first = scene.GetToothObject(a);
-    GeometryObject* second = scene.GetToothObject(b);
-    if (!first || !second) {
-        Utils::Log("Stripping: from or to object not found");
+    GeometryObject* first = nullptr;
+    GeometryObject* second = nullptr;
+    if (!StrippingPair(scene, a, b, &first, &second))
         return;
-    }
-    if (!GeometryObjectTypes::IsToothOrAttachment(first->GetType()) ||
-        !GeometryObjectTypes::IsToothOrAttachment(second->GetType())) {
-        Utils::Log("Stripping: from or to object are not tooth");
-        return;
-    }
     // The space opens before the member of the pair farther from the midline.
     const bool firstIsDistal = (a >= 8 && a <= 15) || (a >= 24 && a <= 31);
     const int32_t number = (firstIsDistal ? first : second)->GetType() / 256;
