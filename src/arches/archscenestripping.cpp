@@ -131,6 +131,40 @@ bool StrippingPair(Geometry& scene, int a, int b, GeometryObject** first, Geomet
     return true;
 }
 
+// The stripping edits' own undo step, opened with the scene's snapshot.
+History::HistorySet* OpenStrippingSet(Geometry* scene)
+{
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (set)
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr));
+    return set;
+}
+
+// The gum of the jaw of code follows the teeth, the step is committed and the contacts
+// measured again.
+void FinishStripping(Geometry* scene, int32_t code, History::HistorySet* set)
+{
+    scene->CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
+                                       GeometryObjectTypes::IsLowerJawObject(code), set, true);
+    History::HistoryManager::Instance().AddSet(set);
+    FindInterproximalContacts(scene);
+    scene->Changed0();
+    scene->Changed1();
+}
+
+// Every bracketed tooth takes the matrix the arch change gives it, in the set.
+template <class Moved> void CarryBracketedTeeth(Geometry& scene, History::HistorySet* set, const Moved& moved)
+{
+    const std::vector<GeometryObject*> list = scene.GetGeometryObjects();
+    for (GeometryObject* object : list) {
+        if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
+            !StrippingToothBracket(scene, object->GetType()))
+            continue;
+        object->SetMatrixWithHistory(moved(object), set);
+        object->CalculateAxes();
+    }
+}
+
 void OpenGapOnWireArch(Geometry& scene, int a, int b, float x)
 {
     GeometryObject* first = nullptr;
@@ -146,10 +180,9 @@ void OpenGapOnWireArch(Geometry& scene, int a, int b, float x)
         return;
     Arches::ArchToothLayout& layout = arch->GetToothLayout();
 
-    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    History::HistorySet* set = OpenStrippingSet(&scene);
     if (!set)
         return;
-    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
     const WireArchData before = CaptureWireArchData(scene);
     layout.SetToothSpace(reference, 0.0f, set);
     WireArchData after = CaptureWireArchData(scene);
@@ -163,21 +196,9 @@ void OpenGapOnWireArch(Geometry& scene, int a, int b, float x)
         after = CaptureWireArchData(scene);
     }
 
-    const std::vector<GeometryObject*> list = scene.objects;
-    for (GeometryObject* object : list) {
-        if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
-            !StrippingToothBracket(scene, object->GetType()))
-            continue;
-        object->SetMatrixWithHistory(WireMovedMatrix(scene, object, before, after), set);
-        object->CalculateAxes();
-    }
-    const int32_t code = second->GetType();
-    scene.CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
-                                      GeometryObjectTypes::IsLowerJawObject(code), set, true);
-    History::HistoryManager::Instance().AddSet(set);
-    FindInterproximalContacts(&scene);
-    scene.Changed0();
-    scene.Changed1();
+    CarryBracketedTeeth(
+        scene, set, [&](GeometryObject* object) { return WireMovedMatrix(scene, object, before, after); });
+    FinishStripping(&scene, second->GetType(), set);
 }
 
 } // namespace
@@ -201,39 +222,6 @@ void ApplyStripping(Geometry* geometry, int32_t code, float gap)
 }
 
 namespace {
-
-// The stripping edits' own undo step, opened with the scene's snapshot.
-History::HistorySet* OpenStrippingSet(Geometry* scene)
-{
-    History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    if (set)
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr));
-    return set;
-}
-
-// Every bracketed tooth takes the matrix the arch change gives it, in the set.
-// The gum of the tooth's jaw follows, the step is committed and the contacts measured again.
-void FinishStripping(Geometry* scene, int32_t code, History::HistorySet* set)
-{
-    scene->CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
-                                       GeometryObjectTypes::IsLowerJawObject(code), set, true);
-    History::HistoryManager::Instance().AddSet(set);
-    FindInterproximalContacts(scene);
-    scene->Changed0();
-    scene->Changed1();
-}
-
-template <class Moved> void CarryBracketedTeeth(Geometry& scene, History::HistorySet* set, const Moved& moved)
-{
-    const std::vector<GeometryObject*> list = scene.GetGeometryObjects();
-    for (GeometryObject* object : list) {
-        if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
-            !StrippingToothBracket(scene, object->GetType()))
-            continue;
-        object->SetMatrixWithHistory(moved(object), set);
-        object->CalculateAxes();
-    }
-}
 
 // A stripping value of the tooth on the Fiorelli arch (kind 2), the bracketed teeth carried
 // from their old set-up places to the new ones; one undo step.
@@ -288,10 +276,9 @@ void ArchScenePart::SetToothSpaceOnToothArch(int a, int b, float x)
     const bool firstIsDistal = (a >= 8 && a <= 15) || (a >= 24 && a <= 31);
     const int32_t number = (firstIsDistal ? first : second)->GetType() / 256;
 
-    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    History::HistorySet* set = OpenStrippingSet(&scene);
     if (!set)
         return;
-    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
     Arches::FiorelliArch before(&scene);
     before = scene.fiorelliArch;
     scene.fiorelliArch.SetSpace(number, 0.0f, set);
@@ -304,21 +291,10 @@ void ArchScenePart::SetToothSpaceOnToothArch(int a, int b, float x)
         scene.fiorelliArch.SetSpace(number, scene.fiorelliArch.GetSpace(number) + kSpaceStep, nullptr);
     }
 
-    const std::vector<GeometryObject*> list = scene.objects;
-    for (GeometryObject* object : list) {
-        if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
-            !StrippingToothBracket(scene, object->GetType()))
-            continue;
-        object->SetMatrixWithHistory(SetupMovedMatrix(scene, object, before, scene.fiorelliArch), set);
-        object->CalculateAxes();
-    }
-    const int32_t code = second->GetType();
-    scene.CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
-                                      GeometryObjectTypes::IsLowerJawObject(code), set, true);
-    History::HistoryManager::Instance().AddSet(set);
-    FindInterproximalContacts(&scene);
-    scene.Changed0();
-    scene.Changed1();
+    CarryBracketedTeeth(scene, set, [&](GeometryObject* object) {
+        return SetupMovedMatrix(scene, object, before, scene.fiorelliArch);
+    });
+    FinishStripping(&scene, second->GetType(), set);
 }
 
 void ArchScenePart::ChangeToothDistance(int code, int kind, int side, float amount)
