@@ -62,9 +62,9 @@ inline Soup Ellipsoid(double cx, double cy, double cz, double rx, double ry, dou
     return soup;
 }
 
-// The soup as an object of the scene, of the type code given (the scene stores meshes wound
-// the other way round).
-inline GeometryObject* MakeObject(Mivo::Geometry::Geometry& scene, const Soup& soup, int code)
+// The soup as an object of the scene, not yet in its list (the scene stores meshes wound the
+// other way round).
+inline GeometryObject* NewSoupObject(Mivo::Geometry::Geometry& scene, const Soup& soup)
 {
     auto* object = new GeometryObject(&scene, false);
     object->CreateVertices(uint32_t(soup.points.size()));
@@ -79,6 +79,13 @@ inline GeometryObject* MakeObject(Mivo::Geometry::Geometry& scene, const Soup& s
         f.c = uint32_t(soup.triangles[i][0]);
         f.flags = Mivo::Geometry::Face::SmoothFlag;
     }
+    return object;
+}
+
+// The soup as an object of the scene, of the type code given.
+inline GeometryObject* MakeObject(Mivo::Geometry::Geometry& scene, const Soup& soup, int code)
+{
+    GeometryObject* object = NewSoupObject(scene, soup);
     object->SetTypeCode(code);
     object->UpdateBoundBox();
     object->CalculateNormals();

@@ -53,25 +53,39 @@ inline bool MakeSampleJaws(const char* jaw, uint32_t triangles, const QString& o
     return true;
 }
 
+// A binary STL's bytes and its facet count; false when the file cannot be read or is shorter
+// than its count says.
+inline bool ReadStlFacets(const QString& path, QByteArray& bytes, uint32_t& count)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    if (bytes.size() < 84)
+        return false;
+    std::memcpy(&count, bytes.constData() + 80, 4);
+    return uint64_t(bytes.size()) >= 84 + uint64_t(count) * 50;
+}
+
+// The three corners (nine floats) of facet i of a binary STL read by ReadStlFacets.
+inline const char* StlFacetCorners(const QByteArray& bytes, uint32_t i)
+{
+    return bytes.constData() + 84 + size_t(i) * 50 + 12;
+}
+
 // A binary STL as three corners a facet (x mirrored when mirrorX, z shifted by dz), each face
 // smooth; the corners are not merged. False when the file cannot be read or is cut short.
 inline bool ReadStlCorners(const QString& path, Mivo::Geometry::GeometryObject& object, bool mirrorX = false,
                            float dz = 0.0f)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < 84)
-        return false;
+    QByteArray bytes;
     uint32_t count = 0;
-    std::memcpy(&count, bytes.constData() + 80, 4);
-    if (uint64_t(bytes.size()) < 84 + uint64_t(count) * 50)
+    if (!ReadStlFacets(path, bytes, count))
         return false;
     if (!object.CreateVertices(3 * count) || !object.CreateFaces(count))
         return false;
     for (uint32_t i = 0; i < count; ++i) {
-        const char* record = bytes.constData() + 84 + size_t(i) * 50 + 12;
+        const char* record = StlFacetCorners(bytes, i);
         for (uint32_t k = 0; k < 3; ++k) {
             float xyz[3];
             std::memcpy(xyz, record + 12 * k, 12);

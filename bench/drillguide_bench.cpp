@@ -56,22 +56,16 @@ constexpr double kPi = 3.141592653589793;
 // Reads a binary STL into the scene's winding, corners at equal positions shared.
 GeometryObject* ReadJaw(Mivo::Geometry::Geometry& scene, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < 84)
-        return nullptr;
+    QByteArray bytes;
     uint32_t count = 0;
-    std::memcpy(&count, bytes.constData() + 80, 4);
-    if (uint64_t(bytes.size()) < 84 + uint64_t(count) * 50)
+    if (!BenchSupport::ReadStlFacets(path, bytes, count))
         return nullptr;
     std::map<std::tuple<float, float, float>, uint32_t> index;
     std::vector<Point> points;
     std::vector<uint32_t> corners;
     for (uint32_t i = 0; i < count; ++i) {
         float f[9];
-        std::memcpy(f, bytes.constData() + 84 + size_t(i) * 50 + 12, sizeof f);
+        std::memcpy(f, BenchSupport::StlFacetCorners(bytes, i), sizeof f);
         for (int k = 2; k >= 0; --k) {
             const auto key = std::make_tuple(f[3 * k], f[3 * k + 1], f[3 * k + 2]);
             auto it = index.find(key);

@@ -8,6 +8,7 @@
 // volume. Run under "taskset -c 0,1" to hold the job's pool to two cores.
 //   bench_meshboolean [--rounds N] [--stages] [--triangles N,N,...] [upper.stl lower.stl]
 // --stages also prints the job's time per stage (between its progress steps) each round.
+#include "benchcrownsoup.h"
 #include "benchsupport.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
@@ -49,26 +50,16 @@ using Mivo::Geometry::GeometryObject;
 
 namespace {
 
-struct Soup
-{
-    std::vector<Kernel::Point_3> points;
-    std::vector<std::vector<std::size_t>> triangles;
-};
+using BenchCrownSoup::Soup;
 
 bool ReadStl(const QString& path, float dz, Soup& soup)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < 84)
-        return false;
+    QByteArray bytes;
     uint32_t count = 0;
-    std::memcpy(&count, bytes.constData() + 80, 4);
-    if (uint64_t(bytes.size()) < 84 + uint64_t(count) * 50)
+    if (!BenchSupport::ReadStlFacets(path, bytes, count))
         return false;
     for (uint32_t i = 0; i < count; ++i) {
-        const char* record = bytes.constData() + 84 + size_t(i) * 50 + 12;
+        const char* record = BenchSupport::StlFacetCorners(bytes, i);
         std::vector<std::size_t> triangle;
         for (int k = 0; k < 3; ++k) {
             float xyz[3];
@@ -82,22 +73,9 @@ bool ReadStl(const QString& path, float dz, Soup& soup)
     return true;
 }
 
-// The scene stores meshes wound the other way round from their files.
 GeometryObject* MakeObject(Mivo::Geometry::Geometry& scene, const Soup& soup)
 {
-    auto* object = new GeometryObject(&scene, false);
-    object->CreateVertices(uint32_t(soup.points.size()));
-    object->CreateFaces(uint32_t(soup.triangles.size()));
-    for (size_t i = 0; i < soup.points.size(); ++i)
-        object->GetVertices()[i].position = Mivo::Math::Point(
-            float(soup.points[i].x()), float(soup.points[i].y()), float(soup.points[i].z()));
-    for (size_t i = 0; i < soup.triangles.size(); ++i) {
-        Mivo::Geometry::Face& f = object->GetFaces()[i];
-        f.a = uint32_t(soup.triangles[i][2]);
-        f.b = uint32_t(soup.triangles[i][1]);
-        f.c = uint32_t(soup.triangles[i][0]);
-        f.flags = Mivo::Geometry::Face::SmoothFlag;
-    }
+    GeometryObject* object = BenchCrownSoup::NewSoupObject(scene, soup);
     scene.AppendGeometryObject(object);
     return object;
 }
