@@ -88,8 +88,6 @@ struct ClipPath
     // at it starts (ends) its run where its plane meets the scan's edge. scanBorder holds
     // the open edges of the mesh as sorted keys (MeshCheck::Detail::EdgeKey).
     bool m_bOnScanBorder = false;
-    // Taken into the edge before it, which is cut from its own start to this edge's end.
-    bool m_bSkipped = false;
     bool m_bStartAtScanBorder = false;
     bool m_bEndAtScanBorder = false;
     const std::vector<uint64_t>* m_pScanBorder = nullptr;
