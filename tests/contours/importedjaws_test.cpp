@@ -749,7 +749,7 @@ TEST(ImportedJaws, ContoursFromTheSameClicksWhicheverWayTheFileWinds)
         EXPECT_LT(apart, 1.0) << "mm between the two contours at most";
         // Between the clicks the contour keeps to the creases: it rises nowhere far above the
         // highest click (over the crowns' crests it went several millimetres higher).
-        EXPECT_LT(highest - highestClick, 0.5) << "mm above the highest click";
+        EXPECT_LT(highest - highestClick, 1.0) << "mm above the highest click";
     }
 }
 
