@@ -28,13 +28,6 @@ namespace {
 // ends that stands this share of the chord plus this reach (mm) out from the chord's middle.
 constexpr double kEllipseShare = 0.15;
 constexpr double kEllipseReach = 0.6;
-// A way that climbs more than this (mm) above the higher of its two ends is searched again
-// below the higher end plus the headroom, and the way found there taken when it is at most
-// this share of the first one's length: the first way was a detour over the crown. Where
-// two crowns touch, the way over their contact is the short one and stays.
-constexpr double kClimbLimit = 2.0;
-constexpr double kClimbHeadroom = 1.0;
-constexpr double kLowerWayLength = 0.85;
 // A way that goes back along the way to its start for more than this (mm), up towards the
 // crowns, is searched again outside a tube of this radius (mm) round the retraced stretch.
 constexpr double kLongestSpur = 1.5;
@@ -279,50 +272,6 @@ void ToothContour::FindPathOnAllModel(const std::vector<int32_t>& region,
             std::vector<uint32_t> near;
             if (RunSearch(*data, weights, uint32_t(start), uint32_t(end), near))
                 found.swap(near);
-        }
-    }
-    // A way that climbs the crown's side far above both its ends (over the rounded top of a
-    // low crown, or up the contact between two crowded teeth, whose crease weights can make
-    // that cheaper than the way along the gum) is searched again below a ceiling just above
-    // the higher end, inside the region and then beyond it; the first way stays when none is
-    // found there or the one found is not clearly shorter. Up is the region's normal turned
-    // out of the jaw by its winding.
-    if (Math::DoublePointLength(normal) > 0.0) {
-        const DoublePoint up = normal * double(data->Winding());
-        const auto height = [&](uint32_t v) {
-            return Math::DoublePointDotProduct(PathVertexPosition(vertices[v]), up);
-        };
-        const double ends = std::max(height(uint32_t(start)), height(uint32_t(end)));
-        double climb = 0.0;
-        for (uint32_t v : found)
-            climb = std::max(climb, height(v) - ends);
-        if (climb > kClimbLimit) {
-            const double ceiling = ends + kClimbHeadroom;
-            const auto below = [&](uint32_t v) { return height(v) <= ceiling; };
-            for (size_t v = 0; v < data->vertexData.size(); ++v) {
-                data->vertexData[v] = ShortestPathVertexData();
-                data->vertexData[v].allowed = callerAllowed[v] && below(uint32_t(v)) ? 1 : 0;
-            }
-            data->vertexData[size_t(start)].allowed = 1;
-            data->vertexData[size_t(end)].allowed = 1;
-            std::vector<uint32_t> low;
-            bool lowFound = RunSearch(*data, weights, uint32_t(start), uint32_t(end), low);
-            if (!lowFound) {
-                allowBeyondRegion(below);
-                lowFound = RunSearch(*data, weights, uint32_t(start), uint32_t(end), low);
-            }
-            const auto lengthOf = [&](const std::vector<uint32_t>& way) {
-                double sum = 0.0;
-                DoublePoint at = PathVertexPosition(vertices[start]);
-                for (uint32_t v : way) {
-                    const DoublePoint next = PathVertexPosition(vertices[v]);
-                    sum += Math::DoublePointLength(next - at);
-                    at = next;
-                }
-                return sum;
-            };
-            if (lowFound && lengthOf(low) <= kLowerWayLength * lengthOf(found))
-                found.swap(low);
         }
     }
     // A way that leaves its start back along the way that came to it (a pick at the top of
