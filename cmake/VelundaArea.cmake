@@ -239,8 +239,9 @@ function(velunda_layer name)
 endfunction()
 
 # velunda_upward_link(FROM lib TO lib SYMBOLS text)
-# A library that still calls into one above it (or beside it) links that one too: static
-# libraries may link in a cycle. Each such edge is declared once, with the symbols behind it
+# A library that still calls into one above it (or beside it) links that one too, for the
+# link alone (its headers and definitions do not pass down): static libraries may link in a
+# cycle. Each such edge is declared once, with the symbols behind it
 # (SYMBOLS, for the reader), so that the layering check knows it and fails on any edge that
 # is not declared. An edge is removed here once its calls have moved down.
 function(velunda_upward_link)
@@ -248,7 +249,7 @@ function(velunda_upward_link)
   if(NOT ARG_FROM OR NOT ARG_TO OR NOT ARG_SYMBOLS)
     message(FATAL_ERROR "velunda_upward_link needs FROM, TO and SYMBOLS")
   endif()
-  target_link_libraries(${ARG_FROM} PUBLIC ${ARG_TO})
+  target_link_libraries(${ARG_FROM} PRIVATE ${ARG_TO})
   set_property(GLOBAL APPEND PROPERTY VELUNDA_UPWARD_${ARG_FROM} ${ARG_TO})
 endfunction()
 
