@@ -453,6 +453,11 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
             << r.Describe();
         EXPECT_EQ(r.volume > 0.0, jawVolume[j] > 0.0) << "rest wound against its jaw";
     }
+    // Where the scan is sound the rest is too: the panel tells apart no fold of its gum.
+    if (throughMerge) {
+        ASSERT_NE(panel->GetCutNoteLabel(), nullptr);
+        EXPECT_FALSE(panel->GetCutNoteLabel()->isVisible()) << panel->GetCutNoteLabel()->text().toStdString();
+    }
     SegShot(window, "segmentimported_cut.png");
 
     // Next once more: the set-up is prepared (step 8) and the panel turns to it.
