@@ -5,7 +5,6 @@
 #include "geometry/scenecontoursmembers.h"
 #include "geometry/scenedeclarations.h"
 #include "geometry/scenedrawingmembers.h"
-#include "geometry/sceneimplantsmembers.h"
 #include "geometry/scenejobsmembers.h"
 #include "geometry/scenemeasurementsmembers.h"
 #include "geometry/scenepickingmembers.h"
@@ -36,7 +35,6 @@ class Geometry : public GeometryObjectObserver,
                  public NamedMatrices::NamedMatricesManager,
                  public SceneArchesMembers,
                  public SceneMeasurementsMembers,
-                 public SceneImplantsMembers,
                  public SceneCephalometryMembers,
                  public SceneContoursMembers,
                  public SceneStudyMembers,
@@ -49,7 +47,6 @@ class Geometry : public GeometryObjectObserver,
 {
     friend class SceneArchesMembers;
     friend class SceneMeasurementsMembers;
-    friend class SceneImplantsMembers;
     friend class SceneCephalometryMembers;
     friend class SceneContoursMembers;
     friend class SceneStudyMembers;
@@ -165,8 +162,6 @@ public:
     // are never grabbed.
     Moveable* GetManipulatorItem() const;
     Implants::Implant* GetSelectedImplant() const;
-    // The scene's matrix times the implant's current matrix; the identity without one.
-    Math::Matrix GetViewMatrix(const Implants::Implant* implant) const;
     // The scene matrix times the view's own model matrix; the identity without a view.
     Math::Matrix GetViewMatrix(const ViewModelSource* view) const;
 
@@ -363,7 +358,6 @@ private:
     void SwitchContactMapOff();
     bool MayMoveWithinBone(const GeometryObject& object, const Math::Vector& step, bool upper,
                            bool lower) const;
-    bool EndImplantDrag();
     void ApplyToLowerJaw(const Math::Matrix& m, History::HistorySet* set);
     std::vector<GeometryObject*> GetObjectsUnderGroup(const GeometryGroup* group);
     template <class Call> void ForEachObserver(Call call);

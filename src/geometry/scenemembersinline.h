@@ -256,11 +256,6 @@ inline GridSettings* ScenePlacementMembers::GetGridSettings() const
     return Self().axisRecord;
 }
 
-inline void ScenePlacementMembers::EndImplantManipulatorDrag()
-{
-    Self().EndImplantDrag();
-}
-
 inline bool SceneQueriesMembers::GetTiltFlag() const
 {
     return Self().parameters.tiltFlag;

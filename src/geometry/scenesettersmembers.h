@@ -132,10 +132,6 @@ public:
     // hidden; not show: the remembered visibility comes back.
     void ShowOnlySelectedObject(bool show, bool undoable, History::HistorySet* set);
     void HideAllObjects(bool hide);
-    void SetSelectedImplantColor(const ColorRGBA& colour);
-    void RenameSelectedImplant(const std::wstring& name);
-    void MakeSelectedAbutmentLeading();
-    void MakeSelectedImplantLeading();
     void SortByTypeCode();
     // Panel flags.
     void SetDrillGuidePanelVisible(bool visible);
@@ -210,7 +206,6 @@ public:
     void ApplySelectionTransformation();
     void ApplyAllTransformations();
     void GetJawPresence(bool& upper, bool& lower) const;
-    bool AreAllImplantsVisible() const;
     bool HasSplines() const;
     bool AreAllSplinesVisible() const;
     // Lets the user take back an attachment change that aligner data rest on; always true.

@@ -18,6 +18,7 @@
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "implants/implant.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantslibrary.h"
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
@@ -364,7 +365,7 @@ TEST_F(DragHooksWindow, TheSelectedImplantMovesWithControlAndTurnsWithShiftOneUn
     jaw->SetVisible(false, nullptr);
     Matrix placement;
     placement.RotateX(90.0f);
-    ASSERT_TRUE(scene->CreateImplant(library.GetImplantAt(0), placement));
+    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(library.GetImplantAt(0), placement));
     ASSERT_EQ(scene->implants.size(), 1u);
     Mivo::Implants::Implant* implant = scene->implants[0];
     ASSERT_EQ(scene->GetParameters().selectedImplant, 0);
