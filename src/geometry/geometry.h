@@ -1,7 +1,6 @@
 #pragma once
 
 #include "geometry/scenearchesmembers.h"
-#include "geometry/scenecephalometrymembers.h"
 #include "geometry/scenecontoursmembers.h"
 #include "geometry/scenedeclarations.h"
 #include "geometry/scenedrawingmembers.h"
@@ -35,7 +34,6 @@ class Geometry : public GeometryObjectObserver,
                  public NamedMatrices::NamedMatricesManager,
                  public SceneArchesMembers,
                  public SceneMeasurementsMembers,
-                 public SceneCephalometryMembers,
                  public SceneContoursMembers,
                  public SceneStudyMembers,
                  public SceneDrawingMembers,
@@ -47,7 +45,6 @@ class Geometry : public GeometryObjectObserver,
 {
     friend class SceneArchesMembers;
     friend class SceneMeasurementsMembers;
-    friend class SceneCephalometryMembers;
     friend class SceneContoursMembers;
     friend class SceneStudyMembers;
     friend class SceneDrawingMembers;
@@ -181,7 +178,6 @@ public:
     Contours::ToothContour* GetToothContour(int index) const;
     Contours::ToothContour* GetToothContourByIndex(int index) const { return GetToothContour(index); }
 
-    Cephalometry::Cephalometry* GetCephalometry();
     void GetSetupStepPosition(int* position, int* count) const;
 
     // Plain accessors.
@@ -209,7 +205,6 @@ public:
     int32_t GetStateValue() const { return parameters.stateValue; }
     int32_t GetPickFlags() const { return pickFlags; }
     uint8_t GetSetupStepsFlag() const { return setupStepsFlag; }
-    Cephalometry::Cephalometry* GetActiveCephalometry() const { return activeCephalometry; }
     Selection* GetFaceSelection() const { return selection; }
     bool IsToolMode32() const { return parameters.toolMode == 32; }
     bool IsToolMode33() const { return parameters.toolMode == 33; }
@@ -334,7 +329,6 @@ public:
     // they were accepted for cutting; both owned.
     std::map<int32_t, Contours::ToothContour*> jobToothContours;
     std::map<int32_t, Contours::ToothContour*> loadedToothContours;
-    Cephalometry::Cephalometry* activeCephalometry; // not owned
     // Password digests of the three study locks and the shared unlock digest.
     std::string lockTexts[10];
     std::vector<Studies::GeometryAttachementFile*> noteAttachments; // owned

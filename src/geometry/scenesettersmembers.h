@@ -60,8 +60,6 @@ public:
     void SetFrontXRayImageRotation(float value, bool record);
     void SetXRayAdjustments(int a, int b, int c, int d, int e, bool record);
     void SetPlacedPicture(int position, int id, bool record, History::HistorySet* set, bool shown);
-    void AttachCephalometryToXRay(Cephalometry::Cephalometry* cephalometry);
-    void SetCephalometry(Cephalometry::Cephalometry* cephalometry);
     void SetSegmentationStepFlag(bool value, History::HistorySet* set);
     void SetContourTabVisible(bool value);
     // The set-up panel flag: the contours and cone previews are drawn while it is set.

@@ -9,6 +9,7 @@
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrycontour.h"
 #include "cephalometry/cephalometryhelpline.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "components/views/glwidget.h"
 #include "components/widgets/mytoolbar.h"
 #include "filedialogdriver.h"
@@ -501,7 +502,7 @@ TEST(DragHooksTracingWindow, OutlinePointsAndHelpLineEndsFollowThePointerOneUndo
     ASSERT_NE(window.GetStudy(), nullptr);
     Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
-    Mivo::Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
+    Mivo::Cephalometry::Cephalometry* tracing = Mivo::Cephalometry::PartOf(scene).GetCephalometry();
     ASSERT_NE(tracing, nullptr);
     ASSERT_EQ(tracing->contours.size(), 1u);
     ASSERT_EQ(tracing->helpLines.size(), 1u);

@@ -3,6 +3,7 @@
 // started and finishes every drag at the release. The view decides nothing about the
 // scene's tools itself.
 #include "brackets/bracketscenepart.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "components/views/glwidget.h"
 #include "components/views/glwidgetbaseorientation.h"
 
@@ -754,7 +755,7 @@ void GLWidget::SceneRelease()
             break;
         }
         scene->FinishToolDrag();
-        scene->CephalometryMouseRelease();
+        Cephalometry::PartOf(scene).CephalometryMouseRelease();
         scene->ClearViewLineDrag();
         scene->CommitDragHistory();
         scene->ClearSuperimpositionPointDrags();
