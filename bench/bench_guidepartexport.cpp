@@ -19,6 +19,7 @@
 #include "implants/guidepartexporter.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 
 using Mivo::Geometry::GeometryObject;
@@ -98,7 +99,7 @@ int main(int argc, char** argv)
         Mivo::Math::Matrix placement;
         placement.Translate(i * 12.0f, 0.0f, 0.0f);
         placement.RotateX(float(i));
-        if (!scene.CreateImplant(&type, placement)) {
+        if (!Mivo::Implants::PartOf(scene).CreateImplant(&type, placement)) {
             std::fprintf(stderr, "cannot build the implants\n");
             return 1;
         }

@@ -197,10 +197,12 @@ function(velunda_sanitized_sources area var)
   set(${var} ${kept} PARENT_SCOPE)
 endfunction()
 
-# velunda_layer(name DIRS ... RECURSE ... EXCLUDE ... DEPS ...)
-# One library of a build layer. Each layer links only the layers below it.
+# velunda_layer(name DIRS ... RECURSE ... EXCLUDE ... DEPS ... [PCH_FROM target])
+# One library of a build layer. Each layer links only the layers below it. PCH_FROM takes the
+# precompiled headers of a library below instead of building its own: the headers are the
+# same for every library, and each build of them costs a compile.
 function(velunda_layer name)
-  cmake_parse_arguments(ARG "" "" "DIRS;RECURSE;EXCLUDE;EXTRA;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH_FROM" "DIRS;RECURSE;EXCLUDE;EXTRA;DEPS" ${ARGN})
   velunda_collect(srcs DIRS ${ARG_DIRS} RECURSE ${ARG_RECURSE} EXCLUDE ${ARG_EXCLUDE})
   list(APPEND srcs ${ARG_EXTRA})
   set(has_cpp FALSE)
@@ -220,5 +222,49 @@ function(velunda_layer name)
   velunda_werror(${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  target_precompile_headers(${name} PRIVATE ${VELUNDA_PCH_HEADERS})
+  if(ARG_PCH_FROM)
+    target_precompile_headers(${name} REUSE_FROM ${ARG_PCH_FROM})
+  else()
+    target_precompile_headers(${name} PRIVATE ${VELUNDA_PCH_HEADERS})
+  endif()
+  # The layering check reads which of the program's libraries each one stands on.
+  set(below)
+  foreach(dep IN LISTS ARG_DEPS)
+    if(dep MATCHES "^velunda_")
+      list(APPEND below ${dep})
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY VELUNDA_LAYERED_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY VELUNDA_BELOW_${name} ${below})
+endfunction()
+
+# velunda_upward_link(FROM lib TO lib SYMBOLS text)
+# A library that still calls into one above it (or beside it) links that one too, for the
+# link alone (its headers and definitions do not pass down): static libraries may link in a
+# cycle. Each such edge is declared once, with the symbols behind it
+# (SYMBOLS, for the reader), so that the layering check knows it and fails on any edge that
+# is not declared. An edge is removed here once its calls have moved down.
+function(velunda_upward_link)
+  cmake_parse_arguments(ARG "" "FROM;TO" "SYMBOLS" ${ARGN})
+  if(NOT ARG_FROM OR NOT ARG_TO OR NOT ARG_SYMBOLS)
+    message(FATAL_ERROR "velunda_upward_link needs FROM, TO and SYMBOLS")
+  endif()
+  target_link_libraries(${ARG_FROM} PRIVATE ${ARG_TO})
+  set_property(GLOBAL APPEND PROPERTY VELUNDA_UPWARD_${ARG_FROM} ${ARG_TO})
+endfunction()
+
+# velunda_write_layering()
+# Writes <build>/layering.txt for scripts/scene-layering: one line per library of the layers,
+# "<name> <archive> below=<libraries it stands on> upward=<declared upward edges>".
+function(velunda_write_layering)
+  get_property(libraries GLOBAL PROPERTY VELUNDA_LAYERED_LIBRARIES)
+  set(text "")
+  foreach(lib IN LISTS libraries)
+    get_property(below GLOBAL PROPERTY VELUNDA_BELOW_${lib})
+    get_property(upward GLOBAL PROPERTY VELUNDA_UPWARD_${lib})
+    list(JOIN below "," below)
+    list(JOIN upward "," upward)
+    string(APPEND text "${lib} $<TARGET_FILE:${lib}> below=${below} upward=${upward}\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/layering.txt CONTENT "${text}")
 endfunction()

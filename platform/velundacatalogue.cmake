@@ -24,7 +24,13 @@ function(velunda_catalogue_library target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS})
   velunda_catalogue_exports_only(${target})
   add_dependencies(velunda ${target})
-  set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/${ARG_LOADER} TARGET_DIRECTORY velunda_model
+  # The loader is compiled into the library of its folder (brackets/x.cpp: velunda_brackets).
+  string(REGEX REPLACE "/.*$" "" loader_folder "${ARG_LOADER}")
+  set(loader_library velunda_${loader_folder})
+  if(NOT TARGET ${loader_library})
+    message(FATAL_ERROR "${ARG_LOADER}: no library ${loader_library} builds it")
+  endif()
+  set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/${ARG_LOADER} TARGET_DIRECTORY ${loader_library}
     APPEND PROPERTY COMPILE_DEFINITIONS "${ARG_NAME_MACRO}=\"${target}\"")
 
   if(VELUNDA_BUILD_TESTS)

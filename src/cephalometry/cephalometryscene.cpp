@@ -1,8 +1,9 @@
 // The scene's side of the tracings on its X-ray pictures: the panel's notifications, the
-// picture the X-ray index names and its tracing.
+// picture the X-ray index names and its tracing, and the tracings' sizes.
 #include "cephalometry/cephalometryscene.h"
 
 #include "cephalometry/cephalometry.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 
@@ -28,15 +29,30 @@ Images::InternalImage* GetXRayPicture(const Geometry& scene)
     return scene.internalImages[static_cast<size_t>(index)];
 }
 
-Cephalometry::Cephalometry* Geometry::GetCephalometry()
+} // namespace Geometry
+
+namespace Cephalometry {
+
+Cephalometry* CephalometryScenePart::GetCephalometry() const
 {
-    Images::InternalImage* picture = GetXRayPicture(*this);
-    Cephalometry::Cephalometry* cephalometry = picture ? picture->GetCephalometry() : nullptr;
+    Images::InternalImage* picture = Geometry::GetXRayPicture(scene);
+    Cephalometry* cephalometry = picture ? picture->GetCephalometry() : nullptr;
     // The tracing notifies the scene that asks for it.
-    if (cephalometry && cephalometry->GetGeometry() != this)
-        cephalometry->SetGeometry(this);
+    if (cephalometry && cephalometry->GetGeometry() != &scene)
+        cephalometry->SetGeometry(&scene);
     return cephalometry;
 }
 
-} // namespace Geometry
+// The adjustments keep the landmark size and the label size after the picture's three.
+int32_t CephalometryScenePart::GetCephalometryPointSize() const
+{
+    return scene.parameters.pictureDisplayValues[3];
+}
+
+int32_t CephalometryScenePart::GetCephalometryLabelSize() const
+{
+    return scene.parameters.pictureDisplayValues[4];
+}
+
+} // namespace Cephalometry
 } // namespace Mivo

@@ -1,6 +1,7 @@
-// Tracing on the scene's X-ray picture: the view's mouse events go through the scene to
-// the tracing of that picture, and the cephalometry panel chooses the analysis here.
-#include "geometry/geometry.h"
+// Tracing on the scene's X-ray picture: the view's mouse events go through the
+// cephalometry's part to the tracing of that picture, and the cephalometry panel chooses the
+// analysis here.
+#include "cephalometry/cephalometryscenepart.h"
 
 #include <QString>
 
@@ -9,6 +10,7 @@
 
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryscene.h"
+#include "geometry/geometry.h"
 #include "geometry/picturelistcreator.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -17,7 +19,7 @@
 #include "math/plane.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Cephalometry {
 
 namespace {
 
@@ -29,12 +31,12 @@ constexpr float kPointRadius = 1.0f;
 
 // The picture the tracing works on: the scene's X-ray picture (one analysis per tracing);
 // null when the index names none.
-Images::InternalImage* CurrentPicture(const Geometry& scene)
+Images::InternalImage* CurrentPicture(const Geometry::Geometry& scene)
 {
-    return GetXRayPicture(scene);
+    return Geometry::GetXRayPicture(scene);
 }
 
-Cephalometry::Cephalometry* CurrentTracing(const Geometry& scene)
+Cephalometry* CurrentTracing(const Geometry::Geometry& scene)
 {
     Images::InternalImage* picture = CurrentPicture(scene);
     return picture ? picture->GetCephalometry() : nullptr;
@@ -42,19 +44,19 @@ Cephalometry::Cephalometry* CurrentTracing(const Geometry& scene)
 
 } // namespace
 
-bool ScenePickingMembers::GetPicturePoint(const Math::Point& rayStart, const Math::Vector& rayDirection,
-                                          Math::Point* out) const
+bool CephalometryScenePart::GetPicturePoint(const Math::Point& rayStart, const Math::Vector& rayDirection,
+                                            Math::Point* out) const
 {
-    if (!CurrentPicture(Self()))
+    if (!CurrentPicture(scene))
         return false;
     // The picture lies in the plane of its kept corners turned by 90 degrees about z, in
     // the scene's own frame; the ray comes in world coordinates.
     Math::Matrix turn;
     turn.RotateZ(90.0f);
-    const Math::Point a = Self().xRayPictureCorners[0].Transform(turn);
-    const Math::Point b = Self().xRayPictureCorners[1].Transform(turn);
-    const Math::Point c = Self().xRayPictureCorners[2].Transform(turn);
-    Math::Matrix back = Self().parameters.sceneMatrix;
+    const Math::Point a = scene.xRayPictureCorners[0].Transform(turn);
+    const Math::Point b = scene.xRayPictureCorners[1].Transform(turn);
+    const Math::Point c = scene.xRayPictureCorners[2].Transform(turn);
+    Math::Matrix back = scene.parameters.sceneMatrix;
     if (!back.Invert())
         return false;
     const Math::Point start = rayStart.Transform(back);
@@ -76,42 +78,42 @@ bool ScenePickingMembers::GetPicturePoint(const Math::Point& rayStart, const Mat
     return true;
 }
 
-void ScenePickingMembers::CephalometryMouseMove(const Math::Point& point, const Math::Point& second,
-                                                bool flag)
+void CephalometryScenePart::CephalometryMouseMove(const Math::Point& point, const Math::Point& second,
+                                                  bool flag)
 {
-    if (Cephalometry::Cephalometry* tracing = CurrentTracing(Self()))
+    if (Cephalometry* tracing = CurrentTracing(scene))
         tracing->MoveCurrentContour(Math::Vector(second - point), flag);
 }
 
-void ScenePickingMembers::CephalometryMouseMoveCurrent(const Math::Point& point, const Math::Point& second,
-                                                       bool flag)
+void CephalometryScenePart::CephalometryMouseMoveCurrent(const Math::Point& point, const Math::Point& second,
+                                                         bool flag)
 {
-    if (Cephalometry::Cephalometry* tracing = CurrentTracing(Self()))
+    if (Cephalometry* tracing = CurrentTracing(scene))
         tracing->MoveCurrentContourCentre(Math::Vector(second - point), flag);
 }
 
-void ScenePickingMembers::CephalometryMouseMoveOnPicture(const Math::Point& rayStart,
-                                                         const Math::Vector& rayDirection, const Math::Point&,
-                                                         bool flag)
+void CephalometryScenePart::CephalometryMouseMoveOnPicture(const Math::Point& rayStart,
+                                                           const Math::Vector& rayDirection,
+                                                           const Math::Point&, bool flag)
 {
-    Cephalometry::Cephalometry* tracing = CurrentTracing(Self());
+    Cephalometry* tracing = CurrentTracing(scene);
     Math::Point hit;
     if (tracing && GetPicturePoint(rayStart, rayDirection, &hit))
         tracing->MoveActiveContourPoint(hit, flag);
 }
 
-void ScenePickingMembers::CephalometryMouseRelease()
+void CephalometryScenePart::CephalometryMouseRelease()
 {
-    if (Cephalometry::Cephalometry* tracing = CurrentTracing(Self()))
+    if (Cephalometry* tracing = CurrentTracing(scene))
         tracing->ClearActiveContourPoint();
 }
 
-int ScenePickingMembers::CephalometryMousePress(const Math::Point& rayStart, const Math::Vector& rayDirection,
-                                                bool move)
+int CephalometryScenePart::CephalometryMousePress(const Math::Point& rayStart,
+                                                  const Math::Vector& rayDirection, bool move)
 {
-    if (Self().parameters.toolMode != kTracingToolMode)
+    if (scene.parameters.toolMode != kTracingToolMode)
         return 0;
-    Cephalometry::Cephalometry* tracing = CurrentTracing(Self());
+    Cephalometry* tracing = CurrentTracing(scene);
     Math::Point hit;
     if (!tracing || !GetPicturePoint(rayStart, rayDirection, &hit))
         return 0;
@@ -133,28 +135,28 @@ int ScenePickingMembers::CephalometryMousePress(const Math::Point& rayStart, con
     return 1;
 }
 
-void ScenePickingMembers::ChangeCephalometryAnalysis(const std::wstring& name)
+void CephalometryScenePart::ChangeCephalometryAnalysis(const std::wstring& name)
 {
     // Without a current picture there is nothing to trace on (and nothing to own a new
     // tracing).
-    Images::InternalImage* picture = CurrentPicture(Self());
+    Images::InternalImage* picture = CurrentPicture(scene);
     if (!picture)
         return;
-    Cephalometry::Cephalometry* tracing = picture->GetCephalometry();
+    Cephalometry* tracing = picture->GetCephalometry();
     if (!tracing) {
-        tracing = new (std::nothrow) Cephalometry::Cephalometry(&Self());
+        tracing = new (std::nothrow) Cephalometry(&scene);
         if (!tracing)
             return;
         picture->SetCephalometry(tracing);
     }
     auto* set = new (std::nothrow) History::HistorySet();
     tracing->LoadAnalysis(name);
-    Self().cephalometryTabVisible = 1;
+    scene.cephalometryTabVisible = 1;
     // The tracing is shown alone: both jaws leave every view.
     for (int view = 0; view < 6; ++view)
-        Self().SetViewJaws(false, false, view, set);
-    Self().Changed2();
-    Self().Changed1();
+        scene.SetViewJaws(false, false, view, set);
+    scene.Changed2();
+    scene.Changed1();
     if (set) {
         if (set->IsEmpty())
             delete set;
@@ -163,5 +165,5 @@ void ScenePickingMembers::ChangeCephalometryAnalysis(const std::wstring& name)
     }
 }
 
-} // namespace Geometry
+} // namespace Cephalometry
 } // namespace Mivo

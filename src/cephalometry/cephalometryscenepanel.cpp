@@ -1,11 +1,12 @@
-// What the cephalometry panel sets on the scene: the X-ray adjustments, the tracing of the
-// X-ray picture and the compared tracing, the landmark and soft-tissue tool modes, the jaws
-// of the views and the reset of a tracing.
-#include "geometry/geometry.h"
+// What the cephalometry panel sets on the scene through the cephalometry's part: the X-ray adjustments, the
+// tracing of the X-ray picture and the compared tracing, the landmark and soft-tissue tool modes, the jaws of
+// the views and the reset of a tracing.
+#include "cephalometry/cephalometryscenepart.h"
 
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryscene.h"
 #include "cephalometry/historycommandcephalometry.h"
+#include "geometry/geometry.h"
 #include "geometry/picturelistcreator.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -16,79 +17,89 @@
 #include <new>
 
 namespace Mivo {
-namespace Geometry {
+namespace Cephalometry {
 
 // The adjustments are kept as (gamma, brightness, contrast, landmark size, label size).
-int32_t SceneCephalometryMembers::GetBrightness() const
+int32_t CephalometryScenePart::GetBrightness() const
 {
-    return Self().parameters.pictureDisplayValues[1];
+    return scene.parameters.pictureDisplayValues[1];
 }
 
-int32_t SceneCephalometryMembers::GetContrast() const
+int32_t CephalometryScenePart::GetContrast() const
 {
-    return Self().parameters.pictureDisplayValues[2];
+    return scene.parameters.pictureDisplayValues[2];
 }
 
-int32_t SceneCephalometryMembers::GetGamma() const
+int32_t CephalometryScenePart::GetGamma() const
 {
-    return Self().parameters.pictureDisplayValues[0];
+    return scene.parameters.pictureDisplayValues[0];
 }
 
-void SceneCephalometryMembers::SetCephalometryAdjustments(int brightness, int contrast, int gamma,
-                                                          int pointSize, int labelSize, bool record)
+void CephalometryScenePart::SetCephalometryAdjustments(int brightness, int contrast, int gamma, int pointSize,
+                                                       int labelSize, bool record)
 {
-    Self().SetXRayAdjustments(brightness, contrast, gamma, pointSize, labelSize, record);
+    scene.SetXRayAdjustments(brightness, contrast, gamma, pointSize, labelSize, record);
 }
 
-void SceneCephalometryMembers::SetCompareCephalometry(Cephalometry::Cephalometry* cephalometry)
+void CephalometryScenePart::SetCompareCephalometry(Cephalometry* cephalometry)
 {
     // The compared tracing's own step and the actions notification.
-    Self().SetCephalometry(cephalometry);
+    SetCephalometry(cephalometry);
 }
 
-void SceneSettersMembers::AttachCephalometryToXRay(Cephalometry::Cephalometry* cephalometry)
+void CephalometryScenePart::AttachCephalometryToXRay(Cephalometry* cephalometry)
 {
     const std::vector<Images::InternalImage*> pictures =
-        Images::PictureListCreator::GetInternalImageList(Self().study, false, QString(), false);
-    const int index = Self().parameters.xRayIndex;
+        Images::PictureListCreator::GetInternalImageList(scene.study, false, QString(), false);
+    const int index = scene.parameters.xRayIndex;
     if (index < 0 || static_cast<size_t>(index) >= pictures.size() || !pictures[index])
         return;
     pictures[index]->SetCephalometry(cephalometry);
 }
 
-void SceneSettersMembers::SetCephalometry(Cephalometry::Cephalometry* cephalometry)
+void CephalometryScenePart::SetCephalometry(Cephalometry* cephalometry)
 {
     History::HistoryManager::Instance().AddCommand(new (
-        std::nothrow) History::Cephalometry::HistoryCommandCephalometry(nullptr, 9, cephalometry, &Self()));
-    Self().activeCephalometry = cephalometry;
-    Self().Changed1();
+        std::nothrow) History::Cephalometry::HistoryCommandCephalometry(nullptr, 9, cephalometry, &scene));
+    activeCephalometry = cephalometry;
+    scene.Changed1();
 }
 
-void SceneCephalometryMembers::SetViewJawsVisible(bool upper, bool lower, int view, History::HistorySet* set)
+void CephalometryScenePart::SetCephalometryPointMode(History::HistorySet* set)
 {
-    Self().SetViewJaws(upper, lower, view, set);
+    scene.SetToolMode(28, set);
 }
 
-void SceneCephalometryMembers::ResetCephalometry(const std::wstring&)
+void CephalometryScenePart::SetDrawSoftTissueMode()
 {
-    Images::InternalImage* picture = GetXRayPicture(Self());
+    scene.SetToolMode(33, nullptr);
+}
+
+void CephalometryScenePart::SetViewJawsVisible(bool upper, bool lower, int view, History::HistorySet* set)
+{
+    scene.SetViewJaws(upper, lower, view, set);
+}
+
+void CephalometryScenePart::ResetCephalometry(const std::wstring&)
+{
+    Images::InternalImage* picture = Geometry::GetXRayPicture(scene);
     if (!picture)
         return;
-    Cephalometry::Cephalometry* tracing = Self().GetCephalometry();
+    Cephalometry* tracing = GetCephalometry();
     if (!tracing) {
-        tracing = new (std::nothrow) Cephalometry::Cephalometry(&Self());
+        tracing = new (std::nothrow) Cephalometry(&scene);
         if (!tracing)
             return;
         picture->SetCephalometry(tracing);
     }
     auto* set = new (std::nothrow) History::HistorySet();
     tracing->StartTracing(set);
-    Self().ShowCephalometryTab(true, true, set);
+    scene.ShowCephalometryTab(true, true, set);
     if (set)
         History::HistoryManager::Instance().AddSet(set);
-    Self().Changed2();
-    Self().Changed1();
+    scene.Changed2();
+    scene.Changed1();
 }
 
-} // namespace Geometry
+} // namespace Cephalometry
 } // namespace Mivo

@@ -3,6 +3,8 @@
 // on the models.
 #include "cephalometry/cephalometryscenepart.h"
 
+#include <QtGlobal>
+
 #include <new>
 
 #include "cephalometry/cephalometry.h"
@@ -37,6 +39,11 @@ constexpr float kTracingGrabRadius = 1.0f;
 
 CephalometryScenePart::CephalometryScenePart(Geometry::Geometry& scene) : Geometry::ScenePart(scene) {}
 
+void CephalometryScenePart::Clear()
+{
+    activeCephalometry = nullptr;
+}
+
 void CephalometryScenePart::DrawOnXRayPicture(Images::InternalImage* xRay, bool a, bool b)
 {
     Geometry::Geometry& g = scene;
@@ -47,19 +54,19 @@ void CephalometryScenePart::DrawOnXRayPicture(Images::InternalImage* xRay, bool 
         tracing->OGLRender(sceneMatrix.m, false, true, true, true, a, b);
     }
     // The second tracing, superimposed in its own placement.
-    Cephalometry* compared = g.GetCompareCephalometry();
-    if (g.cephalometryComparison && compared) {
+    Cephalometry* compared = GetCompareCephalometry();
+    if (cephalometryComparison && compared) {
         g.RecordDraw("CompareCephalometry", compared,
-                     {1.0, g.cephalometryShowLandmarks ? 1.0 : 0.0, g.cephalometryShowLines ? 1.0 : 0.0,
-                      g.cephalometryShowSoftTissues ? 1.0 : 0.0, 0.0, 0.0});
-        compared->OGLRender(sceneMatrix.m, true, g.cephalometryShowLandmarks, g.cephalometryShowLines,
-                            g.cephalometryShowSoftTissues, false, false);
+                     {1.0, cephalometryShowLandmarks ? 1.0 : 0.0, cephalometryShowLines ? 1.0 : 0.0,
+                      cephalometryShowSoftTissues ? 1.0 : 0.0, 0.0, 0.0});
+        compared->OGLRender(sceneMatrix.m, true, cephalometryShowLandmarks, cephalometryShowLines,
+                            cephalometryShowSoftTissues, false, false);
     }
 }
 
 void CephalometryScenePart::TakeXRayPoint(const Math::GeometryObjectPoint& hit, bool elementTest)
 {
-    Cephalometry* cephalometry = scene.GetCephalometry();
+    Cephalometry* cephalometry = GetCephalometry();
     if (!cephalometry)
         return;
     const bool control = Utils::GetModifierKeysState().control;
@@ -103,7 +110,7 @@ void CephalometryScenePart::TakeXRayPoint(const Math::GeometryObjectPoint& hit, 
 
 bool CephalometryScenePart::PickXRayHandle(const Math::Point& point, int* kind, int* index, int elements[2])
 {
-    Cephalometry* cephalometry = scene.GetCephalometry();
+    Cephalometry* cephalometry = GetCephalometry();
     if (!cephalometry)
         return false;
     for (size_t i = 0; i < cephalometry->landmarks.size(); ++i) {
@@ -141,7 +148,7 @@ bool CephalometryScenePart::PickXRayHandle(const Math::Point& point, int* kind, 
 
 void CephalometryScenePart::MoveXRayLandmark(int index, const Math::Point& point, bool first)
 {
-    if (Cephalometry* cephalometry = scene.GetCephalometry())
+    if (Cephalometry* cephalometry = GetCephalometry())
         cephalometry->SetPointPosition(index, point, nullptr, first);
 }
 
@@ -156,14 +163,14 @@ bool CephalometryScenePart::OwnsAdditionalPoint(int mode) const
 {
     if (mode != kToothLandmarkMode)
         return false;
-    Cephalometry* cephalometry = scene.GetCephalometry();
+    Cephalometry* cephalometry = GetCephalometry();
     return cephalometry && cephalometry->IsCurrentPointToothPoint();
 }
 
 bool CephalometryScenePart::PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point* out)
 {
     // A tooth landmark of the tracing takes its place on the models.
-    Cephalometry* cephalometry = scene.GetCephalometry();
+    Cephalometry* cephalometry = GetCephalometry();
     if (!cephalometry)
         return false;
     Math::GeometryObjectPoint hit;
@@ -183,7 +190,8 @@ void CephalometryScenePart::DragTracingElement(Geometry::Geometry& scene, int ki
                                                const int elements[2], const Math::GeometryObjectPoint& point,
                                                bool first)
 {
-    Cephalometry* tracing = scene.GetCephalometry();
+    CephalometryScenePart* part = ScenePartOf(scene);
+    Cephalometry* tracing = part ? part->GetCephalometry() : nullptr;
     if (!tracing)
         return;
     if (kind == kTracingPointDrag) {
@@ -195,6 +203,34 @@ void CephalometryScenePart::DragTracingElement(Geometry::Geometry& scene, int ki
     }
     if (kind == kHelpLineEndDrag)
         tracing->SetHelpLinePoint(point.point, elements[0], elements[1], first);
+}
+
+// ---------------------------------------------------------------- the part of a scene
+
+CephalometryScenePart* ScenePartOf(Geometry::Geometry& scene)
+{
+    for (const auto& part : scene.GetSceneParts())
+        if (auto* cephalometry = dynamic_cast<CephalometryScenePart*>(part.get()))
+            return cephalometry;
+    return nullptr;
+}
+
+const CephalometryScenePart* ScenePartOf(const Geometry::Geometry& scene)
+{
+    return ScenePartOf(const_cast<Geometry::Geometry&>(scene));
+}
+
+CephalometryScenePart& PartOf(Geometry::Geometry& scene)
+{
+    CephalometryScenePart* part = ScenePartOf(scene);
+    if (!part)
+        qFatal("A scene without its cephalometry's part");
+    return *part;
+}
+
+const CephalometryScenePart& PartOf(const Geometry::Geometry& scene)
+{
+    return PartOf(const_cast<Geometry::Geometry&>(scene));
 }
 
 } // namespace Cephalometry

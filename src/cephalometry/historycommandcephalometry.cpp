@@ -4,6 +4,7 @@
 #include "cephalometry/cephalometrycontour.h"
 #include "cephalometry/cephalometryhelpline.h"
 #include "cephalometry/cephalometrypoint.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 
@@ -111,7 +112,7 @@ void HistoryCommandCephalometry::Swap()
     }
     if (kind == 9) {
         if (geometry)
-            std::swap(held, geometry->activeCephalometry);
+            std::swap(held, ::Mivo::Cephalometry::PartOf(geometry).activeCephalometry);
         return;
     }
     ::Mivo::Cephalometry::Cephalometry* analysis = Analysis();

@@ -39,8 +39,8 @@ struct ContourJobRequest
     std::vector<int> failedTeeth;
     // What to mend, per refused tooth where the job knows it (see GeometryJobContour).
     std::vector<std::wstring> reasons;
-    // Per jaw whose rest still folds through its gum after a cut that otherwise held: the
-    // jaw (0 lower, 1 upper) and the teeth its fault lies at (see GeometryJobContour).
+    // Per jaw whose rest folds through itself where its scan already did, after a cut that
+    // held: the jaw (0 lower, 1 upper) and the teeth its fault lies at (see GeometryJobContour).
     std::vector<std::pair<int, std::vector<int32_t>>> restFaults;
 
     // Runs the job behind the scene's Progress; the result is the job's ok flag.

@@ -1,12 +1,17 @@
 #include "contours/geometryjobcontour.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
+
+#include <QCoreApplication>
+#include <QString>
 
 #include "brackets/bracket.h"
 #include "brackets/bracketscenepart.h"
 #include "contours/geometryobjecthelperdata.h"
 #include "contours/historycommandtoothcontourpoint.h"
+#include "contours/meshcheck.h"
 #include "contours/toothcontour.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
@@ -120,9 +125,25 @@ void GeometryJobContour::DoThreadJob()
     }
     bool clipped = false;
     if (bClipTeeth) {
+        // The jaw models as the cut finds them: it takes them out of the scene, and their undo
+        // records keep them until the run is over.
+        std::vector<const GeometryObject*> jawModels[2];
+        for (const GeometryObject* object : owner->GetGeometryObjects()) {
+            const int32_t code = object ? object->GetType() : -1;
+            if (code >= 0x0000 && code <= 0x00FF)
+                jawModels[1].push_back(object);
+            else if (code >= 0x10000 && code <= 0x100FF)
+                jawModels[0].push_back(object);
+        }
         clipped = ClipTeethByTeethContour(pSet);
         if (!clipped) {
             Utils::Log("GeometryJobContour::ClipTeethByTeethContour() failed");
+            ok = false;
+        } else if (!restFaults.empty() && RefuseTeethAtRestFaults(jawModels)) {
+            // A rest whose gum folds through itself is no sound model: the merge and any
+            // boolean on it would fail later, far from the cause. The teeth whose holes the
+            // fold lies at are refused instead, each with what to mend.
+            clipped = false;
             ok = false;
         }
     }
@@ -166,6 +187,56 @@ void GeometryJobContour::DoThreadJob()
             pSet = nullptr;
         }
     }
+}
+
+bool GeometryJobContour::RefuseTeethAtRestFaults(const std::vector<const GeometryObject*> jawModels[2])
+{
+    // How far from a tooth's contour the scan's own crossings excuse the fold of the rest there.
+    constexpr float kScanFoldReach = 3.0f;
+    bool refused = false;
+    for (RestFault& fault : restFaults) {
+        std::vector<int32_t> excused;
+        for (int32_t tooth : fault.teeth) {
+            const Contours::ToothContour* contour = owner ? owner->GetToothContour(tooth) : nullptr;
+            // Where the scan itself cuts into itself by the tooth (a wall folded over at the
+            // scan's end), no fill can leave a rest that does not: the teeth are cut and the
+            // fold is told apart.
+            bool scanFolds = false;
+            if (contour && !contour->points.empty() && fault.jaw >= 0 && fault.jaw < 2) {
+                Math::Point lo = contour->points.front().point, hi = lo;
+                for (const GeometryObjectPoint& p : contour->points) {
+                    lo = Math::Point(std::min(lo.x, p.point.x), std::min(lo.y, p.point.y), std::min(lo.z, p.point.z));
+                    hi = Math::Point(std::max(hi.x, p.point.x), std::max(hi.y, p.point.y), std::max(hi.z, p.point.z));
+                }
+                const std::vector<Math::Point> box = {
+                    Math::Point(lo.x - kScanFoldReach, lo.y - kScanFoldReach, lo.z - kScanFoldReach),
+                    Math::Point(hi.x + kScanFoldReach, hi.y + kScanFoldReach, hi.z + kScanFoldReach)};
+                for (const GeometryObject* model : jawModels[fault.jaw])
+                    scanFolds = scanFolds || Contours::MeshCheck::Inspect(*model, true, &box).crossings > 0;
+            }
+            if (scanFolds) {
+                excused.push_back(tooth);
+                continue;
+            }
+            if (std::find(failedTeeth.begin(), failedTeeth.end(), tooth) != failedTeeth.end())
+                continue;
+            const QString number = QString::number((tooth / 8 + 1) * 10 + tooth % 8 + 1);
+            errors.push_back(contour ? contour->GetName() : number.toStdWString());
+            failedTeeth.push_back(tooth);
+            reasons.push_back(QCoreApplication::translate("Geometry",
+                                                          "the gum left where the hole of %1 meets its neighbour's "
+                                                          "folds through itself; pick the points of %1 between the "
+                                                          "teeth a little further from the neighbour's")
+                                  .arg(number)
+                                  .toStdWString());
+            refused = true;
+        }
+        fault.teeth = excused;
+    }
+    restFaults.erase(std::remove_if(restFaults.begin(), restFaults.end(),
+                                    [](const RestFault& fault) { return fault.teeth.empty(); }),
+                     restFaults.end());
+    return refused;
 }
 
 void GeometryJobContour::ExtendRegionAlongPath(Geometry& scene, int32_t typeCode,

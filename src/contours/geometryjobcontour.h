@@ -44,6 +44,11 @@ public:
     // object were last emptied, where they left the region (those vertices of the paths and
     // two rings round them).
     void ExtendRegionAlongPath(Geometry& scene, int32_t typeCode, std::vector<int32_t>& region);
+    // The teeth named by restFaults refused: each one's name, number and what to mend added
+    // to errors, failedTeeth and reasons (once per tooth), except where the jaw's scan
+    // (jawModels, [0] lower, [1] upper, as the cut found them) cuts into itself within a few
+    // millimetres of the tooth's contour: those stay in restFaults. True when any was refused.
+    bool RefuseTeethAtRestFaults(const std::vector<const GeometryObject*> jawModels[2]);
     // --- end of building one tooth's contour ---
 
     // --- Cutting the jaws into teeth (geometryjobcontourclip.cpp) ---
@@ -84,8 +89,9 @@ public:
     // no more is known than the tooth).
     std::vector<std::wstring> reasons;
     // Where the fill of a jaw's rest still folds through the gum after the cut: the jaw
-    // ([0] lower, [1] upper as in jawWinding) and the teeth whose holes it lies at. The
-    // teeth themselves are not refused for it; the rest is kept and the fault reported.
+    // ([0] lower, [1] upper as in jawWinding) and the teeth whose holes it lies at. The run
+    // then fails with those teeth refused, but for teeth where the scan itself cuts into
+    // itself: those stay here, the teeth cut, the fold told apart (RefuseTeethAtRestFaults).
     struct RestFault
     {
         int jaw;

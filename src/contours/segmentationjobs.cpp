@@ -235,8 +235,8 @@ bool ToothSegmentation(Geometry::Geometry& scene, std::wstring& errorText, Histo
     }
 
     if (ok) {
-        // The teeth are cut and closed; a rest whose gum fill still folds through the jaw is
-        // told apart, by the teeth whose holes it lies at, without refusing them.
+        // The teeth are cut and closed; a rest that folds through itself only where the scan
+        // itself did is told apart, by the teeth whose holes it lies at, without refusing them.
         errorText.clear();
         for (const auto& fault : cut.restFaults) {
             QStringList numbers;
@@ -244,8 +244,9 @@ bool ToothSegmentation(Geometry::Geometry& scene, std::wstring& errorText, Histo
                 numbers << QString::fromStdWString(FdiNumber(tooth));
             if (!errorText.empty())
                 errorText += L'\n';
-            errorText += QCoreApplication::translate("Geometry", "the gum of the %1 jaw left after the cut folds "
-                                                                 "through itself at %2; the teeth are cut")
+            errorText += QCoreApplication::translate("Geometry", "the scan of the %1 jaw folds through itself at "
+                                                                 "%2, and the gum left after the cut with it; the "
+                                                                 "teeth are cut")
                              .arg(fault.first == 1 ? QCoreApplication::translate("Geometry", "upper")
                                                    : QCoreApplication::translate("Geometry", "lower"))
                              .arg(numbers.join(QStringLiteral(", ")))

@@ -51,7 +51,7 @@ Geometry::Geometry(Studies::Study* study)
       progress(nullptr), pickedItem(nullptr), pickedKind(0), pendingOperation(0), measurementsTabVisible(0),
       measurementsTabVisible2(0), analysisTabVisible(0), ipaTabVisible(0), motionTabVisible(0),
       setupTabVisible(0), xRayShown(0), notesTabVisible(0), archesTabVisible(0), cephalometryTabVisible(0),
-      pickingAllowed(1), activeCephalometry(nullptr), selection(nullptr), setupScene(0), comparisonScene(0)
+      pickingAllowed(1), selection(nullptr), setupScene(0), comparisonScene(0)
 {
     // The subsystems' parts first: they make their records of the scene as it is made (the
     // arches' part its arch wires and arch curves).
@@ -149,7 +149,6 @@ void Geometry::Clear()
     // The study's records: region notes, attached files, note attachments and consultation
     // notes (the scene owns those as it owns its region notes).
     DeleteNotesAndFiles(*this);
-    activeCephalometry = nullptr;
 }
 
 void Geometry::AddScenePart(std::unique_ptr<ScenePart> part)

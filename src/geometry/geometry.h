@@ -1,11 +1,9 @@
 #pragma once
 
 #include "geometry/scenearchesmembers.h"
-#include "geometry/scenecephalometrymembers.h"
 #include "geometry/scenecontoursmembers.h"
 #include "geometry/scenedeclarations.h"
 #include "geometry/scenedrawingmembers.h"
-#include "geometry/sceneimplantsmembers.h"
 #include "geometry/scenejobsmembers.h"
 #include "geometry/scenemeasurementsmembers.h"
 #include "geometry/scenepickingmembers.h"
@@ -36,8 +34,6 @@ class Geometry : public GeometryObjectObserver,
                  public NamedMatrices::NamedMatricesManager,
                  public SceneArchesMembers,
                  public SceneMeasurementsMembers,
-                 public SceneImplantsMembers,
-                 public SceneCephalometryMembers,
                  public SceneContoursMembers,
                  public SceneStudyMembers,
                  public SceneDrawingMembers,
@@ -49,8 +45,6 @@ class Geometry : public GeometryObjectObserver,
 {
     friend class SceneArchesMembers;
     friend class SceneMeasurementsMembers;
-    friend class SceneImplantsMembers;
-    friend class SceneCephalometryMembers;
     friend class SceneContoursMembers;
     friend class SceneStudyMembers;
     friend class SceneDrawingMembers;
@@ -165,8 +159,6 @@ public:
     // are never grabbed.
     Moveable* GetManipulatorItem() const;
     Implants::Implant* GetSelectedImplant() const;
-    // The scene's matrix times the implant's current matrix; the identity without one.
-    Math::Matrix GetViewMatrix(const Implants::Implant* implant) const;
     // The scene matrix times the view's own model matrix; the identity without a view.
     Math::Matrix GetViewMatrix(const ViewModelSource* view) const;
 
@@ -186,7 +178,6 @@ public:
     Contours::ToothContour* GetToothContour(int index) const;
     Contours::ToothContour* GetToothContourByIndex(int index) const { return GetToothContour(index); }
 
-    Cephalometry::Cephalometry* GetCephalometry();
     void GetSetupStepPosition(int* position, int* count) const;
 
     // Plain accessors.
@@ -214,7 +205,6 @@ public:
     int32_t GetStateValue() const { return parameters.stateValue; }
     int32_t GetPickFlags() const { return pickFlags; }
     uint8_t GetSetupStepsFlag() const { return setupStepsFlag; }
-    Cephalometry::Cephalometry* GetActiveCephalometry() const { return activeCephalometry; }
     Selection* GetFaceSelection() const { return selection; }
     bool IsToolMode32() const { return parameters.toolMode == 32; }
     bool IsToolMode33() const { return parameters.toolMode == 33; }
@@ -339,7 +329,6 @@ public:
     // they were accepted for cutting; both owned.
     std::map<int32_t, Contours::ToothContour*> jobToothContours;
     std::map<int32_t, Contours::ToothContour*> loadedToothContours;
-    Cephalometry::Cephalometry* activeCephalometry; // not owned
     // Password digests of the three study locks and the shared unlock digest.
     std::string lockTexts[10];
     std::vector<Studies::GeometryAttachementFile*> noteAttachments; // owned
@@ -363,7 +352,6 @@ private:
     void SwitchContactMapOff();
     bool MayMoveWithinBone(const GeometryObject& object, const Math::Vector& step, bool upper,
                            bool lower) const;
-    bool EndImplantDrag();
     void ApplyToLowerJaw(const Math::Matrix& m, History::HistorySet* set);
     std::vector<GeometryObject*> GetObjectsUnderGroup(const GeometryGroup* group);
     template <class Call> void ForEachObserver(Call call);

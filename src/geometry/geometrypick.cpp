@@ -332,8 +332,8 @@ bool ScenePickingMembers::TransformGeometryObjectPoint(const Math::GeometryObjec
 
 // ---------------------------------------------------------------- X-ray picture
 
-bool SceneCephalometryMembers::PickXRayPicturePoint(float x, float y, const Math::Matrix& view,
-                                                    Math::GeometryObjectPoint* out, bool boundsCheck)
+bool ScenePickingMembers::PickXRayPicturePoint(float x, float y, const Math::Matrix& view,
+                                               Math::GeometryObjectPoint* out, bool boundsCheck)
 {
     if (!IsXRayPictureShown(Self()))
         return false;
@@ -409,8 +409,8 @@ bool SceneCephalometryMembers::PickXRayPicturePoint(float x, float y, const Math
     return true;
 }
 
-bool SceneCephalometryMembers::PickXRayPoint(float x, float y, const Math::Matrix& view,
-                                             Math::GeometryObjectPoint* out, bool elementTest, bool drag)
+bool ScenePickingMembers::PickXRayPoint(float x, float y, const Math::Matrix& view,
+                                        Math::GeometryObjectPoint* out, bool elementTest, bool drag)
 {
     Math::GeometryObjectPoint hit;
     if (!PickXRayPicturePoint(x, y, view, &hit, true))

@@ -425,8 +425,9 @@ void ScenePlacementMembers::EndSelectionDrag()
 {
     if (!Self().IsSelectionMoveGuardOpen(false))
         return;
-    if (Self().EndImplantDrag())
-        return;
+    for (const auto& part : Self().sceneParts)
+        if (part->EndSelectionMove())
+            return;
     if (!Self().parameters.selectionIsObject) {
         if (GeometryGroup* group = Self().FindSelectedGroupForMove())
             group->ClearMoveFlags();
@@ -458,8 +459,9 @@ void ScenePlacementMembers::EndSelectionAxisDrag()
 {
     if (!Self().IsSelectionMoveGuardOpen(false))
         return;
-    if (Self().EndImplantDrag())
-        return;
+    for (const auto& part : Self().sceneParts)
+        if (part->EndSelectionMove())
+            return;
     if (Self().parameters.selectionIsObject) {
         GeometryObject* object = Self().FindSelectedObjectForMove();
         if (!object || !object->IsVisible())

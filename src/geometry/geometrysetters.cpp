@@ -431,7 +431,8 @@ void SceneSettersMembers::SetDrillGuideInsertDiameter(float value, bool record)
     if (record)
         RecordSnapshot(&Self());
     Self().parameters.insertDiameter = value;
-    Self().RebuildImplants();
+    for (const auto& part : Self().sceneParts)
+        part->InsertValuesChanged();
 }
 
 void SceneSettersMembers::SetDrillGuideInsertHeightToStopper(float value, bool record)
@@ -439,7 +440,8 @@ void SceneSettersMembers::SetDrillGuideInsertHeightToStopper(float value, bool r
     if (record)
         RecordSnapshot(&Self());
     Self().parameters.insertHeightToStopper = value;
-    Self().RebuildImplants();
+    for (const auto& part : Self().sceneParts)
+        part->InsertValuesChanged();
 }
 
 namespace {

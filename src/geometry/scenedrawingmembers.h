@@ -21,7 +21,6 @@ public:
     // (geometrydraw.cpp).
     void OGLRender(int firstType, int lastType);
     void OGLRenderSeeThroughObjects(float alpha);
-    void OGLRenderImplants(float alpha);
     // Appliances, measurements and pictures (geometrysubdraws.cpp; the contours' three in
     // contours/toothcontourscene.cpp). The handles pass of the parts (the bracket's mid
     // points with Shift held).

@@ -24,12 +24,7 @@ public:
     void CalculateStepMovements(GeometryObject* object);
     bool HasLowerTeethMovementInStep(const int& step) const;
     void NextSetupStep();
-    // The inserts (or sleeves) of the visible implants joined into one file; the work is
-    // the implants' (implants/implantscenejobs.cpp).
-    void MergeAndExportInserts(const std::wstring& fileName);
-    void MergeAndExportSleeves(const std::wstring& fileName);
     void ExportBracketsXml(const std::wstring& fileName);
-    void RebuildImplants();
     void RemoveConsultationNote(uint8_t id, Studies::CustomViewLayout& layout);
     void NudgeLowerJaw();
     // --- end of attachments and scene commands ---
@@ -188,14 +183,6 @@ public:
     // The contour of the active tooth from its picked points (at least 4); false only when
     // the job ran and failed.
     bool CreateToothContour();
-    // The implants' jobs, forwarded to their launchers in implants/implantscenejobs.cpp.
-    // A new drill guide from the drill-guide record, one undo step; booleanFailed tells
-    // that one of the job's booleans failed (the guide is added all the same).
-    bool CreateDrillGuide(bool withSleeves, bool solidBase, bool* booleanFailed);
-    // The selected object replaced by its copy cut by the implants' bodies (or with their
-    // inserts or abutments subtracted or added); one undo step; false when nothing came.
-    bool CutHolesForImplants();
-    bool CutOrAddInserts(bool cut, bool inserts);
     // Every selected object (each object of the selected group) minus the prism of the
     // cutting outline extruded along its depth vector, one undo step. False, nothing
     // changed, with fewer than three outline points, nothing selected or a failed cut.

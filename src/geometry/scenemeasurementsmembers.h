@@ -66,10 +66,7 @@ public:
     SceneKeyState keyState;
     // --- end of tab orders, pictures and splitting ---
 
-    // --- Implants and drawing aids (geometrydrawingaids.cpp) ---
-    // A new implant of the library record at the placement, built and selected, one undo
-    // step; false when it cannot be built.
-    bool CreateImplant(const Implants::ImplantSettings* type, const Math::Matrix& placement);
+    // --- Drawing aids (geometrydrawingaids.cpp) ---
     // Copies of the group of id and of its parent groups up the chain, innermost first,
     // under free ids; not added to the scene.
     std::list<GeometryGroup*>& CopyGroupChain(std::list<GeometryGroup*>& out, int groupId);
@@ -86,7 +83,7 @@ public:
     void DrawTextAt(float x, float y, const std::wstring& text, int colour, float pointSize);
     void DrawLabelBox(double x1, double y1, double x2, double y2, const std::vector<std::wstring>& lines,
                       int colour, int a, int b);
-    // --- end of implants and drawing aids ---
+    // --- end of drawing aids ---
 };
 
 } // namespace Geometry

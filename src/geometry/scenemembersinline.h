@@ -46,31 +46,6 @@ inline bool SceneSettersMembers::IsIPATabShown() const
     return Self().ipaTabVisible != 0;
 }
 
-inline int32_t SceneCephalometryMembers::GetCephalometryPointSize() const
-{
-    return Self().parameters.pictureDisplayValues[3];
-}
-
-inline int32_t SceneCephalometryMembers::GetCephalometryLabelSize() const
-{
-    return Self().parameters.pictureDisplayValues[4];
-}
-
-inline Cephalometry::Cephalometry* SceneCephalometryMembers::GetCompareCephalometry() const
-{
-    return Self().activeCephalometry;
-}
-
-inline void SceneCephalometryMembers::SetCephalometryPointMode(History::HistorySet* set)
-{
-    Self().SetToolMode(28, set);
-}
-
-inline void SceneCephalometryMembers::SetDrawSoftTissueMode()
-{
-    Self().SetToolMode(33, nullptr);
-}
-
 inline int32_t SceneContoursMembers::GetSetupPictureIndex() const
 {
     return Self().parameters.secondPictureIndex;
@@ -254,11 +229,6 @@ inline void ScenePlacementMembers::SetShowGrid(bool value)
 inline GridSettings* ScenePlacementMembers::GetGridSettings() const
 {
     return Self().axisRecord;
-}
-
-inline void ScenePlacementMembers::EndImplantManipulatorDrag()
-{
-    Self().EndImplantDrag();
 }
 
 inline bool SceneQueriesMembers::GetTiltFlag() const

@@ -229,6 +229,13 @@ public:
     // settings asks); false when the part lays no brackets out.
     virtual bool LayBracketsOnWires(bool, bool, History::HistorySet*) { return false; }
 
+    // The release of a selection move in the views: true when the part's item took the move
+    // (the scene then leaves the selected objects alone).
+    virtual bool EndSelectionMove() { return false; }
+    // The drill guide's insert values in the scene's parameters changed: the part builds the
+    // items that depend on them again.
+    virtual void InsertValuesChanged() {}
+
     // The scene releases its contents: the part deletes the items of the scene it owns.
     virtual void Clear() {}
 

@@ -147,20 +147,14 @@ public:
     // True when a part took the key.
     bool OfferKeyToParts(SceneKey key);
 
-    // Tracing on the current picture (cephalometry/cephalometryscenemouse.cpp): the view's
-    // mouse events passed on to the cephalometry of the scene's current picture (nothing
-    // happens without one).
-    void CephalometryMouseMove(const Math::Point& point, const Math::Point& second, bool flag);
-    void CephalometryMouseMoveCurrent(const Math::Point& point, const Math::Point& second, bool flag);
-    void CephalometryMouseMoveOnPicture(const Math::Point& rayStart, const Math::Vector& rayDirection,
-                                        const Math::Point& point, bool flag);
-    void CephalometryMouseRelease();
-    // 0 nothing, 1 a point added, 8 a point taken for moving.
-    int CephalometryMousePress(const Math::Point& rayStart, const Math::Vector& rayDirection, bool move);
-    void ChangeCephalometryAnalysis(const std::wstring& name);
-    // True when the ray meets the plane of the current picture; out receives the point.
-    bool GetPicturePoint(const Math::Point& rayStart, const Math::Vector& rayDirection,
-                         Math::Point* out) const;
+    // --- X-ray picture picks (geometrypick.cpp) ---
+    // The point on the X-ray picture placed in the scene under the device point (its face
+    // field the triangle index), and without drag the parts' action of the tool mode on it.
+    bool PickXRayPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out,
+                       bool elementTest, bool drag);
+    // The geometric pick on the picture alone; boundsCheck keeps the hit inside the picture.
+    bool PickXRayPicturePoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out,
+                              bool boundsCheck);
     // Swaps two entries of the scene's picture list; nothing is recorded or notified.
     void SwapInternalImages(int first, int second);
 

@@ -163,14 +163,6 @@ public:
                              bool record);
     void EndSelectionDrag();
     void EndSelectionAxisDrag();
-    // One step of a drag on the selected implant's manipulator, whose handle the press
-    // picked (PickImplantManipulator): an arrow moves the implant along its axis by the step,
-    // a ring turns it from a to c. The first step of a drag records the implant's placement,
-    // so a whole drag is one undo step.
-    void DragImplantManipulator(const Math::Matrix& view, const Math::Point& a, const Math::Point& c,
-                                const Math::Vector& step, bool record);
-    // The release of that drag: the implant is no longer moving.
-    void EndImplantManipulatorDrag();
     // axis: 1, 2 or 4 (a ring code 8, 16 or 32 to turn); amount in wheel units (120 a notch).
     void MoveSelectionByWheel(int axis, int amount);
     void RotateSelectionByWheel(int axis, int amount);

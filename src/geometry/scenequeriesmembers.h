@@ -18,9 +18,6 @@ public:
     // job failed. Forwarded to the arches' aligner code (arches/alignersteps.h).
     bool CalculateSetupSteps();
     void CalculateTeethDistances();
-    // The safety-zone report of the implants; false when the check cannot run. The work is
-    // the implants' (implants/implantscenejobs.cpp).
-    bool CheckImplantsSafetyZones(std::wstring* first, std::wstring* second);
     bool HasAlternativeGeometryObjects() const;
     void CalculateAllObjectsAxes();
     // Live collision check of the selected object or group while it is dragged.

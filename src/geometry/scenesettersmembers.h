@@ -60,8 +60,6 @@ public:
     void SetFrontXRayImageRotation(float value, bool record);
     void SetXRayAdjustments(int a, int b, int c, int d, int e, bool record);
     void SetPlacedPicture(int position, int id, bool record, History::HistorySet* set, bool shown);
-    void AttachCephalometryToXRay(Cephalometry::Cephalometry* cephalometry);
-    void SetCephalometry(Cephalometry::Cephalometry* cephalometry);
     void SetSegmentationStepFlag(bool value, History::HistorySet* set);
     void SetContourTabVisible(bool value);
     // The set-up panel flag: the contours and cone previews are drawn while it is set.
@@ -132,10 +130,6 @@ public:
     // hidden; not show: the remembered visibility comes back.
     void ShowOnlySelectedObject(bool show, bool undoable, History::HistorySet* set);
     void HideAllObjects(bool hide);
-    void SetSelectedImplantColor(const ColorRGBA& colour);
-    void RenameSelectedImplant(const std::wstring& name);
-    void MakeSelectedAbutmentLeading();
-    void MakeSelectedImplantLeading();
     void SortByTypeCode();
     // Panel flags.
     void SetDrillGuidePanelVisible(bool visible);
@@ -210,7 +204,6 @@ public:
     void ApplySelectionTransformation();
     void ApplyAllTransformations();
     void GetJawPresence(bool& upper, bool& lower) const;
-    bool AreAllImplantsVisible() const;
     bool HasSplines() const;
     bool AreAllSplinesVisible() const;
     // Lets the user take back an attachment change that aligner data rest on; always true.

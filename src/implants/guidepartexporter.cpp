@@ -9,6 +9,7 @@
 #include "geometry/geometryobject.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "utils/log.h"
 
@@ -102,7 +103,7 @@ ImplantLayer* GuidePartExporter::PrepareGuidePart(const Geometry::Geometry& scen
     if (!part->Build())
         return nullptr;
     part->MarkGenerated();
-    part->layerMatrix = scene.GetViewMatrix(&implant);
+    part->layerMatrix = Implants::PartOf(scene).GetViewMatrix(&implant);
     return part;
 }
 
@@ -112,7 +113,8 @@ GuidePartExporter::Result GuidePartExporter::Export(Geometry::Geometry& scene,
                                                     bool checkSafetyZones)
 {
     Result result;
-    if (checkSafetyZones && !scene.CheckImplantsSafetyZones(&result.first, &result.second)) {
+    if (checkSafetyZones &&
+        !Implants::PartOf(scene).CheckImplantsSafetyZones(&result.first, &result.second)) {
         result.status = Status::SafetyZonesMeet;
         return result;
     }

@@ -9,6 +9,7 @@
 #include "implants/guidinglayer.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 
 namespace Mivo {
@@ -119,7 +120,7 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool axisLine, 
         DrawSelectionBox();
 
     const Geometry::GeometryParameters* shown = owner ? &owner->GetParameters() : nullptr;
-    const bool showGuiding = owner && owner->showGuidingLayer;
+    const bool showGuiding = owner && Implants::PartOf(owner).showGuidingLayer;
     double tilt = 0.0, abutmentOffset = 0.0, abutmentRotation = 0.0;
     bool hasAbutmentLine = false;
     if (!shown || !shown->showImplants)

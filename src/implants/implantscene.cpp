@@ -1,8 +1,8 @@
-// The implants' work on the scene's implant list: creation, visibility, the selected
+// The implants' part's work on the scene's implant list: creation, visibility, the selected
 // implant's values and leading flags, drawing, rebuilding and the manipulator drag; also
 // the implants' answers when the scene moves with its matrix and when it gathers scan
 // bodies for an upload.
-#include "implants/implantscene.h"
+#include "implants/implantscenepart.h"
 
 #include <GL/gl.h>
 
@@ -22,7 +22,6 @@
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
 #include "implants/implantparameters.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "math/point.h"
 #include "math/vector.h"
@@ -73,13 +72,13 @@ void CommitImplantDragSet(History::HistorySet* set)
 
 } // namespace
 
-bool AreAllImplantsVisible(const Geometry::Geometry& scene)
+bool ImplantScenePart::AreAllImplantsVisible() const
 {
     return std::all_of(scene.implants.begin(), scene.implants.end(),
                        [](const Implant* implant) { return !implant || implant->IsVisible(); });
 }
 
-bool CreateImplant(Geometry::Geometry& scene, const ImplantSettings* type, const Math::Matrix& placement)
+bool ImplantScenePart::CreateImplant(const ImplantSettings* type, const Math::Matrix& placement)
 {
     if (!type)
         return false;
@@ -103,7 +102,7 @@ bool CreateImplant(Geometry::Geometry& scene, const ImplantSettings* type, const
     return true;
 }
 
-Math::Matrix ImplantViewMatrix(const Geometry::Geometry& scene, const Implant* implant)
+Math::Matrix ImplantScenePart::GetViewMatrix(const Implant* implant) const
 {
     if (!implant)
         return Math::Matrix();
@@ -112,7 +111,7 @@ Math::Matrix ImplantViewMatrix(const Geometry::Geometry& scene, const Implant* i
     return result;
 }
 
-void SetSelectedImplantColour(Geometry::Geometry& scene, const Geometry::ColorRGBA& colour)
+void ImplantScenePart::SetSelectedImplantColor(const Geometry::ColorRGBA& colour)
 {
     Implant* implant = scene.GetSelectedImplant();
     if (!implant)
@@ -126,23 +125,23 @@ void SetSelectedImplantColour(Geometry::Geometry& scene, const Geometry::ColorRG
     scene.Changed1();
 }
 
-void RenameSelectedImplant(Geometry::Geometry& scene, const std::wstring& name)
+void ImplantScenePart::RenameSelectedImplant(const std::wstring& name)
 {
     if (Implant* implant = scene.GetSelectedImplant())
         implant->GetParameters().name = name;
 }
 
-void MakeSelectedAbutmentLeading(Geometry::Geometry& scene)
+void ImplantScenePart::MakeSelectedAbutmentLeading()
 {
     MakeSelectedImplantTheOnly(scene, &ImplantParameters::leadingAbutment);
 }
 
-void MakeSelectedImplantLeading(Geometry::Geometry& scene)
+void ImplantScenePart::MakeSelectedImplantLeading()
 {
     MakeSelectedImplantTheOnly(scene, &ImplantParameters::leading);
 }
 
-void DrawImplants(Geometry::Geometry& scene, float alpha)
+void ImplantScenePart::OGLRenderImplants(float alpha)
 {
     const Geometry::GeometryParameters& p = scene.parameters;
     const bool anyPart = p.showImplants || p.showAbutments || p.showInserts || p.showSleeves;
@@ -160,7 +159,7 @@ void DrawImplants(Geometry::Geometry& scene, float alpha)
     glDisable(GL_LIGHTING);
 }
 
-void RebuildImplants(Geometry::Geometry& scene)
+void ImplantScenePart::RebuildImplants()
 {
     for (Implant* implant : scene.implants)
         if (implant)
@@ -168,8 +167,13 @@ void RebuildImplants(Geometry::Geometry& scene)
     scene.Changed2();
 }
 
-void DragSelectedImplantManipulator(Geometry::Geometry& scene, const Math::Matrix& view, const Math::Point& a,
-                                    const Math::Point& c, const Math::Vector& step, bool record)
+void ImplantScenePart::InsertValuesChanged()
+{
+    RebuildImplants();
+}
+
+void ImplantScenePart::DragImplantManipulator(const Math::Matrix& view, const Math::Point& a,
+                                              const Math::Point& c, const Math::Vector& step, bool record)
 {
     // The same conditions as the grab of the handle: a drag started in them may go on.
     if (!ApplicationSettings::ApplicationSettings::Instance().moveAndRotateImplantsIn3DView ||
@@ -207,7 +211,7 @@ void DragSelectedImplantManipulator(Geometry::Geometry& scene, const Math::Matri
     scene.Modified();
 }
 
-bool EndSelectedImplantDrag(Geometry::Geometry& scene)
+bool ImplantScenePart::EndImplantDrag()
 {
     // The release ends the drag of the selected implant when it was the one moved.
     if (!ApplicationSettings::ApplicationSettings::Instance().moveAndRotateImplantsIn3DView)

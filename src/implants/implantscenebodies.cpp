@@ -34,7 +34,7 @@ GeometryObject* CreateObjectFromImplantLayer(Geometry::Geometry& scene, const Im
 
 } // namespace
 
-void ImplantScenePart::UniteFirstTwo()
+void ImplantScenePart::UniteFirstTwoImplants()
 {
     using Cut = GeometryJobCutObjectByImplants;
     std::vector<Implant*>& implants = scene.implants;

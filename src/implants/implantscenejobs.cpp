@@ -1,9 +1,9 @@
 // The implants' long jobs on the scene: the drill guide, the objects cut by the implants'
 // bodies or with their inserts and abutments, the safety-zone check and the merged insert
 // and sleeve exports. Each runs its job behind the scene's Progress and then records,
-// inserts and notifies on the interface thread. The scene's members of the same names,
-// which the panels call, are one-line forwards at the end of this file.
-#include "geometry/geometry.h"
+// inserts and notifies on the interface thread. The part's members of the same names,
+// which the panels call, are at the end of this file.
+#include "implants/implantscenepart.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 
+#include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
@@ -158,41 +159,37 @@ void MergeAndExportImplantLayers(Geometry::Geometry& scene, bool inserts, const 
 
 } // namespace
 
+// ---------------------------------------------------------------- the part's jobs
+
+bool ImplantScenePart::CreateDrillGuide(bool withSleeves, bool solidBase, bool* booleanFailed)
+{
+    return CreateDrillGuideInScene(scene, withSleeves, solidBase, booleanFailed);
+}
+
+bool ImplantScenePart::CutHolesForImplants()
+{
+    return CutHolesForImplantsInScene(scene);
+}
+
+bool ImplantScenePart::CutOrAddInserts(bool cut, bool inserts)
+{
+    return CutOrAddInsertsInScene(scene, cut, inserts);
+}
+
+bool ImplantScenePart::CheckImplantsSafetyZones(std::wstring* first, std::wstring* second)
+{
+    return CheckSafetyZonesInScene(scene, first, second);
+}
+
+void ImplantScenePart::MergeAndExportInserts(const std::wstring& fileName)
+{
+    MergeAndExportImplantLayers(scene, true, fileName);
+}
+
+void ImplantScenePart::MergeAndExportSleeves(const std::wstring& fileName)
+{
+    MergeAndExportImplantLayers(scene, false, fileName);
+}
+
 } // namespace Implants
-
-// ---------------------------------------------------------------- the scene's names
-
-namespace Geometry {
-
-bool SceneJobsMembers::CreateDrillGuide(bool withSleeves, bool solidBase, bool* booleanFailed)
-{
-    return Implants::CreateDrillGuideInScene(Self(), withSleeves, solidBase, booleanFailed);
-}
-
-bool SceneJobsMembers::CutHolesForImplants()
-{
-    return Implants::CutHolesForImplantsInScene(Self());
-}
-
-bool SceneJobsMembers::CutOrAddInserts(bool cut, bool inserts)
-{
-    return Implants::CutOrAddInsertsInScene(Self(), cut, inserts);
-}
-
-bool SceneQueriesMembers::CheckImplantsSafetyZones(std::wstring* first, std::wstring* second)
-{
-    return Implants::CheckSafetyZonesInScene(Self(), first, second);
-}
-
-void SceneJobsMembers::MergeAndExportInserts(const std::wstring& fileName)
-{
-    Implants::MergeAndExportImplantLayers(Self(), true, fileName);
-}
-
-void SceneJobsMembers::MergeAndExportSleeves(const std::wstring& fileName)
-{
-    Implants::MergeAndExportImplantLayers(Self(), false, fileName);
-}
-
-} // namespace Geometry
 } // namespace Mivo

@@ -2,6 +2,8 @@
 // removal, the manipulator press and the drags of an implant.
 #include "implants/implantscenepart.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -85,7 +87,7 @@ bool ImplantScenePart::PickGrabItem(float x, float y, const Math::Matrix& view, 
     return hit;
 }
 
-Implant* ImplantScenePart::LeadingImplant() const
+Implant* ImplantScenePart::GetImplantWithFlag1() const
 {
     for (Implant* implant : scene.implants) {
         if (implant && implant->parameters.leading)
@@ -94,7 +96,7 @@ Implant* ImplantScenePart::LeadingImplant() const
     return nullptr;
 }
 
-Implant* ImplantScenePart::LeadingAbutmentImplant() const
+Implant* ImplantScenePart::GetImplantWithFlag3() const
 {
     for (Implant* implant : scene.implants) {
         if (implant && implant->parameters.leadingAbutment)
@@ -103,7 +105,7 @@ Implant* ImplantScenePart::LeadingAbutmentImplant() const
     return nullptr;
 }
 
-int ImplantScenePart::PickManipulator(const Math::Matrix& view, float x, float y, bool rings)
+int ImplantScenePart::PickImplantManipulator(const Math::Matrix& view, float x, float y, bool rings)
 {
     if (!ApplicationSettings::ApplicationSettings::Instance().moveAndRotateImplantsIn3DView ||
         scene.IsImplantsLockClosed() || !scene.implantsMoveEnabled)
@@ -118,7 +120,7 @@ int ImplantScenePart::PickManipulator(const Math::Matrix& view, float x, float y
 
 // ---------------------------------------------------------------- removal
 
-void ImplantScenePart::Remove(Implant* implant)
+void ImplantScenePart::RemoveImplant(Implant* implant)
 {
     std::vector<Implant*>& implants = scene.implants;
     const auto it = std::find(implants.begin(), implants.end(), implant);
@@ -127,7 +129,7 @@ void ImplantScenePart::Remove(Implant* implant)
     RemoveAt(static_cast<int>(it - implants.begin()));
 }
 
-void ImplantScenePart::RemoveSelected()
+void ImplantScenePart::RemoveSelectedImplant()
 {
     // An index outside the list removes nothing.
     const int index = scene.parameters.selectedImplant;
@@ -257,71 +259,18 @@ const ImplantScenePart* ScenePartOf(const Geometry::Geometry& scene)
     return ScenePartOf(const_cast<Geometry::Geometry&>(scene));
 }
 
+ImplantScenePart& PartOf(Geometry::Geometry& scene)
+{
+    ImplantScenePart* part = ScenePartOf(scene);
+    if (!part)
+        qFatal("A scene without its implants' part");
+    return *part;
+}
+
+const ImplantScenePart& PartOf(const Geometry::Geometry& scene)
+{
+    return PartOf(const_cast<Geometry::Geometry&>(scene));
+}
+
 } // namespace Implants
-
-// ---------------------------------------------------------------- the scene's names
-
-namespace Geometry {
-
-Implants::Implant* SceneImplantsMembers::GetImplantWithFlag1() const
-{
-    const Implants::ImplantScenePart* part = Implants::ScenePartOf(Self());
-    return part ? part->LeadingImplant() : nullptr;
-}
-
-Implants::Implant* SceneImplantsMembers::GetImplantWithFlag3() const
-{
-    const Implants::ImplantScenePart* part = Implants::ScenePartOf(Self());
-    return part ? part->LeadingAbutmentImplant() : nullptr;
-}
-
-void SceneImplantsMembers::ReplaceSelectedImplant(const Implants::ImplantSettings* type)
-{
-    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(Self()))
-        part->ReplaceSelected(type);
-}
-
-void SceneImplantsMembers::UniteFirstTwoImplants()
-{
-    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(Self()))
-        part->UniteFirstTwo();
-}
-
-void SceneImplantsMembers::SetSelectedAbutmentLeading()
-{
-    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(Self()))
-        part->SetSelectedAbutmentLeading();
-}
-
-void SceneImplantsMembers::AlignSelectedAbutment()
-{
-    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(Self()))
-        part->AlignSelectedAbutment();
-}
-
-int SceneImplantsMembers::PickImplantAt(float x, float y, const Math::Matrix& view) const
-{
-    const Implants::ImplantScenePart* part = Implants::ScenePartOf(Self());
-    return part ? part->PickAt(x, y, view) : -1;
-}
-
-int SceneImplantsMembers::PickImplantManipulator(const Math::Matrix& view, float x, float y, bool rings)
-{
-    Implants::ImplantScenePart* part = Implants::ScenePartOf(Self());
-    return part ? part->PickManipulator(view, x, y, rings) : 0;
-}
-
-void SceneImplantsMembers::RemoveImplant(Implants::Implant* implant)
-{
-    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(Self()))
-        part->Remove(implant);
-}
-
-void SceneImplantsMembers::RemoveSelectedImplant()
-{
-    if (Implants::ImplantScenePart* part = Implants::ScenePartOf(Self()))
-        part->RemoveSelected();
-}
-
-} // namespace Geometry
 } // namespace Mivo

@@ -12,7 +12,7 @@
 namespace Mivo {
 namespace Implants {
 
-void ImplantScenePart::ReplaceSelected(const ImplantSettings* type)
+void ImplantScenePart::ReplaceSelectedImplant(const ImplantSettings* type)
 {
     Implant* implant = scene.GetSelectedImplant();
     if (!implant || !type)

@@ -53,7 +53,7 @@ void ImplantScenePart::SetSelectedAbutmentLeading()
 void ImplantScenePart::AlignSelectedAbutment()
 {
     Implant* selected = scene.GetSelectedImplant();
-    Implant* leading = LeadingAbutmentImplant();
+    Implant* leading = GetImplantWithFlag3();
     const ImplantLayer* leadingAbutment = AbutmentLayerOf(leading);
     if (!selected || !leading || !leadingAbutment || !AbutmentLayerOf(selected))
         return;
@@ -114,7 +114,7 @@ void ImplantScenePart::AlignSelectedAbutment()
     scene.Changed1();
 }
 
-int ImplantScenePart::PickAt(float x, float y, const Math::Matrix& view) const
+int ImplantScenePart::PickImplantAt(float x, float y, const Math::Matrix& view) const
 {
     float nearest = std::numeric_limits<float>::max();
     int found = -1;

@@ -14,6 +14,7 @@
 #include "components/views/glwidget.h"
 #include "components/widgets/mytoolbar.h"
 #include "geometry/geometry.h"
+#include "implants/implantscenepart.h"
 #include "studies/study.h"
 
 using Mivo::Components::ImplantPropertiesToolbar;
@@ -43,7 +44,7 @@ public:
         view->ToDeviceXY(press->pos().x(), press->pos().y(), &x, &y);
         Mivo::Math::Matrix matrix;
         view->GetViewMatrix(&matrix, true, true, true);
-        const int index = scene->PickImplantAt(x, y, matrix);
+        const int index = Mivo::Implants::PartOf(scene).PickImplantAt(x, y, matrix);
         if (index >= 0)
             scene->SelectImplant(index, nullptr);
         return false;

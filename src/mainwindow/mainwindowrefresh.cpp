@@ -2,6 +2,7 @@
 // every layout signal, each action is enabled, checked and shown from the open study, its
 // active model set and the layout on top of the stack. It runs often, so it only reads.
 #include "arches/fiorelliarch.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowlab.h"
 #include "mainwindow/mainwindownotespanel.h"
@@ -308,7 +309,7 @@ void MainWindow::UpdateModeActionStates(QWidget* layoutWidget, bool cephActive)
         En(TranslateObjectAction, false);
     } else {
         bool movable = layout->AreObjectsShown(layout->GetFocusedGLWidget()) && scene->IsSelectionMoveable();
-        if (scene->GetActiveCephalometry() && scene->GetToolMode() == 33)
+        if (Mivo::Cephalometry::PartOf(scene).GetActiveCephalometry() && scene->GetToolMode() == 33)
             movable = true;
         bool scale = movable;
         bool pivot = movable;

@@ -7,6 +7,7 @@
 #include "components/views/baseviewwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
+#include "implants/implantscenepart.h"
 #include "mainwindow/mainwindowactionrow.h"
 #include "opengl/openglfunctions.h"
 #include "studies/study.h"
@@ -60,7 +61,7 @@ void MainWindow::ApplicationSettingsActionTriggered()
                 // (x, z, -y); ReloadFromSettings applies exactly that mapping.
                 grid->ReloadFromSettings();
             }
-            scene->RebuildImplants();
+            Mivo::Implants::PartOf(scene).RebuildImplants();
             scene->ClearSoftTissueWeights();
         }
         // Only an accepted change of a model colour recolours the jaws.

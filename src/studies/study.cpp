@@ -2,6 +2,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 #include "interview/diagnostic.h"
@@ -279,7 +280,7 @@ void Study::SetCephalometryPanelVisible(bool visible)
     for (const std::shared_ptr<Geometry::Geometry>& scene : geometries) {
         if (!scene)
             continue;
-        Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
+        Cephalometry::Cephalometry* tracing = Cephalometry::PartOf(scene).GetCephalometry();
         const bool hide = tracing && visible;
         if (hide) {
             // The walk goes on at the first landmark still to place.
@@ -287,7 +288,7 @@ void Study::SetCephalometryPanelVisible(bool visible)
             tracing->NextStep(nullptr, false);
         }
         for (int view = 0; view < 6; ++view)
-            scene->SetViewJawsVisible(!hide, !hide, view, nullptr);
+            Cephalometry::PartOf(scene).SetViewJawsVisible(!hide, !hide, view, nullptr);
         scene->ShowCephalometryTab(visible, false, nullptr);
     }
 }

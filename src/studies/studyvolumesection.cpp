@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "studies/study.h"
 
@@ -38,7 +39,7 @@ bool Study::GetImplantSectionPoints(Point& centre, Point& a, Point& b, float& he
     a.z -= lower;
     b.z -= lower;
 
-    const Math::Matrix m = scene->GetViewMatrix(implant);
+    const Math::Matrix m = Implants::PartOf(scene).GetViewMatrix(implant);
     for (Point* p : {&a, &centre, &b}) {
         *p = p->Transform(m);
         p->x = -p->x;

@@ -10,6 +10,7 @@
 
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrycontour.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/scene/viewrecordingobserver.h"
 #include "history/historymanager.h"
@@ -64,7 +65,8 @@ protected:
 
     int Press(float y, float z, bool move)
     {
-        return scene->CephalometryMousePress(Point(-100, y, z), Vector(200, 0, 0), move);
+        return Mivo::Cephalometry::PartOf(scene).CephalometryMousePress(Point(-100, y, z), Vector(200, 0, 0),
+                                                                        move);
     }
 
     Mivo::Studies::Study study{true};
@@ -115,7 +117,9 @@ TEST_F(CephalometryForwarding, PressFindsMovesOrAddsInTheTracingModeOnly)
 
     // A ray along the picture, or no tracing on the picture: nothing.
     tracing->SetActiveContourPoint(-1);
-    EXPECT_EQ(scene->CephalometryMousePress(Point(-100, 50, 50), Vector(0, 1, 0), false), 0);
+    EXPECT_EQ(
+        Mivo::Cephalometry::PartOf(scene).CephalometryMousePress(Point(-100, 50, 50), Vector(0, 1, 0), false),
+        0);
     EXPECT_EQ(points.size(), 3u);
     picture->SetCephalometry(nullptr);
     EXPECT_EQ(Press(20.0f, 20.0f, false), 0);
@@ -127,24 +131,27 @@ TEST_F(CephalometryForwarding, DragOfTheTakenPointIsOneUndoStepAndReleaseLetsGo)
     scene->GetParameters().toolMode = 33;
     ASSERT_EQ(Press(50.0f, 50.5f, true), 8);
     // The view passes the first move as the one that records.
-    scene->CephalometryMouseMoveOnPicture(Point(-100, 40, 40), Vector(200, 0, 0), Point(), true);
-    scene->CephalometryMouseMoveOnPicture(Point(-100, 30, 45), Vector(200, 0, 0), Point(), false);
+    Mivo::Cephalometry::PartOf(scene).CephalometryMouseMoveOnPicture(Point(-100, 40, 40), Vector(200, 0, 0),
+                                                                     Point(), true);
+    Mivo::Cephalometry::PartOf(scene).CephalometryMouseMoveOnPicture(Point(-100, 30, 45), Vector(200, 0, 0),
+                                                                     Point(), false);
     const GeometryObjectPoint& moved = tracing->contours[0]->points[0];
     EXPECT_NEAR(moved.point.y, 30.0f, 1e-4);
     EXPECT_NEAR(moved.point.z, 45.0f, 1e-4);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    scene->CephalometryMouseRelease();
+    Mivo::Cephalometry::PartOf(scene).CephalometryMouseRelease();
     EXPECT_EQ(tracing->GetActiveContourPoint(), -1);
-    scene->CephalometryMouseMoveOnPicture(Point(-100, 10, 10), Vector(200, 0, 0), Point(), true);
+    Mivo::Cephalometry::PartOf(scene).CephalometryMouseMoveOnPicture(Point(-100, 10, 10), Vector(200, 0, 0),
+                                                                     Point(), true);
     EXPECT_NEAR(moved.point.y, 30.0f, 1e-4);
     HistoryManager::Instance().Undo();
     EXPECT_NEAR(moved.point.y, 50.0f, 1e-4);
     EXPECT_NEAR(moved.point.z, 50.0f, 1e-4);
 
     // The whole contour, and its centre alone, follow a move by the pointer's step.
-    scene->CephalometryMouseMove(Point(0, 0, 0), Point(0, 5, -5), true);
+    Mivo::Cephalometry::PartOf(scene).CephalometryMouseMove(Point(0, 0, 0), Point(0, 5, -5), true);
     EXPECT_NEAR(moved.point.Transform(tracing->contours[0]->parameters.placement).y, 55.0f, 1e-4);
-    scene->CephalometryMouseMoveCurrent(Point(0, 0, 0), Point(0, 1, 2), false);
+    Mivo::Cephalometry::PartOf(scene).CephalometryMouseMoveCurrent(Point(0, 0, 0), Point(0, 1, 2), false);
     EXPECT_EQ(tracing->contours[0]->parameters.centre, Point(0, 6, -3));
 }
 
@@ -153,13 +160,13 @@ TEST_F(CephalometryForwarding, NoCurrentPictureNoTracingNothingHappens)
     scene->GetParameters().toolMode = 33;
     scene->GetParameters().xRayIndex = 3;
     Point hit;
-    EXPECT_FALSE(scene->GetPicturePoint(Point(-100, 1, 1), Vector(1, 0, 0), &hit));
+    EXPECT_FALSE(Mivo::Cephalometry::PartOf(scene).GetPicturePoint(Point(-100, 1, 1), Vector(1, 0, 0), &hit));
     EXPECT_EQ(Press(20.0f, 20.0f, false), 0);
-    scene->CephalometryMouseRelease();
-    scene->ChangeCephalometryAnalysis(L"Steiner");
+    Mivo::Cephalometry::PartOf(scene).CephalometryMouseRelease();
+    Mivo::Cephalometry::PartOf(scene).ChangeCephalometryAnalysis(L"Steiner");
     EXPECT_EQ(picture->GetCephalometry(), nullptr);
     scene->GetParameters().xRayIndex = 0;
-    ASSERT_TRUE(scene->GetPicturePoint(Point(-100, 1, 2), Vector(1, 0, 0), &hit));
+    ASSERT_TRUE(Mivo::Cephalometry::PartOf(scene).GetPicturePoint(Point(-100, 1, 2), Vector(1, 0, 0), &hit));
     EXPECT_NEAR(hit.x, 0.0f, 1e-4);
     EXPECT_NEAR(hit.y, 1.0f, 1e-4);
     EXPECT_NEAR(hit.z, 2.0f, 1e-4);
@@ -170,7 +177,7 @@ TEST_F(CephalometryForwarding, ChangingTheAnalysisTracesABarePictureWithoutJaws)
     TestSupport::ViewRecordingObserver observer;
     scene->AddObserver(&observer);
     ASSERT_EQ(picture->GetCephalometry(), nullptr);
-    scene->ChangeCephalometryAnalysis(L"Steiner");
+    Mivo::Cephalometry::PartOf(scene).ChangeCephalometryAnalysis(L"Steiner");
     Cephalometry* tracing = picture->GetCephalometry();
     ASSERT_NE(tracing, nullptr);
     EXPECT_EQ(tracing->GetGeometry(), scene);
@@ -188,7 +195,7 @@ TEST_F(CephalometryForwarding, ChangingTheAnalysisTracesABarePictureWithoutJaws)
     }
     EXPECT_EQ(views, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     // A second choice keeps the picture's tracing.
-    scene->ChangeCephalometryAnalysis(L"Ricketts");
+    Mivo::Cephalometry::PartOf(scene).ChangeCephalometryAnalysis(L"Ricketts");
     EXPECT_EQ(picture->GetCephalometry(), tracing);
     EXPECT_EQ(tracing->name, L"Ricketts");
     scene->observers.erase(std::remove(scene->observers.begin(), scene->observers.end(), &observer),

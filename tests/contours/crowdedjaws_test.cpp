@@ -220,7 +220,7 @@ TEST_P(CutOnBothGenerators, AllTeethCutAsTheirCrowns)
 INSTANTIATE_TEST_SUITE_P(Pairs, CutOnBothGenerators,
                          ::testing::Values(GoodCase{Pair::Crowded, {6, 0.0}},
                                            GoodCase{Pair::Crowded, {6, 0.5}},
-                                           GoodCase{Pair::CrowdedSmoothEnds, {6, 0.0}},
+                                           GoodCase{Pair::CrowdedSmoothEnds, {6, 0.0}}, GoodCase{Pair::CrowdedSmoothEnds, {6, 0.5}},
                                            GoodCase{Pair::First, {6, 0.0}}, GoodCase{Pair::First, {6, 0.5}}),
                          GoodName);
 

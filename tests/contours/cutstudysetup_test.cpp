@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -451,6 +452,99 @@ TEST(CutStudySetup, OpenScanCutStudyMergesEachStepClosedAndExact)
         ASSERT_TRUE(RoundTrip::SaveTo(*study, path));
     }
     SetupMergeChecked(jaws, path, dir);
+}
+
+// The clicks the window's road makes round each upper crown of the crowded pair with smooth
+// ends (six on the crown's outline, each projected to the view's pixel nearest to it and
+// picked there), as that road placed them: they lie a few hundredths of a millimetre from the
+// outline points the library's road clicks. Here they are clicked in the occlusal view
+// straight over where the window's picks landed, which picks the same points.
+struct WindowClicksOfTooth
+{
+    int fdi;
+    std::vector<std::array<float, 2>> clicks;
+};
+const std::vector<WindowClicksOfTooth>& WindowRoadUpperClicks()
+{
+    // clang-format off
+    static const std::vector<WindowClicksOfTooth> clicks = {
+        {17, {{33.9551468f, 16.7681217f}, {38.9742584f, 17.1008835f}, {41.1616821f, 22.3377686f}, {36.7927895f, 25.4996376f}, {31.6647816f, 25.1742973f}, {29.5900192f, 19.936018f}}},
+        {16, {{29.1830006f, 6.97444153f}, {34.7603836f, 6.75559616f}, {37.705101f, 12.0044451f}, {33.7743301f, 16.2667885f}, {28.2060585f, 16.4774361f}, {25.1434155f, 11.2398205f}}},
+        {15, {{25.2831306f, 0.942052186f}, {28.99856f, -0.0476463847f}, {31.2979183f, 3.56166959f}, {28.773735f, 6.50556183f}, {25.0619621f, 7.606987f}, {22.7610016f, 3.99950242f}}},
+        {14, {{20.6201477f, -4.84630489f}, {24.4454937f, -6.16329718f}, {27.1774731f, -2.7715497f}, {24.9803543f, 0.603717268f}, {21.2741776f, 2.0384438f}, {18.5436401f, -1.35084999f}}},
+        {13, {{15.5052605f, -10.9669619f}, {19.4404011f, -11.9441719f}, {22.1733093f, -8.88781166f}, {20.6414604f, -5.17506409f}, {16.8188305f, -4.40644264f}, {14.2970276f, -7.24635029f}}},
+        {12, {{8.93785954f, -13.3002682f}, {12.2120018f, -13.84834f}, {14.2933083f, -11.119071f}, {12.9818001f, -8.05375481f}, {9.69747829f, -7.83493805f}, {7.83449602f, -10.2431049f}}},
+        {11, {{0.431742162f, -15.3596525f}, {2.59753036f, -18.8489857f}, {6.63380814f, -18.9587669f}, {9.04584026f, -15.5762587f}, {6.64211178f, -12.2898836f}, {2.9210062f, -12.2963963f}}},
+        {21, {{-0.182879552f, -16.2180004f}, {-3.57646966f, -18.7252464f}, {-7.4074564f, -17.3153667f}, {-8.27573395f, -13.1558867f}, {-4.77762079f, -11.1881399f}, {-1.38335025f, -12.386344f}}},
+        {22, {{-8.75008011f, -13.5578098f}, {-11.0338907f, -16.0698681f}, {-14.3141623f, -15.3122807f}, {-15.1865273f, -12.0298557f}, {-12.8921232f, -9.83732796f}, {-9.82764053f, -10.6067095f}}},
+        {23, {{-14.4130182f, -10.0793839f}, {-18.0157833f, -11.9463053f}, {-21.2929802f, -9.42614174f}, {-20.5176811f, -5.39230204f}, {-17.0303974f, -3.9542892f}, {-13.9679832f, -6.2556057f}}},
+        {24, {{-20.5126781f, -4.84010029f}, {-24.335928f, -6.26851463f}, {-27.0637684f, -2.87613916f}, {-24.9847393f, 0.613877416f}, {-21.1645393f, 1.93377876f}, {-18.4251347f, -1.45497668f}}},
+        {25, {{-25.179924f, 0.950042725f}, {-28.891386f, -0.155832291f}, {-31.1816082f, 3.45472145f}, {-28.7767315f, 6.39991426f}, {-25.064949f, 7.49756193f}, {-22.654995f, 3.89177632f}}},
+        {26, {{-29.0760078f, 6.86979675f}, {-34.6505852f, 6.65367365f}, {-37.7103729f, 11.8993692f}, {-33.6649246f, 16.157135f}, {-28.0966682f, 16.3759537f}, {-25.1517639f, 11.1351213f}}},
+        {27, {{-33.955143f, 16.6568565f}, {-38.9764175f, 16.9872169f}, {-41.1657524f, 22.2273655f}, {-36.7924881f, 25.3874607f}, {-31.6672363f, 25.060379f}, {-29.4731846f, 19.823204f}}},
+    };
+    // clang-format on
+    return clicks;
+}
+
+// Where neighbouring crowns stand so close that only the wall between them parts their holes
+// (13 to 16, 23 to 25), the gum the cut closes the holes with must cross neither itself nor
+// the scan, whatever the few hundredths of a millimetre by which the clicks differ: the rest,
+// and the rest closed over the scan's edge as the merge unites it, cut into themselves
+// nowhere by the exact check program's account.
+TEST(CutStudySetup, UpperRestOfTheWindowsClicksCrossesItselfNowhere)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::CrowdedSmoothEnds();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
+    if (MeshBooleanRun::CgalCheckProgram().isEmpty()) {
+        SKIP_OR_FAIL("the CGAL check program was not built");
+    }
+    const CutGuard guard;
+    std::vector<ToothClicks> teeth;
+    for (const WindowClicksOfTooth& tooth : WindowRoadUpperClicks()) {
+        const Crown* crown = nullptr;
+        for (const Crown& c : jaws.crowns)
+            crown = c.fdi == tooth.fdi ? &c : crown;
+        ASSERT_NE(crown, nullptr) << tooth.fdi;
+        std::vector<Point> clicks;
+        for (const std::array<float, 2>& xy : tooth.clicks)
+            clicks.emplace_back(xy[0], xy[1], 0.0f);
+        teeth.push_back({crown, clicks});
+    }
+    ASSERT_EQ(teeth.size(), 14u);
+    std::unique_ptr<Study> study = ImportBothJaws(jaws);
+    ASSERT_NE(study, nullptr);
+    const PanelCut cut = CutByPanelClicks(*study, teeth);
+    ASSERT_TRUE(cut.clicksPlaced) << cut.what;
+    ASSERT_TRUE(cut.cut) << cut.what << " " << QString::fromStdWString(cut.failure).toStdString();
+    Geometry* g = study->GetSetupGeometry();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(ToothObjects(*g).size(), 14u);
+    GeometryObject* rest = g->GetGeometryObjectOfType(kSetupUpperRest);
+    ASSERT_NE(rest, nullptr);
+    std::wstring why;
+    const std::unique_ptr<GeometryObject> closed(
+        Mivo::Geometry::GeometryJobMerger::CloseOpenJaw(g, rest, &why));
+    ASSERT_TRUE(closed != nullptr) << QString::fromStdWString(why).toStdString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct
+    {
+        const char* name;
+        const GeometryObject* object;
+        bool closed;
+    } pieces[] = {{"the rest", rest, false}, {"the rest closed over the scan's edge", closed.get(), true}};
+    for (const auto& piece : pieces) {
+        SCOPED_TRACE(piece.name);
+        const QString file = dir.filePath(QStringLiteral("piece.stl"));
+        ASSERT_TRUE(MeshBooleanRun::WriteStl(SetupFileMesh(*piece.object, Mivo::Math::Matrix()), file));
+        const MeshBooleanRun::Reference check = MeshBooleanRun::CgalRun("info", file, QString(), QString());
+        ASSERT_TRUE(check.ran);
+        EXPECT_EQ(check.closed, piece.closed);
+        EXPECT_FALSE(check.selfIntersecting);
+    }
 }
 
 } // namespace ImportedJawsTest

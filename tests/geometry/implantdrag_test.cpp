@@ -5,6 +5,7 @@
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "placementfixture.h"
 
@@ -32,7 +33,7 @@ TEST(ImplantDrag, ReleaseEndsTheDragOfTheMovedImplant)
     ImplantSettings type;
     type.GetLayer(0)->SetHeightVector({10.0});
     type.GetLayer(0)->SetRadiusVector({2.0, 2.0});
-    ASSERT_TRUE(scene.CreateImplant(&type, Matrix()));
+    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, Matrix()));
     Implant& implant = *scene.implants[0];
     Mivo::Geometry::GeometryObject* tooth = scene.GetGeometryObjectOfType(kTooth11);
     ASSERT_TRUE(tooth);

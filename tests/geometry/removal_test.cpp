@@ -13,6 +13,7 @@
 #include "history/removalquestion.h"
 #include "images/internalimage.h"
 #include "implants/implant.h"
+#include "implants/implantscenepart.h"
 #include "measurements/guideline.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -269,20 +270,20 @@ TEST_F(RemovalScene, ImplantSelectionStaysOnTheSameImplant)
     auto* c = new Mivo::Implants::Implant(&scene);
     scene.implants = {a, b, c};
     scene.GetParameters().selectedImplant = 2;
-    scene.RemoveImplant(a);
+    Mivo::Implants::PartOf(scene).RemoveImplant(a);
     EXPECT_EQ(scene.implants, (std::vector<Mivo::Implants::Implant*>{b, c}));
     EXPECT_EQ(scene.GetParameters().selectedImplant, 1);
     EXPECT_EQ(scene.GetSelectedImplant(), c);
     EXPECT_EQ(UndoCount(), 1);
 
     // The selected one goes: the selection falls back to the first.
-    scene.RemoveSelectedImplant();
+    Mivo::Implants::PartOf(scene).RemoveSelectedImplant();
     EXPECT_EQ(scene.implants, std::vector<Mivo::Implants::Implant*>{b});
     EXPECT_EQ(scene.GetParameters().selectedImplant, 0);
 
     // An index outside the list removes nothing.
     scene.GetParameters().selectedImplant = 5;
-    scene.RemoveSelectedImplant();
+    Mivo::Implants::PartOf(scene).RemoveSelectedImplant();
     EXPECT_EQ(scene.implants.size(), 1u);
     EXPECT_EQ(UndoCount(), 2);
 

@@ -17,6 +17,7 @@
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "math/matrix.h"
 #include "measurements/customplane.h"
@@ -495,9 +496,9 @@ TEST_F(PanelCommands, MergedSleevesAndInsertsAreSavedAsOneMeshThatAdmeshReads)
     for (const auto& row : table) {
         const QString path = folder.filePath(row.file);
         if (row.inserts)
-            scene.MergeAndExportInserts(path.toStdWString());
+            Mivo::Implants::PartOf(scene).MergeAndExportInserts(path.toStdWString());
         else
-            scene.MergeAndExportSleeves(path.toStdWString());
+            Mivo::Implants::PartOf(scene).MergeAndExportSleeves(path.toStdWString());
         ASSERT_TRUE(QFile::exists(path)) << row.file;
         const MeshBooleanRun::AdmeshReport report = MeshBooleanRun::Admesh(path);
         if (!report.ran) {

@@ -13,6 +13,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "implants/implant.h"
+#include "implants/implantscenepart.h"
 #include "utils/colorrgba.h"
 
 using Mivo::Geometry::ColorRGBA;
@@ -326,7 +327,7 @@ TEST_F(SceneDrawTest, ImplantsNeedAPartSwitchAndTheImplantsOrDrillGuidePanel)
         scene.parameters.showSleeves = c.sleeves;
         scene.implantsTabVisible = c.implantsPanel ? 1 : 0;
         scene.drillGuideTabVisible = c.drillGuidePanel ? 1 : 0;
-        scene.OGLRenderImplants(1.0f);
+        Mivo::Implants::PartOf(scene).OGLRenderImplants(1.0f);
         const auto records = recorder.Of("implant");
         ASSERT_EQ(records.size(), c.drawn);
         if (c.drawn) {

@@ -5,6 +5,7 @@
 #include "cephalometry/cephalometrycontour.h"
 #include "cephalometry/cephalometryhelpline.h"
 #include "cephalometry/cephalometrypoint.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "cephalometry/historycommandcephalometry.h"
 #include "cephalometry/historycommandcephalometrycontour.h"
 #include "cephalometry/historycommandcephalometryhelpline.h"
@@ -269,12 +270,12 @@ TEST_F(PictureTracingTest, ReplacedTracingComesBackAndIsDestroyedOnceWhenCleared
 
 TEST_F(PictureTracingTest, SceneActiveTracingIsClearedByUndoAndSetAgainByRedo)
 {
-    scene.activeCephalometry = analysis;
+    Mivo::Cephalometry::PartOf(scene).activeCephalometry = analysis;
     History().AddCommand(new HistoryCommandCephalometry(nullptr, 9, analysis, &scene));
     History().Undo();
-    EXPECT_EQ(scene.activeCephalometry, nullptr);
+    EXPECT_EQ(Mivo::Cephalometry::PartOf(scene).activeCephalometry, nullptr);
     History().Redo();
-    EXPECT_EQ(scene.activeCephalometry, analysis);
+    EXPECT_EQ(Mivo::Cephalometry::PartOf(scene).activeCephalometry, analysis);
     // The scene's tracing is not the command's: clearing leaves it alive for its picture.
     History().Clear();
     EXPECT_EQ(picture.GetCephalometry(), analysis);

@@ -5,14 +5,15 @@
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"
-#include "implants/geometryjobcutobjectbyimplants.h"
-#include "implants/geometryjobcutobjectbyinserts.h"
-#include "implants/geometryjobmergeinsert.h"
 #include "geometry/geometryobject.h"
 #include "geometry/meshboolean/meshbooleanrun.h"
 #include "geometry/vertex.h"
+#include "implants/geometryjobcutobjectbyimplants.h"
+#include "implants/geometryjobcutobjectbyinserts.h"
+#include "implants/geometryjobmergeinsert.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "math/matrix.h"
 #include "support/testutil.h"
@@ -488,7 +489,7 @@ TEST_F(ImplantBodies, UnitingTheFirstTwoImplantsAddsTheUnionAndBothCopies)
     AddImplant(BodyTranslation(2, 0.5f, 1), false, {{4, sleeve}});
     AddImplant(BodyTranslation(20, 0, 0), true, {{4, sleeve}}); // only the first two count
 
-    scene.UniteFirstTwoImplants();
+    Mivo::Implants::PartOf(scene).UniteFirstTwoImplants();
     const std::vector<GeometryObject*>& objects = scene.GetGeometryObjects();
     ASSERT_EQ(objects.size(), 4u);
     EXPECT_EQ(objects[0], slab);
@@ -518,12 +519,12 @@ TEST_F(ImplantBodies, UnitingNeedsTwoImplantsWithSleeves)
 {
     scene.AddObserver(&observer);
     AddSlab();
-    scene.UniteFirstTwoImplants(); // no implant
+    Mivo::Implants::PartOf(scene).UniteFirstTwoImplants(); // no implant
     AddImplant(BodyTranslation(0, 0, 0), true, {{4, BodyCylinder(1.5, 6.0, 12)}});
-    scene.UniteFirstTwoImplants(); // one implant
+    Mivo::Implants::PartOf(scene).UniteFirstTwoImplants(); // one implant
     Implant* second = AddImplant(BodyTranslation(1, 0, 0), true, {});
     second->GetSettings()->RemoveLayer(4);
-    scene.UniteFirstTwoImplants(); // the second has no sleeve
+    Mivo::Implants::PartOf(scene).UniteFirstTwoImplants(); // the second has no sleeve
     EXPECT_EQ(scene.GetGeometryObjects().size(), 1u);
     EXPECT_TRUE(observer.calls.empty());
 }

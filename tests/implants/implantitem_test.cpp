@@ -14,6 +14,7 @@
 #include "implants/guidinglayer.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 
 using Mivo::Geometry::ColorRGBA;
@@ -71,7 +72,8 @@ protected:
 TEST_F(ImplantItem, CreateImplantAddsOneBuiltImplantInOneUndoStep)
 {
     scene.GetParameters().sceneMatrix = TranslationMatrix(0.0f, 0.0f, 1.0f);
-    ASSERT_TRUE(scene.CreateImplant(narrow.get(), TranslationMatrix(5.0f, 0.0f, 0.0f)));
+    ASSERT_TRUE(
+        Mivo::Implants::PartOf(scene).CreateImplant(narrow.get(), TranslationMatrix(5.0f, 0.0f, 0.0f)));
     ASSERT_EQ(scene.implants.size(), 1u);
     Implant* implant = scene.implants[0];
     EXPECT_EQ(scene.GetSelectedImplant(), implant);
@@ -94,21 +96,22 @@ TEST_F(ImplantItem, CreateImplantAddsOneBuiltImplantInOneUndoStep)
 
     // A record that cannot be built adds nothing and records nothing.
     narrow->GetLayer(0)->heightVector[0] = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_FALSE(scene.CreateImplant(narrow.get(), Matrix()));
+    EXPECT_FALSE(Mivo::Implants::PartOf(scene).CreateImplant(narrow.get(), Matrix()));
     EXPECT_EQ(scene.implants.size(), 1u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    EXPECT_FALSE(scene.CreateImplant(nullptr, Matrix()));
+    EXPECT_FALSE(Mivo::Implants::PartOf(scene).CreateImplant(nullptr, Matrix()));
 }
 
 TEST_F(ImplantItem, ReplaceSelectedImplantKeepsThePlacementAndUndoRestoresTheModel)
 {
-    ASSERT_TRUE(scene.CreateImplant(narrow.get(), TranslationMatrix(4.0f, 5.0f, 6.0f)));
+    ASSERT_TRUE(
+        Mivo::Implants::PartOf(scene).CreateImplant(narrow.get(), TranslationMatrix(4.0f, 5.0f, 6.0f)));
     Implant* implant = scene.implants[0];
     const ImplantSettings* before = implant->GetSettings();
     const Point centre = implant->GetCurrentPoint();
     const int steps = HistoryManager::Instance().GetUndoCount();
 
-    scene.ReplaceSelectedImplant(wide.get());
+    Mivo::Implants::PartOf(scene).ReplaceSelectedImplant(wide.get());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
     EXPECT_EQ(implant->GetMatrix().GetTranslation().x, 4.0f);
     EXPECT_EQ(implant->GetSettings()->name, L"Wide");
@@ -133,14 +136,15 @@ TEST_F(ImplantItem, ReplaceSelectedImplantKeepsThePlacementAndUndoRestoresTheMod
 
     // Without a selected implant nothing happens.
     scene.GetParameters().selectedImplant = 3;
-    scene.ReplaceSelectedImplant(narrow.get());
+    Mivo::Implants::PartOf(scene).ReplaceSelectedImplant(narrow.get());
     EXPECT_EQ(implant->GetSettings()->name, L"Wide");
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
 }
 
 TEST_F(ImplantItem, SetMatrixCarriesTheReferencePointAndRecordsOnRequest)
 {
-    ASSERT_TRUE(scene.CreateImplant(narrow.get(), TranslationMatrix(1.0f, 1.0f, 1.0f)));
+    ASSERT_TRUE(
+        Mivo::Implants::PartOf(scene).CreateImplant(narrow.get(), TranslationMatrix(1.0f, 1.0f, 1.0f)));
     Implant& implant = *scene.implants[0];
     const Point start = implant.GetCurrentPoint();
     const int steps = HistoryManager::Instance().GetUndoCount();
@@ -239,8 +243,10 @@ TEST_F(ImplantItem, QueriesFollowTheSceneSwitches)
 
 TEST_F(ImplantItem, PickAlongTheAxisHitsTheTopOfTheShownBody)
 {
-    ASSERT_TRUE(scene.CreateImplant(narrow.get(), TranslationMatrix(5.0f, 0.0f, 0.0f)));
-    ASSERT_TRUE(scene.CreateImplant(narrow.get(), TranslationMatrix(-5.0f, 0.0f, 0.0f)));
+    ASSERT_TRUE(
+        Mivo::Implants::PartOf(scene).CreateImplant(narrow.get(), TranslationMatrix(5.0f, 0.0f, 0.0f)));
+    ASSERT_TRUE(
+        Mivo::Implants::PartOf(scene).CreateImplant(narrow.get(), TranslationMatrix(-5.0f, 0.0f, 0.0f)));
     Implant& implant = *scene.implants[1];
     // A view looking down the implant axis: depth grows downward.
     Matrix view;
@@ -286,8 +292,9 @@ TEST_F(ImplantItem, PickAlongTheAxisHitsTheTopOfTheShownBody)
 
 TEST_F(ImplantItem, DrillGuideInsertSettersRebuildEveryImplant)
 {
-    ASSERT_TRUE(scene.CreateImplant(narrow.get(), Matrix()));
-    ASSERT_TRUE(scene.CreateImplant(wide.get(), TranslationMatrix(10.0f, 0.0f, 0.0f)));
+    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(narrow.get(), Matrix()));
+    ASSERT_TRUE(
+        Mivo::Implants::PartOf(scene).CreateImplant(wide.get(), TranslationMatrix(10.0f, 0.0f, 0.0f)));
     scene.SetDrillGuideInsertDiameter(4.0f, true);
     scene.SetDrillGuideInsertHeightToStopper(12.0f, true);
     // The insert stands above each body by the height to stopper less the body's height.

@@ -9,23 +9,24 @@
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "reports/analysisreport.h"
-#include "reports/anthropometricprotocol.h"
-#include "reports/cephalometryreports.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "components/implants/drillguidedialog.h"
-#include "components/widgets/listwidget.h"
 #include "components/implants/surgicalguidedialog.h"
 #include "components/tabwidgets/bracketstabwidget.h"
 #include "components/tabwidgets/cephalometrytabwidget.h"
 #include "components/tabwidgets/notestabwidget.h"
+#include "components/widgets/listwidget.h"
 #include "filedialogdriver.h"
-#include "reports/alignerspdfgenerator.h"
 #include "geometry/geometry.h"
-#include "reports/geometryjobgeneraterusiancard.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
 #include "modalsequence.h"
+#include "reports/alignerspdfgenerator.h"
+#include "reports/analysisreport.h"
+#include "reports/anthropometricprotocol.h"
+#include "reports/cephalometryreports.h"
+#include "reports/geometryjobgeneraterusiancard.h"
 #include "studies/personalinformation.h"
 #include "studies/roundtrip/roundtripstudy.h"
 #include "studies/rusiancarddata.h"
@@ -509,7 +510,8 @@ std::vector<Report> AllReportsPdfTest::Reports()
                            dialogs.question = [](QWidget*, const QString&, const QString&) { return true; };
                            dialogs.open = [](const QUrl&) {};
                            auto* panel = window->GetCephalometryPanel();
-                           Mivo::Cephalometry::Cephalometry* tracing = Scene()->GetCephalometry();
+                           Mivo::Cephalometry::Cephalometry* tracing =
+                               Mivo::Cephalometry::PartOf(Scene()).GetCephalometry();
                            if (!panel || !tracing)
                                return false;
                            // The tracing is finished: every landmark clicked, as the results need.

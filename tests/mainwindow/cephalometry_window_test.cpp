@@ -6,13 +6,14 @@
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryfunction.h"
 #include "cephalometry/cephalometrypoint.h"
+#include "cephalometry/cephalometryscenepart.h"
+#include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "mainwindow/mainwindow.h"
 #include "studies/study.h"
 #include "support/testutil.h"
-#include "filedialogdriver.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -127,7 +128,7 @@ TEST(CephalometryWindow, TracedPictureOfTheSecondModelSetLoadsComputesAndSaves)
     QApplication::processEvents();
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_EQ(scene, window.GetStudy()->GetGeometry(1));
-    Mivo::Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
+    Mivo::Cephalometry::Cephalometry* tracing = Mivo::Cephalometry::PartOf(scene).GetCephalometry();
     ASSERT_NE(tracing, nullptr);
     EXPECT_EQ(tracing->GetGeometry(), scene);
     EXPECT_EQ(tracing->name, L"Lateral analysis");
@@ -141,7 +142,7 @@ TEST(CephalometryWindow, TracedPictureOfTheSecondModelSetLoadsComputesAndSaves)
         EXPECT_NEAR(value, expected.value(QString::number(f->id)).toDouble(), 1e-4) << "function " << f->id;
     }
     // The first model set has no picture of its own: no tracing there.
-    EXPECT_EQ(window.GetStudy()->GetGeometry(0)->GetCephalometry(), nullptr);
+    EXPECT_EQ(Mivo::Cephalometry::PartOf(window.GetStudy()->GetGeometry(0)).GetCephalometry(), nullptr);
 
     const QString saved = dir.filePath(QStringLiteral("saved.qel"));
     QAction* saveAs = window.GetFileAction("saveStudyAsAction");

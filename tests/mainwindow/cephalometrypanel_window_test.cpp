@@ -8,15 +8,15 @@
 #include "cephalometry/cephalometryfunction.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "cephalometry/cephalometryscene.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "components/cephalometry/cephalometrylivetable.h"
-#include "reports/cephalometryreports.h"
 #include "components/pictures/custompicturewidget.h"
+#include "components/pictures/picturewidget.h"
+#include "components/pictures/viewpicturewidget.h"
+#include "components/tabwidgets/cephalometrytabwidget.h"
 #include "components/views/glwidget.h"
 #include "components/widgets/mydockwidget.h"
 #include "components/widgets/mytoolbar.h"
-#include "components/pictures/picturewidget.h"
-#include "components/tabwidgets/cephalometrytabwidget.h"
-#include "components/pictures/viewpicturewidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
@@ -24,6 +24,7 @@
 #include "mainwindow/mainwindow.h"
 #include "math/geometryobjectpoint.h"
 #include "modalsequence.h"
+#include "reports/cephalometryreports.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "support/viewdriver.h"
@@ -236,7 +237,7 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     ASSERT_NE(picture->GetImage(), nullptr);
     EXPECT_EQ(picture->GetImage()->width(), 800);
     EXPECT_EQ(picture->GetImage()->height(), 960);
-    Mivo::Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
+    Mivo::Cephalometry::Cephalometry* tracing = Mivo::Cephalometry::PartOf(scene).GetCephalometry();
     ASSERT_NE(tracing, nullptr);
     EXPECT_EQ(tracing->GetName(), L"Lateral analysis");
     EXPECT_EQ(panel->GetToolBox()->currentIndex(), 1);

@@ -5,21 +5,21 @@
 // the slice view and in the 3D view, and comes back with its frame after File > Save as
 // and File > Open. A panoramic curve is drawn in the axial slice from its context menu and
 // opens the panoramic view.
-#include "support/contextmenudriver.h"
 #include "applicationsettings/applicationsettings.h"
 #include "components/dicom/dicomviewwidget.h"
 #include "components/dicom/dicomwidget.h"
-#include "components/views/glwidget.h"
-#include "components/implants/implantslibrarydialog.h"
 #include "components/dicom/panoramicsliceswidget.h"
 #include "components/dicom/panoramicviewwidget.h"
+#include "components/implants/implantslibrarydialog.h"
 #include "components/tabwidgets/implantstabwidget.h"
+#include "components/views/glwidget.h"
 #include "dicomimportdriver.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/scenedrawrecorder.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "layers/layercontainer.h"
@@ -27,6 +27,7 @@
 #include "math/matrix.h"
 #include "menudriver.h"
 #include "studies/study.h"
+#include "support/contextmenudriver.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
 #include "viewframes.h"
@@ -130,7 +131,7 @@ int ImplantPixels(const QImage& image)
 
 Mivo::Math::Vector ImplantAxis(Mivo::Geometry::Geometry& scene, const Mivo::Implants::Implant* implant)
 {
-    const Mivo::Math::Matrix m = scene.GetViewMatrix(implant);
+    const Mivo::Math::Matrix m = Mivo::Implants::PartOf(scene).GetViewMatrix(implant);
     Mivo::Math::Vector axis(Mivo::Math::Point(0.0f, 0.0f, 1.0f).Transform(m) -
                             Mivo::Math::Point(0.0f, 0.0f, 0.0f).Transform(m));
     axis.Normalize();
@@ -233,7 +234,8 @@ TEST(DicomImplantWindow, ImportedVolumeTakesImplantsAtOnceAndKeepsThemThroughSav
     // Through the clicked point: the volume's point under the click, in scene coordinates
     // (half a turn about y), lies on the implant's axis.
     const Mivo::Math::Point clicked(-clickedVolume.x, clickedVolume.y, -clickedVolume.z);
-    const Mivo::Math::Point origin = Mivo::Math::Point(0.0f, 0.0f, 0.0f).Transform(scene->GetViewMatrix(placed));
+    const Mivo::Math::Point origin =
+        Mivo::Math::Point(0.0f, 0.0f, 0.0f).Transform(Mivo::Implants::PartOf(scene).GetViewMatrix(placed));
     const Mivo::Math::Vector off(clicked - origin);
     const Mivo::Math::Vector across = off - axis * float(off.DotProduct(axis));
     EXPECT_LT(across.Length(), 0.01f);

@@ -25,6 +25,7 @@
 #include "implants/guidinglayer.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "mainwindow/mainwindow.h"
 #include "opengl/openglfunctions.h"
@@ -132,7 +133,7 @@ protected:
         glLightModelfv(GL_LIGHT_MODEL_AMBIENT, noAmbient);
         glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
         glEnable(GL_COLOR_MATERIAL);
-        scene->OGLRenderImplants(1.0f);
+        Mivo::Implants::PartOf(scene).OGLRenderImplants(1.0f);
         glFinish();
         return frame->toImage();
     }
@@ -157,9 +158,9 @@ TEST_F(ImplantFrameBuffer, BodyInItsColourAndTheGuidingSleeveOnlyWithinTheLayerC
     sleeve.SetHeightVector({3.0});
     sleeve.SetRadiusVector({6.0, 6.0});
     sleeve.offset = -15.0;
-    ASSERT_TRUE(scene->CreateImplant(&red, Translation(8.0f, 4.0f, 0.0f)));
+    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&red, Translation(8.0f, 4.0f, 0.0f)));
     Mivo::Implants::ImplantSettings blue = Type(L"Blue", ColorRGBA(0.0f, 0.0f, 1.0f, 1.0f));
-    ASSERT_TRUE(scene->CreateImplant(&blue, Translation(-8.0f, -4.0f, 0.0f)));
+    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&blue, Translation(-8.0f, -4.0f, 0.0f)));
 
     QImage image = Draw();
     SaveImplantsShot(image, QStringLiteral("implants_fbo"));
@@ -173,7 +174,7 @@ TEST_F(ImplantFrameBuffer, BodyInItsColourAndTheGuidingSleeveOnlyWithinTheLayerC
     EXPECT_TRUE(Near(image.pixel(Pixel(13.3f, 4.0f)), 0, 0, 0));
 
     // The guiding sleeve shows with its switch, around the red body.
-    scene->showGuidingLayer = true;
+    Mivo::Implants::PartOf(scene).showGuidingLayer = true;
     image = Draw();
     SaveImplantsShot(image, QStringLiteral("implants_fbo_sleeve"));
     EXPECT_TRUE(Near(image.pixel(Pixel(13.3f, 4.0f)), 255, 127, 80))
@@ -211,8 +212,8 @@ TEST(ImplantsMainWindow, LoadedStudyShowsBothImplantsInTheirColoursWithNothingTo
         Mivo::Geometry::Geometry& scene = *study.GetActiveGeometry();
         Mivo::Implants::ImplantSettings red = Type(L"Red", ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f));
         Mivo::Implants::ImplantSettings blue = Type(L"Blue", ColorRGBA(0.0f, 0.0f, 1.0f, 1.0f));
-        ASSERT_TRUE(scene.CreateImplant(&red, Translation(-12.0f, 0.0f, 5.0f)));
-        ASSERT_TRUE(scene.CreateImplant(&blue, Translation(12.0f, 0.0f, 5.0f)));
+        ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&red, Translation(-12.0f, 0.0f, 5.0f)));
+        ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&blue, Translation(12.0f, 0.0f, 5.0f)));
         study.SetSaveFile(source.toStdWString(), nullptr, false);
         ASSERT_TRUE(study.Save());
     }

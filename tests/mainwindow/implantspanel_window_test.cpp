@@ -15,6 +15,7 @@
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "mainwindow/mainwindow.h"
@@ -86,8 +87,8 @@ TEST(ImplantsPanelMainWindow, TabButtonListSelectionAndSwitches)
     Mivo::Math::Matrix left, right;
     left.Translate(-12.0f, 0.0f, 0.0f);
     right.Translate(12.0f, 0.0f, 0.0f);
-    ASSERT_TRUE(scene->CreateImplant(&a, left));
-    ASSERT_TRUE(scene->CreateImplant(&b, right));
+    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&a, left));
+    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&b, right));
     window.UpdateActions();
     QApplication::processEvents();
 

@@ -13,6 +13,7 @@
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "mainwindow/mainwindow.h"
 #include "math/boundbox.h"
@@ -131,14 +132,14 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     Matrix placement;
     placement.Translate((jawBox.min.x + jawBox.max.x) / 2, (jawBox.min.y + jawBox.max.y) / 2,
                         (jawBox.min.z + jawBox.max.z) / 2);
-    ASSERT_TRUE(scene->CreateImplant(&type, placement));
+    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, placement));
     scene->SelectImplant(int(scene->implants.size()) - 1, nullptr);
     Mivo::Implants::Implant* implant = scene->implants.back();
     auto implantArrow = [&]() {
         return ViewDriver::HandlePixel(
             view,
             [scene](const Matrix& m, float x, float y) {
-                return scene->PickImplantManipulator(m, x, y, false) != 0;
+                return Mivo::Implants::PartOf(scene).PickImplantManipulator(m, x, y, false) != 0;
             },
             2);
     };
@@ -185,7 +186,7 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
                 float x = 0.0f;
                 float y = 0.0f;
                 view->ToDeviceXY(px, py, &x, &y);
-                if (scene->PickImplantManipulator(m, x, y, true) != 0 &&
+                if (Mivo::Implants::PartOf(scene).PickImplantManipulator(m, x, y, true) != 0 &&
                     (implant->activeHandle & Mivo::Geometry::ManipulatorRingMask) != 0)
                     ringPixels[implant->activeHandle].push_back(QPoint(px, py));
             }

@@ -3,7 +3,6 @@
 // slices grid's context menu drawing six slices of the volume, a drag of the rotation bar
 // undone by Edit > Undo, and "Implant positioning in the maxilla" showing the two sections
 // through the implant axis.
-#include "support/contextmenudriver.h"
 #include "applicationsettings/applicationsettings.h"
 #include "components/dicom/panoramicsliceswidget.h"
 #include "components/dicom/panoramicviewwidget.h"
@@ -14,6 +13,7 @@
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "layers/layercontainer.h"
 #include "mainwindow/mainwindow.h"
@@ -21,6 +21,7 @@
 #include "menudriver.h"
 #include "modalwatcher.h"
 #include "studies/study.h"
+#include "support/contextmenudriver.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
 
@@ -199,7 +200,7 @@ TEST(PanoramicSlicesWindowTest, ImplantViewShowsTheSectionsThroughTheSelectedImp
         layer->SetHeight(1, 3.0);
         settings.SetLayer(kind, layer);
     }
-    ASSERT_TRUE(scene->CreateImplant(&settings, Mivo::Math::Matrix()));
+    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&settings, Mivo::Math::Matrix()));
     Mivo::Implants::Implant* implant = scene->implants.back();
     scene->SelectImplantObject(implant, nullptr);
     HistoryManager::Instance().Clear();

@@ -453,6 +453,11 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
             << r.Describe();
         EXPECT_EQ(r.volume > 0.0, jawVolume[j] > 0.0) << "rest wound against its jaw";
     }
+    // Where the scan is sound the rest is too: the panel tells apart no fold of its gum.
+    if (throughMerge) {
+        ASSERT_NE(panel->GetCutNoteLabel(), nullptr);
+        EXPECT_FALSE(panel->GetCutNoteLabel()->isVisible()) << panel->GetCutNoteLabel()->text().toStdString();
+    }
     SegShot(window, "segmentimported_cut.png");
 
     // Next once more: the set-up is prepared (step 8) and the panel turns to it.
@@ -784,14 +789,12 @@ TEST(SegmentImportedMainWindow, CrowdedJawsCutWithClicksHalfAMillimetreOutsideTh
 
 // The whole road on the open scan: the per-step merge closes the rest over the scan's edge,
 // and each step is one closed model holding the exact union of the closed rest and the teeth.
-// The cut of all 28 teeth passes its checks here; it waits for the rest of the upper jaw:
-// where the holes of 13 to 15 and of 24 and 25 come close, the gum the cut fills them with
-// still folds through the scan after every refill (the panel's note after the cut names them),
-// and the boolean of the merge, given a rest that cuts into itself, gives no closed model and
-// the merge is refused by name. The library's road on the same pair and clicks
-// (CutStudySetup.OpenScanCutStudyMergesEachStepClosedAndExact), whose clicks differ from the
-// window's by a few hundredths of a millimetre, merges every step exactly.
-TEST(SegmentImportedMainWindow, DISABLED_OpenScanTwentyEightTeethCutThenSetupAlignersMergeExportReportsUndoReopen)
+// Where the crowded teeth stand close (13 to 16, 23 to 25) the holes of neighbouring teeth
+// lie so near that the wall between the crowns is all that parts them: the rest the cut
+// leaves there must still be closed and cut into itself nowhere, or the merge's boolean gives
+// no closed model. The window's clicks differ from the library's road on the same pair by a
+// few hundredths of a millimetre, and the rest must not depend on them.
+TEST(SegmentImportedMainWindow, OpenScanTwentyEightTeethCutThenSetupAlignersMergeExportReportsUndoReopen)
 {
     SegRunWindowRoad(GeneratedJaws::CrowdedSmoothEnds(), kWindowPattern);
 }

@@ -4,6 +4,7 @@
 // the side, shows the landmarks, lines, outlines and the help line over the picture.
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrypoint.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "components/views/glwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
@@ -151,7 +152,7 @@ TEST(TracingWindow, OpenedStudyShowsTheTracingOverTheXRay)
     ASSERT_NE(window.GetStudy(), nullptr);
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
-    Mivo::Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
+    Mivo::Cephalometry::Cephalometry* tracing = Mivo::Cephalometry::PartOf(scene).GetCephalometry();
     ASSERT_NE(tracing, nullptr);
     ASSERT_EQ(tracing->contours.size(), 2u);
     ASSERT_EQ(tracing->helpLines.size(), 1u);

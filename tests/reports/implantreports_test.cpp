@@ -10,6 +10,7 @@
 #include "images/internalimage.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
@@ -161,7 +162,7 @@ protected:
         type.GetLayer(2)->SetNumberOfSegments(0);
         Mivo::Math::Matrix at;
         at.Translate(x, 0.0f, 0.0f);
-        ASSERT_TRUE(scene->CreateImplant(&type, at));
+        ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, at));
         scene->implants.back()->GetParameters().visible = shown;
     }
 

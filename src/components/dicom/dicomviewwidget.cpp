@@ -17,6 +17,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"
+#include "implants/implantscenepart.h"
 #include "layers/layercontainer.h"
 #include "layers/toothpositions.h"
 #include "math/boundbox.h"
@@ -291,7 +292,7 @@ void DICOMViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
     {
         History::CommandsSet set;
         scene->SelectImplantObject(implant, &set);
-        Math::Matrix m = scene->GetViewMatrix(implant);
+        Math::Matrix m = Implants::PartOf(scene).GetViewMatrix(implant);
         if (implant->GetParameters().mandibular == 0)
             m.RotateX(180.0f);
         m.RotateZ(90.0f);
@@ -301,8 +302,8 @@ void DICOMViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
         sliceView1->CentreOnImplant(implant);
         sliceView3->CentreOnImplant(implant);
         sliceView2->CentreOnImplant(implant);
-        const Math::Point centre =
-            implant->GetBoundBox().GetBoundBoxCenter().Transform(scene->GetViewMatrix(implant));
+        const Math::Point centre = implant->GetBoundBox().GetBoundBoxCenter().Transform(
+            Implants::PartOf(scene).GetViewMatrix(implant));
         volume.SetAxisPosition(DICOMViewWidgetFlipXZ(centre), true, &set, false);
     }
     RepaintViews();

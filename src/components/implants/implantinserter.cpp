@@ -9,6 +9,7 @@
 #include "geometry/geometry.h"
 #include "history/commandsset.h"
 #include "implants/implant.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "layers/layercontainer.h"
@@ -49,11 +50,11 @@ ImplantInserter::~ImplantInserter() = default;
 
 void ImplantInserter::SetCreator(Creator value)
 {
-    creator =
-        value
-            ? std::move(value)
-            : Creator([](Geometry::Geometry& scene, const ImplantSettings* settings,
-                         const Math::Matrix& placement) { return scene.CreateImplant(settings, placement); });
+    creator = value ? std::move(value)
+                    : Creator([](Geometry::Geometry& scene, const ImplantSettings* settings,
+                                 const Math::Matrix& placement) {
+                          return Implants::PartOf(scene).CreateImplant(settings, placement);
+                      });
 }
 
 Components::ImplantsLibraryDialog* ImplantInserter::GetLibraryDialog(QWidget* parent)
@@ -129,7 +130,7 @@ int ImplantInserter::AddImplant(Studies::Study* study, Math::Vector a, Math::Vec
                 QMessageBox::Yes | QMessageBox::No, parent);
             if (Components::ModalRunner::Run(question) != QMessageBox::Yes)
                 continue;
-            scene->RemoveImplant(*existing);
+            Implants::PartOf(scene).RemoveImplant(*existing);
             // The old implant's tooth is already there.
             dialog->SetWaxUpOptionVisible(false);
         }

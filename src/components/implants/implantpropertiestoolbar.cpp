@@ -25,6 +25,7 @@
 #include "implants/guidinglayer.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "studies/study.h"
@@ -420,7 +421,7 @@ void ImplantPropertiesToolbar::ImplantsLibraryDialogAccepted()
     Implants::ImplantSettings* chosen = Implants::ImplantsLibrary::Instance().GetImplant(uint32_t(index));
     if (!chosen)
         return;
-    scene->ReplaceSelectedImplant(chosen);
+    Implants::PartOf(scene).ReplaceSelectedImplant(chosen);
     UpdateFromImplant(scene->GetSelectedImplant());
     ShowChange();
 }
@@ -430,7 +431,7 @@ void ImplantPropertiesToolbar::ImplantsCreatorDialogTriggered()
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene || !scene->GetSelectedImplant() || !creatorSettings)
         return;
-    scene->ReplaceSelectedImplant(creatorSettings.get());
+    Implants::PartOf(scene).ReplaceSelectedImplant(creatorSettings.get());
     UpdateFromImplant(scene->GetSelectedImplant());
     ShowChange();
 }
@@ -732,7 +733,7 @@ void ImplantPropertiesToolbar::WasteSelectedImplantTriggered()
         yes = QMessageBox::question(parentWidget, title, text, QMessageBox::Yes | QMessageBox::No,
                                     QMessageBox::NoButton) == QMessageBox::Yes;
     if (yes)
-        scene->RemoveSelectedImplant();
+        Implants::PartOf(scene).RemoveSelectedImplant();
 }
 
 void ImplantPropertiesToolbar::ExportGuidingTriggered()
@@ -781,13 +782,13 @@ void ImplantPropertiesToolbar::ExportGuidingTriggered()
 void ImplantPropertiesToolbar::SetLeadingAbutmentTriggered()
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->SetSelectedAbutmentLeading();
+        Implants::PartOf(scene).SetSelectedAbutmentLeading();
 }
 
 void ImplantPropertiesToolbar::AlignAbutmentTriggered()
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->AlignSelectedAbutment();
+        Implants::PartOf(scene).AlignSelectedAbutment();
     if (Implants::Implant* implant = SelectedImplant())
         UpdateFromImplant(implant);
 }

@@ -6,6 +6,7 @@
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryhelpline.h"
 #include "cephalometry/cephalometrypoint.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "components/cephalometry/cephalometrylivetable.h"
 #include "components/measurements/harmonyboxwidget.h"
 #include "components/pictures/custompicturewidget.h"
@@ -364,13 +365,13 @@ void CephalometryTabWidget::Update(Studies::Study* value)
         return;
     }
 
-    Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
+    Cephalometry::Cephalometry* tracing = Cephalometry::PartOf(scene).GetCephalometry();
     if (toolBox->currentIndex() == 1) {
-        sliders[0]->setValue(scene->GetBrightness());
-        sliders[2]->setValue(scene->GetGamma());
-        sliders[1]->setValue(scene->GetContrast());
-        sliders[3]->setValue(scene->GetCephalometryPointSize());
-        sliders[4]->setValue(scene->GetCephalometryLabelSize());
+        sliders[0]->setValue(Cephalometry::PartOf(scene).GetBrightness());
+        sliders[2]->setValue(Cephalometry::PartOf(scene).GetGamma());
+        sliders[1]->setValue(Cephalometry::PartOf(scene).GetContrast());
+        sliders[3]->setValue(Cephalometry::PartOf(scene).GetCephalometryPointSize());
+        sliders[4]->setValue(Cephalometry::PartOf(scene).GetCephalometryLabelSize());
         namesCheckBox->setChecked(CephalometrySettings().showNameCephalometryPoint);
         helpPictureCheckBox->setChecked(CephalometrySettings().showHelpCephalometryPicture);
         landmarkList->clear();
@@ -380,9 +381,9 @@ void CephalometryTabWidget::Update(Studies::Study* value)
             toolBox->setCurrentIndex(0);
     }
     if (toolBox->currentIndex() == 2) {
-        showPointsAction->setChecked(scene->cephalometryShowLandmarks);
-        showLinesAction->setChecked(scene->cephalometryShowLines);
-        showSoftTissuesAction->setChecked(scene->cephalometryShowSoftTissues);
+        showPointsAction->setChecked(Cephalometry::PartOf(scene).cephalometryShowLandmarks);
+        showLinesAction->setChecked(Cephalometry::PartOf(scene).cephalometryShowLines);
+        showSoftTissuesAction->setChecked(Cephalometry::PartOf(scene).cephalometryShowSoftTissues);
         currentPictureList->RepaintPictures();
         comparedPictureList->RepaintPictures();
     }
@@ -480,7 +481,7 @@ void CephalometryTabWidget::ShowCephalometryHelpPicture(bool show)
         helpPictureWindow->move(100, 100);
     }
     if (CephalometrySettings().showHelpCephalometryPicture && show && visible) {
-        Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
+        Cephalometry::Cephalometry* tracing = Cephalometry::PartOf(scene).GetCephalometry();
         if (!tracing)
             return;
         const int c = tracing->GetCurrentPointIndex();
@@ -507,7 +508,7 @@ void CephalometryTabWidget::ShowCephalometryTable(bool show)
     Geometry::Geometry* scene = ActiveScene();
     if (!scene)
         return;
-    Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
+    Cephalometry::Cephalometry* tracing = Cephalometry::PartOf(scene).GetCephalometry();
     if (show && visible && tracing) {
         if (!liveTable) {
             liveTable = new CephalometryLiveTable(tracing, nullptr);
@@ -556,7 +557,7 @@ void CephalometryTabWidget::visibilityChangedSlot(bool value)
         Geometry::Geometry* scene = study->GetActiveGeometry();
         if (!scene)
             return;
-        if (scene->GetCephalometry() && value)
+        if (Cephalometry::PartOf(scene).GetCephalometry() && value)
             return;
     }
     if (helpPictureWindow)
@@ -582,7 +583,7 @@ void CephalometryTabWidget::ShowHelpPictureChangedSlot(int)
         return;
     CephalometrySettings().showHelpCephalometryPicture = helpPictureCheckBox->isChecked();
     CephalometrySettings().Save();
-    if (Cephalometry::Cephalometry* tracing = scene->GetCephalometry()) {
+    if (Cephalometry::Cephalometry* tracing = Cephalometry::PartOf(scene).GetCephalometry()) {
         if (helpPictureCheckBox->isChecked())
             tracing->NotifyCurrentPointChanged();
         else

@@ -6,6 +6,7 @@
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "cephalometry/cephalometryscene.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "components/pictures/picturelistview.h"
 #include "components/pictures/viewpicturewidget.h"
 #include "geometry/geometry.h"
@@ -67,7 +68,7 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
     if (!scene)
         return;
     if (page == 2) {
-        scene->cephalometryComparison = true;
+        Cephalometry::PartOf(scene).cephalometryComparison = true;
         currentPictureList->Clear();
         comparedPictureList->Clear();
         const std::vector<Images::InternalImage*> pictures =
@@ -91,7 +92,7 @@ void CephalometryTabWidget::CephalometryWidgetCurrentChanged(int page)
         }
         NotifyPictures();
     } else {
-        scene->cephalometryComparison = false;
+        Cephalometry::PartOf(scene).cephalometryComparison = false;
     }
     NotifyActions();
     NotifyViews();
@@ -152,7 +153,7 @@ void CephalometryTabWidget::CompareActionTriggered()
     if (!scene)
         return;
     Cephalometry::Cephalometry* compared = pictureB->GetCephalometry();
-    scene->SetCompareCephalometry(compared);
+    Cephalometry::PartOf(scene).SetCompareCephalometry(compared);
     scene->SetXRayIndex(pictureA->indexInGeometry, false, true, nullptr);
     Cephalometry::Cephalometry* current = pictureA->GetCephalometry();
     if (!current || !compared)
@@ -195,7 +196,7 @@ void CephalometryTabWidget::CompareActionTriggered()
     const Math::Point moved = aCmp.Transform(m);
     compared->placementMatrix = m;
     compared->placementOffset = aCur - moved;
-    scene->cephalometryComparison = true;
+    Cephalometry::PartOf(scene).cephalometryComparison = true;
     NotifyViews();
 }
 
@@ -206,9 +207,9 @@ void CephalometryTabWidget::CompareValuesActionTriggered()
         return;
     const bool calibrated = IsXRayCalibrated(scene);
     Utils::HtmlTableBegin();
-    WriteResultRows(scene->GetCephalometry(), calibrated, false, true);
+    WriteResultRows(Cephalometry::PartOf(scene).GetCephalometry(), calibrated, false, true);
     Utils::HtmlRowBegin();
-    WriteResultRows(scene->GetCompareCephalometry(), calibrated, false, true);
+    WriteResultRows(Cephalometry::PartOf(scene).GetCompareCephalometry(), calibrated, false, true);
     Utils::HtmlRowBegin();
     Utils::HtmlTableEnd();
     const QImage picture = MakeResultsPicture();
@@ -223,7 +224,8 @@ void CephalometryTabWidget::ShowPointsActionTriggered()
     Geometry::Geometry* scene = ActiveScene();
     if (refreshing || !scene)
         return;
-    scene->cephalometryShowLandmarks = !scene->cephalometryShowLandmarks;
+    Cephalometry::PartOf(scene).cephalometryShowLandmarks =
+        !Cephalometry::PartOf(scene).cephalometryShowLandmarks;
     NotifyActions();
     NotifyViews();
 }
@@ -233,7 +235,7 @@ void CephalometryTabWidget::ShowLinesActionTriggered()
     Geometry::Geometry* scene = ActiveScene();
     if (refreshing || !scene)
         return;
-    scene->cephalometryShowLines = !scene->cephalometryShowLines;
+    Cephalometry::PartOf(scene).cephalometryShowLines = !Cephalometry::PartOf(scene).cephalometryShowLines;
     NotifyActions();
     NotifyViews();
 }
@@ -243,7 +245,8 @@ void CephalometryTabWidget::ShowSoftTisuesActionTriggered()
     Geometry::Geometry* scene = ActiveScene();
     if (refreshing || !scene)
         return;
-    scene->cephalometryShowSoftTissues = !scene->cephalometryShowSoftTissues;
+    Cephalometry::PartOf(scene).cephalometryShowSoftTissues =
+        !Cephalometry::PartOf(scene).cephalometryShowSoftTissues;
     NotifyActions();
     NotifyViews();
 }
@@ -253,8 +256,9 @@ void CephalometryTabWidget::ValueSliderChanged(int)
     Geometry::Geometry* scene = ActiveScene();
     if (refreshing || !scene)
         return;
-    scene->SetCephalometryAdjustments(sliders[0]->value(), sliders[1]->value(), sliders[2]->value(),
-                                      sliders[3]->value(), sliders[4]->value(), false);
+    Cephalometry::PartOf(scene).SetCephalometryAdjustments(sliders[0]->value(), sliders[1]->value(),
+                                                           sliders[2]->value(), sliders[3]->value(),
+                                                           sliders[4]->value(), false);
     NotifyActions();
     NotifyViews();
 }
@@ -264,8 +268,9 @@ void CephalometryTabWidget::SliderRelased()
     Geometry::Geometry* scene = ActiveScene();
     if (refreshing || !scene)
         return;
-    scene->SetCephalometryAdjustments(sliders[0]->value(), sliders[1]->value(), sliders[2]->value(),
-                                      sliders[3]->value(), sliders[4]->value(), true);
+    Cephalometry::PartOf(scene).SetCephalometryAdjustments(sliders[0]->value(), sliders[1]->value(),
+                                                           sliders[2]->value(), sliders[3]->value(),
+                                                           sliders[4]->value(), true);
     NotifyActions();
     NotifyViews();
 }
@@ -275,7 +280,7 @@ void CephalometryTabWidget::ResetAdjustmentsClickedSLot()
     Geometry::Geometry* scene = ActiveScene();
     if (!scene)
         return;
-    scene->SetCephalometryAdjustments(0, 100, 100, 100, 100, true);
+    Cephalometry::PartOf(scene).SetCephalometryAdjustments(0, 100, 100, 100, 100, true);
     NotifyActions();
     NotifyViews();
 }
@@ -286,7 +291,7 @@ void CephalometryTabWidget::DrawSoftTisueActionTriggered()
     if (refreshing || !scene)
         return;
     if (drawSoftTissueAction->isChecked())
-        scene->SetDrawSoftTissueMode();
+        Cephalometry::PartOf(scene).SetDrawSoftTissueMode();
     else
         scene->ClearToolMode();
     scene->NotifyActionsChanged();
@@ -314,7 +319,7 @@ void CephalometryTabWidget::CepehalometryHelpLineActionClickedSlot()
 void CephalometryTabWidget::LinesListRowChangedSlot(int row)
 {
     Geometry::Geometry* scene = ActiveScene();
-    Cephalometry::Cephalometry* tracing = scene ? scene->GetCephalometry() : nullptr;
+    Cephalometry::Cephalometry* tracing = scene ? Cephalometry::PartOf(scene).GetCephalometry() : nullptr;
     if (refreshing || !tracing)
         return;
     tracing->SelectHelpLine(row);
@@ -323,7 +328,7 @@ void CephalometryTabWidget::LinesListRowChangedSlot(int row)
 void CephalometryTabWidget::customContextMenuRequestedLinesListSlot(QPoint position)
 {
     Geometry::Geometry* scene = ActiveScene();
-    Cephalometry::Cephalometry* tracing = scene ? scene->GetCephalometry() : nullptr;
+    Cephalometry::Cephalometry* tracing = scene ? Cephalometry::PartOf(scene).GetCephalometry() : nullptr;
     if (!tracing || tracing->helpLines.empty())
         return;
     QMenu menu(this);
@@ -337,7 +342,7 @@ void CephalometryTabWidget::customContextMenuRequestedLinesListSlot(QPoint posit
 void CephalometryTabWidget::RenameHelpLineActionTriggered()
 {
     Geometry::Geometry* scene = ActiveScene();
-    Cephalometry::Cephalometry* tracing = scene ? scene->GetCephalometry() : nullptr;
+    Cephalometry::Cephalometry* tracing = scene ? Cephalometry::PartOf(scene).GetCephalometry() : nullptr;
     if (!tracing)
         return;
     bool accepted = false;
@@ -351,7 +356,7 @@ void CephalometryTabWidget::RenameHelpLineActionTriggered()
 void CephalometryTabWidget::RemoveHelpLineActionTriggered()
 {
     Geometry::Geometry* scene = ActiveScene();
-    Cephalometry::Cephalometry* tracing = scene ? scene->GetCephalometry() : nullptr;
+    Cephalometry::Cephalometry* tracing = scene ? Cephalometry::PartOf(scene).GetCephalometry() : nullptr;
     if (!tracing)
         return;
     tracing->RemoveCurrentHelpLine();
@@ -360,7 +365,7 @@ void CephalometryTabWidget::RemoveHelpLineActionTriggered()
 void CephalometryTabWidget::CephalometryMoveAlongLine(int)
 {
     Geometry::Geometry* scene = ActiveScene();
-    Cephalometry::Cephalometry* tracing = scene ? scene->GetCephalometry() : nullptr;
+    Cephalometry::Cephalometry* tracing = scene ? Cephalometry::PartOf(scene).GetCephalometry() : nullptr;
     // Filling the box during a refresh is not a choice of the user: nothing is recorded
     // (a recorded step would also throw the redo list away).
     if (refreshing || !tracing)

@@ -7,6 +7,7 @@
 #include "cephalometry/cephalometryfunction.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "cephalometry/cephalometryscene.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "cephalometry/historycommandcephalometry.h"
 #include "components/cephalometry/cephalometrylivetable.h"
 #include "components/cephalometry/cephalometrywizard.h"
@@ -223,7 +224,7 @@ void CephalometryTabWidget::StartCephalometryClickedSlot()
             return;
         }
     }
-    Cephalometry::Cephalometry* present = scene->GetCephalometry();
+    Cephalometry::Cephalometry* present = Cephalometry::PartOf(scene).GetCephalometry();
     if (present && present->IsComplete()) {
         const auto answer = QMessageBox::question(
             nullptr, tr("Overwrite"),
@@ -268,7 +269,7 @@ void CephalometryTabWidget::StartCephalometryClickedSlot()
         picture->SetCephalometry(tracing);
     else
         delete tracing;
-    tracing = scene->GetCephalometry();
+    tracing = Cephalometry::PartOf(scene).GetCephalometry();
     if (!tracing) {
         pendingSet = nullptr;
         delete set;
@@ -278,14 +279,14 @@ void CephalometryTabWidget::StartCephalometryClickedSlot()
     tracing->NextStep(set, set != nullptr);
     scene->ShowCephalometryTab(visible, false, set);
     for (int view = 0; view < 6; ++view)
-        scene->SetViewJawsVisible(false, false, view, set);
+        Cephalometry::PartOf(scene).SetViewJawsVisible(false, false, view, set);
     pendingSet = nullptr;
     History::HistoryManager::Instance().AddSet(set);
 
     toolBox->setFocus(Qt::OtherFocusReason);
     toolBox->setCurrentIndex(toolBox->currentIndex() + 1);
     DeleteFloatingWindows();
-    if (Cephalometry::Cephalometry* started = scene->GetCephalometry()) {
+    if (Cephalometry::Cephalometry* started = Cephalometry::PartOf(scene).GetCephalometry()) {
         analysisNameLabel->setText(QString::fromStdWString(started->GetName()));
         if (helpPictureCheckBox->isChecked())
             started->NotifyCurrentPointChanged();
@@ -366,12 +367,12 @@ void CephalometryTabWidget::CalibrationDoneSlot()
 void CephalometryTabWidget::NextStepClickedSlot()
 {
     Geometry::Geometry* scene = ActiveScene();
-    Cephalometry::Cephalometry* tracing = scene ? scene->GetCephalometry() : nullptr;
+    Cephalometry::Cephalometry* tracing = scene ? Cephalometry::PartOf(scene).GetCephalometry() : nullptr;
     if (!tracing)
         return;
     auto* set = new (std::nothrow) History::HistorySet();
     tracing->NextStep(set, set != nullptr);
-    scene->SetCephalometryPointMode(set);
+    Cephalometry::PartOf(scene).SetCephalometryPointMode(set);
     History::HistoryManager::Instance().AddSet(set);
     NotifyActions();
     NotifyViews();
@@ -380,12 +381,12 @@ void CephalometryTabWidget::NextStepClickedSlot()
 void CephalometryTabWidget::PrevStepClickedSlot()
 {
     Geometry::Geometry* scene = ActiveScene();
-    Cephalometry::Cephalometry* tracing = scene ? scene->GetCephalometry() : nullptr;
+    Cephalometry::Cephalometry* tracing = scene ? Cephalometry::PartOf(scene).GetCephalometry() : nullptr;
     if (!tracing)
         return;
     auto* set = new (std::nothrow) History::HistorySet();
     tracing->PreviousStep(set, set != nullptr);
-    scene->SetCephalometryPointMode(set);
+    Cephalometry::PartOf(scene).SetCephalometryPointMode(set);
     History::HistoryManager::Instance().AddSet(set);
     NotifyActions();
     NotifyViews();
@@ -397,7 +398,7 @@ void CephalometryTabWidget::ResetAllClickedSlot()
     if (!scene)
         return;
     DeleteFloatingWindows();
-    scene->ResetCephalometry(currentDefinitionPath);
+    Cephalometry::PartOf(scene).ResetCephalometry(currentDefinitionPath);
     NotifyActions();
     NotifyViews();
 }
@@ -509,7 +510,7 @@ void CephalometryTabWidget::FinshCephalometryClickedSlot()
                               QMessageBox::Ok);
         return;
     }
-    Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
+    Cephalometry::Cephalometry* tracing = Cephalometry::PartOf(scene).GetCephalometry();
     if (!tracing || tracing->useR)
         return;
     for (size_t i = 0; i < tracing->landmarks.size(); ++i) {
@@ -555,7 +556,8 @@ void CephalometryTabWidget::OnPrintResultTableToFilePushButtonClicked()
     // printed without Finish in this session has no table of its own yet, and a table left
     // from another study or a comparison is not this one's.
     Geometry::Geometry* scene = ActiveScene();
-    if (Cephalometry::Cephalometry* tracing = scene ? scene->GetCephalometry() : nullptr) {
+    if (Cephalometry::Cephalometry* tracing =
+            scene ? Cephalometry::PartOf(scene).GetCephalometry() : nullptr) {
         Utils::HtmlTableBegin();
         WriteResultRows(tracing, CephalometryTabWidgetTracingIsCalibrated(scene), false, false);
         Utils::HtmlTableEnd();

@@ -8,6 +8,7 @@
 #include "geometry/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "implants/implantscenepart.h"
 #include "studies/study.h"
 
 #include <QCheckBox>
@@ -192,7 +193,7 @@ QString DrillGuideTabWidget::GetCreateQuestion(const Geometry::Geometry& scene)
 {
     const bool nerves = HasNerves(scene);
     const bool nervesVisible = AreNervesVisible(scene);
-    const bool implantsVisible = scene.AreAllImplantsVisible();
+    const bool implantsVisible = Implants::PartOf(scene).AreAllImplantsVisible();
     if (nerves && nervesVisible && implantsVisible)
         return QString();
     QString text = tr("We have noticed that:") + QStringLiteral("\n");
@@ -275,7 +276,7 @@ void DrillGuideTabWidget::CreateDrillGuidesClickSlot()
             return;
     }
     std::wstring first, second;
-    if (!scene->CheckImplantsSafetyZones(&first, &second)) {
+    if (!Implants::PartOf(scene).CheckImplantsSafetyZones(&first, &second)) {
         Ask(QMessageBox::Critical, this, tr("Checking safety zones"),
             tr("Please check distance between") + QLatin1Char(' ') + QString::fromStdWString(first) +
                 QLatin1Char(' ') + tr("and") + QLatin1Char(' ') + QString::fromStdWString(second),
@@ -283,7 +284,8 @@ void DrillGuideTabWidget::CreateDrillGuidesClickSlot()
         return;
     }
     bool partial = false;
-    if (!scene->CreateDrillGuide(sleevesOption->isChecked(), secondOption->isChecked(), &partial)) {
+    if (!Implants::PartOf(scene).CreateDrillGuide(sleevesOption->isChecked(), secondOption->isChecked(),
+                                                  &partial)) {
         Ask(QMessageBox::Critical, this, tr("Create drill guide"), tr("Error during creation of drill guide"),
             QMessageBox::Ok);
         return;

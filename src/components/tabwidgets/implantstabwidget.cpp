@@ -12,6 +12,7 @@
 #include "history/historyset.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "layers/layercontainer.h"
 #include "studies/study.h"
@@ -359,7 +360,7 @@ void ImplantsTabWidget::ChangeImplantColorActionTriggered()
         return;
     const QColor chosen = dialog.selectedColor();
     if (chosen.isValid() && Scene())
-        Scene()->SetSelectedImplantColor(
+        Implants::PartOf(Scene()).SetSelectedImplantColor(
             Geometry::ColorRGBA(float(chosen.redF()), float(chosen.greenF()), float(chosen.blueF()), 1.0f));
 }
 
@@ -373,7 +374,7 @@ void ImplantsTabWidget::RemoveImplantFromListActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
         if (scene->GetSelectedImplant())
-            scene->RemoveSelectedImplant();
+            Implants::PartOf(scene).RemoveSelectedImplant();
 }
 
 void ImplantsTabWidget::SetAsMaxillaryActionTriggered()
@@ -403,13 +404,13 @@ void ImplantsTabWidget::AlignToLeadingActionTriggered()
 void ImplantsTabWidget::SetLeadingAbutmentActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->SetSelectedAbutmentLeading();
+        Implants::PartOf(scene).SetSelectedAbutmentLeading();
 }
 
 void ImplantsTabWidget::AlignAbutmentActionTriggered()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->AlignSelectedAbutment();
+        Implants::PartOf(scene).AlignSelectedAbutment();
 }
 
 void ImplantsTabWidget::ShowImplantsCheckBoxStateChangedSlot(int)
@@ -468,7 +469,7 @@ QList<QAction*> ImplantsTabWidget::ContextActions() const
     }
     if (!implant->parameters.leadingAbutment) {
         actions << nullptr << leadingAbutmentAction;
-        if (scene->GetImplantWithFlag3())
+        if (Implants::PartOf(scene).GetImplantWithFlag3())
             actions << alignAbutmentAction;
     }
     return actions;

@@ -17,6 +17,7 @@
 #include "history/historyset.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "implants/scanbodieslibrary.h"
@@ -85,7 +86,7 @@ public:
             const Implants::ImplantLayer* layer = implant->GetSettings()->GetLayer(kind);
             if (!layer || !layer->GetFaceCount())
                 continue;
-            parts.emplace_back(layer, scene.GetViewMatrix(implant));
+            parts.emplace_back(layer, Implants::PartOf(scene).GetViewMatrix(implant));
             vertexTotal += layer->GetVertexCount();
             faceTotal += layer->GetFaceCount();
         }
@@ -398,10 +399,10 @@ void ImplantsTabWidget::ImplantsLibraryDialogTriggered()
     if (!chosen)
         return;
     if (libraryPurpose == 1) {
-        if (!scene->CreateImplant(chosen, Math::Matrix()))
+        if (!Implants::PartOf(scene).CreateImplant(chosen, Math::Matrix()))
             Ask(QMessageBox::Critical, tr("Error"), tr("Generating implant failed!"), QMessageBox::Ok, 0);
     } else if (libraryPurpose == 2 && scene->GetSelectedImplant()) {
-        scene->ReplaceSelectedImplant(chosen);
+        Implants::PartOf(scene).ReplaceSelectedImplant(chosen);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectspanel.h"
+#include "implants/implantscenepart.h"
 #include "studies/study.h"
 
 #include <QColorDialog>
@@ -399,7 +400,7 @@ void Objects3DTabWidget::RunInsertsOperation(bool cut, bool inserts)
     Geometry::Geometry* scene = GetScene();
     if (!scene)
         return;
-    if (!scene->CutOrAddInserts(cut, inserts)) {
+    if (!Implants::PartOf(scene).CutOrAddInserts(cut, inserts)) {
         if (cut)
             Objects3DTabWidgetOperationsCritical(this, tr("Cut error"), tr("Error during geometry cut"));
         else
@@ -425,7 +426,7 @@ void Objects3DTabWidget::AddAbutmentsToObjectTriggered()
 void Objects3DTabWidget::CutObjectByImplantsTriggered()
 {
     Geometry::Geometry* scene = GetScene();
-    if (scene && !scene->CutHolesForImplants())
+    if (scene && !Implants::PartOf(scene).CutHolesForImplants())
         Objects3DTabWidgetOperationsCritical(this, tr("Cut error"), tr("Error during geometry cut"));
 }
 

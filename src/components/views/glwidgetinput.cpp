@@ -2,6 +2,7 @@
 // drags, wheel zoom with its merged undo entries, the gestures, the keys and the overlay
 // hot spots. What a press or a drag does to the scene itself goes through the hooks.
 #include "brackets/bracketscenepart.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "components/views/glwidget.h"
 
 #include <QApplication>
@@ -114,8 +115,8 @@ void GLWidget::mousePressEvent(QMouseEvent* e)
             GetViewMatrix(&view, true, true, true);
             Math::Point start;
             Math::Point end;
-            if (GetPickRay(x, y, &view, &start, &end) &&
-                scene->CephalometryMousePress(start, Math::Vector(end - start), true) == 8) {
+            if (GetPickRay(x, y, &view, &start, &end) && Cephalometry::PartOf(scene).CephalometryMousePress(
+                                                             start, Math::Vector(end - start), true) == 8) {
                 dragKind = 0;
                 dragActive = true;
                 historyPending = true;
@@ -264,7 +265,8 @@ void GLWidget::mouseMoveEvent(QMouseEvent* e)
         Math::Point start;
         Math::Point end;
         if (GetPickRay(x, y, &view, &start, &end)) {
-            scene->CephalometryMouseMoveOnPicture(start, Math::Vector(end - start), start, historyPending);
+            Cephalometry::PartOf(scene).CephalometryMouseMoveOnPicture(start, Math::Vector(end - start),
+                                                                       start, historyPending);
             historyPending = false;
         }
         update();

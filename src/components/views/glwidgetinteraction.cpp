@@ -3,6 +3,7 @@
 // started and finishes every drag at the release. The view decides nothing about the
 // scene's tools itself.
 #include "brackets/bracketscenepart.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "components/views/glwidget.h"
 #include "components/views/glwidgetbaseorientation.h"
 
@@ -14,6 +15,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/moveable.h"
+#include "implants/implantscenepart.h"
 #include "opengl/openglfunctions.h"
 #include "studies/study.h"
 
@@ -179,7 +181,8 @@ bool GLWidget::ScenePressObjectDrags(int px, int py)
             arm(4);
             return true;
         }
-        if (owner->CanDragManipulator() && scene->PickImplantManipulator(view, x, y, mode == 1) != 0) {
+        if (owner->CanDragManipulator() &&
+            Implants::PartOf(scene).PickImplantManipulator(view, x, y, mode == 1) != 0) {
             arm(3);
             return true;
         }
@@ -534,7 +537,8 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
     // The implant's handle grabbed at the press: its arrow moves the implant, its ring turns it.
     if (implantDrag) {
         if (owner && study && scene)
-            scene->DragImplantManipulator(view, previous, current, modelDrag, historyPending);
+            Implants::PartOf(scene).DragImplantManipulator(view, previous, current, modelDrag,
+                                                           historyPending);
         return finish();
     }
 
@@ -732,7 +736,7 @@ void GLWidget::SceneRelease()
         }
         // The implant's drag ends whatever object the selection holds.
         if (dragKind == 3)
-            scene->EndImplantManipulatorDrag();
+            Implants::PartOf(scene).EndImplantManipulatorDrag();
         switch (viewState.objectMouseMode) {
         case 1:
             scene->EndSelectionDrag();
@@ -751,7 +755,7 @@ void GLWidget::SceneRelease()
             break;
         }
         scene->FinishToolDrag();
-        scene->CephalometryMouseRelease();
+        Cephalometry::PartOf(scene).CephalometryMouseRelease();
         scene->ClearViewLineDrag();
         scene->CommitDragHistory();
         scene->ClearSuperimpositionPointDrags();

@@ -29,6 +29,7 @@
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/gridsettings.h"
 #include "geometry/moveable.h"
+#include "implants/implantscenepart.h"
 #include "layers/layercontainer.h"
 #include "opengl/openglfunctions.h"
 #include "opengl/printrenderflags.h"
@@ -227,7 +228,7 @@ void GLWidget::DrawScene()
 
         // 5. Opaque implants, and the overlays again over them.
         mark(L"OGLRenderImplants");
-        scene->OGLRenderImplants(1.0f);
+        Implants::PartOf(scene).OGLRenderImplants(1.0f);
         glDepthMask(GL_FALSE);
         mark(L"OGLRenderMeasurements");
         scene->OGLRenderMeasurements();
@@ -279,7 +280,7 @@ void GLWidget::DrawScene()
             scene->OGLRenderSeeThroughObjects(0.4f);
         }
         mark(L"OGLRenderImplants");
-        scene->OGLRenderImplants(0.4f);
+        Implants::PartOf(scene).OGLRenderImplants(0.4f);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
         if (objectsShown) {

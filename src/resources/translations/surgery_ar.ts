@@ -894,10 +894,6 @@ Please check if points are picked correctly</source>
         <translation>قصّ السن %1 لا ينغلق حول تاجه؛ تحقّق من حدوده</translation>
     </message>
     <message>
-        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
-        <translation>لثة الفك %1 المتبقية بعد القص تتقاطع مع نفسها عند %2؛ تم قص الأسنان</translation>
-    </message>
-    <message>
         <source>upper</source>
         <translation>العلوي</translation>
     </message>
@@ -916,6 +912,14 @@ Please check if points are picked correctly</source>
     <message>
         <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
         <translation>أوجه &quot;%1&quot; متعارضة في اتجاهها عند %2 حافة ولا يمكن التوفيق بينها (سطح أحادي الجانب). قد تفشل عمليات القص وملء الثقوب والعمليات المنطقية هناك.</translation>
+    </message>
+    <message>
+        <source>the gum left where the hole of %1 meets its neighbour&apos;s folds through itself; pick the points of %1 between the teeth a little further from the neighbour&apos;s</source>
+        <translation>اللثة المتبقية حيث يلتقي تجويف %1 بتجويف جاره تتقاطع مع نفسها؛ ضع نقاط %1 بين الأسنان أبعد قليلاً عن نقاط الجار</translation>
+    </message>
+    <message>
+        <source>the scan of the %1 jaw folds through itself at %2, and the gum left after the cut with it; the teeth are cut</source>
+        <translation>مسح الفك %1 يتقاطع مع نفسه عند %2، ومعه اللثة المتبقية بعد القص؛ تم قص الأسنان</translation>
     </message>
 </context>
 <context>
@@ -12804,10 +12808,6 @@ Overwritten %3 scan bodies.</source>
         <translation>تعذّر فتح الملف المحلي %1 للكتابة.</translation>
     </message>
     <message>
-        <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation>تنزيل %1 غير مكتمل: وصل %2 من %3 بايت؛ لم يتغيّر الملف المحلي.</translation>
-    </message>
-    <message>
         <source>Could not write local file %1.</source>
         <translation>تعذّرت كتابة الملف المحلي %1.</translation>
     </message>
@@ -13076,10 +13076,6 @@ Overwritten %3 scan bodies.</source>
         <translation>لم يُعيَّن خادم بريد</translation>
     </message>
     <message>
-        <source>the connection is not encrypted</source>
-        <translation>الاتصال غير مشفّر</translation>
-    </message>
-    <message>
         <source>the mail server answered: %1</source>
         <translation>ردّ خادم البريد: %1</translation>
     </message>
@@ -13090,10 +13086,6 @@ Overwritten %3 scan bodies.</source>
         <translation>رد غير متوقع من خادم SMTP:
 
 </translation>
-    </message>
-    <message>
-        <source>the mail server closed the connection</source>
-        <translation>أغلق خادم البريد الاتصال</translation>
     </message>
     <message>
         <source>the sender or recipient address cannot be used</source>

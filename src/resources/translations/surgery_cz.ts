@@ -885,10 +885,6 @@ Zkontrolujte, zda jsou body zadány správně</translation>
         <translation>řez zubu %1 se kolem jeho korunky neuzavírá; zkontrolujte jeho obrys</translation>
     </message>
     <message>
-        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
-        <translation>dáseň %1 zbylá po řezu protíná sama sebe u %2; zuby jsou vyříznuty</translation>
-    </message>
-    <message>
         <source>upper</source>
         <translation>horní čelisti</translation>
     </message>
@@ -907,6 +903,14 @@ Zkontrolujte, zda jsou body zadány správně</translation>
     <message>
         <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
         <translation>Stěny „%1“ mají na hranách (%2) protichůdnou orientaci, kterou nelze sjednotit (jednostranná plocha). Řezy, vyplňování otvorů a booleovské operace tam mohou selhat.</translation>
+    </message>
+    <message>
+        <source>the gum left where the hole of %1 meets its neighbour&apos;s folds through itself; pick the points of %1 between the teeth a little further from the neighbour&apos;s</source>
+        <translation>dáseň zbylá tam, kde se otvor %1 setkává s otvorem souseda, protíná sama sebe; zadejte body %1 mezi zuby o něco dál od bodů souseda</translation>
+    </message>
+    <message>
+        <source>the scan of the %1 jaw folds through itself at %2, and the gum left after the cut with it; the teeth are cut</source>
+        <translation>sken %1 protíná sám sebe u %2 a s ním i dáseň zbylá po řezu; zuby jsou vyříznuty</translation>
     </message>
 </context>
 <context>
@@ -12783,10 +12787,6 @@ Přepsáno: %3.</translation>
         <translation>Místní soubor %1 nelze otevřít pro zápis.</translation>
     </message>
     <message>
-        <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation>Stažení %1 je neúplné: dorazilo %2 z %3 bajtů; místní soubor nebyl změněn.</translation>
-    </message>
-    <message>
         <source>Could not write local file %1.</source>
         <translation>Místní soubor %1 nelze zapsat.</translation>
     </message>
@@ -13055,10 +13055,6 @@ Přepsáno: %3.</translation>
         <translation>není nastaven žádný poštovní server</translation>
     </message>
     <message>
-        <source>the connection is not encrypted</source>
-        <translation>spojení není šifrované</translation>
-    </message>
-    <message>
         <source>the mail server answered: %1</source>
         <translation>poštovní server odpověděl: %1</translation>
     </message>
@@ -13069,10 +13065,6 @@ Přepsáno: %3.</translation>
         <translation>Neočekávaná odpověď serveru SMTP:
 
 </translation>
-    </message>
-    <message>
-        <source>the mail server closed the connection</source>
-        <translation>poštovní server ukončil spojení</translation>
     </message>
     <message>
         <source>the sender or recipient address cannot be used</source>

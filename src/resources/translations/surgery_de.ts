@@ -882,10 +882,6 @@ Bitte prüfen Sie, ob die Punkte richtig gesetzt sind</translation>
         <translation>der Schnitt von Zahn %1 schließt sich nicht um seine Krone; prüfen Sie seine Kontur</translation>
     </message>
     <message>
-        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
-        <translation>die nach dem Schnitt verbliebene Gingiva des %1 durchdringt sich bei %2 selbst; die Zähne sind geschnitten</translation>
-    </message>
-    <message>
         <source>upper</source>
         <translation>Oberkiefers</translation>
     </message>
@@ -904,6 +900,14 @@ Bitte prüfen Sie, ob die Punkte richtig gesetzt sind</translation>
     <message>
         <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
         <translation>Die Flächen von „%1“ sind an %2 Kanten gegensätzlich orientiert, und das lässt sich nicht angleichen (eine einseitige Fläche). Schnitte, Lochfüllung und boolesche Operationen können dort fehlschlagen.</translation>
+    </message>
+    <message>
+        <source>the gum left where the hole of %1 meets its neighbour&apos;s folds through itself; pick the points of %1 between the teeth a little further from the neighbour&apos;s</source>
+        <translation>die Gingiva, die dort bleibt, wo das Loch von %1 auf das des Nachbarn trifft, durchdringt sich selbst; setzen Sie die Punkte von %1 zwischen den Zähnen etwas weiter von denen des Nachbarn entfernt</translation>
+    </message>
+    <message>
+        <source>the scan of the %1 jaw folds through itself at %2, and the gum left after the cut with it; the teeth are cut</source>
+        <translation>der Scan des %1 durchdringt sich bei %2 selbst, und mit ihm die nach dem Schnitt verbliebene Gingiva; die Zähne sind geschnitten</translation>
     </message>
 </context>
 <context>
@@ -12776,10 +12780,6 @@ Overwritten %3 scan bodies.</source>
         <translation>Die lokale Datei %1 konnte nicht zum Schreiben geöffnet werden.</translation>
     </message>
     <message>
-        <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation>Der Download von %1 ist unvollständig: %2 von %3 Bytes sind angekommen; die lokale Datei wurde nicht geändert.</translation>
-    </message>
-    <message>
         <source>Could not write local file %1.</source>
         <translation>Die lokale Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
@@ -13048,10 +13048,6 @@ Overwritten %3 scan bodies.</source>
         <translation>kein Mailserver eingerichtet</translation>
     </message>
     <message>
-        <source>the connection is not encrypted</source>
-        <translation>die Verbindung ist nicht verschlüsselt</translation>
-    </message>
-    <message>
         <source>the mail server answered: %1</source>
         <translation>der Mailserver antwortete: %1</translation>
     </message>
@@ -13062,10 +13058,6 @@ Overwritten %3 scan bodies.</source>
         <translation>Unerwartete Antwort vom SMTP-Server:
 
 </translation>
-    </message>
-    <message>
-        <source>the mail server closed the connection</source>
-        <translation>der Mailserver hat die Verbindung getrennt</translation>
     </message>
     <message>
         <source>the sender or recipient address cannot be used</source>

@@ -882,10 +882,6 @@ Kontrollér, at punkterne er sat korrekt</translation>
         <translation>snittet af tand %1 lukker sig ikke omkring dens krone; kontrollér dens kontur</translation>
     </message>
     <message>
-        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
-        <translation>gingiva i %1, der er tilbage efter snittet, skærer sig selv ved %2; tænderne er skåret ud</translation>
-    </message>
-    <message>
         <source>upper</source>
         <translation>overkæben</translation>
     </message>
@@ -904,6 +900,14 @@ Kontrollér, at punkterne er sat korrekt</translation>
     <message>
         <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
         <translation>Fladerne i &quot;%1&quot; er modsat orienteret ved %2 kanter, og det kan ikke bringes i overensstemmelse (en ensidet flade). Snit, udfyldning af huller og booleske operationer kan mislykkes der.</translation>
+    </message>
+    <message>
+        <source>the gum left where the hole of %1 meets its neighbour&apos;s folds through itself; pick the points of %1 between the teeth a little further from the neighbour&apos;s</source>
+        <translation>gingiva, der er tilbage, hvor hullet efter %1 møder naboens, skærer sig selv; sæt punkterne for %1 mellem tænderne lidt længere fra naboens</translation>
+    </message>
+    <message>
+        <source>the scan of the %1 jaw folds through itself at %2, and the gum left after the cut with it; the teeth are cut</source>
+        <translation>scanningen af %1 skærer sig selv ved %2, og det samme gør gingiva, der er tilbage efter snittet; tænderne er skåret ud</translation>
     </message>
 </context>
 <context>
@@ -12776,10 +12780,6 @@ Overskrev %3 scan bodies.</translation>
         <translation>Den lokale fil %1 kunne ikke åbnes til skrivning.</translation>
     </message>
     <message>
-        <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation>Download af %1 er ufuldstændig: %2 af %3 byte blev modtaget; den lokale fil er ikke ændret.</translation>
-    </message>
-    <message>
         <source>Could not write local file %1.</source>
         <translation>Den lokale fil %1 kunne ikke skrives.</translation>
     </message>
@@ -13048,10 +13048,6 @@ Overskrev %3 scan bodies.</translation>
         <translation>der er ikke angivet nogen mailserver</translation>
     </message>
     <message>
-        <source>the connection is not encrypted</source>
-        <translation>forbindelsen er ikke krypteret</translation>
-    </message>
-    <message>
         <source>the mail server answered: %1</source>
         <translation>mailserveren svarede: %1</translation>
     </message>
@@ -13062,10 +13058,6 @@ Overskrev %3 scan bodies.</translation>
         <translation>Uventet svar fra SMTP-serveren:
 
 </translation>
-    </message>
-    <message>
-        <source>the mail server closed the connection</source>
-        <translation>mailserveren lukkede forbindelsen</translation>
     </message>
     <message>
         <source>the sender or recipient address cannot be used</source>

@@ -873,10 +873,6 @@ Please check if points are picked correctly</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>upper</source>
         <translation type="unfinished"></translation>
     </message>
@@ -894,6 +890,14 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the gum left where the hole of %1 meets its neighbour&apos;s folds through itself; pick the points of %1 between the teeth a little further from the neighbour&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the scan of the %1 jaw folds through itself at %2, and the gum left after the cut with it; the teeth are cut</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12731,10 +12735,6 @@ Overwritten %3 scan bodies.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Could not write local file %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13001,10 +13001,6 @@ Overwritten %3 scan bodies.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the connection is not encrypted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>the mail server answered: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13012,10 +13008,6 @@ Overwritten %3 scan bodies.</source>
         <source>Unexpected reply from SMTP server:
 
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the mail server closed the connection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

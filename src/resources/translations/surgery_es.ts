@@ -882,10 +882,6 @@ Compruebe que los puntos estén bien marcados</translation>
         <translation>el corte del diente %1 no se cierra alrededor de su corona; revise su contorno</translation>
     </message>
     <message>
-        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
-        <translation>la encía de la arcada %1 que queda tras el corte se atraviesa a sí misma en %2; los dientes están cortados</translation>
-    </message>
-    <message>
         <source>upper</source>
         <translation>superior</translation>
     </message>
@@ -904,6 +900,14 @@ Compruebe que los puntos estén bien marcados</translation>
     <message>
         <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
         <translation>Las caras de «%1» tienen orientaciones contradictorias en %2 aristas que no se pueden conciliar (una superficie de una sola cara). Los cortes, el relleno de agujeros y las operaciones booleanas pueden fallar ahí.</translation>
+    </message>
+    <message>
+        <source>the gum left where the hole of %1 meets its neighbour&apos;s folds through itself; pick the points of %1 between the teeth a little further from the neighbour&apos;s</source>
+        <translation>la encía que queda donde el hueco de %1 se une al de su vecino se atraviesa a sí misma; marque los puntos de %1 entre los dientes un poco más lejos de los del vecino</translation>
+    </message>
+    <message>
+        <source>the scan of the %1 jaw folds through itself at %2, and the gum left after the cut with it; the teeth are cut</source>
+        <translation>el escaneado de la arcada %1 se atraviesa a sí mismo en %2, y con él la encía que queda tras el corte; los dientes están cortados</translation>
     </message>
 </context>
 <context>
@@ -12776,10 +12780,6 @@ Sobrescritos %3 scan bodies.</translation>
         <translation>No se pudo abrir el archivo local %1 para escribir.</translation>
     </message>
     <message>
-        <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation>La descarga de %1 está incompleta: llegaron %2 de %3 bytes; el archivo local no se modificó.</translation>
-    </message>
-    <message>
         <source>Could not write local file %1.</source>
         <translation>No se pudo escribir el archivo local %1.</translation>
     </message>
@@ -13048,10 +13048,6 @@ Sobrescritos %3 scan bodies.</translation>
         <translation>no hay ningún servidor de correo configurado</translation>
     </message>
     <message>
-        <source>the connection is not encrypted</source>
-        <translation>la conexión no está cifrada</translation>
-    </message>
-    <message>
         <source>the mail server answered: %1</source>
         <translation>el servidor de correo respondió: %1</translation>
     </message>
@@ -13062,10 +13058,6 @@ Sobrescritos %3 scan bodies.</translation>
         <translation>Respuesta inesperada del servidor SMTP:
 
 </translation>
-    </message>
-    <message>
-        <source>the mail server closed the connection</source>
-        <translation>el servidor de correo cerró la conexión</translation>
     </message>
     <message>
         <source>the sender or recipient address cannot be used</source>

@@ -882,10 +882,6 @@ Vérifiez que les points sont placés correctement</translation>
         <translation>la découpe de la dent %1 ne se referme pas autour de sa couronne&#xa0;; vérifiez son contour</translation>
     </message>
     <message>
-        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
-        <translation>la gencive de l&apos;arcade %1 restant après la découpe se recoupe elle-même au niveau de %2&#xa0;; les dents sont découpées</translation>
-    </message>
-    <message>
         <source>upper</source>
         <translation>supérieure</translation>
     </message>
@@ -904,6 +900,14 @@ Vérifiez que les points sont placés correctement</translation>
     <message>
         <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
         <translation>Les faces de «&#xa0;%1&#xa0;» ont des orientations contradictoires sur %2 arêtes, impossibles à accorder (surface à une seule face). Les découpes, le comblement des trous et les opérations booléennes peuvent y échouer.</translation>
+    </message>
+    <message>
+        <source>the gum left where the hole of %1 meets its neighbour&apos;s folds through itself; pick the points of %1 between the teeth a little further from the neighbour&apos;s</source>
+        <translation>la gencive restant là où le trou de %1 rejoint celui de sa voisine se recoupe elle-même&#xa0;; placez les points de %1 entre les dents un peu plus loin de ceux de la voisine</translation>
+    </message>
+    <message>
+        <source>the scan of the %1 jaw folds through itself at %2, and the gum left after the cut with it; the teeth are cut</source>
+        <translation>le scan de l&apos;arcade %1 se recoupe lui-même au niveau de %2, et avec lui la gencive restant après la découpe&#xa0;; les dents sont découpées</translation>
     </message>
 </context>
 <context>
@@ -12776,10 +12780,6 @@ Overwritten %3 scan bodies.</source>
         <translation>Impossible d&apos;ouvrir le fichier local %1 en écriture.</translation>
     </message>
     <message>
-        <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation>Le téléchargement de %1 est incomplet&#xa0;: %2 octets sur %3 reçus&#xa0;; le fichier local n&apos;a pas été modifié.</translation>
-    </message>
-    <message>
         <source>Could not write local file %1.</source>
         <translation>Impossible d&apos;écrire le fichier local %1.</translation>
     </message>
@@ -13048,10 +13048,6 @@ Overwritten %3 scan bodies.</source>
         <translation>aucun serveur de messagerie n&apos;est défini</translation>
     </message>
     <message>
-        <source>the connection is not encrypted</source>
-        <translation>la connexion n&apos;est pas chiffrée</translation>
-    </message>
-    <message>
         <source>the mail server answered: %1</source>
         <translation>le serveur de messagerie a répondu&#xa0;: %1</translation>
     </message>
@@ -13062,10 +13058,6 @@ Overwritten %3 scan bodies.</source>
         <translation>Réponse inattendue du serveur SMTP&#xa0;:
 
 </translation>
-    </message>
-    <message>
-        <source>the mail server closed the connection</source>
-        <translation>le serveur de messagerie a fermé la connexion</translation>
     </message>
     <message>
         <source>the sender or recipient address cannot be used</source>

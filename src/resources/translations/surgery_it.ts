@@ -882,10 +882,6 @@ Verificare che i punti siano stati indicati correttamente</translation>
         <translation>il taglio del dente %1 non si chiude attorno alla sua corona; verificarne il contorno</translation>
     </message>
     <message>
-        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
-        <translation>la gengiva dell&apos;arcata %1 rimasta dopo il taglio attraversa se stessa in %2; i denti sono tagliati</translation>
-    </message>
-    <message>
         <source>upper</source>
         <translation>superiore</translation>
     </message>
@@ -904,6 +900,14 @@ Verificare che i punti siano stati indicati correttamente</translation>
     <message>
         <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
         <translation>Le facce di &quot;%1&quot; hanno orientamenti discordanti in %2 bordi che non si possono accordare (una superficie a una sola faccia). Tagli, riempimento dei fori e operazioni booleane possono non riuscire in quel punto.</translation>
+    </message>
+    <message>
+        <source>the gum left where the hole of %1 meets its neighbour&apos;s folds through itself; pick the points of %1 between the teeth a little further from the neighbour&apos;s</source>
+        <translation>la gengiva rimasta dove il foro di %1 incontra quello del vicino attraversa se stessa; posizionare i punti di %1 tra i denti un po&apos; più lontano da quelli del vicino</translation>
+    </message>
+    <message>
+        <source>the scan of the %1 jaw folds through itself at %2, and the gum left after the cut with it; the teeth are cut</source>
+        <translation>la scansione dell&apos;arcata %1 attraversa se stessa in %2, e con essa la gengiva rimasta dopo il taglio; i denti sono tagliati</translation>
     </message>
 </context>
 <context>
@@ -12776,10 +12780,6 @@ Sovrascritti %3 scan body.</translation>
         <translation>Impossibile aprire in scrittura il file locale %1.</translation>
     </message>
     <message>
-        <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation>Il download di %1 è incompleto: sono arrivati %2 di %3 byte; il file locale non è stato modificato.</translation>
-    </message>
-    <message>
         <source>Could not write local file %1.</source>
         <translation>Impossibile scrivere il file locale %1.</translation>
     </message>
@@ -13048,10 +13048,6 @@ Sovrascritti %3 scan body.</translation>
         <translation>nessun server di posta impostato</translation>
     </message>
     <message>
-        <source>the connection is not encrypted</source>
-        <translation>la connessione non è cifrata</translation>
-    </message>
-    <message>
         <source>the mail server answered: %1</source>
         <translation>il server di posta ha risposto: %1</translation>
     </message>
@@ -13062,10 +13058,6 @@ Sovrascritti %3 scan body.</translation>
         <translation>Risposta inattesa dal server SMTP:
 
 </translation>
-    </message>
-    <message>
-        <source>the mail server closed the connection</source>
-        <translation>il server di posta ha chiuso la connessione</translation>
     </message>
     <message>
         <source>the sender or recipient address cannot be used</source>

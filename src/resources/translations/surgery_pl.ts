@@ -885,10 +885,6 @@ Sprawdź, czy punkty zostały wskazane prawidłowo</translation>
         <translation>cięcie zęba %1 nie zamyka się wokół jego korony; sprawdź jego kontur</translation>
     </message>
     <message>
-        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
-        <translation>dziąsło %1 pozostałe po cięciu przecina samo siebie przy %2; zęby są wycięte</translation>
-    </message>
-    <message>
         <source>upper</source>
         <translation>szczęki</translation>
     </message>
@@ -907,6 +903,14 @@ Sprawdź, czy punkty zostały wskazane prawidłowo</translation>
     <message>
         <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
         <translation>Ściany „%1” mają na krawędziach (%2) sprzeczną orientację, której nie da się uzgodnić (powierzchnia jednostronna). Cięcia, wypełnianie otworów i operacje logiczne mogą tam zawieść.</translation>
+    </message>
+    <message>
+        <source>the gum left where the hole of %1 meets its neighbour&apos;s folds through itself; pick the points of %1 between the teeth a little further from the neighbour&apos;s</source>
+        <translation>dziąsło pozostałe tam, gdzie otwór %1 styka się z otworem sąsiada, przecina samo siebie; wskaż punkty %1 między zębami nieco dalej od punktów sąsiada</translation>
+    </message>
+    <message>
+        <source>the scan of the %1 jaw folds through itself at %2, and the gum left after the cut with it; the teeth are cut</source>
+        <translation>skan %1 przecina sam siebie przy %2, a wraz z nim dziąsło pozostałe po cięciu; zęby są wycięte</translation>
     </message>
 </context>
 <context>
@@ -12783,10 +12787,6 @@ Zastąpiono: %3.</translation>
         <translation>Nie można otworzyć pliku lokalnego %1 do zapisu.</translation>
     </message>
     <message>
-        <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation>Pobieranie %1 jest niekompletne: dotarło %2 z %3 bajtów; plik lokalny nie został zmieniony.</translation>
-    </message>
-    <message>
         <source>Could not write local file %1.</source>
         <translation>Nie można zapisać pliku lokalnego %1.</translation>
     </message>
@@ -13055,10 +13055,6 @@ Zastąpiono: %3.</translation>
         <translation>nie ustawiono serwera poczty</translation>
     </message>
     <message>
-        <source>the connection is not encrypted</source>
-        <translation>połączenie nie jest szyfrowane</translation>
-    </message>
-    <message>
         <source>the mail server answered: %1</source>
         <translation>serwer poczty odpowiedział: %1</translation>
     </message>
@@ -13069,10 +13065,6 @@ Zastąpiono: %3.</translation>
         <translation>Nieoczekiwana odpowiedź serwera SMTP:
 
 </translation>
-    </message>
-    <message>
-        <source>the mail server closed the connection</source>
-        <translation>serwer poczty zamknął połączenie</translation>
     </message>
     <message>
         <source>the sender or recipient address cannot be used</source>

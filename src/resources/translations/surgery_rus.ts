@@ -885,10 +885,6 @@ Please check if points are picked correctly</source>
         <translation>разрез зуба %1 не замыкается вокруг его коронки; проверьте его контур</translation>
     </message>
     <message>
-        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
-        <translation>десна %1, оставшаяся после разрезания, пересекает саму себя у %2; зубы вырезаны</translation>
-    </message>
-    <message>
         <source>upper</source>
         <translation>верхней челюсти</translation>
     </message>
@@ -907,6 +903,14 @@ Please check if points are picked correctly</source>
     <message>
         <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
         <translation>Грани «%1» ориентированы противоречиво на рёбрах (%2), и согласовать их нельзя (односторонняя поверхность). Разрезы, закрытие отверстий и булевы операции там могут не удаться.</translation>
+    </message>
+    <message>
+        <source>the gum left where the hole of %1 meets its neighbour&apos;s folds through itself; pick the points of %1 between the teeth a little further from the neighbour&apos;s</source>
+        <translation>десна, оставшаяся там, где отверстие %1 встречается с отверстием соседа, пересекает саму себя; поставьте точки %1 между зубами чуть дальше от точек соседа</translation>
+    </message>
+    <message>
+        <source>the scan of the %1 jaw folds through itself at %2, and the gum left after the cut with it; the teeth are cut</source>
+        <translation>скан %1 пересекает сам себя у %2, а с ним и десна, оставшаяся после разрезания; зубы вырезаны</translation>
     </message>
 </context>
 <context>
@@ -12783,10 +12787,6 @@ Overwritten %3 scan bodies.</source>
         <translation>Не удалось открыть локальный файл %1 для записи.</translation>
     </message>
     <message>
-        <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation>Загрузка %1 не завершена: получено %2 из %3 байт; локальный файл не изменён.</translation>
-    </message>
-    <message>
         <source>Could not write local file %1.</source>
         <translation>Не удалось записать локальный файл %1.</translation>
     </message>
@@ -13055,10 +13055,6 @@ Overwritten %3 scan bodies.</source>
         <translation>почтовый сервер не задан</translation>
     </message>
     <message>
-        <source>the connection is not encrypted</source>
-        <translation>соединение не зашифровано</translation>
-    </message>
-    <message>
         <source>the mail server answered: %1</source>
         <translation>ответ почтового сервера: %1</translation>
     </message>
@@ -13069,10 +13065,6 @@ Overwritten %3 scan bodies.</source>
         <translation>Неожиданный ответ SMTP-сервера:
 
 </translation>
-    </message>
-    <message>
-        <source>the mail server closed the connection</source>
-        <translation>почтовый сервер закрыл соединение</translation>
     </message>
     <message>
         <source>the sender or recipient address cannot be used</source>

@@ -885,10 +885,6 @@ Skontrolujte, či sú body zadané správne</translation>
         <translation>rez zuba %1 sa okolo jeho korunky neuzatvára; skontrolujte jeho obrys</translation>
     </message>
     <message>
-        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
-        <translation>ďasno %1 zostávajúce po reze pretína samo seba pri %2; zuby sú vyrezané</translation>
-    </message>
-    <message>
         <source>upper</source>
         <translation>hornej čeľuste</translation>
     </message>
@@ -907,6 +903,14 @@ Skontrolujte, či sú body zadané správne</translation>
     <message>
         <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
         <translation>Steny „%1“ majú na hranách (%2) protichodnú orientáciu, ktorú nemožno zjednotiť (jednostranná plocha). Rezy, vypĺňanie otvorov a booleovské operácie tam môžu zlyhať.</translation>
+    </message>
+    <message>
+        <source>the gum left where the hole of %1 meets its neighbour&apos;s folds through itself; pick the points of %1 between the teeth a little further from the neighbour&apos;s</source>
+        <translation>ďasno zostávajúce tam, kde sa otvor %1 stretáva s otvorom suseda, pretína samo seba; zadajte body %1 medzi zubami o niečo ďalej od bodov suseda</translation>
+    </message>
+    <message>
+        <source>the scan of the %1 jaw folds through itself at %2, and the gum left after the cut with it; the teeth are cut</source>
+        <translation>sken %1 pretína sám seba pri %2 a s ním aj ďasno zostávajúce po reze; zuby sú vyrezané</translation>
     </message>
 </context>
 <context>
@@ -12783,10 +12787,6 @@ Prepísané: %3.</translation>
         <translation>Lokálny súbor %1 nemožno otvoriť na zápis.</translation>
     </message>
     <message>
-        <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation>Sťahovanie %1 je neúplné: prišlo %2 z %3 bajtov; lokálny súbor nebol zmenený.</translation>
-    </message>
-    <message>
         <source>Could not write local file %1.</source>
         <translation>Lokálny súbor %1 nemožno zapísať.</translation>
     </message>
@@ -13055,10 +13055,6 @@ Prepísané: %3.</translation>
         <translation>nie je nastavený žiadny poštový server</translation>
     </message>
     <message>
-        <source>the connection is not encrypted</source>
-        <translation>spojenie nie je šifrované</translation>
-    </message>
-    <message>
         <source>the mail server answered: %1</source>
         <translation>poštový server odpovedal: %1</translation>
     </message>
@@ -13069,10 +13065,6 @@ Prepísané: %3.</translation>
         <translation>Neočakávaná odpoveď servera SMTP:
 
 </translation>
-    </message>
-    <message>
-        <source>the mail server closed the connection</source>
-        <translation>poštový server ukončil spojenie</translation>
     </message>
     <message>
         <source>the sender or recipient address cannot be used</source>

@@ -879,10 +879,6 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
         <translation>%1 numaralı dişin kesimi kronunun çevresinde kapanmıyor; konturunu kontrol edin</translation>
     </message>
     <message>
-        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
-        <translation>kesimden sonra kalan %1 çene dişeti %2 konumunda kendi içinden geçiyor; dişler kesildi</translation>
-    </message>
-    <message>
         <source>upper</source>
         <translation>üst</translation>
     </message>
@@ -901,6 +897,14 @@ Lütfen noktaların doğru seçilip seçilmediğini kontrol edin</translation>
     <message>
         <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
         <translation>&quot;%1&quot; yüzleri %2 kenarda birbiriyle çelişen yönlere sahip ve bu uyumlu hale getirilemiyor (tek taraflı bir yüzey). Kesimler, delik doldurma ve Boole işlemleri orada başarısız olabilir.</translation>
+    </message>
+    <message>
+        <source>the gum left where the hole of %1 meets its neighbour&apos;s folds through itself; pick the points of %1 between the teeth a little further from the neighbour&apos;s</source>
+        <translation>%1 boşluğunun komşusununkiyle birleştiği yerde kalan dişeti kendi içinden geçiyor; %1 noktalarını dişlerin arasında komşunun noktalarından biraz daha uzağa koyun</translation>
+    </message>
+    <message>
+        <source>the scan of the %1 jaw folds through itself at %2, and the gum left after the cut with it; the teeth are cut</source>
+        <translation>%1 çene taraması %2 konumunda kendi içinden geçiyor, kesimden sonra kalan dişeti de onunla birlikte; dişler kesildi</translation>
     </message>
 </context>
 <context>
@@ -12769,10 +12773,6 @@ Overwritten %3 scan bodies.</source>
         <translation>%1 yerel dosyası yazmak için açılamadı.</translation>
     </message>
     <message>
-        <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation>%1 indirmesi tamamlanmadı: %3 baytın %2 kadarı geldi; yerel dosya değiştirilmedi.</translation>
-    </message>
-    <message>
         <source>Could not write local file %1.</source>
         <translation>%1 yerel dosyası yazılamadı.</translation>
     </message>
@@ -13041,10 +13041,6 @@ Overwritten %3 scan bodies.</source>
         <translation>posta sunucusu ayarlanmamış</translation>
     </message>
     <message>
-        <source>the connection is not encrypted</source>
-        <translation>bağlantı şifreli değil</translation>
-    </message>
-    <message>
         <source>the mail server answered: %1</source>
         <translation>posta sunucusunun yanıtı: %1</translation>
     </message>
@@ -13055,10 +13051,6 @@ Overwritten %3 scan bodies.</source>
         <translation>SMTP sunucusundan beklenmeyen yanıt:
 
 </translation>
-    </message>
-    <message>
-        <source>the mail server closed the connection</source>
-        <translation>posta sunucusu bağlantıyı kapattı</translation>
     </message>
     <message>
         <source>the sender or recipient address cannot be used</source>

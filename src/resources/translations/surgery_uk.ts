@@ -885,10 +885,6 @@ Please check if points are picked correctly</source>
         <translation>розріз зуба %1 не замикається навколо його коронки; перевірте його контур</translation>
     </message>
     <message>
-        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
-        <translation>ясна %1, що залишилися після розрізання, перетинають самі себе біля %2; зуби вирізано</translation>
-    </message>
-    <message>
         <source>upper</source>
         <translation>верхньої щелепи</translation>
     </message>
@@ -907,6 +903,14 @@ Please check if points are picked correctly</source>
     <message>
         <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
         <translation>Грані «%1» мають суперечливу орієнтацію на ребрах (%2), і узгодити її неможливо (одностороння поверхня). Розрізи, закриття отворів і булеві операції там можуть не вдатися.</translation>
+    </message>
+    <message>
+        <source>the gum left where the hole of %1 meets its neighbour&apos;s folds through itself; pick the points of %1 between the teeth a little further from the neighbour&apos;s</source>
+        <translation>ясна, що залишилися там, де отвір %1 зустрічається з отвором сусіда, перетинають самі себе; поставте точки %1 між зубами трохи далі від точок сусіда</translation>
+    </message>
+    <message>
+        <source>the scan of the %1 jaw folds through itself at %2, and the gum left after the cut with it; the teeth are cut</source>
+        <translation>скан %1 перетинає сам себе біля %2, а з ним і ясна, що залишилися після розрізання; зуби вирізано</translation>
     </message>
 </context>
 <context>
@@ -12783,10 +12787,6 @@ Overwritten %3 scan bodies.</source>
         <translation>Не вдалося відкрити локальний файл %1 для запису.</translation>
     </message>
     <message>
-        <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation>Завантаження %1 не завершено: отримано %2 з %3 байтів; локальний файл не змінено.</translation>
-    </message>
-    <message>
         <source>Could not write local file %1.</source>
         <translation>Не вдалося записати локальний файл %1.</translation>
     </message>
@@ -13055,10 +13055,6 @@ Overwritten %3 scan bodies.</source>
         <translation>поштовий сервер не задано</translation>
     </message>
     <message>
-        <source>the connection is not encrypted</source>
-        <translation>з&apos;єднання не зашифроване</translation>
-    </message>
-    <message>
         <source>the mail server answered: %1</source>
         <translation>відповідь поштового сервера: %1</translation>
     </message>
@@ -13069,10 +13065,6 @@ Overwritten %3 scan bodies.</source>
         <translation>Неочікувана відповідь SMTP-сервера:
 
 </translation>
-    </message>
-    <message>
-        <source>the mail server closed the connection</source>
-        <translation>поштовий сервер закрив з&apos;єднання</translation>
     </message>
     <message>
         <source>the sender or recipient address cannot be used</source>

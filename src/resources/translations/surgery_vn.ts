@@ -879,10 +879,6 @@ Vui lòng kiểm tra các điểm đã được chọn đúng chưa</translation
         <translation>đường cắt của răng %1 không khép kín quanh thân răng; hãy kiểm tra đường viền của răng</translation>
     </message>
     <message>
-        <source>the gum of the %1 jaw left after the cut folds through itself at %2; the teeth are cut</source>
-        <translation>phần nướu của hàm %1 còn lại sau khi cắt tự cắt qua chính nó tại %2; các răng đã được cắt</translation>
-    </message>
-    <message>
         <source>upper</source>
         <translation>trên</translation>
     </message>
@@ -901,6 +897,14 @@ Vui lòng kiểm tra các điểm đã được chọn đúng chưa</translation
     <message>
         <source>The faces of &quot;%1&quot; disagree in their winding at %2 edges that cannot be made to agree (a one-sided surface). Cuts, hole filling and booleans may fail there.</source>
         <translation>Các mặt của &quot;%1&quot; có hướng mâu thuẫn nhau tại %2 cạnh và không thể làm cho thống nhất (bề mặt một phía). Thao tác cắt, lấp lỗ hổng và các phép toán Boolean có thể thất bại tại đó.</translation>
+    </message>
+    <message>
+        <source>the gum left where the hole of %1 meets its neighbour&apos;s folds through itself; pick the points of %1 between the teeth a little further from the neighbour&apos;s</source>
+        <translation>phần nướu còn lại nơi lỗ của %1 gặp lỗ của răng bên cạnh tự cắt qua chính nó; hãy đặt các điểm của %1 giữa các răng xa hơn một chút so với các điểm của răng bên cạnh</translation>
+    </message>
+    <message>
+        <source>the scan of the %1 jaw folds through itself at %2, and the gum left after the cut with it; the teeth are cut</source>
+        <translation>bản quét của hàm %1 tự cắt qua chính nó tại %2, và phần nướu còn lại sau khi cắt cũng vậy; các răng đã được cắt</translation>
     </message>
 </context>
 <context>
@@ -12769,10 +12773,6 @@ Ghi đè %3 scan body.</translation>
         <translation>Không thể mở tệp cục bộ %1 để ghi.</translation>
     </message>
     <message>
-        <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation>Tải xuống %1 chưa hoàn tất: nhận được %2 trên %3 byte; tệp cục bộ không bị thay đổi.</translation>
-    </message>
-    <message>
         <source>Could not write local file %1.</source>
         <translation>Không thể ghi tệp cục bộ %1.</translation>
     </message>
@@ -13041,10 +13041,6 @@ Ghi đè %3 scan body.</translation>
         <translation>chưa đặt máy chủ thư</translation>
     </message>
     <message>
-        <source>the connection is not encrypted</source>
-        <translation>kết nối không được mã hóa</translation>
-    </message>
-    <message>
         <source>the mail server answered: %1</source>
         <translation>máy chủ thư trả lời: %1</translation>
     </message>
@@ -13055,10 +13051,6 @@ Ghi đè %3 scan body.</translation>
         <translation>Phản hồi không mong đợi từ máy chủ SMTP:
 
 </translation>
-    </message>
-    <message>
-        <source>the mail server closed the connection</source>
-        <translation>máy chủ thư đã đóng kết nối</translation>
     </message>
     <message>
         <source>the sender or recipient address cannot be used</source>

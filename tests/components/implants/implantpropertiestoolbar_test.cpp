@@ -26,6 +26,7 @@
 #include "implants/guidinglayer.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "studies/study.h"
 
@@ -106,8 +107,10 @@ protected:
         ASSERT_NE(scene, nullptr);
         const Mivo::Implants::ImplantSettings first = ImplantPropertiesToolbarTestType(L"First");
         const Mivo::Implants::ImplantSettings second = ImplantPropertiesToolbarTestType(L"Second");
-        ASSERT_TRUE(scene->CreateImplant(&first, ImplantPropertiesToolbarTestTranslation(-15.0f)));
-        ASSERT_TRUE(scene->CreateImplant(&second, ImplantPropertiesToolbarTestTranslation(15.0f)));
+        ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(
+            &first, ImplantPropertiesToolbarTestTranslation(-15.0f)));
+        ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(
+            &second, ImplantPropertiesToolbarTestTranslation(15.0f)));
         scene->GetParameters().selectedImplant = 0;
         HistoryManager::Instance().Clear();
         toolbar.reset(new ImplantPropertiesToolbar(nullptr));

@@ -7,6 +7,7 @@
 #include "cephalometry/cephalometryfunction.h"
 #include "cephalometry/cephalometryhelpline.h"
 #include "cephalometry/cephalometrypoint.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "components/measurements/harmonyboxwidget.h"
 #include "components/pictures/picturelistview.h"
 #include "components/tabwidgets/cephalometrytabwidget.h"
@@ -379,7 +380,7 @@ TEST_F(CephalometryPanel, FinishTableOnAnUncalibratedPictureAndTheComparisonTabl
     EXPECT_EQ(compared.count(QStringLiteral("<th>LP</th>")), 1);
     EXPECT_TRUE(compared.contains(QStringLiteral("<td>T</td><td>deg</td><td>-</td>")));
     EXPECT_TRUE(compared.endsWith(QStringLiteral("<tr><tr></table>"))) << qPrintable(compared.right(60));
-    scene->SetCompareCephalometry(tracing);
+    Mivo::Cephalometry::PartOf(scene).SetCompareCephalometry(tracing);
     {
         ModalSequence answers({Answer(QMessageBox::No)});
         panel->CompareValuesActionTriggered();
@@ -387,7 +388,7 @@ TEST_F(CephalometryPanel, FinishTableOnAnUncalibratedPictureAndTheComparisonTabl
     }
     compared = QString::fromStdWString(Mivo::Utils::GetHtmlTable());
     EXPECT_EQ(compared.count(QStringLiteral("<th>LP</th>")), 2);
-    scene->SetCompareCephalometry(nullptr);
+    Mivo::Cephalometry::PartOf(scene).SetCompareCephalometry(nullptr);
     panel->HideWindows();
 }
 
@@ -436,7 +437,7 @@ TEST_F(CephalometryPanel, SuperimposingAShiftedTracingTranslatesItBack)
     scene->GetParameters().xRayIndex = 0;
     panel->Update(&study);
     panel->GetToolBox()->setCurrentIndex(2);
-    EXPECT_TRUE(scene->cephalometryComparison);
+    EXPECT_TRUE(Mivo::Cephalometry::PartOf(scene).cephalometryComparison);
     ASSERT_EQ(panel->GetCurrentPictureList()->GetTiles().size(), 2u) << "complete tracings only";
     ASSERT_EQ(panel->GetComparedPictureList()->GetTiles().size(), 2u);
     panel->GetCurrentPictureList()->Select(0, false);
@@ -458,7 +459,7 @@ TEST_F(CephalometryPanel, SuperimposingAShiftedTracingTranslatesItBack)
     ASSERT_TRUE(answers.WaitDone());
     EXPECT_EQ(answers.titles,
               (QStringList{"Choose first calibration point", "Choose second calibration point"}));
-    EXPECT_EQ(scene->GetCompareCephalometry(), shifted);
+    EXPECT_EQ(Mivo::Cephalometry::PartOf(scene).GetCompareCephalometry(), shifted);
     EXPECT_EQ(scene->GetParameters().xRayIndex, 0);
     const Mivo::Math::Matrix& m = shifted->placementMatrix;
     Mivo::Math::Matrix expected;
@@ -476,7 +477,7 @@ TEST_F(CephalometryPanel, SuperimposingAShiftedTracingTranslatesItBack)
 
     // Leaving the page ends the comparison drawing.
     panel->GetToolBox()->setCurrentIndex(1);
-    EXPECT_FALSE(scene->cephalometryComparison);
+    EXPECT_FALSE(Mivo::Cephalometry::PartOf(scene).cephalometryComparison);
 }
 
 TEST_F(CephalometryPanel, RefreshActsOnNothingAndKeepsTheRedoList)
@@ -507,7 +508,7 @@ TEST_F(CephalometryPanel, RefreshActsOnNothingAndKeepsTheRedoList)
 
     // Sliders: a refresh fills them without touching the scene; a drag changes the scene
     // without history, the release records one step; a reset shows the neutral values.
-    scene->SetCephalometryAdjustments(10, 120, 90, 200, 150, false);
+    Mivo::Cephalometry::PartOf(scene).SetCephalometryAdjustments(10, 120, 90, 200, 150, false);
     panel->Update(&study);
     EXPECT_EQ(panel->GetSlider(0)->value(), 10);
     EXPECT_EQ(panel->GetSlider(1)->value(), 120);
@@ -516,8 +517,8 @@ TEST_F(CephalometryPanel, RefreshActsOnNothingAndKeepsTheRedoList)
     EXPECT_EQ(panel->GetSlider(4)->value(), 150);
     EXPECT_EQ(HistoryManager::Instance().GetRedoCount(), 1);
     panel->GetSlider(0)->setValue(-20);
-    EXPECT_EQ(scene->GetBrightness(), -20);
-    EXPECT_EQ(scene->GetContrast(), 120);
+    EXPECT_EQ(Mivo::Cephalometry::PartOf(scene).GetBrightness(), -20);
+    EXPECT_EQ(Mivo::Cephalometry::PartOf(scene).GetContrast(), 120);
     EXPECT_EQ(HistoryManager::Instance().GetRedoCount(), 1);
     panel->SliderRelased();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -528,15 +529,15 @@ TEST_F(CephalometryPanel, RefreshActsOnNothingAndKeepsTheRedoList)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(panel->GetSlider(i)->value(), neutral[i]) << i;
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene->GetBrightness(), -20);
-    EXPECT_EQ(scene->GetCephalometryPointSize(), 200);
+    EXPECT_EQ(Mivo::Cephalometry::PartOf(scene).GetBrightness(), -20);
+    EXPECT_EQ(Mivo::Cephalometry::PartOf(scene).GetCephalometryPointSize(), 200);
 
     // A show switch clicked twice is back where it was.
-    const bool shown = scene->cephalometryShowLines;
+    const bool shown = Mivo::Cephalometry::PartOf(scene).cephalometryShowLines;
     panel->ShowLinesActionTriggered();
-    EXPECT_NE(scene->cephalometryShowLines, shown);
+    EXPECT_NE(Mivo::Cephalometry::PartOf(scene).cephalometryShowLines, shown);
     panel->ShowLinesActionTriggered();
-    EXPECT_EQ(scene->cephalometryShowLines, shown);
+    EXPECT_EQ(Mivo::Cephalometry::PartOf(scene).cephalometryShowLines, shown);
 
     // The help line list mirrors the tracing's lines.
     ASSERT_EQ(panel->GetHelpLinesList()->count(), 1);
@@ -642,7 +643,7 @@ TEST_F(CephalometryPanel, SuperimposingATurnedTracingLaysItOnTheCurrentOne)
             EXPECT_NEAR(placed.z, points[i].z, 1e-3) << i;
         }
         // The next round starts on two new pictures.
-        scene->SetCompareCephalometry(nullptr);
+        Mivo::Cephalometry::PartOf(scene).SetCompareCephalometry(nullptr);
         HistoryManager::Instance().Clear();
         for (Mivo::Images::InternalImage* picture : scene->internalImages)
             delete picture;

@@ -29,6 +29,7 @@
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "studies/study.h"
 #include "support/testutil.h"
@@ -52,7 +53,8 @@ std::unique_ptr<Mivo::Studies::Study> OneImplant()
     type.name = L"A";
     type.GetLayer(0)->SetHeightVector({10.0});
     type.GetLayer(0)->SetRadiusVector({2.0, 2.0});
-    EXPECT_TRUE(study->GetActiveGeometry()->CreateImplant(&type, Mivo::Math::Matrix()));
+    EXPECT_TRUE(
+        Mivo::Implants::PartOf(study->GetActiveGeometry()).CreateImplant(&type, Mivo::Math::Matrix()));
     return study;
 }
 

@@ -27,24 +27,25 @@
 #include <memory>
 
 #include "applicationsettings/applicationsettings.h"
-#include "components/implants/importscanbodiesdialog.h"
-#include "components/widgets/listwidget.h"
 #include "components/dialogs/modalrunner.h"
+#include "components/implants/importscanbodiesdialog.h"
 #include "components/lab/passworddialog.h"
-#include "components/widgets/slider.h"
 #include "components/tabwidgets/implantstabwidgetscene.h"
+#include "components/widgets/listwidget.h"
+#include "components/widgets/slider.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "implants/scanbodieslibrary.h"
 #include "layers/layercontainer.h"
 #include "studies/study.h"
+#include "support/testutil.h"
 #include <QDoubleSpinBox>
 #include <QGroupBox>
-#include "support/testutil.h"
 
 using Mivo::Components::ImplantsTabWidget;
 using Mivo::History::HistoryManager;
@@ -83,8 +84,8 @@ std::unique_ptr<Mivo::Studies::Study> TwoImplants()
     Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     const Mivo::Implants::ImplantSettings a = TaperedType(L"A");
     const Mivo::Implants::ImplantSettings b = TaperedType(L"B");
-    EXPECT_TRUE(scene.CreateImplant(&a, ImplantsTabWidgetTestAt(-10.0f)));
-    EXPECT_TRUE(scene.CreateImplant(&b, ImplantsTabWidgetTestAt(10.0f)));
+    EXPECT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&a, ImplantsTabWidgetTestAt(-10.0f)));
+    EXPECT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&b, ImplantsTabWidgetTestAt(10.0f)));
     return study;
 }
 
@@ -192,7 +193,8 @@ TEST(ImplantsTabWidget, UnchangedRefreshKeepsRowAndScrollPosition)
     Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     const Mivo::Implants::ImplantSettings type = TaperedType(L"T");
     for (int i = 0; i < 30; ++i)
-        ASSERT_TRUE(scene.CreateImplant(&type, ImplantsTabWidgetTestAt(6.0f * float(i))));
+        ASSERT_TRUE(
+            Mivo::Implants::PartOf(scene).CreateImplant(&type, ImplantsTabWidgetTestAt(6.0f * float(i))));
     scene.SelectImplant(25, nullptr);
     ImplantsTabWidget panel(nullptr);
     panel.resize(300, 500);
@@ -349,9 +351,10 @@ TEST(ImplantsTabWidget, AlignToLeadingKeepsTheBodyMiddle)
     Mivo::Components::ImplantsPanelScene::SetLeadingImplant(scene);
     scene.SelectImplant(1, nullptr);
     const Mivo::Math::Point middle =
-        Mivo::Math::Point(0.0f, 0.0f, -5.0f).Transform(scene.GetViewMatrix(scene.implants[1]));
+        Mivo::Math::Point(0.0f, 0.0f, -5.0f)
+            .Transform(Mivo::Implants::PartOf(scene).GetViewMatrix(scene.implants[1]));
     Mivo::Components::ImplantsPanelScene::AlignToLeadingImplant(scene);
-    const Matrix after = scene.GetViewMatrix(scene.implants[1]);
+    const Matrix after = Mivo::Implants::PartOf(scene).GetViewMatrix(scene.implants[1]);
     const Mivo::Math::Point kept = Mivo::Math::Point(0.0f, 0.0f, -5.0f).Transform(after);
     EXPECT_NEAR(kept.x, middle.x, 1e-3);
     EXPECT_NEAR(kept.y, middle.y, 1e-3);
@@ -360,7 +363,8 @@ TEST(ImplantsTabWidget, AlignToLeadingKeepsTheBodyMiddle)
     after.GetRotationAngles(angles);
     EXPECT_NEAR(angles.x, 30.0f, 1e-2);
     HistoryManager::Instance().Undo();
-    EXPECT_NEAR(scene.GetViewMatrix(scene.implants[1]).GetTranslation().x, 10.0f, 1e-4);
+    EXPECT_NEAR(Mivo::Implants::PartOf(scene).GetViewMatrix(scene.implants[1]).GetTranslation().x, 10.0f,
+                1e-4);
 }
 
 TEST(ImplantsTabWidget, LockUnderTwoOwners)
@@ -474,7 +478,7 @@ TEST(ImplantsTabWidget, LibraryStepsFollowTheLibrary)
     auto study = std::make_unique<Mivo::Studies::Study>(true);
     Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     const Mivo::Implants::ImplantSettings start = Sized(L"S4", 2.0, 10.0);
-    ASSERT_TRUE(scene.CreateImplant(&start, ImplantsTabWidgetTestAt(0.0f)));
+    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&start, ImplantsTabWidgetTestAt(0.0f)));
     ImplantsTabWidget panel(nullptr);
     panel.SetStudy(study.get(), true);
     Mivo::Implants::Implant& implant = *scene.implants[0];
@@ -641,8 +645,8 @@ TEST(ImplantsTabWidget, InsertAndSleeveExport)
     sleeve->SetHeightVector({4.0});
     sleeve->SetRadiusVector({1.5, 1.5});
     sleeve->offset = -16.0;
-    ASSERT_TRUE(scene.CreateImplant(&type, ImplantsTabWidgetTestAt(-10.0f)));
-    ASSERT_TRUE(scene.CreateImplant(&type, ImplantsTabWidgetTestAt(10.0f)));
+    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, ImplantsTabWidgetTestAt(-10.0f)));
+    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, ImplantsTabWidgetTestAt(10.0f)));
     scene.SetDrillGuideInsertHeightToStopper(15.0f, false);
     scene.SetDrillGuideInsertDiameter(5.0f, false);
     ImplantsTabWidget panel(nullptr);

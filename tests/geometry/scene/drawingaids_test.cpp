@@ -16,6 +16,7 @@
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -175,7 +176,7 @@ TEST_F(DrawingAids, FrontMeasurementOnlyWithTheSetting)
 // A library record becomes a built implant at the placement, selected, one undo step.
 TEST_F(DrawingAids, ImplantFromTheLibraryIsBuiltAndSelected)
 {
-    EXPECT_FALSE(scene.CreateImplant(nullptr, Matrix()));
+    EXPECT_FALSE(Mivo::Implants::PartOf(scene).CreateImplant(nullptr, Matrix()));
     EXPECT_TRUE(scene.implants.empty());
 
     Mivo::Implants::ImplantSettings type;
@@ -183,7 +184,7 @@ TEST_F(DrawingAids, ImplantFromTheLibraryIsBuiltAndSelected)
     type.colour = Mivo::Geometry::ColorRGBA(0.2f, 0.4f, 0.6f, 1.0f);
     type.GetLayer(0)->SetHeightVector({10.0});
     type.GetLayer(0)->SetRadiusVector({2.0, 2.0});
-    ASSERT_TRUE(scene.CreateImplant(&type, Translation(1, 2, 3)));
+    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, Translation(1, 2, 3)));
     ASSERT_EQ(scene.implants.size(), 1u);
     Mivo::Implants::Implant* implant = scene.implants[0];
     EXPECT_EQ(implant->GetParameters().name, L"Bone level 4.1");

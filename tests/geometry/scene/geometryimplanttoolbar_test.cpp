@@ -9,6 +9,7 @@
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 
 using Mivo::History::HistoryManager;
@@ -57,7 +58,8 @@ protected:
     Mivo::Implants::Implant* Add(double tilt, double rotation, const Matrix& placement)
     {
         const Mivo::Implants::ImplantSettings type = Type(tilt, rotation);
-        return scene->CreateImplant(&type, placement) ? scene->implants.back() : nullptr;
+        return Mivo::Implants::PartOf(scene).CreateImplant(&type, placement) ? scene->implants.back()
+                                                                             : nullptr;
     }
 
     std::unique_ptr<Mivo::Geometry::Geometry> scene;
@@ -69,7 +71,7 @@ protected:
 TEST_F(AbutmentOperations, LeadingAbutmentFollowsTheSelectedIndexAsOneStep)
 {
     // An empty scene records and reports nothing.
-    scene->SetSelectedAbutmentLeading();
+    Mivo::Implants::PartOf(scene).SetSelectedAbutmentLeading();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
     for (int i = 0; i < 3; ++i)
@@ -79,7 +81,7 @@ TEST_F(AbutmentOperations, LeadingAbutmentFollowsTheSelectedIndexAsOneStep)
     const int before = HistoryManager::Instance().GetUndoCount();
 
     scene->GetParameters().selectedImplant = 1;
-    scene->SetSelectedAbutmentLeading();
+    Mivo::Implants::PartOf(scene).SetSelectedAbutmentLeading();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 1);
     EXPECT_FALSE(scene->implants[0]->parameters.leadingAbutment);
     EXPECT_TRUE(scene->implants[1]->parameters.leadingAbutment);
@@ -87,7 +89,7 @@ TEST_F(AbutmentOperations, LeadingAbutmentFollowsTheSelectedIndexAsOneStep)
 
     // An index beyond the last implant clears every flag, in one step.
     scene->GetParameters().selectedImplant = 7;
-    scene->SetSelectedAbutmentLeading();
+    Mivo::Implants::PartOf(scene).SetSelectedAbutmentLeading();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 2);
     for (const Mivo::Implants::Implant* implant : scene->implants)
         EXPECT_FALSE(implant->parameters.leadingAbutment);
@@ -112,7 +114,7 @@ TEST_F(AbutmentOperations, AlignedAbutmentRunsParallelToTheLeadingOne)
     const int before = HistoryManager::Instance().GetUndoCount();
 
     // The same placement: the leading tilt, and no turn whatever the leading one's turn.
-    scene->AlignSelectedAbutment();
+    Mivo::Implants::PartOf(scene).AlignSelectedAbutment();
     EXPECT_NEAR(Abutment(selected).topSegmentAngle, 20.0, 1e-4);
     EXPECT_NEAR(Abutment(selected).rotation, 0.0, 1e-4);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 1);
@@ -124,7 +126,7 @@ TEST_F(AbutmentOperations, AlignedAbutmentRunsParallelToTheLeadingOne)
     // The selected implant itself leading: its own tilt, turn 0.
     leading->parameters.leadingAbutment = false;
     selected->parameters.leadingAbutment = true;
-    scene->AlignSelectedAbutment();
+    Mivo::Implants::PartOf(scene).AlignSelectedAbutment();
     EXPECT_NEAR(Abutment(selected).topSegmentAngle, 5.0, 1e-4);
     EXPECT_NEAR(Abutment(selected).rotation, 0.0, 1e-4);
 }
@@ -149,7 +151,7 @@ TEST_F(AbutmentOperations, TiltsBeyondFortyFiveDegreesAreRefused)
         leading->parameters.leadingAbutment = true;
         scene->GetParameters().selectedImplant = 1;
         const int before = HistoryManager::Instance().GetUndoCount();
-        scene->AlignSelectedAbutment();
+        Mivo::Implants::PartOf(scene).AlignSelectedAbutment();
         if (c.aligned) {
             EXPECT_TRUE(warnings.empty());
             EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 1);
@@ -174,13 +176,13 @@ TEST_F(AbutmentOperations, NothingHappensWithoutALeadingAbutmentOrAnAbutmentLaye
     ASSERT_NE(second, nullptr);
     scene->GetParameters().selectedImplant = 1;
     const int before = HistoryManager::Instance().GetUndoCount();
-    scene->AlignSelectedAbutment();
+    Mivo::Implants::PartOf(scene).AlignSelectedAbutment();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before);
     EXPECT_DOUBLE_EQ(Abutment(second).topSegmentAngle, 2.0);
 
     first->parameters.leadingAbutment = true;
     first->GetSettings()->RemoveLayer(1);
-    scene->AlignSelectedAbutment();
+    Mivo::Implants::PartOf(scene).AlignSelectedAbutment();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before);
     EXPECT_DOUBLE_EQ(Abutment(second).topSegmentAngle, 2.0);
     EXPECT_TRUE(warnings.empty());

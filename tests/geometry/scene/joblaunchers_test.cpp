@@ -15,6 +15,7 @@
 #include "history/historyset.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "math/matrix.h"
 #include "support/testutil.h"
@@ -506,13 +507,13 @@ TEST_F(Launchers, HoleCutReplacesTheSelectedObjectUndoably)
     StoreLayer(*implant->GetSettings()->GetLayer(7), Cylinder(1.5, 14.0, 24));
     scene.implants.push_back(implant);
 
-    EXPECT_FALSE(scene.CutHolesForImplants());
+    EXPECT_FALSE(Mivo::Implants::PartOf(scene).CutHolesForImplants());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
     ThreadedProgress progress;
     scene.SetProgress(&progress);
     SelectObject(0x0700);
-    ASSERT_TRUE(scene.CutHolesForImplants());
+    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CutHolesForImplants());
     GeometryObject* cut = scene.GetGeometryObjectOfType(0x0700);
     ASSERT_NE(cut, nullptr);
     EXPECT_NE(cut, slab);
@@ -540,7 +541,7 @@ TEST_F(Launchers, InsertOperationsNameTheirWork)
     for (const auto& c : cases) {
         progress.titles.clear();
         // Nothing selected: the job runs and delivers nothing.
-        EXPECT_FALSE(scene.CutOrAddInserts(c.cut, c.inserts));
+        EXPECT_FALSE(Mivo::Implants::PartOf(scene).CutOrAddInserts(c.cut, c.inserts));
         EXPECT_EQ(progress.titles, (std::vector<std::wstring>{c.title}));
     }
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -578,7 +579,7 @@ TEST_F(Launchers, DrillGuidesAreNumberedAboveTheHighestGuide)
 
     scene.GetParameters().drillGuideSettings = GuideRecord();
     bool problem = true;
-    ASSERT_TRUE(scene.CreateDrillGuide(false, false, &problem));
+    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateDrillGuide(false, false, &problem));
     EXPECT_FALSE(problem);
     GeometryObject* first = scene.GetGeometryObjectOfType(0x1F500);
     ASSERT_NE(first, nullptr);
@@ -594,7 +595,7 @@ TEST_F(Launchers, DrillGuidesAreNumberedAboveTheHighestGuide)
     ThreadedProgress progress;
     scene.SetProgress(&progress);
     scene.GetParameters().drillGuideSettings = GuideRecord();
-    ASSERT_TRUE(scene.CreateDrillGuide(false, false, &problem));
+    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateDrillGuide(false, false, &problem));
     EXPECT_NE(scene.GetGeometryObjectOfType(0x1F504), nullptr);
     EXPECT_EQ(progress.titles, (std::vector<std::wstring>{L"Creating drill guide..."}));
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
@@ -606,7 +607,7 @@ TEST_F(Launchers, DrillGuidesAreNumberedAboveTheHighestGuide)
 
     // An outline without its plane gives no guide and records nothing.
     scene.GetParameters().drillGuideSettings.points.resize(2);
-    EXPECT_FALSE(scene.CreateDrillGuide(false, false, &problem));
+    EXPECT_FALSE(Mivo::Implants::PartOf(scene).CreateDrillGuide(false, false, &problem));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }
 

@@ -8,6 +8,7 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "implants/implantscenepart.h"
 #include "math/md5.h"
 #include "scenemeshes.h"
 
@@ -206,7 +207,7 @@ TEST(SceneChecks, SafetyZonesWithoutImplantsAreSafeAndReportNobody)
 {
     Geometry scene(nullptr);
     std::wstring first = L"old", second = L"old";
-    EXPECT_TRUE(scene.CheckImplantsSafetyZones(&first, &second));
+    EXPECT_TRUE(Mivo::Implants::PartOf(scene).CheckImplantsSafetyZones(&first, &second));
     EXPECT_TRUE(first.empty());
     EXPECT_TRUE(second.empty());
 }

@@ -9,6 +9,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"
+#include "implants/implantscenepart.h"
 #include "measurements/customplane.h"
 #include "measurements/measurementscenepart.h"
 #include "utils/colorrgba.h"
@@ -227,25 +228,27 @@ std::vector<Row> Rows()
         // Implants.
         {"SetSelectedImplantColor",
          none,
-         [](Geometry& g) { g.SetSelectedImplantColor(ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f)); },
+         [](Geometry& g) {
+             Mivo::Implants::PartOf(g).SetSelectedImplantColor(ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f));
+         },
          1,
          {S, M, A},
          [](const Geometry& g) { return g.implants[1]->GetParameters().color.green == 0.0f; }},
         {"RenameSelectedImplant",
          none,
-         [](Geometry& g) { g.RenameSelectedImplant(L"Front"); },
+         [](Geometry& g) { Mivo::Implants::PartOf(g).RenameSelectedImplant(L"Front"); },
          0,
          {},
          [](const Geometry& g) { return g.implants[1]->GetParameters().name == L"Front"; }},
         {"MakeSelectedAbutmentLeading",
          none,
-         [](Geometry& g) { g.MakeSelectedAbutmentLeading(); },
+         [](Geometry& g) { Mivo::Implants::PartOf(g).MakeSelectedAbutmentLeading(); },
          1,
          {M, R, A},
          [](const Geometry& g) { return g.implants[1]->GetParameters().leadingAbutment; }},
         {"MakeSelectedImplantLeading",
          none,
-         [](Geometry& g) { g.MakeSelectedImplantLeading(); },
+         [](Geometry& g) { Mivo::Implants::PartOf(g).MakeSelectedImplantLeading(); },
          1,
          {M, R, A},
          [](const Geometry& g) { return g.implants[1]->GetParameters().leading; }},
@@ -510,7 +513,7 @@ TEST_F(SceneModesAndPanels, CallsThatChangeNothingRecordAndNotifyNothing)
         {"SetSelectedImplantColor without implant",
          [](Geometry& g) {
              g.parameters.selectedImplant = 7;
-             g.SetSelectedImplantColor(ColorRGBA(1, 0, 0, 1));
+             Mivo::Implants::PartOf(g).SetSelectedImplantColor(ColorRGBA(1, 0, 0, 1));
          }},
         {"SetXRayIndex of the current index",
          [](Geometry& g) {
@@ -921,12 +924,12 @@ TEST_F(SceneModesAndPanels, LeadingImplantIsTheSelectedOneOnly)
     Geometry scene(nullptr);
     Populate(scene);
     scene.implants[0]->GetParameters().leading = true;
-    scene.MakeSelectedImplantLeading();
+    Mivo::Implants::PartOf(scene).MakeSelectedImplantLeading();
     EXPECT_FALSE(scene.implants[0]->GetParameters().leading);
     EXPECT_TRUE(scene.implants[1]->GetParameters().leading);
     EXPECT_EQ(HistoryManager::Instance().GetTopUndoSet()->GetCount(), 2);
     // Repeated: nothing changes, nothing is recorded.
-    scene.MakeSelectedImplantLeading();
+    Mivo::Implants::PartOf(scene).MakeSelectedImplantLeading();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(scene.implants[0]->GetParameters().leading);

@@ -4,8 +4,9 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "history/historymanager.h"
 #include "geometry/placementfixture.h"
+#include "history/historymanager.h"
+#include "implants/implantscenepart.h"
 
 #include <gtest/gtest.h>
 
@@ -323,7 +324,7 @@ TEST_F(SceneObjects, JawPresenceAndPlainInsertions)
     Add(kUpper, Point(0, 0, 0));
     scene.GetJawPresence(upper, lower);
     EXPECT_TRUE(upper);
-    EXPECT_TRUE(scene.AreAllImplantsVisible());
+    EXPECT_TRUE(Mivo::Implants::PartOf(scene).AreAllImplantsVisible());
 
     GeometryObject* saved = scene.AddSavedGeometryObject(0x500, L"saved");
     ASSERT_NE(saved, nullptr);

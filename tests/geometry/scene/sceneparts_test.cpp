@@ -440,7 +440,7 @@ TEST(ScenePartDragHooks, TheProgramsHooksMoveTheImplantWithOneUndoStep)
         type.GetLayer(0)->SetRadiusVector({2.0, 2.0});
         Matrix placement;
         placement.Translate(3.0f, 0.0f, 0.0f);
-        ASSERT_TRUE(scene.CreateImplant(&type, placement));
+        ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, placement));
         HistoryManager::Instance().Clear();
         Mivo::Implants::Implant* implant = scene.implants.at(0);
         const Point before = implant->GetCurrentPoint();

@@ -11,6 +11,7 @@
 #include "cephalometry/cephalometrycontour.h"
 #include "cephalometry/cephalometryhelpline.h"
 #include "cephalometry/cephalometrypoint.h"
+#include "cephalometry/cephalometryscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -295,7 +296,7 @@ protected:
         scene->xRayPictureCorners[2] = Point(100, 0, 0);
         const double e[16] = {0, 0, -0.01, 0, 0.02, 0, 0, 0, 0, 0.02, 0, 0, -1, -1, 0, 1};
         view = Matrix(e);
-        ASSERT_EQ(scene->GetCephalometry(), tracing);
+        ASSERT_EQ(Mivo::Cephalometry::PartOf(scene).GetCephalometry(), tracing);
     }
     void TearDown() override
     {
