@@ -215,7 +215,6 @@ public:
     const GeometryParameters& GetParameters() const { return parameters; }
     Arches::ArchMaxilla* GetArchMaxilla() const { return archMaxilla; }
     Arches::ArchMandible* GetArchMandible() const { return archMandible; }
-    Arches::FiorelliArch& GetFiorelliArch() { return fiorelliArch; }
     Arches::ArchCurve* GetUpperArchRecord() const { return upperArchRecord; }
     Arches::ArchCurve* GetLowerArchRecord() const { return lowerArchRecord; }
     const Math::Matrix& GetPlacedPictureMatrix(int index) const { return placedPictures[index & 3].matrix; }
@@ -228,18 +227,6 @@ public:
     bool IsLowerVisible() const { return lowerVisible != 0; }
     int32_t GetInitialNamedMatrix() const { return initialNamedMatrix; }
     int32_t GetFinalNamedMatrix() const { return finalNamedMatrix; }
-
-    // The arches' records are made and deleted by the arches' code
-    // (arches/archscenerecordsforwards.cpp), so that the scene's files need no arches header.
-    struct ArchRecordDeleter
-    {
-        void operator()(Arches::AlignersData* data) const;
-        void operator()(Arches::FiorelliArch* arch) const;
-    };
-    static Arches::AlignersData* NewAlignersData();
-    static Arches::FiorelliArch* NewFiorelliArch(Geometry* scene);
-    std::unique_ptr<Arches::AlignersData, ArchRecordDeleter> alignersDataStore;
-    Arches::AlignersData& alignersData;
 
     void SetInitialId(uint32_t id, History::HistorySet* set) override
     {
@@ -275,8 +262,6 @@ public:
     Arches::ArchCurve* upperArchRecord;
     Arches::ArchCurve* lowerArchRecord;
     GridSettings* axisRecord; // owned, the scene's grid
-    std::unique_ptr<Arches::FiorelliArch, ArchRecordDeleter> fiorelliArchStore;
-    Arches::FiorelliArch& fiorelliArch;
     Zebris::Zebris* zebrisData;
     Studies::RusianCardData* rusianCardData = nullptr; // owned; null until the scene has a card
     std::vector<int32_t> contourTeethOrder;
