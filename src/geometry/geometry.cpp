@@ -7,6 +7,7 @@
 #include "geometry/geometryobserver.h"
 #include "geometry/gridsettings.h"
 #include "geometry/picturelistcreator.h"
+#include "geometry/sceneowner.h"
 #include "geometry/scenestudyforwards.h"
 #include "geometry/selection.h"
 #include "images/internalimage.h"
@@ -42,11 +43,12 @@ template <class K, class T> void DeleteAll(std::map<K, T*>& map)
 }
 } // namespace
 
-Geometry::Geometry(Studies::Study* study)
+Geometry::Geometry(SceneOwner* owner)
     : mode(0), archMaxilla(nullptr), archMandible(nullptr), upperArchRecord(nullptr), lowerArchRecord(nullptr),
       axisRecord(nullptr), zebrisData(nullptr),
       upperVisible(1), lowerVisible(1), shiftPressed(0), pickFlags(0), setupStepsFlag(0),
-      initialNamedMatrix(0), finalNamedMatrix(0), study(study), articulatorMatricesDirty(0),
+      initialNamedMatrix(0), finalNamedMatrix(0), owner(owner),
+      study(owner ? owner->GetOwnerStudy() : nullptr), articulatorMatricesDirty(0),
       progress(nullptr), pickedItem(nullptr), pickedKind(0), pendingOperation(0), measurementsTabVisible(0),
       measurementsTabVisible2(0), analysisTabVisible(0), ipaTabVisible(0), motionTabVisible(0),
       setupTabVisible(0), xRayShown(0), notesTabVisible(0), archesTabVisible(0), cephalometryTabVisible(0),

@@ -56,7 +56,8 @@ class Geometry : public GeometryObjectObserver,
     template <class Members> friend class SceneMembers;
 
 public:
-    explicit Geometry(Studies::Study* study);
+    // owner: the study that holds the scene (null for a scene of none).
+    explicit Geometry(SceneOwner* owner);
     ~Geometry() override;
 
     // Releases the scene's contents (objects, groups, measurements, notes, pictures ...).
@@ -211,6 +212,7 @@ public:
     bool IsToolMode34() const { return parameters.toolMode == 34; }
 
     Studies::Study* GetStudy() const { return study; }
+    SceneOwner* GetOwner() const { return owner; }
     GeometryParameters& GetParameters() { return parameters; }
     const GeometryParameters& GetParameters() const { return parameters; }
     Arches::ArchMaxilla* GetArchMaxilla() const { return archMaxilla; }
@@ -283,6 +285,7 @@ public:
     GeometryParameters parameters;
     int32_t initialNamedMatrix; // 1000 none
     int32_t finalNamedMatrix;
+    SceneOwner* owner;
     Studies::Study* study;
     uint8_t articulatorMatricesDirty;
     Utils::Progress* progress;
