@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <utility>
+
 #include "math/plane.h"
 #include "math/point.h"
 #include "math/vector.h"
@@ -36,6 +41,35 @@ inline Math::Plane PlaneAt(const Math::Point& p, const Math::Vector& n)
 inline bool Above(const Math::Plane& plane, const Math::Point& p)
 {
     return Math::IsPointAbovePlane(plane, p, kSideTolerance);
+}
+
+// The stretch of an open section chain that runs from one of its ends on the given side of
+// the plane, up to its first point on the other side: the range [first, second) of segment
+// positions, each segment standing for its first point. A crown closed by a cone can bend
+// its section back over the neck on the far side of the tooth, onto this side of the plane;
+// such points lie beyond the other side's stretch and are no edge of this side. When the end
+// itself lies on the other side the whole chain is given.
+template <typename PointAt>
+std::pair<size_t, size_t> SideRunFromEnd(const std::list<std::pair<int32_t, int32_t>>& chain, PointAt pointAt,
+                                         const Math::Plane& plane, bool side, bool fromBack)
+{
+    const size_t n = chain.size();
+    if (n == 0)
+        return {0, 0};
+    if (fromBack) {
+        if (Above(plane, pointAt(chain.back().second)) != side)
+            return {0, n};
+        size_t first = n;
+        for (auto it = chain.rbegin(); it != chain.rend() && Above(plane, pointAt(it->first)) == side; ++it)
+            --first;
+        return {first, n};
+    }
+    if (Above(plane, pointAt(chain.front().first)) != side)
+        return {0, n};
+    size_t end = 0;
+    for (auto it = chain.begin(); it != chain.end() && Above(plane, pointAt(it->first)) == side; ++it)
+        ++end;
+    return {0, end};
 }
 
 } // namespace BracketMath

@@ -160,14 +160,26 @@ Walk SectionEnds(const Frame& f, float splitting, const std::vector<Point>& poin
     if (rootward.DotProduct(Vector(f.t[2] + f.t[3] - f.t[0] - f.t[1])) < 0.0f)
         rootward = rootward * -1.0f;
     const auto pastNeck = [&](const Point& p) { return rootward.DotProduct(Vector(p - f.t[2])) > 0.0f; };
+    // The outer extreme is looked for on the stretch of the outer side that reaches the outer
+    // end only: the cone of a closed crown can bend the inner end of the section back over
+    // the inner neck onto the outer side, and a point there would start the walk on the
+    // inner face. A closed section (a loop) has both ends at its opening.
+    const std::pair<size_t, size_t> outerRun =
+        loop ? std::pair<size_t, size_t>(0, contour.size())
+             : BracketMath::SideRunFromEnd(
+                   contour, [&points](int32_t i) { return points[size_t(i)]; }, z2, outerSide, walk.forward);
     float bestOuter = 0.0f, bestInner = 0.0f;
     int32_t outerIndex = -1;
+    size_t position = 0;
     for (const Segment& segment : contour) {
+        const size_t at = position++;
         const Point& p = points[segment.first];
         if (pastNeck(p))
             continue;
         const Point projected = Math::ProjectPointOnPlane(z2, p);
         if (Above(z2, p) == outerSide) {
+            if (at < outerRun.first || at >= outerRun.second)
+                continue;
             const float d = projected.DistanceTo(outerEnd);
             if (d > bestOuter) {
                 bestOuter = d;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 #include "brackets/bracketmath.h"
 #include "math/vector.h"
@@ -74,13 +76,23 @@ void Motion::PlaceOnSection(const SectionFrame& frame)
             Vector rootward(((t[2] + t[3]) - (t[0] + t[1])) * 0.5f);
             const Vector neck = Unit(t[3] - t[2]);
             rootward = Unit(rootward - neck * rootward.DotProduct(neck));
+            // The outer extreme only on the outer side's stretch that reaches the outer end:
+            // the cone of a closed crown can bend the inner end back onto the outer side.
+            const bool loop = first == last;
+            const std::pair<size_t, size_t> outerRun =
+                loop ? std::pair<size_t, size_t>(0, SectionChain.size())
+                     : BracketMath::SideRunFromEnd(SectionChain, V, pv, outerSide, outerLast);
             float mo = 0.0f, mi = 0.0f;
+            size_t position = 0;
             for (const Segment& s : SectionChain) {
+                const size_t at = position++;
                 const Point p = V(s.first);
                 if (rootward.DotProduct(Vector(p - t[2])) > 0.0f)
                     continue;
                 const Point x = pv.ProjectPointOnPlane(p);
                 if (Above(pv, p) == outerSide) {
+                    if (at < outerRun.first || at >= outerRun.second)
+                        continue;
                     const float d = x.DistanceTo(eo);
                     if (d > mo) {
                         mo = d;
