@@ -26,6 +26,7 @@
 
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
+#include "geometry/geometryjob/geometryjobmerger.h"
 #include "geometry/geometryobject.h"
 #include "importedjawsfixture.h"
 #include "studies/study.h"
@@ -209,11 +210,23 @@ TEST_P(CutOnBothGenerators, AllTeethCutAsTheirCrowns)
     for (const Crown& crown : jaws.crowns)
         EXPECT_EQ(ToothAgainstCrown(*g, crown), "") << "tooth " << crown.fdi;
     // The rest of each jaw is closed wherever the scan was: open only along the scan's own
-    // open loop, which the holes of the last molars at the scan's end open onto.
+    // open loop, which the holes of the last molars at the scan's end open onto. The holes
+    // that reach that loop are closed up to it, so the rest is still the scan with its open
+    // outline, and the merge closes it over that outline as it closes the scan.
+    Geometry* owner = study->GetSetupGeometry();
     for (int lower = 0; lower < 2; ++lower) {
-        const GeometryObject* rest = g->GetGeometryObjectOfType(lower ? 0x10700 : 0x0700);
-        ASSERT_NE(rest, nullptr) << (lower ? "lower" : "upper");
-        EXPECT_EQ(OpenEdgesAwayFromTheScansEdge(MeshOf(*rest), scanOpen[lower]), 0u) << (lower ? "lower" : "upper");
+        SCOPED_TRACE(lower ? "lower" : "upper");
+        GeometryObject* rest = owner->GetGeometryObjectOfType(lower ? 0x10700 : 0x0700);
+        ASSERT_NE(rest, nullptr);
+        const Mesh mesh = MeshOf(*rest);
+        EXPECT_EQ(OpenEdgesAwayFromTheScansEdge(mesh, scanOpen[lower]), 0u);
+        const MeshReport report = Inspect(mesh);
+        EXPECT_EQ(report.overused + report.misoriented + report.pinched, 0u) << report.Describe();
+        if (rest->CheckMeshEdges(false))
+            continue;
+        std::wstring why;
+        const std::unique_ptr<GeometryObject> closed(Mivo::Geometry::GeometryJobMerger::CloseOpenJaw(owner, rest, &why));
+        EXPECT_TRUE(closed != nullptr) << QString::fromStdWString(why).toStdString();
     }
 }
 
