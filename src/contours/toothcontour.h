@@ -288,6 +288,10 @@ public:
     bool RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices, size_t& firstMade,
                                 int attempts, int scanRingsPerAttempt = 0,
                                 const std::vector<uint64_t>* keepOpen = nullptr);
+    // One round of the above, with the fills FillAllBorderLoops makes as they stand.
+    bool RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                    size_t& firstMade, int attempts, int scanRingsPerAttempt,
+                                    const std::vector<uint64_t>* keepOpen);
     static void SmoothFilledRegions(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                     uint32_t firstNewFace, int levels, float limitX, float limitY, float limitZ,
                                     int iterations);
@@ -321,6 +325,8 @@ public:
     Math::DoublePoint m_ptContactSecond;
     Math::DoublePoint m_ptContactNearest;
     std::unique_ptr<int32_t[]> m_pContactVertices; // four vertex indices, or null
+    // Whether FillAllBorderLoops closes holes that reach the scan's open edge.
+    bool m_bCloseScanStretches = true;
     std::unique_ptr<Math::DoublePlane> m_pPrevSidePlane;
     std::unique_ptr<Math::DoublePlane> m_pNextSidePlane;
     int32_t m_nConeRotation = 1;

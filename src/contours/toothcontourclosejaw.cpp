@@ -828,6 +828,8 @@ bool ToothContour::FillAllBorderLoops(std::vector<WorkFace>& faces, std::vector<
         // together up to it) is still closed, below, so that the rest keeps the scan's one
         // open outline: its stretches between two of the scan's own edges are gathered.
         if (keepOpen && std::any_of(chain.begin(), chain.end(), keptOpen)) {
+            if (!m_bCloseScanStretches)
+                continue;
             const size_t n = chain.size();
             const size_t s = size_t(std::find_if(chain.begin(), chain.end(), keptOpen) - chain.begin());
             std::vector<BorderEdge> stretch;
@@ -917,8 +919,8 @@ void StretchCorners(const std::vector<WorkVertex>& vertices, const std::vector<B
 void ToothContour::CloseStretchesOffScanBorder(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                                std::vector<std::vector<BorderEdge>>& stretches)
 {
-    // A straight stretch is a bridge an earlier closing laid along the scan's edge: it is
-    // the scan's outline there now.
+    // A stretch straight between its ends encloses nothing: it is a bridge an earlier
+    // closing laid along the scan's edge, the scan's outline there now.
     std::vector<std::vector<BorderEdge>> arcs;
     for (std::vector<BorderEdge>& arc : stretches) {
         if (arc.empty())
@@ -968,7 +970,12 @@ void ToothContour::CloseStretchesOffScanBorder(std::vector<WorkFace>& faces, std
                 StripBetweenStretches(faces, vertices, arcs[i], arcs[partner[i]]);
             continue;
         }
+        const size_t first = faces.size();
         CloseStretchOffScanBorder(faces, vertices, arcs[i]);
+        // Told apart from the other fills, so that a closing whose crossings cannot be
+        // mended is taken back whole (see RefillWhereScanCrosses).
+        for (size_t f = first; f < faces.size(); ++f)
+            faces[f].created = 2;
     }
 }
 
@@ -994,7 +1001,8 @@ void ToothContour::StripBetweenStretches(std::vector<WorkFace>& faces, std::vect
         f.label = 0;
         f.removed = 0;
         f.excluded = 0;
-        f.created = 1;
+        // Told apart from the other fills (see CloseStretchesOffScanBorder).
+        f.created = 2;
     };
     size_t i = 0, j = 0;
     while (i + 1 < s.size() || j + 1 < q.size()) {
