@@ -126,10 +126,10 @@ struct GoodCase
     PickPattern pattern;
     // A case known to fail runs only when disabled tests are asked for.
     bool fails = false;
-    // Whether the merge closes the rest over the scan's open outline. On the crowded pair
-    // with the gum cut off square behind the last molars, the closings of the holes that
-    // run out over the scan's edge cross the gum and are taken back: the rest stays open
-    // along the ridge there and the merge cannot close it yet.
+    // Whether the merge closes the rest over the scan's open outline. The plain crowded
+    // pair's lingual wall folds over itself at the scan's ends: the closings of the holes
+    // that run out over the scan's edge cross it and are taken back, and the scan itself
+    // is no outline the merge can close either.
     bool restMerges = true;
 };
 
