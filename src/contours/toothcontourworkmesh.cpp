@@ -1490,7 +1490,11 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
     const std::vector<WorkFace> facesBefore = faces;
     const std::vector<WorkVertex> verticesBefore = vertices;
     const size_t firstMadeBefore = firstMade;
-    if (RefillWhereScanCrossesOnce(faces, vertices, firstMade, attempts, scanRingsPerAttempt, keepOpen))
+    // Crossings the first few refills leave with the closings in place stay with them: the
+    // closings are given up then, not after every refill the jaw allows.
+    constexpr int kAttemptsWithClosings = 4;
+    if (RefillWhereScanCrossesOnce(faces, vertices, firstMade, std::min(attempts, kAttemptsWithClosings),
+                                   scanRingsPerAttempt, keepOpen))
         return true;
     faces = facesBefore;
     vertices = verticesBefore;
