@@ -799,3 +799,11 @@ TEST(SegmentImportedMainWindow, OpenScanTwentyEightTeethCutThenSetupAlignersMerg
 {
     SegRunWindowRoad(GeneratedJaws::CrowdedSmoothEnds(), kWindowPattern);
 }
+
+// The same road with the clicks half a millimetre outside the crown foot: the holes of the
+// crowded neighbours run together and reach the scan's open end, and the rest the cut leaves
+// must still be the scan with its one open outline, so the merge can close it.
+TEST(SegmentImportedMainWindow, OpenScanCutWithClicksHalfAMillimetreOutsideThenSetupAlignersAndMerge)
+{
+    SegRunWindowRoad(GeneratedJaws::CrowdedSmoothEnds(), kOutsidePattern);
+}
