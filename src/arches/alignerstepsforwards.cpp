@@ -1,32 +1,28 @@
-// The names of the aligner-step work on the scene (its set-up and attachment checks) and on
-// the arches' part (for the panels, views and tools): each hands the call to the arches'
-// aligner code.
+// The names of the aligner-step work on the arches' part (for the scene's set-up and
+// attachment checks, the panels, views and tools): each hands the call to the arches' aligner
+// code.
 #include "arches/alignersteps.h"
 
 #include "arches/archscenepart.h"
 #include "geometry/geometry.h"
 
 namespace Mivo {
-namespace Geometry {
-
-bool SceneQueriesMembers::CalculateSetupSteps()
-{
-    return Arches::CalculateSetupSteps(Self());
-}
-
-bool SceneSettersMembers::ConfirmAttachmentChange()
-{
-    return Arches::ConfirmAttachmentChange(Self());
-}
-
-bool ScenePlacementMembers::ConfirmSetupChange()
-{
-    return Arches::ConfirmSetupChange(Self());
-}
-
-} // namespace Geometry
-
 namespace Arches {
+
+bool ArchScenePart::CalculateSetupSteps()
+{
+    return Arches::CalculateSetupSteps(scene);
+}
+
+bool ArchScenePart::ConfirmAttachmentChange()
+{
+    return Arches::ConfirmAttachmentChange(scene);
+}
+
+bool ArchScenePart::ConfirmSetupChange()
+{
+    return Arches::ConfirmSetupChange(scene);
+}
 
 void ArchScenePart::GetToothMovement(int code, int translation, int rotation, float* displacement,
                                      float* cosine)

@@ -1,6 +1,7 @@
 #include "arches/alignerstoothdistancesobject.h"
 
 #include "arches/alignersdata.h"
+#include "arches/archscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -50,8 +51,8 @@ ToothDistancesRow AlignersToothDistancesObject::FillRow(int32_t rowNumber,
 {
     ToothDistancesRow row;
     row.rowNumber = rowNumber;
-    const int32_t upperCount = int32_t(scene->alignersData.upperPositions.size());
-    const int32_t lowerCount = int32_t(scene->alignersData.lowerPositions.size());
+    const int32_t upperCount = int32_t(Arches::PartOf(scene).alignersData.upperPositions.size());
+    const int32_t lowerCount = int32_t(Arches::PartOf(scene).alignersData.lowerPositions.size());
     for (GeometryObject* tooth : teeth) {
         const int32_t code = tooth->GetType();
         const bool upper = GeometryObjectTypes::IsUpperJawObject(code);
@@ -80,8 +81,8 @@ void AlignersToothDistancesObject::calculateAlignersDistances()
         return;
     }
     alignerRows.clear();
-    const int32_t upperCount = int32_t(scene->alignersData.upperPositions.size());
-    const int32_t lowerCount = int32_t(scene->alignersData.lowerPositions.size());
+    const int32_t upperCount = int32_t(Arches::PartOf(scene).alignersData.upperPositions.size());
+    const int32_t lowerCount = int32_t(Arches::PartOf(scene).alignersData.lowerPositions.size());
     const int32_t n = std::max(upperCount, lowerCount);
     if (n == 0) {
         emit returnError(tr("No aligners"));
@@ -105,7 +106,7 @@ void AlignersToothDistancesObject::calculateAlignersDistances()
         reportTitleChange(tr("Calculating step %1").arg(m + 1).toStdWString());
         alignerRows.push_back(FillRow(m, teeth, true, m));
     }
-    scene->alignersData.alignerDistances = alignerRows;
+    Arches::PartOf(scene).alignersData.alignerDistances = alignerRows;
     scene->alignerStepsOn = switchOn;
     scene->commonAlignerStep = common;
     scene->initialNamedMatrix = initial;
@@ -119,8 +120,8 @@ void AlignersToothDistancesObject::calculateOnePart(bool upper)
         emit returnError(tr("No geometry loaded"));
         return;
     }
-    const int32_t count = int32_t(upper ? scene->alignersData.upperPositions.size()
-                                        : scene->alignersData.lowerPositions.size());
+    const int32_t count = int32_t(upper ? Arches::PartOf(scene).alignersData.upperPositions.size()
+                                        : Arches::PartOf(scene).alignersData.lowerPositions.size());
     if (count == 0) {
         emit returnError(tr("No aligners"));
         return;
@@ -148,7 +149,7 @@ void AlignersToothDistancesObject::calculateOnePart(bool upper)
                               .toStdWString());
         alignerRows.push_back(FillRow(e, teeth, false, e));
     }
-    scene->alignersData.alignerDistances = alignerRows;
+    Arches::PartOf(scene).alignersData.alignerDistances = alignerRows;
     scene->alignerStepsOn = switchOn;
     scene->commonAlignerStep = common;
     scene->upperAlignerStep = upperStep;
@@ -203,7 +204,7 @@ void AlignersToothDistancesObject::calculateSetupDistances()
     }
     for (size_t i = 0; i < teeth.size(); ++i)
         teeth[i]->GetParameters().transform = own[i];
-    scene->alignersData.setupDistances = setupRows;
+    Arches::PartOf(scene).alignersData.setupDistances = setupRows;
     scene->initialNamedMatrix = initial;
     scene->alignerStepsOn = switchOn;
     emit setProgress(100);

@@ -13,6 +13,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/sceneowner.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 
@@ -48,7 +49,8 @@ void AddTo(History::HistorySet* set, History::HistoryCommand* command)
 
 bool ConfirmAttachmentChange(Geometry::Geometry& scene)
 {
-    if (!scene.IsAttachmentWarningOn())
+    Geometry::SceneOwner* owner = scene.GetOwner();
+    if (!owner || !owner->IsAttachmentWarningOn())
         return true;
     if (!AnyAlignerData(scene.objects) || !scene.setupTabVisible)
         return true;
@@ -62,7 +64,7 @@ bool ConfirmAttachmentChange(Geometry::Geometry& scene)
                                                    "aligners treatment"),
             QCoreApplication::translate("QObject", "Don't show this warning again"), dontShowAgain);
     if (dontShowAgain)
-        scene.TurnAttachmentWarningOff();
+        owner->TurnAttachmentWarningOff();
     if (!keep)
         History::HistoryManager::Instance().UndoAndForget();
     return true;

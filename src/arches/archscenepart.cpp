@@ -105,13 +105,13 @@ void ArchScenePart::DrawCurves()
         return;
     const Geometry::GeometryObjectIndirectMatrix indirect(&scene, 255);
     // A valid Fiorelli arch stands in for the curves of both jaws.
-    const bool fiorelli = scene.fiorelliArch.IsValid();
+    const bool fiorelli = fiorelliArch.IsValid();
     if (scene.upperVisible) {
         glPushMatrix();
         Geometry::MultiplyJawMatrix(indirect, Geometry::ArchBase(scene, 0x0, 0x700), false);
         if (fiorelli) {
-            scene.RecordDraw("wireCurve", &scene.fiorelliArch, {0.0, 1.0});
-            scene.fiorelliArch.RenderUpper();
+            scene.RecordDraw("wireCurve", &fiorelliArch, {0.0, 1.0});
+            fiorelliArch.RenderUpper();
         } else if (scene.upperArchRecord) {
             scene.RecordDraw("wireCurve", scene.upperArchRecord, {0.0, 0.0});
             scene.upperArchRecord->Render();
@@ -122,8 +122,8 @@ void ArchScenePart::DrawCurves()
         glPushMatrix();
         Geometry::MultiplyJawMatrix(indirect, Geometry::ArchBase(scene, 0x10000, 0x10700), true);
         if (fiorelli) {
-            scene.RecordDraw("wireCurve", &scene.fiorelliArch, {1.0, 1.0});
-            scene.fiorelliArch.RenderLower();
+            scene.RecordDraw("wireCurve", &fiorelliArch, {1.0, 1.0});
+            fiorelliArch.RenderLower();
         } else if (scene.lowerArchRecord) {
             scene.RecordDraw("wireCurve", scene.lowerArchRecord, {1.0, 0.0});
             scene.lowerArchRecord->Render();
@@ -136,7 +136,7 @@ bool ArchScenePart::AreCurvePointsPickable(bool upper) const
 {
     const ArchCurve* curve = upper ? scene.upperArchRecord : scene.lowerArchRecord;
     return scene.AreObjectMovementsLocked() && curve && IsJawShown(scene, upper) &&
-           !scene.fiorelliArch.IsValid();
+           !fiorelliArch.IsValid();
 }
 
 bool ArchScenePart::AreWirePointsPickable(bool upper) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "arches/alignersdata.h"
+#include "arches/fiorelliarch.h"
 #include "geometry/scenepart.h"
 
 #include <cstdint>
@@ -20,7 +22,7 @@ class Arch;
 // points of the wires and the control points of the arch curves to the handle picks and
 // moves them by their drags. It lays the brackets out along the wires. It makes the arch wires
 // and arch curves with the scene and deletes them with it; the scene holds them for the
-// study files, which store them.
+// study files, which store them. It keeps the scene's aligner records and Fiorelli arch.
 class ArchScenePart : public Geometry::ScenePart
 {
 public:
@@ -36,6 +38,12 @@ public:
                     const Math::Vector& difference, bool first, bool* repaint) override;
     bool EndHandleDrag(int kind) override;
     bool DoSceneJob(int operation) override;
+
+    // The scene's aligner records (positions, distance tables, parameters) and its Fiorelli
+    // arch, which the study files store with the scene.
+    AlignersData alignersData;
+    FiorelliArch fiorelliArch;
+    FiorelliArch& GetFiorelliArch() { return fiorelliArch; }
 
     // --- The selected arch and the arches panel (archscene.cpp) ---
     // Makes the arch the selected one, recording the scene's parameters into the set (its
@@ -77,6 +85,14 @@ public:
     void CalculateArchLengthsFromBrackets();
 
     // --- Aligner steps, each handed to the arches' aligner code (alignersteps.h) ---
+    // The required set-up steps under the scene's step limits, one undo step; false when the
+    // job failed.
+    bool CalculateSetupSteps();
+    // The confirmations of a set-up or attachment change when teeth carry aligner data
+    // (alignerwarnings.cpp): the set-up change is false when the user refused and the change
+    // was taken back; the attachment change is always true.
+    bool ConfirmSetupChange() override;
+    bool ConfirmAttachmentChange() override;
     // Largest displacement (mm) of the tooth's bracket reference points between step 0 and
     // the position at the translation and rotation fractions (thousandths), and the cosine
     // between the two bracket planes: 0 and 1 without a bracket, cosine 1 without mid points.

@@ -19,7 +19,7 @@ namespace Arches {
 
 // ---------------------------------------------------------------- the part's records
 
-ArchScenePart::ArchScenePart(Geometry::Geometry& scene) : Geometry::ScenePart(scene)
+ArchScenePart::ArchScenePart(Geometry::Geometry& scene) : Geometry::ScenePart(scene), fiorelliArch(&scene)
 {
     // unique_ptr guards keep a failed construction from leaking what was built so far.
     std::unique_ptr<ArchMaxilla> maxilla(new ArchMaxilla(&scene));
@@ -51,8 +51,8 @@ ArchScenePart::~ArchScenePart()
 int32_t FindStrippingToothAt(const Geometry::Geometry& scene, float x, float y, const Math::Matrix& view)
 {
     int32_t found = Geometry::GeometryObjectTypes::GetNoType();
-    if (scene.fiorelliArch.IsValid())
-        return scene.fiorelliArch.FindToothAtScreenPoint(x, y, view);
+    if (Arches::PartOf(scene).fiorelliArch.IsValid())
+        return Arches::PartOf(scene).fiorelliArch.FindToothAtScreenPoint(x, y, view);
     for (const ArchCurve* arch : {scene.upperArchRecord, scene.lowerArchRecord}) {
         if (arch && found == Geometry::GeometryObjectTypes::GetNoType())
             found = arch->FindToothAtScreenPoint(x, y, view);
@@ -62,8 +62,8 @@ int32_t FindStrippingToothAt(const Geometry::Geometry& scene, float x, float y, 
 
 float GetArchStripping(const Geometry::Geometry& scene, int code, int side)
 {
-    if (scene.fiorelliArch.IsValid())
-        return scene.fiorelliArch.GetStripping(code, side);
+    if (Arches::PartOf(scene).fiorelliArch.IsValid())
+        return Arches::PartOf(scene).fiorelliArch.GetStripping(code, side);
     const ArchCurve* record =
         Geometry::GeometryObjectTypes::IsUpperJawObject(code) ? scene.upperArchRecord : scene.lowerArchRecord;
     return record ? record->GetStripping(code, side) : 0.0f;
@@ -80,8 +80,8 @@ std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>
 GetAlignerStepDistances(const Geometry::Geometry& scene)
 {
     std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*> steps;
-    steps.reserve(scene.alignersData.alignerDistances.size());
-    for (const ToothDistanceRow& row : scene.alignersData.alignerDistances)
+    steps.reserve(Arches::PartOf(scene).alignersData.alignerDistances.size());
+    for (const ToothDistanceRow& row : Arches::PartOf(scene).alignersData.alignerDistances)
         steps.push_back(&row.distances);
     return steps;
 }

@@ -1,5 +1,5 @@
-// The arches' records and their values as the scene and the brackets ask for them through
-// the scene's parts: each hands the call to the arches' code.
+// The arches' records' values as the scene and the brackets ask for them through the scene's
+// parts: each hands the call to the arches' code.
 #include "arches/archscenerecords.h"
 
 #include "arches/alignersdata.h"
@@ -8,30 +8,6 @@
 #include "geometry/geometry.h"
 
 namespace Mivo {
-namespace Geometry {
-
-void Geometry::ArchRecordDeleter::operator()(Arches::AlignersData* data) const
-{
-    delete data;
-}
-
-void Geometry::ArchRecordDeleter::operator()(Arches::FiorelliArch* arch) const
-{
-    delete arch;
-}
-
-Arches::AlignersData* Geometry::NewAlignersData()
-{
-    return new Arches::AlignersData();
-}
-
-Arches::FiorelliArch* Geometry::NewFiorelliArch(Geometry* scene)
-{
-    return new Arches::FiorelliArch(scene);
-}
-
-} // namespace Geometry
-
 namespace Arches {
 
 int32_t ArchScenePart::FindStrippingToothAt(float x, float y, const Math::Matrix& view) const

@@ -143,8 +143,8 @@ void ArchScenePart::SetSetupFromToothArch()
 
     // The arch laid out again from the teeth's measured points, recorded for undo.
     set->Add(new (std::nothrow)
-                 History::Arches::HistoryCommandFiorelliArch(set, 0, &scene.fiorelliArch, nullptr));
-    scene.fiorelliArch.Calculate();
+                 History::Arches::HistoryCommandFiorelliArch(set, 0, &Arches::PartOf(scene).fiorelliArch, nullptr));
+    Arches::PartOf(scene).fiorelliArch.Calculate();
 
     const uint32_t id = scene.CreateNamedMatrix(L"Setup from arch", set);
     const std::vector<GeometryObject*> list = scene.objects;
@@ -162,7 +162,7 @@ void ArchScenePart::SetSetupFromToothArch()
         ToothSetupRecord record;
         record.tooth = object;
         record.prescription = &prescription;
-        record.arch = &scene.fiorelliArch;
+        record.arch = &Arches::PartOf(scene).fiorelliArch;
         Math::Matrix m;
         CalculateToothSetupMatrixFromArch(m, scene, record);
         scene.SetOwnerMatrix(object, id, m, set);

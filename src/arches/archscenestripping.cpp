@@ -215,7 +215,7 @@ void ApplyStripping(Geometry* geometry, int32_t code, float gap)
     const int b = ToothIndexOfTypeCode(found->first.second);
     if (a < 0 || b < 0)
         return;
-    if (geometry->GetFiorelliArch().IsValid())
+    if (Arches::PartOf(geometry).GetFiorelliArch().IsValid())
         Arches::PartOf(geometry).SetToothSpaceOnToothArch(a, b, gap);
     else
         OpenGapOnWireArch(*geometry, a, b, gap);
@@ -231,11 +231,11 @@ void StripOnFiorelliArch(Geometry& scene, int code, int kind, int side, float am
     if (!set)
         return;
     Arches::FiorelliArch before(&scene);
-    before = scene.fiorelliArch;
+    before = Arches::PartOf(scene).fiorelliArch;
     if (kind == 2)
-        scene.fiorelliArch.SetStripping(code, side, amount, set);
+        Arches::PartOf(scene).fiorelliArch.SetStripping(code, side, amount, set);
     CarryBracketedTeeth(scene, set, [&](GeometryObject* object) {
-        return SetupMovedMatrix(scene, object, before, scene.fiorelliArch);
+        return SetupMovedMatrix(scene, object, before, Arches::PartOf(scene).fiorelliArch);
     });
     FinishStripping(&scene, code, set);
 }
@@ -280,19 +280,19 @@ void ArchScenePart::SetToothSpaceOnToothArch(int a, int b, float x)
     if (!set)
         return;
     Arches::FiorelliArch before(&scene);
-    before = scene.fiorelliArch;
-    scene.fiorelliArch.SetSpace(number, 0.0f, set);
+    before = Arches::PartOf(scene).fiorelliArch;
+    Arches::PartOf(scene).fiorelliArch.SetSpace(number, 0.0f, set);
     for (int pass = 0; pass < kMaximumPasses; ++pass) {
         const GeometryParameters::ContactRecord contact = FindInterproximalContact(
-            &scene, first, SetupMovedMatrix(scene, first, before, scene.fiorelliArch), second,
-            SetupMovedMatrix(scene, second, before, scene.fiorelliArch));
+            &scene, first, SetupMovedMatrix(scene, first, before, Arches::PartOf(scene).fiorelliArch), second,
+            SetupMovedMatrix(scene, second, before, Arches::PartOf(scene).fiorelliArch));
         if (contact.distance > x)
             break;
-        scene.fiorelliArch.SetSpace(number, scene.fiorelliArch.GetSpace(number) + kSpaceStep, nullptr);
+        Arches::PartOf(scene).fiorelliArch.SetSpace(number, Arches::PartOf(scene).fiorelliArch.GetSpace(number) + kSpaceStep, nullptr);
     }
 
     CarryBracketedTeeth(scene, set, [&](GeometryObject* object) {
-        return SetupMovedMatrix(scene, object, before, scene.fiorelliArch);
+        return SetupMovedMatrix(scene, object, before, Arches::PartOf(scene).fiorelliArch);
     });
     FinishStripping(&scene, second->GetType(), set);
 }
@@ -306,7 +306,7 @@ void ArchScenePart::ChangeToothDistance(int code, int kind, int side, float amou
             ApplyStripping(&scene, code, amount);
         return;
     }
-    if (scene.fiorelliArch.IsValid())
+    if (Arches::PartOf(scene).fiorelliArch.IsValid())
         StripOnFiorelliArch(scene, code, kind, side, amount);
     else
         StripOnWireArch(scene, code, kind, side, amount);

@@ -1,6 +1,7 @@
 #include "arches/historycommandalignersteps.h"
 
 #include "arches/alignersteps.h"
+#include "arches/archscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -46,7 +47,7 @@ HistoryCommandAlignerSteps::State HistoryCommandAlignerSteps::Take(::Mivo::Geome
         if (object && ::Mivo::Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()) &&
             !object->IsAttachment())
             taken.steps[object->GetType()] = object->GetParameters().stepMatrices;
-    taken.data = scene.alignersData;
+    taken.data = Mivo::Arches::PartOf(scene).alignersData;
     taken.initialStep = scene.initialNamedMatrix;
     taken.finalStep = scene.finalNamedMatrix;
     return taken;
@@ -64,7 +65,7 @@ void HistoryCommandAlignerSteps::Put(::Mivo::Geometry::Geometry& scene, const St
         else
             object->GetParameters().stepMatrices.clear();
     }
-    scene.alignersData = state.data;
+    Mivo::Arches::PartOf(scene).alignersData = state.data;
     scene.initialNamedMatrix = state.initialStep;
     scene.finalNamedMatrix = state.finalStep;
 }

@@ -18,6 +18,7 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/scenepart.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 
@@ -194,7 +195,7 @@ bool BracketScenePart::EditAttachment(Geometry::GeometryObject* attachment)
         takeOffTooth(set);
         scene.RemoveGeometryObjectOfType(attachment->GetType(), set, true);
         History::HistoryManager::Instance().AddSet(set);
-        scene.ConfirmAttachmentChange();
+        Geometry::ConfirmAttachmentChange(scene);
     } else if (choice.type != initial.type || choice.shape != initial.shape || choice.size != initial.size ||
                choice.lingual != initial.lingual || choice.freeMovement != initial.freeMovement) {
         auto* set = new History::HistorySet;
@@ -243,7 +244,7 @@ bool BracketScenePart::EditAttachment(Geometry::GeometryObject* attachment)
             scene.parameters.selectedObjectType = wasSelected;
         }
         History::HistoryManager::Instance().AddSet(set);
-        scene.ConfirmAttachmentChange();
+        Geometry::ConfirmAttachmentChange(scene);
     }
     scene.Changed1();
     scene.Changed2();

@@ -232,9 +232,23 @@ public:
                             std::vector<BorderEdge>& loop, const Math::DoublePoint& centre,
                             const double* xyFactors, const double* zFactors, int rings);
     // Fills every loop of the border; with keepOpen (sorted keys of edges, the smaller corner
-    // in the high half), a loop that runs along one of those edges stays open.
+    // in the high half), those edges stay open: a hole that reaches them is closed up to a
+    // bridge between the corners where it leaves and rejoins them.
     bool FillAllBorderLoops(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                             const std::vector<uint64_t>* keepOpen = nullptr);
+    // Fills the simple loops a border chain is made of (it may pass a corner twice); with
+    // closeRemainder the part left after them too, else that part is given back.
+    std::vector<BorderEdge> FillSimpleLoops(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                            const std::vector<BorderEdge>& chain, bool closeRemainder = true);
+    // Closes the stretches of border loops that leave the scan's own open edge and come back
+    // to it (each free of loops of its own): two that face each other across the ridge by a
+    // strip between them, any other bridged straight between its ends and filled.
+    void CloseStretchesOffScanBorder(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                     std::vector<std::vector<BorderEdge>>& stretches);
+    void CloseStretchOffScanBorder(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                   const std::vector<BorderEdge>& stretch);
+    void StripBetweenStretches(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                               const std::vector<BorderEdge>& one, const std::vector<BorderEdge>& other);
     // Per vertex the faces using it, in face order; the lists come from pool.
     static uint32_t BuildVertexFaces(const std::vector<WorkFace>& faces,
                                      std::vector<Geometry::VertexConnections>& lists, Utils::MemoryPool& pool);
@@ -274,6 +288,10 @@ public:
     bool RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices, size_t& firstMade,
                                 int attempts, int scanRingsPerAttempt = 0,
                                 const std::vector<uint64_t>* keepOpen = nullptr);
+    // One round of the above, with the fills FillAllBorderLoops makes as they stand.
+    bool RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                    size_t& firstMade, int attempts, int scanRingsPerAttempt,
+                                    const std::vector<uint64_t>* keepOpen);
     static void SmoothFilledRegions(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                     uint32_t firstNewFace, int levels, float limitX, float limitY, float limitZ,
                                     int iterations);
@@ -307,6 +325,8 @@ public:
     Math::DoublePoint m_ptContactSecond;
     Math::DoublePoint m_ptContactNearest;
     std::unique_ptr<int32_t[]> m_pContactVertices; // four vertex indices, or null
+    // Whether FillAllBorderLoops closes holes that reach the scan's open edge.
+    bool m_bCloseScanStretches = true;
     std::unique_ptr<Math::DoublePlane> m_pPrevSidePlane;
     std::unique_ptr<Math::DoublePlane> m_pNextSidePlane;
     int32_t m_nConeRotation = 1;

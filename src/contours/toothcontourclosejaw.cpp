@@ -813,6 +813,7 @@ bool ToothContour::FillAllBorderLoops(std::vector<WorkFace>& faces, std::vector<
 {
     std::vector<BorderEdge> edges = CollectBorderEdges(faces, vertices.size());
     const std::vector<std::pair<int32_t, uint32_t>> byFirst = IndexByFirst(edges);
+    std::vector<std::vector<BorderEdge>> stretches;
     const auto keptOpen = [keepOpen](const BorderEdge& e) {
         const uint32_t a = uint32_t(std::min(e.first, e.second)), b = uint32_t(std::max(e.first, e.second));
         return std::binary_search(keepOpen->begin(), keepOpen->end(), uint64_t(a) << 32 | b);
@@ -822,31 +823,224 @@ bool ToothContour::FillAllBorderLoops(std::vector<WorkFace>& faces, std::vector<
             continue;
         const std::vector<BorderEdge> chain = ChainFrom(edges, i, byFirst);
         // The border the scan itself has (a scan without base) is no hole to close: filled,
-        // it would span the jaw's base and run through the jaw.
-        if (keepOpen && std::any_of(chain.begin(), chain.end(), keptOpen))
-            continue;
-        // A border that passes a vertex twice (two holes touching at a corner) is filled as
-        // the simple loops it is made of: filled as one, the rings round it would put faces
-        // on the same edge from both loops.
-        std::vector<BorderEdge> open;
-        for (const BorderEdge& e : chain) {
-            open.push_back(e);
-            for (size_t k = open.size() - 1; k-- > 0;) {
-                if (open[k].first != e.second)
+        // it would span the jaw's base and run through the jaw. A hole that reached that
+        // border (a last molar at the scan's end, or crowded neighbours whose holes ran
+        // together up to it) is still closed, below, so that the rest keeps the scan's one
+        // open outline: its stretches between two of the scan's own edges are gathered.
+        if (keepOpen && std::any_of(chain.begin(), chain.end(), keptOpen)) {
+            if (!m_bCloseScanStretches)
+                continue;
+            const size_t n = chain.size();
+            const size_t s = size_t(std::find_if(chain.begin(), chain.end(), keptOpen) - chain.begin());
+            std::vector<BorderEdge> stretch;
+            for (size_t k = 1; k <= n; ++k) {
+                const BorderEdge& e = chain[(s + k) % n];
+                if (!keptOpen(e)) {
+                    stretch.push_back(e);
                     continue;
-                std::vector<BorderEdge> loop(open.begin() + std::ptrdiff_t(k), open.end());
-                open.resize(k);
-                const int32_t start = loop.front().first;
-                CloseBorderArc(faces, vertices, loop, start, start);
-                break;
+                }
+                if (!stretch.empty()) {
+                    std::vector<BorderEdge> arc = FillSimpleLoops(faces, vertices, stretch, false);
+                    if (!arc.empty())
+                        stretches.push_back(std::move(arc));
+                }
+                stretch.clear();
             }
+            continue;
         }
-        if (!open.empty()) {
-            const int32_t start = open.front().first;
-            CloseBorderArc(faces, vertices, open, start, start);
+        FillSimpleLoops(faces, vertices, chain);
+    }
+    CloseStretchesOffScanBorder(faces, vertices, stretches);
+    return true;
+}
+
+std::vector<BorderEdge> ToothContour::FillSimpleLoops(std::vector<WorkFace>& faces,
+                                                      std::vector<WorkVertex>& vertices,
+                                                      const std::vector<BorderEdge>& chain, bool closeRemainder)
+{
+    // A border that passes a vertex twice (two holes touching at a corner) is filled as
+    // the simple loops it is made of: filled as one, the rings round it would put faces
+    // on the same edge from both loops.
+    std::vector<BorderEdge> open;
+    for (const BorderEdge& e : chain) {
+        open.push_back(e);
+        for (size_t k = open.size() - 1; k-- > 0;) {
+            if (open[k].first != e.second)
+                continue;
+            std::vector<BorderEdge> loop(open.begin() + std::ptrdiff_t(k), open.end());
+            open.resize(k);
+            const int32_t start = loop.front().first;
+            CloseBorderArc(faces, vertices, loop, start, start);
+            break;
         }
     }
-    return true;
+    if (closeRemainder && !open.empty()) {
+        const int32_t start = open.front().first;
+        CloseBorderArc(faces, vertices, open, start, start);
+        open.clear();
+    }
+    return open;
+}
+
+namespace {
+
+// The length of a border stretch and the straight distance between its ends.
+std::pair<double, double> StretchLengthAndSpan(const std::vector<WorkVertex>& vertices,
+                                               const std::vector<BorderEdge>& arc)
+{
+    double length = 0.0;
+    for (const BorderEdge& e : arc)
+        length += Distance(vertices[size_t(e.first)].position, vertices[size_t(e.second)].position);
+    return {length, Distance(vertices[size_t(arc.front().first)].position,
+                             vertices[size_t(arc.back().second)].position)};
+}
+
+// The corners of a stretch from its first to its last, with the share of its length
+// walked at each.
+void StretchCorners(const std::vector<WorkVertex>& vertices, const std::vector<BorderEdge>& arc,
+                    std::vector<int32_t>& corners, std::vector<double>& at)
+{
+    corners.clear();
+    at.clear();
+    corners.push_back(arc.front().first);
+    at.push_back(0.0);
+    for (const BorderEdge& e : arc) {
+        corners.push_back(e.second);
+        at.push_back(at.back() +
+                     Distance(vertices[size_t(e.first)].position, vertices[size_t(e.second)].position));
+    }
+    const double total = at.back();
+    for (double& t : at)
+        t = total > 0.0 ? t / total : 0.0;
+}
+
+} // namespace
+
+void ToothContour::CloseStretchesOffScanBorder(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                               std::vector<std::vector<BorderEdge>>& stretches)
+{
+    // A stretch straight between its ends encloses nothing: it is a bridge an earlier
+    // closing laid along the scan's edge, the scan's outline there now.
+    std::vector<std::vector<BorderEdge>> arcs;
+    for (std::vector<BorderEdge>& arc : stretches) {
+        if (arc.empty())
+            continue;
+        const int32_t from = arc.front().first, to = arc.back().second;
+        if (from == to) {
+            CloseBorderArc(faces, vertices, arc, from, from);
+            continue;
+        }
+        // A single edge between two corners of the scan's edge is the scan's outline still.
+        if (arc.size() < 2)
+            continue;
+        const std::pair<double, double> ls = StretchLengthAndSpan(vertices, arc);
+        if (ls.first <= ls.second * (1.0 + 1e-6))
+            continue;
+        arcs.push_back(std::move(arc));
+    }
+    // Holes that ran together along the whole ridge and out over the scan's edge at both of
+    // its ends part the rest into an outer and an inner wall, each with one long stretch:
+    // the two run the opposite ways, each ending near where the other starts. Such a pair is
+    // closed by a strip across the ridge from one stretch to the other; bridged on its own,
+    // either would be spanned straight across the arch.
+    const size_t count = arcs.size();
+    std::vector<size_t> partner(count, count);
+    const auto ends = [&](size_t i, bool last) {
+        return vertices[size_t(last ? arcs[i].back().second : arcs[i].front().first)].position;
+    };
+    const auto gap = [&](size_t i, size_t j) {
+        return Distance(ends(i, true), ends(j, false)) + Distance(ends(j, true), ends(i, false));
+    };
+    std::vector<size_t> best(count, count);
+    for (size_t i = 0; i < count; ++i) {
+        const double span = StretchLengthAndSpan(vertices, arcs[i]).second;
+        double nearest = span;
+        for (size_t j = 0; j < count; ++j)
+            if (j != i && gap(i, j) < nearest) {
+                nearest = gap(i, j);
+                best[i] = j;
+            }
+    }
+    for (size_t i = 0; i < count; ++i)
+        if (best[i] < count && best[best[i]] == i)
+            partner[i] = best[i];
+    for (size_t i = 0; i < count; ++i) {
+        if (partner[i] < count) {
+            if (partner[i] > i)
+                StripBetweenStretches(faces, vertices, arcs[i], arcs[partner[i]]);
+            continue;
+        }
+        const size_t first = faces.size();
+        CloseStretchOffScanBorder(faces, vertices, arcs[i]);
+        // Told apart from the other fills, so that a closing whose crossings cannot be
+        // mended is taken back whole (see RefillWhereScanCrosses).
+        for (size_t f = first; f < faces.size(); ++f)
+            faces[f].created = 2;
+    }
+}
+
+void ToothContour::StripBetweenStretches(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                         const std::vector<BorderEdge>& one, const std::vector<BorderEdge>& other)
+{
+    // The one stretch walked forwards, the other backwards, each by the share of its length:
+    // at each step the side whose next corner comes first moves on. A border edge runs
+    // against its face's winding, so the new faces hold it forwards.
+    std::vector<int32_t> s, q;
+    std::vector<double> ts, tq;
+    StretchCorners(vertices, one, s, ts);
+    StretchCorners(vertices, other, q, tq);
+    std::reverse(q.begin(), q.end());
+    std::reverse(tq.begin(), tq.end());
+    for (double& t : tq)
+        t = 1.0 - t;
+    const auto addFace = [&](int32_t a, int32_t b, int32_t c) {
+        AddWorkFace(faces, vertices, uint32_t(a), uint32_t(b), uint32_t(c), false);
+        WorkFace& f = faces.back();
+        f.normal = FaceNormal(vertices, uint32_t(a), uint32_t(b), uint32_t(c));
+        f.flags |= 1;
+        f.label = 0;
+        f.removed = 0;
+        f.excluded = 0;
+        // Told apart from the other fills (see CloseStretchesOffScanBorder).
+        f.created = 2;
+    };
+    size_t i = 0, j = 0;
+    while (i + 1 < s.size() || j + 1 < q.size()) {
+        const bool alongOne = j + 1 >= q.size() || (i + 1 < s.size() && ts[i + 1] <= tq[j + 1]);
+        if (alongOne) {
+            addFace(s[i], s[i + 1], q[j]);
+            ++i;
+        } else {
+            // The other stretch runs from q[j + 1] to q[j].
+            addFace(q[j + 1], q[j], s[i]);
+            ++j;
+        }
+    }
+}
+
+void ToothContour::CloseStretchOffScanBorder(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                             const std::vector<BorderEdge>& stretch)
+{
+    std::vector<BorderEdge> arc = stretch;
+    const int32_t from = arc.front().first, to = arc.back().second;
+    // The bridge from where the stretch comes back to where it left, in steps about as long
+    // as the stretch's edges: it becomes the scan's open outline there, and its corners
+    // are shared with the fill alone.
+    const std::pair<double, double> ls = StretchLengthAndSpan(vertices, arc);
+    const DoublePoint pFrom = vertices[size_t(from)].position;
+    const DoublePoint pTo = vertices[size_t(to)].position;
+    const double step = ls.first / double(arc.size());
+    const int steps = step > 0.0 ? std::max(1, std::min(64, int(std::lround(ls.second / step)))) : 1;
+    int32_t previous = to;
+    for (int k = 1; k < steps; ++k) {
+        const int32_t v = int32_t(AppendVertex(
+            vertices, Math::AddDoublePoints(pTo, Math::MultiplyDoublePoint(Math::SubtractDoublePoints(pFrom, pTo),
+                                                                           double(k) / double(steps)))));
+        arc.push_back(BorderEdge{previous, v, 0, 0});
+        previous = v;
+    }
+    arc.push_back(BorderEdge{previous, from, 0, 0});
+    CloseBorderArc(faces, vertices, arc, from, from);
 }
 
 uint32_t ToothContour::BuildVertexFaces(const std::vector<WorkFace>& faces,

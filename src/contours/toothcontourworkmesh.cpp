@@ -1479,6 +1479,41 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
                                           size_t& firstMade, int attempts, int scanRingsPerAttempt,
                                           const std::vector<uint64_t>* keepOpen)
 {
+    // The closings of holes that reach the scan's open edge (faces made with created = 2:
+    // a strip across the ridge between the two walls a hole along the whole arch left, a
+    // bridge over a notch in the edge) can lie through gum that no refill clears: then the
+    // rest is mended without them, open there onto the scan's edge.
+    const bool strips = m_bCloseScanStretches && std::any_of(faces.begin() + std::ptrdiff_t(firstMade), faces.end(),
+                                                             [](const WorkFace& f) { return f.created == 2; });
+    if (!strips)
+        return RefillWhereScanCrossesOnce(faces, vertices, firstMade, attempts, scanRingsPerAttempt, keepOpen);
+    const std::vector<WorkFace> facesBefore = faces;
+    const std::vector<WorkVertex> verticesBefore = vertices;
+    const size_t firstMadeBefore = firstMade;
+    // Crossings the first few refills leave with the closings in place stay with them: the
+    // closings are given up then, not after every refill the jaw allows.
+    constexpr int kAttemptsWithClosings = 4;
+    if (RefillWhereScanCrossesOnce(faces, vertices, firstMade, std::min(attempts, kAttemptsWithClosings),
+                                   scanRingsPerAttempt, keepOpen))
+        return true;
+    faces = facesBefore;
+    vertices = verticesBefore;
+    firstMade = firstMadeBefore;
+    for (size_t f = firstMade; f < faces.size(); ++f)
+        if (faces[f].created == 2)
+            faces[f].removed = 1;
+    RemoveMarkedFaces(faces);
+    m_bCloseScanStretches = false;
+    const bool mended =
+        RefillWhereScanCrossesOnce(faces, vertices, firstMade, attempts, scanRingsPerAttempt, keepOpen);
+    m_bCloseScanStretches = true;
+    return mended;
+}
+
+bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                              size_t& firstMade, int attempts, int scanRingsPerAttempt,
+                                              const std::vector<uint64_t>* keepOpen)
+{
     // Rings of made faces taken away round a crossing, so that the new fill starts from a
     // rim that lies clear of the fold rather than from the fold's edge.
     constexpr int kMadeRings = 2;

@@ -7,6 +7,7 @@
 #include "geometry/geometryobserver.h"
 #include "geometry/gridsettings.h"
 #include "geometry/picturelistcreator.h"
+#include "geometry/sceneowner.h"
 #include "geometry/scenestudyforwards.h"
 #include "geometry/selection.h"
 #include "images/internalimage.h"
@@ -42,19 +43,19 @@ template <class K, class T> void DeleteAll(std::map<K, T*>& map)
 }
 } // namespace
 
-Geometry::Geometry(Studies::Study* study)
-    : alignersDataStore(NewAlignersData()), alignersData(*alignersDataStore), mode(0), archMaxilla(nullptr),
-      archMandible(nullptr), upperArchRecord(nullptr), lowerArchRecord(nullptr), axisRecord(nullptr),
-      fiorelliArchStore(NewFiorelliArch(this)), fiorelliArch(*fiorelliArchStore), zebrisData(nullptr),
+Geometry::Geometry(SceneOwner* owner)
+    : mode(0), archMaxilla(nullptr), archMandible(nullptr), upperArchRecord(nullptr), lowerArchRecord(nullptr),
+      axisRecord(nullptr), zebrisData(nullptr),
       upperVisible(1), lowerVisible(1), shiftPressed(0), pickFlags(0), setupStepsFlag(0),
-      initialNamedMatrix(0), finalNamedMatrix(0), study(study), articulatorMatricesDirty(0),
+      initialNamedMatrix(0), finalNamedMatrix(0), owner(owner),
+      study(owner ? owner->GetOwnerStudy() : nullptr), articulatorMatricesDirty(0),
       progress(nullptr), pickedItem(nullptr), pickedKind(0), pendingOperation(0), measurementsTabVisible(0),
       measurementsTabVisible2(0), analysisTabVisible(0), ipaTabVisible(0), motionTabVisible(0),
       setupTabVisible(0), xRayShown(0), notesTabVisible(0), archesTabVisible(0), cephalometryTabVisible(0),
       pickingAllowed(1), selection(nullptr), setupScene(0), comparisonScene(0)
 {
     // The subsystems' parts first: they make their records of the scene as it is made (the
-    // arches' part its arch wires and arch curves).
+    // arches' part its arch wires, arch curves, aligner records and Fiorelli arch).
     RegisterSceneParts(*this);
     // unique_ptr guards keep a failed construction from leaking what was built so far.
     std::unique_ptr<GridSettings> axis(new GridSettings(this));
@@ -186,6 +187,20 @@ bool HasToothAppliance(const Geometry& scene, int key)
         if (part->FindToothAppliance(key, nullptr))
             return true;
     return false;
+}
+
+bool ConfirmSetupChange(Geometry& scene)
+{
+    for (const auto& part : scene.GetSceneParts())
+        if (!part->ConfirmSetupChange())
+            return false;
+    return true;
+}
+
+void ConfirmAttachmentChange(Geometry& scene)
+{
+    for (const auto& part : scene.GetSceneParts())
+        part->ConfirmAttachmentChange();
 }
 
 int32_t PickStrippingLabel(const Geometry& scene, float x, float y, const Math::Matrix& view)

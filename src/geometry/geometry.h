@@ -56,7 +56,8 @@ class Geometry : public GeometryObjectObserver,
     template <class Members> friend class SceneMembers;
 
 public:
-    explicit Geometry(Studies::Study* study);
+    // owner: the study that holds the scene (null for a scene of none).
+    explicit Geometry(SceneOwner* owner);
     ~Geometry() override;
 
     // Releases the scene's contents (objects, groups, measurements, notes, pictures ...).
@@ -211,11 +212,11 @@ public:
     bool IsToolMode34() const { return parameters.toolMode == 34; }
 
     Studies::Study* GetStudy() const { return study; }
+    SceneOwner* GetOwner() const { return owner; }
     GeometryParameters& GetParameters() { return parameters; }
     const GeometryParameters& GetParameters() const { return parameters; }
     Arches::ArchMaxilla* GetArchMaxilla() const { return archMaxilla; }
     Arches::ArchMandible* GetArchMandible() const { return archMandible; }
-    Arches::FiorelliArch& GetFiorelliArch() { return fiorelliArch; }
     Arches::ArchCurve* GetUpperArchRecord() const { return upperArchRecord; }
     Arches::ArchCurve* GetLowerArchRecord() const { return lowerArchRecord; }
     const Math::Matrix& GetPlacedPictureMatrix(int index) const { return placedPictures[index & 3].matrix; }
@@ -228,18 +229,6 @@ public:
     bool IsLowerVisible() const { return lowerVisible != 0; }
     int32_t GetInitialNamedMatrix() const { return initialNamedMatrix; }
     int32_t GetFinalNamedMatrix() const { return finalNamedMatrix; }
-
-    // The arches' records are made and deleted by the arches' code
-    // (arches/archscenerecordsforwards.cpp), so that the scene's files need no arches header.
-    struct ArchRecordDeleter
-    {
-        void operator()(Arches::AlignersData* data) const;
-        void operator()(Arches::FiorelliArch* arch) const;
-    };
-    static Arches::AlignersData* NewAlignersData();
-    static Arches::FiorelliArch* NewFiorelliArch(Geometry* scene);
-    std::unique_ptr<Arches::AlignersData, ArchRecordDeleter> alignersDataStore;
-    Arches::AlignersData& alignersData;
 
     void SetInitialId(uint32_t id, History::HistorySet* set) override
     {
@@ -275,8 +264,6 @@ public:
     Arches::ArchCurve* upperArchRecord;
     Arches::ArchCurve* lowerArchRecord;
     GridSettings* axisRecord; // owned, the scene's grid
-    std::unique_ptr<Arches::FiorelliArch, ArchRecordDeleter> fiorelliArchStore;
-    Arches::FiorelliArch& fiorelliArch;
     Zebris::Zebris* zebrisData;
     Studies::RusianCardData* rusianCardData = nullptr; // owned; null until the scene has a card
     std::vector<int32_t> contourTeethOrder;
@@ -298,6 +285,7 @@ public:
     GeometryParameters parameters;
     int32_t initialNamedMatrix; // 1000 none
     int32_t finalNamedMatrix;
+    SceneOwner* owner;
     Studies::Study* study;
     uint8_t articulatorMatricesDirty;
     Utils::Progress* progress;

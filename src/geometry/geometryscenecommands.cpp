@@ -184,7 +184,7 @@ bool SceneJobsMembers::CreateAttachment(GeometryObject* tooth, GeometryObject* a
         // its own placement.
         if (GeometryObject* selectedTooth = selected->GetAttachmentTooth())
             SeatAttachment(Self(), selectedTooth, selected, false, false, false);
-        Self().ConfirmAttachmentChange();
+        ConfirmAttachmentChange(Self());
     }
     Self().Modified();
     Self().Changed2();

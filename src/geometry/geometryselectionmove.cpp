@@ -438,7 +438,7 @@ void ScenePlacementMembers::EndSelectionDrag()
             return;
         if (object->IsMovedOrRotated()) {
             object->ClearMoveFlags();
-            if (IsTooth(object) && ConfirmSetupChange())
+            if (IsTooth(object) && ConfirmSetupChange(Self()))
                 Self().CalculatePenetrationDepth(object);
         }
     }

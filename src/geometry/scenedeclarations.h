@@ -106,6 +106,7 @@ class Item3D;
 class Moveable;
 class Selection;
 class GridSettings;
+class SceneOwner;
 class ScenePart;
 enum class SceneKey;
 enum class ScenePass;

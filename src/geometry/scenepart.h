@@ -236,6 +236,13 @@ public:
     // items that depend on them again.
     virtual void InsertValuesChanged() {}
 
+    // The confirmations that protect what the part computed on the set-up and the attachments,
+    // asked once the caller has committed the change as the newest undo set. A set-up change:
+    // false when the user refused and the part took the change back. An attachment change
+    // the user may take back; always true.
+    virtual bool ConfirmSetupChange() { return true; }
+    virtual bool ConfirmAttachmentChange() { return true; }
+
     // The scene releases its contents: the part deletes the items of the scene it owns.
     virtual void Clear() {}
 
@@ -260,6 +267,11 @@ Math::Matrix FindArchWirePlacement(const Geometry& scene, bool lower);
 std::vector<const std::map<std::pair<uint32_t, uint32_t>, float>*>
 CollectAlignerStepDistances(const Geometry& scene);
 void LayBracketsOnWires(Geometry& scene, bool checkCollisions, bool resetSpacings, History::HistorySet* set);
+
+// Asks every part to confirm the committed set-up change: false as soon as one refused it
+// (and took it back). Asks every part to confirm the committed attachment change.
+bool ConfirmSetupChange(Geometry& scene);
+void ConfirmAttachmentChange(Geometry& scene);
 
 // Tells every part of the scene that picture stops being its X-ray picture.
 void NotifyXRayPictureLeft(Geometry& scene, Images::InternalImage* picture);

@@ -174,9 +174,6 @@ public:
     void UpdateOcclusionOfContacts();
     void ClearSoftTissueWeights();
     void CalculateSoftTissueMovement(bool upper, bool lower, History::HistorySet* set, bool record);
-    // Before a changed set-up is applied, when teeth carry aligner data: false when the user
-    // refused and the change was taken back (arches/alignerwarnings.cpp).
-    bool ConfirmSetupChange();
     uint8_t implantsMoveEnabled = 0;
     uint8_t objectsMoveEnabled = 0;
     uint8_t setupMoveEnabled = 0;

@@ -14,9 +14,6 @@ class SceneQueriesMembers : public SceneMembers<SceneQueriesMembers>
 
 public:
     // --- Set-up steps, safety zones and scene checks (geometrychecks.cpp) ---
-    // The required set-up steps under the scene's step limits, one undo step; false when the
-    // job failed. Forwarded to the arches' aligner code (arches/alignersteps.h).
-    bool CalculateSetupSteps();
     void CalculateTeethDistances();
     bool HasAlternativeGeometryObjects() const;
     void CalculateAllObjectsAxes();

@@ -206,12 +206,6 @@ public:
     void GetJawPresence(bool& upper, bool& lower) const;
     bool HasSplines() const;
     bool AreAllSplinesVisible() const;
-    // Lets the user take back an attachment change that aligner data rest on; always true.
-    bool ConfirmAttachmentChange();
-    // The study's switch for that warning (off without a study); the user may turn it off
-    // from the warning itself.
-    bool IsAttachmentWarningOn() const;
-    void TurnAttachmentWarningOff();
     // --- end of scene objects and groups, aligner-data warnings ---
 
     // --- The panels the appliances show in (geometrysetters.cpp) ---

@@ -1,6 +1,7 @@
 // The action-state refresh: after every change of the open study, every undo and redo and
 // every layout signal, each action is enabled, checked and shown from the open study, its
 // active model set and the layout on top of the stack. It runs often, so it only reads.
+#include "arches/archscenepart.h"
 #include "arches/fiorelliarch.h"
 #include "cephalometry/cephalometryscenepart.h"
 #include "mainwindow/mainwindow.h"
@@ -229,7 +230,7 @@ void MainWindow::UpdateDisplayActionStates(QWidget* layoutWidget, int kind, bool
         Chk(HideBasesAction, scene->GetParameters().hideBases);
         Chk(HideLeftAction, scene->GetParameters().hiddenSide == 1);
         Chk(HideRightAction, scene->GetParameters().hiddenSide == 2);
-        const bool canHide = noComparison && scene->GetFiorelliArch().IsValid();
+        const bool canHide = noComparison && Mivo::Arches::PartOf(scene).GetFiorelliArch().IsValid();
         SetVisibleUnlessPending(HideLeftAction, canHide);
         SetVisibleUnlessPending(HideRightAction, canHide);
         Chk(ShowGridAction, scene->IsGridShown());

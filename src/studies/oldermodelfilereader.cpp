@@ -4,6 +4,7 @@
 
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenepart.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketscenepart.h"
@@ -419,7 +420,7 @@ bool OlderModelFileReader::ReadInlineChunk(StudyFileReader& in, uint32_t id, uin
         if (size % 12 != 0)
             return Fail(upper ? "LoadMIVOFiorelliArchUpper" : "LoadMIVOFiorelliArchLower", 1);
         std::vector<Math::Point>& list =
-            upper ? scene.fiorelliArch.m_vUpperCurve : scene.fiorelliArch.m_vLowerCurve;
+            upper ? Arches::PartOf(scene).fiorelliArch.m_vUpperCurve : Arches::PartOf(scene).fiorelliArch.m_vLowerCurve;
         while (in.BytesLeft() > 0) {
             Math::Point point;
             if (!in.ReadPoint(point))
@@ -442,7 +443,7 @@ bool OlderModelFileReader::ReadInlineChunk(StudyFileReader& in, uint32_t id, uin
             if (index > 3)
                 continue;
             point.x = -point.x;
-            scene.fiorelliArch.m_vToothPoints[index].push_back(QuarterTurn(point));
+            Arches::PartOf(scene).fiorelliArch.m_vToothPoints[index].push_back(QuarterTurn(point));
         }
         return true;
     }

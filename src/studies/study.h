@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/geometryobserver.h"
+#include "geometry/sceneowner.h"
 #include "studies/historycustomviewwidgettarget.h"
 #include "layers/layercontainer.h"
 #include "layers/layercontainerdicomloader.h"
@@ -56,6 +57,7 @@ struct CaseInformation;
 // of its scenes and its volume on to its observers (the main window).
 class Study : public Layers::LayerContainerObserver,
               public Geometry::GeometryObserver,
+              public Geometry::SceneOwner,
               public History::Components::HistoryCustomViewWidgetTarget
 {
 public:
@@ -225,6 +227,11 @@ public:
     void OnLandmarkPreview(int32_t landmark) override;
     void OnLiveTable(int32_t shown) override;
     void OnSpare(int32_t value) override;
+
+    // What the study's scenes ask of it.
+    Study* GetOwnerStudy() override { return this; }
+    bool IsAttachmentWarningOn() const override { return showAttachmentWarning != 0; }
+    void TurnAttachmentWarningOff() override { showAttachmentWarning = 0; }
 
     Study(const Study&) = delete;
     Study& operator=(const Study&) = delete;

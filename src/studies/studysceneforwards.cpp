@@ -109,16 +109,5 @@ void SceneDrawingMembers::OGLRenderRegionNotes(int width, int height)
     Studies::DrawRegionNotes(Self(), width, height);
 }
 
-bool SceneSettersMembers::IsAttachmentWarningOn() const
-{
-    return Self().study && Self().study->showAttachmentWarning;
-}
-
-void SceneSettersMembers::TurnAttachmentWarningOff()
-{
-    if (Self().study)
-        Self().study->showAttachmentWarning = 0;
-}
-
 } // namespace Geometry
 } // namespace Mivo

@@ -26,6 +26,7 @@
 
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
+#include "geometry/geometryjob/geometryjobmerger.h"
 #include "geometry/geometryobject.h"
 #include "importedjawsfixture.h"
 #include "studies/study.h"
@@ -125,6 +126,11 @@ struct GoodCase
     PickPattern pattern;
     // A case known to fail runs only when disabled tests are asked for.
     bool fails = false;
+    // Whether the merge closes the rest over the scan's open outline. The plain crowded
+    // pair's lingual wall folds over itself at the scan's ends: the closings of the holes
+    // that run out over the scan's edge cross it and are taken back, and the scan itself
+    // is no outline the merge can close either.
+    bool restMerges = true;
 };
 
 class CutOnBothGenerators : public ::testing::TestWithParam<GoodCase>
@@ -209,17 +215,29 @@ TEST_P(CutOnBothGenerators, AllTeethCutAsTheirCrowns)
     for (const Crown& crown : jaws.crowns)
         EXPECT_EQ(ToothAgainstCrown(*g, crown), "") << "tooth " << crown.fdi;
     // The rest of each jaw is closed wherever the scan was: open only along the scan's own
-    // open loop, which the holes of the last molars at the scan's end open onto.
+    // open loop, which the holes of the last molars at the scan's end open onto. The holes
+    // that reach that loop are closed up to it, so the rest is still the scan with its open
+    // outline, and the merge closes it over that outline as it closes the scan.
+    Geometry* owner = study->GetSetupGeometry();
     for (int lower = 0; lower < 2; ++lower) {
-        const GeometryObject* rest = g->GetGeometryObjectOfType(lower ? 0x10700 : 0x0700);
-        ASSERT_NE(rest, nullptr) << (lower ? "lower" : "upper");
-        EXPECT_EQ(OpenEdgesAwayFromTheScansEdge(MeshOf(*rest), scanOpen[lower]), 0u) << (lower ? "lower" : "upper");
+        SCOPED_TRACE(lower ? "lower" : "upper");
+        GeometryObject* rest = owner->GetGeometryObjectOfType(lower ? 0x10700 : 0x0700);
+        ASSERT_NE(rest, nullptr);
+        const Mesh mesh = MeshOf(*rest);
+        EXPECT_EQ(OpenEdgesAwayFromTheScansEdge(mesh, scanOpen[lower]), 0u);
+        const MeshReport report = Inspect(mesh);
+        EXPECT_EQ(report.overused + report.misoriented + report.pinched, 0u) << report.Describe();
+        if (!GetParam().restMerges || rest->CheckMeshEdges(false))
+            continue;
+        std::wstring why;
+        const std::unique_ptr<GeometryObject> closed(Mivo::Geometry::GeometryJobMerger::CloseOpenJaw(owner, rest, &why));
+        EXPECT_TRUE(closed != nullptr) << QString::fromStdWString(why).toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, CutOnBothGenerators,
-                         ::testing::Values(GoodCase{Pair::Crowded, {6, 0.0}},
-                                           GoodCase{Pair::Crowded, {6, 0.5}},
+                         ::testing::Values(GoodCase{Pair::Crowded, {6, 0.0}, false, false},
+                                           GoodCase{Pair::Crowded, {6, 0.5}, false, false},
                                            GoodCase{Pair::CrowdedSmoothEnds, {6, 0.0}}, GoodCase{Pair::CrowdedSmoothEnds, {6, 0.5}},
                                            GoodCase{Pair::First, {6, 0.0}}, GoodCase{Pair::First, {6, 0.5}}),
                          GoodName);

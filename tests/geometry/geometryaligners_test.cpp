@@ -116,7 +116,7 @@ TEST_F(GeometryAligners, TeethWithoutBracketsGetTheInitialAndTheFinalStep)
     Arches::CreateAlignerSteps(scene, Arches::AlignersUpperJaw, 0.25f, 2.0f);
     const std::map<uint32_t, std::wstring> expected = {{0, L"Initial upper position"},
                                                        {1, L"Upper Aligner position - 1"}};
-    EXPECT_EQ(scene.alignersData.upperPositions, expected);
+    EXPECT_EQ(Mivo::Arches::PartOf(scene).alignersData.upperPositions, expected);
     for (GeometryObject* tooth : Arches::GetAlignerTeeth(scene, Arches::AlignersUpperJaw))
         EXPECT_EQ(tooth->GetParameters().stepMatrices.size(), 2u);
 }
@@ -150,8 +150,8 @@ TEST_F(GeometryAligners, FiveMillimetresInQuarterMillimetreSteps)
     Arches::CreateAlignerSteps(scene, Arches::AlignersBothJaws, 0.25f, 2.0f);
     const auto& steps = tooth->GetParameters().stepMatrices;
     ASSERT_EQ(steps.size(), list.size());
-    EXPECT_EQ(scene.alignersData.upperPositions.size(), list.size());
-    EXPECT_EQ(scene.alignersData.upperPositions.rbegin()->second,
+    EXPECT_EQ(Mivo::Arches::PartOf(scene).alignersData.upperPositions.size(), list.size());
+    EXPECT_EQ(Mivo::Arches::PartOf(scene).alignersData.upperPositions.rbegin()->second,
               L"Upper Aligner position - " + std::to_wstring(list.size() - 1));
     EXPECT_NEAR(Offset(steps.at(0), PlacementTest::Translation(0, 0, 0)), 0.0f, 1e-4f);
     EXPECT_NEAR(Offset(steps.rbegin()->second, PlacementTest::Translation(5, 0, 0)), 0.0f, 1e-4f);
@@ -190,17 +190,17 @@ TEST_F(GeometryAligners, UpperOnlyGivesTheEmptyLowerJawItsInitialStep)
     upper->SetMatrix(PlacementTest::Translation(1, 0, 0));
     lower->SetMatrix(PlacementTest::Translation(0, 2, 0));
     Arches::CreateAlignerSteps(scene, Arches::AlignersUpperJaw, 0.25f, 2.0f);
-    EXPECT_EQ(scene.alignersData.upperPositions.size(), 5u);
+    EXPECT_EQ(Mivo::Arches::PartOf(scene).alignersData.upperPositions.size(), 5u);
     const std::map<uint32_t, std::wstring> lowerNames = {{0, L"Initial lower position"}};
-    EXPECT_EQ(scene.alignersData.lowerPositions, lowerNames);
+    EXPECT_EQ(Mivo::Arches::PartOf(scene).alignersData.lowerPositions, lowerNames);
     ASSERT_EQ(lower->GetParameters().stepMatrices.size(), 1u);
     EXPECT_NEAR(Offset(lower->GetParameters().stepMatrices.at(0), Matrix()), 0.0f, 1e-4f);
 
     // Lower only now: the upper jaw keeps its steps.
-    scene.alignersData.lowerPositions.clear();
+    Mivo::Arches::PartOf(scene).alignersData.lowerPositions.clear();
     Arches::CreateAlignerSteps(scene, Arches::AlignersLowerJaw, 0.25f, 2.0f);
-    EXPECT_EQ(scene.alignersData.upperPositions.size(), 5u);
-    EXPECT_EQ(scene.alignersData.lowerPositions.size(), 9u);
+    EXPECT_EQ(Mivo::Arches::PartOf(scene).alignersData.upperPositions.size(), 5u);
+    EXPECT_EQ(Mivo::Arches::PartOf(scene).alignersData.lowerPositions.size(), 9u);
     EXPECT_EQ(upper->GetParameters().stepMatrices.size(), 5u);
 }
 
@@ -222,7 +222,7 @@ TEST_F(GeometryAligners, AChainOfThreePositionsLaysItsLegsEndToEnd)
     // Leg 1 (1 -> 2): 0 .. 4; leg 2 (2 -> 3) goes on from 4 without repeating it: 5 .. 8.
     const auto& steps = tooth->GetParameters().stepMatrices;
     ASSERT_EQ(steps.size(), 9u);
-    EXPECT_EQ(scene.alignersData.upperPositions.size(), 9u);
+    EXPECT_EQ(Mivo::Arches::PartOf(scene).alignersData.upperPositions.size(), 9u);
     const float expected[9] = {0, 0.25f, 0.5f, 0.75f, 1, 1.25f, 1.5f, 1.75f, 2};
     for (int k = 0; k < 9; ++k)
         EXPECT_NEAR(Offset(steps.at(k), Matrix()), expected[k], 0.011f) << k;

@@ -44,8 +44,8 @@ protected:
         HistoryManager::Instance().Clear();
         scene.initialNamedMatrix = 1000;
         scene.finalNamedMatrix = 1000;
-        SetupTest::MakeFiorelliArch(scene.fiorelliArch);
-        ASSERT_TRUE(scene.fiorelliArch.IsValid());
+        SetupTest::MakeFiorelliArch(Mivo::Arches::PartOf(scene).fiorelliArch);
+        ASSERT_TRUE(Mivo::Arches::PartOf(scene).fiorelliArch.IsValid());
     }
     void TearDown() override
     {
@@ -65,7 +65,7 @@ protected:
     // prescription values and the bracket frame.
     QJsonObject ReferenceJob(int fdi, float angulation, float torque, float offset, bool torqueOnly)
     {
-        const FiorelliArch& arch = scene.fiorelliArch;
+        const FiorelliArch& arch = Mivo::Arches::PartOf(scene).fiorelliArch;
         const Matrix frame = arch.GetToothFrame(Code(fdi) / 256, arch.GetOcclusalPlane(), arch.m_vArchPoints);
         EXPECT_NE(frame, Matrix()) << fdi;
         const auto& table = fdi < 30 ? arch.m_UpperParameters : arch.m_LowerParameters;

@@ -46,7 +46,7 @@ protected:
         HistoryManager::Instance().Clear();
         scene.initialNamedMatrix = 1000;
         scene.finalNamedMatrix = 1000;
-        SetupTest::MakeFiorelliArch(scene.fiorelliArch);
+        SetupTest::MakeFiorelliArch(Mivo::Arches::PartOf(scene).fiorelliArch);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
@@ -97,10 +97,10 @@ TEST_F(SetupStripping, StrippingSearchesTheSpaceAndCarriesTheTeeth)
         Geometry& local = *scenes.back();
         local.initialNamedMatrix = 1000;
         local.finalNamedMatrix = 1000;
-        SetupTest::MakeFiorelliArch(local.fiorelliArch);
+        SetupTest::MakeFiorelliArch(Mivo::Arches::PartOf(local).fiorelliArch);
         GeometryObject* a = AddBoxTooth(local, c.first, 0.1f, 8.0f);
         GeometryObject* b = AddBoxTooth(local, c.second, -8.0f, -0.1f);
-        local.fiorelliArch.SetSpace(Code(c.moving) / 256, c.before, nullptr);
+        Mivo::Arches::PartOf(local).fiorelliArch.SetSpace(Code(c.moving) / 256, c.before, nullptr);
         jobs.append(QJsonObject{{"A", corners(a)},
                                 {"B", corners(b)},
                                 {"Asides", sides(local, c.first)},
@@ -122,7 +122,7 @@ TEST_F(SetupStripping, StrippingSearchesTheSpaceAndCarriesTheTeeth)
         GeometryObject* a = local.GetGeometryObjectOfType(Code(c.first));
         GeometryObject* b = local.GetGeometryObjectOfType(Code(c.second));
         const int other = c.moving == c.first ? c.second : c.first;
-        const float otherSpace = local.fiorelliArch.GetSpace(Code(other) / 256);
+        const float otherSpace = Mivo::Arches::PartOf(local).fiorelliArch.GetSpace(Code(other) / 256);
         FindInterproximalContacts(&local);
         ASSERT_NEAR(GetInterproximalDistance(&local, Code(c.first)), 0.2, 1e-5);
         // Both teeth keep their two side points, placed (unmoved here), for the view to mark.
@@ -137,8 +137,8 @@ TEST_F(SetupStripping, StrippingSearchesTheSpaceAndCarriesTheTeeth)
         const double gap = reference.value("gap").toDouble();
 
         ApplyStripping(&local, Code(c.first), c.wanted);
-        EXPECT_NEAR(local.fiorelliArch.GetSpace(Code(c.moving) / 256), space, 1e-5);
-        EXPECT_FLOAT_EQ(local.fiorelliArch.GetSpace(Code(other) / 256), otherSpace);
+        EXPECT_NEAR(Mivo::Arches::PartOf(local).fiorelliArch.GetSpace(Code(c.moving) / 256), space, 1e-5);
+        EXPECT_FLOAT_EQ(Mivo::Arches::PartOf(local).fiorelliArch.GetSpace(Code(other) / 256), otherSpace);
         EXPECT_GT(gap, c.wanted);
         EXPECT_NEAR(GetInterproximalDistance(&local, Code(c.first)), gap, 1e-4);
         // The moving tooth slid along the arch by the change of its space; the other stayed.
@@ -152,13 +152,13 @@ TEST_F(SetupStripping, StrippingSearchesTheSpaceAndCarriesTheTeeth)
 
         // Undo brings back the space and every matrix.
         HistoryManager::Instance().Undo();
-        EXPECT_FLOAT_EQ(local.fiorelliArch.GetSpace(Code(c.moving) / 256), c.before);
+        EXPECT_FLOAT_EQ(Mivo::Arches::PartOf(local).fiorelliArch.GetSpace(Code(c.moving) / 256), c.before);
         ExpectMatrixNear(moving->GetMatrix(), Matrix(), 1e-9);
         HistoryManager::Instance().Redo();
-        EXPECT_NEAR(local.fiorelliArch.GetSpace(Code(c.moving) / 256), space, 1e-5);
+        EXPECT_NEAR(Mivo::Arches::PartOf(local).fiorelliArch.GetSpace(Code(c.moving) / 256), space, 1e-5);
         // The search starts from 0 again: the same value gives the same layout.
         ApplyStripping(&local, Code(c.first), c.wanted);
-        EXPECT_NEAR(local.fiorelliArch.GetSpace(Code(c.moving) / 256), space, 1e-5);
+        EXPECT_NEAR(Mivo::Arches::PartOf(local).fiorelliArch.GetSpace(Code(c.moving) / 256), space, 1e-5);
         ExpectMatrixNear(moving->GetMatrix(), moved, 1e-4);
         HistoryManager::Instance().Clear();
     }
@@ -234,7 +234,7 @@ TEST_F(SetupStripping, StrippingOnTheWireArchSearchesTheLayoutSpace)
                      std::to_string(c.wanted) + " from space " + std::to_string(c.before));
         HistoryManager::Instance().Clear();
         Geometry& local = *scenes[k];
-        ASSERT_FALSE(local.GetFiorelliArch().IsValid());
+        ASSERT_FALSE(Mivo::Arches::PartOf(local).GetFiorelliArch().IsValid());
         Mivo::Arches::ArchToothLayout& layout =
             (c.first < 30 ? static_cast<Mivo::Arches::Arch*>(local.GetArchMaxilla())
                           : static_cast<Mivo::Arches::Arch*>(local.GetArchMandible()))

@@ -15,6 +15,7 @@
 // window after the cut, the merge, the undo and the reopening.
 #include "applicationsettings/applicationsettings.h"
 #include "arches/alignersdata.h"
+#include "arches/archscenepart.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketscenepart.h"
 #include "components/dialogs/modalrunner.h"
@@ -511,7 +512,7 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
     QTest::mouseClick(panel->GetCreateAlignersButton(), Qt::LeftButton);
     QApplication::processEvents();
     // 0.5 mm in steps of at most 0.2 mm: three steps after the start.
-    EXPECT_EQ(g->alignersData.upperPositions.size(), 4u);
+    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.upperPositions.size(), 4u);
     for (GeometryObject* tooth : upperTeeth)
         EXPECT_EQ(tooth->GetParameters().stepMatrices.size(), 4u) << tooth->GetType();
 
@@ -797,4 +798,12 @@ TEST(SegmentImportedMainWindow, CrowdedJawsCutWithClicksHalfAMillimetreOutsideTh
 TEST(SegmentImportedMainWindow, OpenScanTwentyEightTeethCutThenSetupAlignersMergeExportReportsUndoReopen)
 {
     SegRunWindowRoad(GeneratedJaws::CrowdedSmoothEnds(), kWindowPattern);
+}
+
+// The same road with the clicks half a millimetre outside the crown foot: the holes of the
+// crowded neighbours run together and reach the scan's open end, and the rest the cut leaves
+// must still be the scan with its one open outline, so the merge can close it.
+TEST(SegmentImportedMainWindow, OpenScanCutWithClicksHalfAMillimetreOutsideThenSetupAlignersAndMerge)
+{
+    SegRunWindowRoad(GeneratedJaws::CrowdedSmoothEnds(), kOutsidePattern);
 }

@@ -286,10 +286,10 @@ void AlignersTabWidget::Update(Studies::Study* s)
     if (!scene)
         return;
     const bool bothStepped =
-        !scene->alignersData.upperPositions.empty() && !scene->alignersData.lowerPositions.empty();
+        !Arches::PartOf(scene).alignersData.upperPositions.empty() && !Arches::PartOf(scene).alignersData.lowerPositions.empty();
     editJawStepsButton->setEnabled(bothStepped);
     editToothStepsButton->setEnabled(bothStepped && SelectedTooth());
-    if (scene->alignersData.steps.empty() && !bothStepped)
+    if (Arches::PartOf(scene).alignersData.steps.empty() && !bothStepped)
         return;
     stepSlider->setEnabled(true);
 }
@@ -299,7 +299,7 @@ void AlignersTabWidget::FillStepList(QListWidget* list, bool upper)
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    const auto& names = upper ? scene->alignersData.upperPositions : scene->alignersData.lowerPositions;
+    const auto& names = upper ? Arches::PartOf(scene).alignersData.upperPositions : Arches::PartOf(scene).alignersData.lowerPositions;
     if (list->count() == int(names.size()))
         return;
     list->setUpdatesEnabled(false);
@@ -317,7 +317,7 @@ void AlignersTabWidget::SetUpStepSlider(QSlider* slider, bool upper)
     if (!scene)
         return;
     const int n =
-        int(upper ? scene->alignersData.upperPositions.size() : scene->alignersData.lowerPositions.size());
+        int(upper ? Arches::PartOf(scene).alignersData.upperPositions.size() : Arches::PartOf(scene).alignersData.lowerPositions.size());
     if (n != 0 && n != slider->maximum() + 1) {
         slider->setRange(0, n - 1);
         slider->setValue(0);
@@ -452,7 +452,7 @@ void AlignersTabWidget::BuildStepTable()
         return;
     RemoveRows();
     const int rows =
-        int(std::max(scene->alignersData.upperPositions.size(), scene->alignersData.lowerPositions.size()));
+        int(std::max(Arches::PartOf(scene).alignersData.upperPositions.size(), Arches::PartOf(scene).alignersData.lowerPositions.size()));
     for (int r = 0; r < rows; ++r) {
         const bool toothMoves =
             r > 0 && int(counters.size()) > r && counters[size_t(r)] != counters[size_t(r) - 1];
@@ -473,15 +473,15 @@ void AlignersTabWidget::RebuildStepTableFromMapping()
     const bool bothListed = upperStepList->count() > 0 && lowerStepList->count() > 0;
     editJawStepsButton->setEnabled(bothListed);
     editToothStepsButton->setEnabled(bothListed && tooth);
-    const int upperCount = int(scene->alignersData.upperPositions.size());
-    const int lowerCount = int(scene->alignersData.lowerPositions.size());
+    const int upperCount = int(Arches::PartOf(scene).alignersData.upperPositions.size());
+    const int lowerCount = int(Arches::PartOf(scene).alignersData.lowerPositions.size());
     if (!bothListed)
         return;
     if (!(upperColumn.size() + lowerColumn.size() < upperCount + lowerCount) &&
         (!tooth || IsToothColumnInSync(counters)))
         return;
     RemoveRows();
-    auto& mapping = scene->alignersData.steps;
+    auto& mapping = Arches::PartOf(scene).alignersData.steps;
     const int rows = std::max(int(counters.size()),
                               mapping.empty() ? std::max(upperCount, lowerCount) : int(mapping.size()));
     const bool rebuild = rows != int(mapping.size());
@@ -632,14 +632,14 @@ void AlignersTabWidget::UpperStepBoxClicked(bool)
 {
     Geometry::Geometry* scene = Scene();
     if (scene)
-        ColumnClicked(upperColumn, int(scene->alignersData.upperPositions.size()), UpperColumnKind);
+        ColumnClicked(upperColumn, int(Arches::PartOf(scene).alignersData.upperPositions.size()), UpperColumnKind);
 }
 
 void AlignersTabWidget::LowerStepBoxClicked(bool)
 {
     Geometry::Geometry* scene = Scene();
     if (scene)
-        ColumnClicked(lowerColumn, int(scene->alignersData.lowerPositions.size()), LowerColumnKind);
+        ColumnClicked(lowerColumn, int(Arches::PartOf(scene).alignersData.lowerPositions.size()), LowerColumnKind);
 }
 
 void AlignersTabWidget::ToothStepBoxClicked(bool)
@@ -656,7 +656,7 @@ void AlignersTabWidget::UpdateStepMapping()
     if (!scene || upperColumn.isEmpty() || lowerColumn.isEmpty() || rowLabels.isEmpty() ||
         upperColumn.size() != lowerColumn.size() || upperColumn.size() != rowLabels.size())
         return;
-    auto& mapping = scene->alignersData.steps;
+    auto& mapping = Arches::PartOf(scene).alignersData.steps;
     mapping.clear();
     Relabel(upperColumn);
     Relabel(lowerColumn);
@@ -682,7 +682,7 @@ void AlignersTabWidget::RetimeJawSteps(bool upper)
     if (!scene)
         return;
     std::vector<int> s;
-    for (const auto& pair : scene->alignersData.steps)
+    for (const auto& pair : Arches::PartOf(scene).alignersData.steps)
         s.push_back(int(upper ? pair.first : pair.second));
     CutRepeatedEnd(s);
     if (s.empty())
@@ -747,8 +747,8 @@ void AlignersTabWidget::CalculateToothDistances()
     // The depths are drawn: the views' context must be the current one.
     if (OpenGL::OpenGLFunctions* gl = OpenGL::GetOpenGLFunctions())
         gl->MakeContextCurrent();
-    const bool upper = !scene->alignersData.upperPositions.empty();
-    const bool lower = !scene->alignersData.lowerPositions.empty();
+    const bool upper = !Arches::PartOf(scene).alignersData.upperPositions.empty();
+    const bool lower = !Arches::PartOf(scene).alignersData.lowerPositions.empty();
     if (upper && lower) {
         worker->calculateAlignersDistances();
     } else if (upper) {

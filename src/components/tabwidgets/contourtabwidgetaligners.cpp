@@ -130,9 +130,9 @@ void ContourTabWidget::PrepareAlignerSteps(Geometry::Geometry* scene, int* jaws)
     // names are kept.
     if (AlignerJawChoice(jaws)) {
         if (*jaws != Arches::AlignersLowerJaw)
-            scene->alignersData.upperPositions.clear();
+            Arches::PartOf(scene).alignersData.upperPositions.clear();
         if (*jaws != Arches::AlignersUpperJaw)
-            scene->alignersData.lowerPositions.clear();
+            Arches::PartOf(scene).alignersData.lowerPositions.clear();
     }
     scene->SetInitialNamedMatrix(0, false);
     emit claerAligners();
@@ -195,7 +195,7 @@ void ContourTabWidget::CreateAlignersClickedSlot2()
 void ContourTabWidget::CalculateRequiredStepsButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = study ? SetupScene() : nullptr)
-        scene->CalculateSetupSteps();
+        Arches::PartOf(scene).CalculateSetupSteps();
 }
 
 void ContourTabWidget::NextRequiredStepsButtonClickedSlot()

@@ -381,7 +381,7 @@ void ContourTabWidget::UpdateSetupPage(Studies::Study* s)
     positionsSelectedToothLabel->setText(selectedText);
 
     const bool wires = scene->AreBracketsShownOnWires();
-    const bool archBuilt = scene->GetFiorelliArch().IsValid();
+    const bool archBuilt = Arches::PartOf(scene).GetFiorelliArch().IsValid();
     fiorelliArchWidget->setVisible(archBuilt);
     noFiorelliArchWidget->setVisible(!archBuilt);
     noFiorelliArchWidget->setEnabled(!wires && scene->curvesShown != 0);

@@ -2,6 +2,7 @@
 // scene a fixed sequence of questions, routes later movements to the drag the press
 // started and finishes every drag at the release. The view decides nothing about the
 // scene's tools itself.
+#include "arches/archscenepart.h"
 #include "brackets/bracketscenepart.h"
 #include "cephalometry/cephalometryscenepart.h"
 #include "components/views/glwidget.h"
@@ -732,7 +733,7 @@ void GLWidget::SceneRelease()
             if (!selected->IsFreeMovementAllowed())
                 Brackets::PartOf(active).EndAttachmentMove();
             if (selected->translating || selected->rotating)
-                active->ConfirmAttachmentChange();
+                Arches::PartOf(active).ConfirmAttachmentChange();
         }
         // The implant's drag ends whatever object the selection holds.
         if (dragKind == 3)

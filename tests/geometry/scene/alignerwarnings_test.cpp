@@ -2,6 +2,7 @@
 // refused change is taken back for good and the accepted set-up change drops the aligner
 // data in the same undo step.
 #include "arches/alignerdataquestion.h"
+#include "arches/archscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
@@ -115,9 +116,9 @@ TEST_F(AlignerWarnings, WithoutAlignerDataNothingIsAsked)
 {
     tooth->GetParameters().stepMatrices.clear();
     ChangeSetup();
-    EXPECT_TRUE(scene->ConfirmSetupChange());
+    EXPECT_TRUE(Mivo::Arches::PartOf(scene).ConfirmSetupChange());
     ChangeAttachment();
-    EXPECT_TRUE(scene->ConfirmAttachmentChange());
+    EXPECT_TRUE(Mivo::Arches::PartOf(scene).ConfirmAttachmentChange());
     EXPECT_TRUE(asker.titles.empty());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
 }
@@ -126,7 +127,7 @@ TEST_F(AlignerWarnings, RefusedSetupChangeIsDroppedAndKeepsTheAlignerData)
 {
     asker.answers = {{false, false}};
     ChangeSetup();
-    EXPECT_FALSE(scene->ConfirmSetupChange());
+    EXPECT_FALSE(Mivo::Arches::PartOf(scene).ConfirmSetupChange());
     ASSERT_EQ(asker.titles.size(), 1u);
     EXPECT_EQ(asker.titles[0], QString("Setup changed"));
     EXPECT_TRUE(scene->parameters.setupSteps.empty());
@@ -140,7 +141,7 @@ TEST_F(AlignerWarnings, AcceptedSetupChangeDropsTheAlignerDataInTheSameUndoStep)
 {
     asker.answers = {{true, false}};
     ChangeSetup();
-    EXPECT_TRUE(scene->ConfirmSetupChange());
+    EXPECT_TRUE(Mivo::Arches::PartOf(scene).ConfirmSetupChange());
     EXPECT_TRUE(tooth->GetParameters().stepMatrices.empty());
     EXPECT_TRUE(scene->parameters.setupPairs.empty());
     EXPECT_TRUE(scene->parameters.setupMaps2.empty());
@@ -163,7 +164,7 @@ TEST_F(AlignerWarnings, AcceptedSetupChangeDropsTheAlignerDataInTheSameUndoStep)
 TEST_F(AlignerWarnings, AcceptedSetupChangeWithAnEmptyHistoryIsAStepOfItsOwn)
 {
     asker.answers = {{true, false}};
-    EXPECT_TRUE(scene->ConfirmSetupChange());
+    EXPECT_TRUE(Mivo::Arches::PartOf(scene).ConfirmSetupChange());
     EXPECT_TRUE(tooth->GetParameters().stepMatrices.empty());
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
@@ -193,7 +194,7 @@ TEST_F(AlignerWarnings, AttachmentAnswersTakeBackOrKeepTheChangeAndTheBoxSilence
         asker.titles.clear();
         asker.answers = {c.answer};
         ChangeAttachment();
-        EXPECT_TRUE(scene->ConfirmAttachmentChange());
+        EXPECT_TRUE(Mivo::Arches::PartOf(scene).ConfirmAttachmentChange());
         ASSERT_EQ(asker.titles.size(), 1u);
         EXPECT_EQ(asker.titles[0], QString("Attachment modified"));
         EXPECT_EQ(other->GetParameters().name == L"changed", c.kept);
@@ -204,7 +205,7 @@ TEST_F(AlignerWarnings, AttachmentAnswersTakeBackOrKeepTheChangeAndTheBoxSilence
         // A silenced warning asks no more; otherwise it asks again.
         asker.answers = {{true, false}};
         ChangeAttachment();
-        scene->ConfirmAttachmentChange();
+        Mivo::Arches::PartOf(scene).ConfirmAttachmentChange();
         EXPECT_EQ(asker.titles.size(), c.silenced ? 1u : 2u);
         asker.answers.clear();
     }
@@ -214,7 +215,7 @@ TEST_F(AlignerWarnings, AttachmentChangeWithTheSetupPanelHiddenAsksNothing)
 {
     scene->setupTabVisible = 0;
     ChangeAttachment();
-    EXPECT_TRUE(scene->ConfirmAttachmentChange());
+    EXPECT_TRUE(Mivo::Arches::PartOf(scene).ConfirmAttachmentChange());
     EXPECT_TRUE(asker.titles.empty());
     EXPECT_EQ(other->GetParameters().name, L"changed");
 }

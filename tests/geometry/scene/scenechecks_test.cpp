@@ -1,5 +1,6 @@
 // The scene's checks: the selection kept pointing at something that exists, the model
 // checksum, the set-up steps and tooth distances as undo steps, and two queries.
+#include "arches/archscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"
 #include "geometry/geometrygroup.h"
@@ -189,7 +190,7 @@ TEST(SceneChecks, SetupStepsAndToothDistancesAreOneUndoStepEach)
     scene.GetParameters().setupSteps = {0, 7};
 
     // Without bracketed teeth nothing moves: one step covers the whole set-up.
-    ASSERT_TRUE(scene.CalculateSetupSteps());
+    ASSERT_TRUE(Mivo::Arches::PartOf(scene).CalculateSetupSteps());
     EXPECT_EQ(scene.GetParameters().setupSteps, (std::vector<int32_t>{0, 1000}));
     EXPECT_EQ(observer.calls, (std::vector<int>{15, 0, 2}));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);

@@ -106,7 +106,7 @@ TEST_F(ToothDistances, StrippingOnTheArchCurveKeepsTheTeeth)
 // the gum of the jaw follows; all of it is one undo step.
 TEST_F(ToothDistances, StrippingOnTheFiorelliArchCarriesTheTeethBehind)
 {
-    SetupTest::MakeFiorelliArch(scene.fiorelliArch);
+    SetupTest::MakeFiorelliArch(Mivo::Arches::PartOf(scene).fiorelliArch);
     AddTeeth();
     AddBoxTooth(scene, 41, -8.0f, -0.1f);
     // A gum vertex on tooth 12's bracket centre (x -12.1, y 2, z 4) takes its whole move.
@@ -120,7 +120,7 @@ TEST_F(ToothDistances, StrippingOnTheFiorelliArchCarriesTheTeethBehind)
     const Point outwards = SetupTest::kRightBend * (1.0f / SetupTest::kRightBend.DistanceTo(Point(0, 0, 0)));
 
     Mivo::Arches::PartOf(scene).ChangeToothDistance(Code(12), 2, 1, 0.5f);
-    EXPECT_FLOAT_EQ(scene.fiorelliArch.GetStripping(Code(12), 1), 0.5f);
+    EXPECT_FLOAT_EQ(Mivo::Arches::PartOf(scene).fiorelliArch.GetStripping(Code(12), 1), 0.5f);
     EXPECT_FLOAT_EQ(scene.GetToothDistanceValue(Code(12), 2, 1), 0.5f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     ExpectMatrices({{Code(11), before.at(Code(11))},
@@ -143,7 +143,7 @@ TEST_F(ToothDistances, StrippingOnTheFiorelliArchCarriesTheTeethBehind)
     EXPECT_FALSE(scene.parameters.interproximalContacts.contacts.empty());
 
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.fiorelliArch.GetStripping(Code(12), 1), 0.0f);
+    EXPECT_EQ(Mivo::Arches::PartOf(scene).fiorelliArch.GetStripping(Code(12), 1), 0.0f);
     ExpectMatrices(before, 1e-9);
     EXPECT_EQ(gum->GetVertices()[0].offset.DistanceTo(Point(0, 0, 0)), 0.0f);
     HistoryManager::Instance().Redo();
@@ -155,7 +155,7 @@ TEST_F(ToothDistances, StrippingOnTheFiorelliArchCarriesTheTeethBehind)
 // happens; with one the pair is spaced (on the Fiorelli arch here).
 TEST_F(ToothDistances, MinimumDistanceNeedsAContact)
 {
-    SetupTest::MakeFiorelliArch(scene.fiorelliArch);
+    SetupTest::MakeFiorelliArch(Mivo::Arches::PartOf(scene).fiorelliArch);
     GeometryObject* t11 = AddBoxTooth(scene, 11, 0.1f, 8.0f);
     AddBoxTooth(scene, 12, -8.0f, -0.1f);
     Mivo::Arches::PartOf(scene).ChangeToothDistance(Code(11), 1, 0, 0.5f);
@@ -167,7 +167,7 @@ TEST_F(ToothDistances, MinimumDistanceNeedsAContact)
     Mivo::Arches::PartOf(scene).ChangeToothDistance(Code(11), 1, 0, 0.5f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_GT(GetInterproximalDistance(&scene, Code(11)), 0.5f);
-    EXPECT_GT(scene.fiorelliArch.GetSpace(Code(12) / 256), 0.0f);
+    EXPECT_GT(Mivo::Arches::PartOf(scene).fiorelliArch.GetSpace(Code(12) / 256), 0.0f);
 }
 
 // The contact cache in walk order: 21|11 first, then 11|12; both labels lie within 0.02 of
@@ -255,8 +255,8 @@ TEST_F(ToothDistancePick, ArchMarkersWithoutContacts)
     EXPECT_EQ(Pick(-12.1f, 2.0f), std::make_pair(Code(12), 2));
     EXPECT_EQ(Pick(24.0f, 2.0f), std::make_pair(Code(31), 2));
     EXPECT_EQ(Pick(-12.1f, 2.03f), std::make_pair(-1, 0));
-    SetupTest::MakeFiorelliArch(scene.fiorelliArch);
-    ASSERT_TRUE(scene.fiorelliArch.IsValid());
+    SetupTest::MakeFiorelliArch(Mivo::Arches::PartOf(scene).fiorelliArch);
+    ASSERT_TRUE(Mivo::Arches::PartOf(scene).fiorelliArch.IsValid());
     EXPECT_EQ(Pick(-12.1f, 2.0f), std::make_pair(Code(12), 2));
     EXPECT_EQ(Pick(24.0f, 2.0f), std::make_pair(Code(31), 2));
 }
