@@ -46,10 +46,7 @@ bool IsJawShown(const Geometry::Geometry& scene, bool upper)
 
 ArchScenePart* ScenePartOf(Geometry::Geometry& scene)
 {
-    for (const auto& part : scene.GetSceneParts())
-        if (auto* arches = dynamic_cast<ArchScenePart*>(part.get()))
-            return arches;
-    return nullptr;
+    return Geometry::FindScenePart<ArchScenePart>(scene);
 }
 
 const ArchScenePart* ScenePartOf(const Geometry::Geometry& scene)
@@ -59,10 +56,7 @@ const ArchScenePart* ScenePartOf(const Geometry::Geometry& scene)
 
 ArchScenePart& PartOf(Geometry::Geometry& scene)
 {
-    ArchScenePart* part = ScenePartOf(scene);
-    if (!part)
-        qFatal("A scene without its arches' part");
-    return *part;
+    return Geometry::RequireScenePart<ArchScenePart>(scene, "A scene without its arches' part");
 }
 
 const ArchScenePart& PartOf(const Geometry::Geometry& scene)

@@ -91,10 +91,7 @@ BracketScenePart::BracketScenePart(Geometry::Geometry& scene) : Geometry::SceneP
 
 BracketScenePart* ScenePartOf(Geometry::Geometry& scene)
 {
-    for (const auto& part : scene.GetSceneParts())
-        if (auto* brackets = dynamic_cast<BracketScenePart*>(part.get()))
-            return brackets;
-    return nullptr;
+    return Geometry::FindScenePart<BracketScenePart>(scene);
 }
 
 // ---------------------------------------------------------------- the appliances by tooth
@@ -140,10 +137,7 @@ const BracketScenePart* ScenePartOf(const Geometry::Geometry& scene)
 
 BracketScenePart& PartOf(Geometry::Geometry& scene)
 {
-    BracketScenePart* part = ScenePartOf(scene);
-    if (!part)
-        qFatal("A scene without its brackets' part");
-    return *part;
+    return Geometry::RequireScenePart<BracketScenePart>(scene, "A scene without its brackets' part");
 }
 
 const BracketScenePart& PartOf(const Geometry::Geometry& scene)

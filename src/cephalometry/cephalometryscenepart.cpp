@@ -209,10 +209,7 @@ void CephalometryScenePart::DragTracingElement(Geometry::Geometry& scene, int ki
 
 CephalometryScenePart* ScenePartOf(Geometry::Geometry& scene)
 {
-    for (const auto& part : scene.GetSceneParts())
-        if (auto* cephalometry = dynamic_cast<CephalometryScenePart*>(part.get()))
-            return cephalometry;
-    return nullptr;
+    return Geometry::FindScenePart<CephalometryScenePart>(scene);
 }
 
 const CephalometryScenePart* ScenePartOf(const Geometry::Geometry& scene)
@@ -222,10 +219,7 @@ const CephalometryScenePart* ScenePartOf(const Geometry::Geometry& scene)
 
 CephalometryScenePart& PartOf(Geometry::Geometry& scene)
 {
-    CephalometryScenePart* part = ScenePartOf(scene);
-    if (!part)
-        qFatal("A scene without its cephalometry's part");
-    return *part;
+    return Geometry::RequireScenePart<CephalometryScenePart>(scene, "A scene without its cephalometry's part");
 }
 
 const CephalometryScenePart& PartOf(const Geometry::Geometry& scene)

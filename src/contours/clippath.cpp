@@ -563,11 +563,7 @@ bool ClipPath::RunPassesEnd(const std::vector<WorkVertex>& vertices) const
             continue;
         const DoublePoint& a = vertices[size_t(s.m_nCutA)].position;
         const DoublePoint& b = vertices[size_t(s.m_nCutB)].position;
-        const DoublePoint ab = b - a;
-        const double squared = Math::DoublePointDotProduct(ab, ab);
-        const double t =
-            squared > 0.0 ? std::clamp(Math::DoublePointDotProduct(m_ptEnd - a, ab) / squared, 0.0, 1.0) : 0.0;
-        if (Math::DoublePointLength(m_ptEnd - (a + ab * t)) < kEndReach)
+        if (Math::DoublePointLength(m_ptEnd - WorkMesh::NearestOnSegment(m_ptEnd, a, b)) < kEndReach)
             return true;
     }
     return false;

@@ -24,6 +24,7 @@
 #include "contours/toothcontour.h"
 #include "contours/workface.h"
 #include "contours/workvertex.h"
+#include "contours/workmeshhelpers.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -485,11 +486,7 @@ double DistanceToLoop(const std::vector<Math::GeometryObjectPoint>& loop, const 
     for (size_t i = 0; i < n; ++i) {
         const DoublePoint a = Math::InitDoublePointFromPoint(loop[i].point);
         const DoublePoint b = Math::InitDoublePointFromPoint(loop[(i + 1) % n].point);
-        const DoublePoint e = b - a;
-        const double l2 = Math::DoublePointDotProduct(e, e);
-        double t = l2 > 0.0 ? Math::DoublePointDotProduct(p - a, e) / l2 : 0.0;
-        t = std::max(0.0, std::min(1.0, t));
-        best = std::min(best, Math::DoublePointLength(a + e * t - p));
+        best = std::min(best, Math::DoublePointLength(Contours::WorkMesh::NearestOnSegment(p, a, b) - p));
     }
     return best;
 }

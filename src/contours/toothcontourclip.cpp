@@ -88,10 +88,7 @@ DoublePoint NearestOnOpenEdges(const DoublePoint& p, const std::vector<uint64_t>
     for (uint64_t key : open) {
         const DoublePoint& a = vertices[size_t(key >> 32)].position;
         const DoublePoint& b = vertices[size_t(key & 0xFFFFFFFFu)].position;
-        const DoublePoint ab = b - a;
-        const double l2 = Math::DoublePointDotProduct(ab, ab);
-        const double t = l2 > 0.0 ? std::clamp(Math::DoublePointDotProduct(p - a, ab) / l2, 0.0, 1.0) : 0.0;
-        const DoublePoint q = a + ab * t;
+        const DoublePoint q = WorkMesh::NearestOnSegment(p, a, b);
         const double d = Math::DoublePointLength(p - q);
         if (d < best) {
             best = d;

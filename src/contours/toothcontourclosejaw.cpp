@@ -176,18 +176,6 @@ DoublePoint CornerNormal(const std::vector<WorkVertex>& vertices, const WorkFace
         Math::SubtractDoublePoints(vertices[f.a].position, vertices[f.b].position)));
 }
 
-// The distance from p to the segment between a and b.
-double DistanceToSegment(const DoublePoint& p, const DoublePoint& a, const DoublePoint& b)
-{
-    const DoublePoint ab = Math::SubtractDoublePoints(b, a);
-    const double length2 = Math::DoublePointDotProduct(ab, ab);
-    const double t = length2 > 0.0
-                         ? std::max(0.0, std::min(1.0, Math::DoublePointDotProduct(Math::SubtractDoublePoints(p, a), ab) /
-                                                           length2))
-                         : 0.0;
-    return Distance(p, Math::AddDoublePoints(a, Math::MultiplyDoublePoint(ab, t)));
-}
-
 // The height of a fill's centre. The rings close in height towards the centre, so a centre
 // hanging out of the gum towards the removed crowns drags the whole patch out with it. The
 // mean of the edge's points does so where part of the edge dips outwards (a contour that
@@ -513,7 +501,7 @@ void ToothContour::RemoveContactZoneFaces(std::vector<WorkFace>& faces,
         // longer than the reach round both ends (crowded teeth whose contours run side by side),
         // a strip of the wall between the crowns was left standing between the two holes, and
         // the fills of both holes ran through it.
-        if (!between || !(DistanceToSegment(g, p1, p2) < 2.0))
+        if (!between || !(Distance(g, WorkMesh::NearestOnSegment(g, p1, p2)) < 2.0))
             continue;
         f.removed = 1;
         if (record) {

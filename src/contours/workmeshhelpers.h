@@ -28,6 +28,17 @@ inline double Distance(const Math::DoublePoint& a, const Math::DoublePoint& b)
     return Math::DoublePointLength(Math::SubtractDoublePoints(a, b));
 }
 
+// The point of the segment from a to b nearest to p (a when the segment has no length).
+inline Math::DoublePoint NearestOnSegment(const Math::DoublePoint& p, const Math::DoublePoint& a,
+                                          const Math::DoublePoint& b)
+{
+    const Math::DoublePoint ab = Math::SubtractDoublePoints(b, a);
+    const double l2 = Math::DoublePointDotProduct(ab, ab);
+    const double t =
+        l2 > 0.0 ? std::clamp(Math::DoublePointDotProduct(Math::SubtractDoublePoints(p, a), ab) / l2, 0.0, 1.0) : 0.0;
+    return Math::AddDoublePoints(a, Math::MultiplyDoublePoint(ab, t));
+}
+
 // The face's stored normal as a double point; a face whose stored normal is zero (the cut
 // leaves its new faces so) gets the unit normal of its corners' positions instead, in the
 // orientation of its winding. Nothing is stored.

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <QtGlobal>
+
 namespace Mivo {
 namespace History {
 class CommandsSet;
@@ -284,6 +286,26 @@ void RegisterSceneParts(Geometry& scene);
 // Puts the parts' work into the scene's drag hooks (scenemousestate.h) that move their
 // items; called by SceneDragHooks::Install and defined beside RegisterSceneParts.
 void InstallScenePartDragHooks();
+
+// The part of kind Part among the scene's registered parts; null for a scene made without it.
+// The scene is a template argument so that this header needs no more than its declaration.
+template <class Part, class Scene> Part* FindScenePart(Scene& scene)
+{
+    for (const auto& part : scene.GetSceneParts())
+        if (auto* found = dynamic_cast<Part*>(part.get()))
+            return found;
+    return nullptr;
+}
+
+// The same for a part that RegisterSceneParts gives every scene of the program: a scene
+// without it is a fault of the program, which stops with the text given.
+template <class Part, class Scene> Part& RequireScenePart(Scene& scene, const char* fault)
+{
+    Part* part = FindScenePart<Part>(scene);
+    if (!part)
+        qFatal("%s", fault);
+    return *part;
+}
 
 } // namespace Geometry
 } // namespace Mivo

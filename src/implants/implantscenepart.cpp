@@ -248,10 +248,7 @@ void ImplantScenePart::EndDrag(Geometry::Geometry& scene, int index)
 
 ImplantScenePart* ScenePartOf(Geometry::Geometry& scene)
 {
-    for (const auto& part : scene.GetSceneParts())
-        if (auto* implants = dynamic_cast<ImplantScenePart*>(part.get()))
-            return implants;
-    return nullptr;
+    return Geometry::FindScenePart<ImplantScenePart>(scene);
 }
 
 const ImplantScenePart* ScenePartOf(const Geometry::Geometry& scene)
@@ -261,10 +258,7 @@ const ImplantScenePart* ScenePartOf(const Geometry::Geometry& scene)
 
 ImplantScenePart& PartOf(Geometry::Geometry& scene)
 {
-    ImplantScenePart* part = ScenePartOf(scene);
-    if (!part)
-        qFatal("A scene without its implants' part");
-    return *part;
+    return Geometry::RequireScenePart<ImplantScenePart>(scene, "A scene without its implants' part");
 }
 
 const ImplantScenePart& PartOf(const Geometry::Geometry& scene)

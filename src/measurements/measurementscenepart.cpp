@@ -526,10 +526,7 @@ bool MeasurementScenePart::FindCustomPlaneIndex(const CustomPlane* plane, int* i
 
 MeasurementScenePart* ScenePartOf(Geometry::Geometry& scene)
 {
-    for (const auto& part : scene.GetSceneParts())
-        if (auto* measurements = dynamic_cast<MeasurementScenePart*>(part.get()))
-            return measurements;
-    return nullptr;
+    return Geometry::FindScenePart<MeasurementScenePart>(scene);
 }
 
 const MeasurementScenePart* ScenePartOf(const Geometry::Geometry& scene)
@@ -539,10 +536,7 @@ const MeasurementScenePart* ScenePartOf(const Geometry::Geometry& scene)
 
 MeasurementScenePart& PartOf(Geometry::Geometry& scene)
 {
-    MeasurementScenePart* part = ScenePartOf(scene);
-    if (!part)
-        qFatal("A scene without its measurements' part");
-    return *part;
+    return Geometry::RequireScenePart<MeasurementScenePart>(scene, "A scene without its measurements' part");
 }
 
 const MeasurementScenePart& PartOf(const Geometry::Geometry& scene)

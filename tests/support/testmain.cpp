@@ -205,6 +205,9 @@ void WaitForDisplay()
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n"
+           // glib's per-thread data (Qt's event dispatcher), held only from thread-local
+           // storage, which the leak checker does not scan here (scripts/test: use_tls=0).
+           "leak:libglib-2.0.so\n"
            "leak:libqxcb.so\n"
            "leak:libQt5XcbQpa.so\n"
            "leak:QScreen::QScreen\n"
