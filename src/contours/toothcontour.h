@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -298,7 +299,8 @@ public:
     // One round of the above, with the fills FillAllBorderLoops makes as they stand.
     bool RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                     size_t& firstMade, int attempts, int scanRingsPerAttempt,
-                                    const std::vector<uint64_t>* keepOpen);
+                                    const std::vector<uint64_t>* keepOpen,
+                                    std::optional<std::vector<Math::DoublePoint>>& scanFolds);
     static void SmoothFilledRegions(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                     uint32_t firstNewFace, int levels, float limitX, float limitY, float limitZ,
                                     int iterations);
