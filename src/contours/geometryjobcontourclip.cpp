@@ -497,7 +497,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         if (!filler)
             filler = contour;
         if (contour->m_pContactVertices)
-            contour->CloseGapUnderTooth(faces, vertices);
+            contour->CloseGapUnderTooth(faces, vertices, &scanBorder);
     }
     std::unique_ptr<ToothContour> scratch;
     if (!filler) {

@@ -112,12 +112,17 @@ const double* GeometryObjectHelperData::PathWeights()
         turnedWeights.clear();
     }
     const double* values = ownWeights.data();
-    if (Winding() > 0)
+    // The values take a fold for a valley when the neighbour face's far corner stands above
+    // the face along its stored normal. On a jaw as the import stores it (wound inwards) the
+    // real creases, the gum line round a crown's foot among them, come out cheap and the
+    // rounded crown tops dear, which is what a contour round a crown wants. A mesh wound
+    // outwards gets them turned so that it prefers the same folds.
+    if (Winding() < 0)
         return values;
     if (turnedWeights.size() != count) {
-        // A value c comes from the vertex's mean fold angle v (valleys negative) as
-        // p = 0.5 - v / largest, stretched to p + 10 p (p - 0.5) above 0.5. Turning the
-        // faces negates v: p becomes 1 - p.
+        // A value c comes from the vertex's mean fold angle v as p = 0.5 - v / largest,
+        // stretched to p + 10 p (p - 0.5) above 0.5. Turning the faces negates v: p becomes
+        // 1 - p.
         turnedWeights.resize(count);
         for (uint32_t v = 0; v < count; ++v) {
             const double c = values[v];

@@ -36,10 +36,10 @@ public:
     void ExcludeBracketArea(const Math::Point& r0, const Math::Point& r1, const Math::Point toothPoints[4]);
 
     // The crease weights of the path search, one per vertex: the object's concavity values
-    // as a mesh wound outwards gives them, with the faces below CreaseFaceAreaLimit left out
-    // of the sums. On a mesh wound inwards (a mirrored import) those values take valleys for
-    // ridges; a copy turned back is made once and kept here. Null when they cannot be
-    // computed.
+    // as a mesh wound inwards (a jaw as the import stores it) gives them, with the faces
+    // below CreaseFaceAreaLimit left out of the sums: creases cheap, rounded tops dear. On a
+    // mesh wound outwards a copy turned to the same preference is made once and kept here.
+    // Null when they cannot be computed.
     const double* PathWeights();
     // The smallest face area (mm^2) that counts towards the crease weights: a tenth of the
     // median face area, at most the concavity display's 0.01.
@@ -61,6 +61,8 @@ public:
     std::vector<ShortestPathVertexData> vertexData;
     // The mesh vertices of every path found since the caller last emptied it, in order.
     std::vector<uint32_t> foundVertices;
+    // The start vertex of the first path found since foundVertices was last emptied.
+    int64_t firstWayStart = -1;
     Utils::MemoryPool pool;
     std::vector<Geometry::VertexConnections> connections;
 

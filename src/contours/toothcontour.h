@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -222,7 +223,14 @@ public:
                                   uint32_t minimumSize);
     void FindContactVertices(const std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                              const std::vector<int32_t>& region);
-    void CloseGapUnderTooth(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices);
+    // Bridges the contact with the previous tooth and fills the side of the joined holes
+    // round this tooth; with keepOpen (see FillAllBorderLoops) a side running along the
+    // scan's open edge is closed up to that edge.
+    void CloseGapUnderTooth(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                            const std::vector<uint64_t>* keepOpen = nullptr);
+    void CloseArcOffScanBorder(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                               const std::vector<BorderEdge>& loop, int32_t a, int32_t b,
+                               const std::vector<uint64_t>& keepOpen);
     bool FindBorderLoopThroughVertex(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                                      std::vector<BorderEdge>& edges, int32_t vertex, bool record);
     static void LabelConnectedEdges(std::vector<BorderEdge>& edges, int32_t vertex, int32_t label);
@@ -291,7 +299,8 @@ public:
     // One round of the above, with the fills FillAllBorderLoops makes as they stand.
     bool RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                     size_t& firstMade, int attempts, int scanRingsPerAttempt,
-                                    const std::vector<uint64_t>* keepOpen);
+                                    const std::vector<uint64_t>* keepOpen,
+                                    std::optional<std::vector<Math::DoublePoint>>& scanFolds);
     static void SmoothFilledRegions(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                     uint32_t firstNewFace, int levels, float limitX, float limitY, float limitZ,
                                     int iterations);

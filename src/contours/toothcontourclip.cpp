@@ -27,6 +27,12 @@ using WorkMesh::Unit;
 // it rather than across the scan.
 constexpr double kOnScanBorder = 0.3;
 constexpr double kAlongScanBorder = 0.35;
+// How many contour points the cut may leave out where an edge finds no plane, and the
+// longest edge (mm) it may make by leaving one out.
+constexpr int kMostPointsLeftOut = 8;
+constexpr double kLongestSpan = 3.0;
+// How far (mm) the contour's stretch along the scan's open edge may lie below the rest of it.
+constexpr double kDeepestScanEdge = 2.0;
 
 // The open edges of the mesh (one face only), as sorted keys of their two corners. The
 // edges are bucketed by their lower corner, so that only each corner's few edges are sorted,
@@ -148,115 +154,210 @@ bool ToothContour::ClipToothByToothContour(std::vector<WorkFace>& faces, std::ve
             }
         }
     } forget{m_vClipPaths};
-    std::vector<uint8_t> alongBorder(n, 0);
-    if (!scanBorder.empty()) {
-        std::vector<uint8_t> onBorder(n, 0);
-        for (size_t m = 0; m < n; ++m)
-            onBorder[m] = DistanceToOpenEdges(Math::InitDoublePointFromPoint(points[m].point), scanBorder,
-                                              vertices) < kOnScanBorder;
-        size_t along = 0;
+    // A stretch along the scan's open edge is the end of the scan just behind a last molar,
+    // where the gum ends at the crown's foot: it lies about as high as the rest of the
+    // contour. A contour taken out to the edge of the scan down the side of the gum (an open
+    // scan ends some millimetres below the crowns there) would make a tooth of the crown and
+    // the gum down to the scan's edge: it is refused, and the user told to pick on the gum
+    // inside the scan. Up is the contour's vector area turned out of the jaw, as the normals
+    // of the faces under its points point.
+    if (!scanBorder.empty() && n >= 3) {
+        DoublePoint area, outwards;
+        const DoublePoint middle = GetPointsCenter(points);
         for (size_t m = 0; m < n; ++m) {
-            const size_t next = m + 1 == n ? 0 : m + 1;
-            const DoublePoint middle = (Math::InitDoublePointFromPoint(points[m].point) +
-                                        Math::InitDoublePointFromPoint(points[next].point)) *
-                                       0.5;
-            alongBorder[m] = onBorder[m] && onBorder[next] &&
-                             DistanceToOpenEdges(middle, scanBorder, vertices) < kAlongScanBorder;
-            along += alongBorder[m];
+            const DoublePoint p = Math::InitDoublePointFromPoint(points[m].point) - middle;
+            const DoublePoint q = Math::InitDoublePointFromPoint(points[(m + 1) % n].point) - middle;
+            area += Math::DoublePointCrossProduct(p, q);
+            outwards += Unit(faceNormal(points[m].faceIndex));
         }
-        if (along == n)
-            return false;
-        if (along > 0)
-            Utils::Log("ToothContour::ClipToothByToothContour %d of %d edges along the scan's edge", int(along), int(n));
+        const DoublePoint up = Math::DoublePointDotProduct(area, outwards) < 0.0 ? Unit(area) * -1.0 : Unit(area);
+        std::vector<double> inside;
+        double edgeHeight = 0.0;
+        size_t onEdge = 0;
+        for (size_t m = 0; m < n; ++m) {
+            const DoublePoint p = Math::InitDoublePointFromPoint(points[m].point);
+            const double h = Math::DoublePointDotProduct(p, up);
+            if (DistanceToOpenEdges(p, scanBorder, vertices) < kOnScanBorder) {
+                edgeHeight += h;
+                ++onEdge;
+            } else {
+                inside.push_back(h);
+            }
+        }
+        if (onEdge >= 3 && !inside.empty()) {
+            const auto half = inside.begin() + std::ptrdiff_t(inside.size() / 2);
+            std::nth_element(inside.begin(), half, inside.end());
+            const double depth = *half - edgeHeight / double(onEdge);
+            Utils::Log("ToothContour::ClipToothByToothContour the scan's edge lies %.2f mm below the contour", depth);
+            if (depth > kDeepestScanEdge)
+                return false;
+        }
     }
-    for (size_t m = 0; m < n; ++m) {
-        const size_t previous = m == 0 ? n - 1 : m - 1;
-        const size_t next = m + 1 == n ? 0 : m + 1;
-        ClipPath& path = m_vClipPaths[m];
-        path = ClipPath();
-        path.m_ptStart = Math::InitDoublePointFromPoint(points[m].point);
-        path.m_ptEnd = Math::InitDoublePointFromPoint(points[next].point);
-        path.m_ptStartFaceNormal = faceNormal(points[m].faceIndex);
-        path.m_ptEndFaceNormal = faceNormal(points[next].faceIndex);
-        path.m_nPrev = int32_t(previous);
-        path.m_nNext = int32_t(next);
-        path.m_pRegionIndex = &regionIndex;
+    // One cut along the given points (the contour's, or the contour's with some left out):
+    // the index of the edge that found no plane, or -1 when every edge was cut. The mesh
+    // keeps what was cut.
+    const auto cutAlong = [&](const std::vector<Math::GeometryObjectPoint>& along, bool& refused) -> int64_t {
+        refused = false;
+        const size_t count = along.size();
+        m_vClipPaths.assign(count, ClipPath());
+        std::vector<uint8_t> alongBorder(count, 0);
         if (!scanBorder.empty()) {
-            path.m_pScanBorder = &scanBorder;
-            path.m_bOnScanBorder = alongBorder[m] != 0;
-            path.m_bStartAtScanBorder = !alongBorder[m] && alongBorder[previous];
-            path.m_bEndAtScanBorder = !alongBorder[m] && alongBorder[next];
-            if (path.m_bStartAtScanBorder)
-                path.m_ptStart = NearestOnOpenEdges(path.m_ptStart, scanBorder, vertices);
-            if (path.m_bEndAtScanBorder)
-                path.m_ptEnd = NearestOnOpenEdges(path.m_ptEnd, scanBorder, vertices);
+            std::vector<uint8_t> onBorder(count, 0);
+            for (size_t m = 0; m < count; ++m)
+                onBorder[m] = DistanceToOpenEdges(Math::InitDoublePointFromPoint(along[m].point), scanBorder,
+                                                  vertices) < kOnScanBorder;
+            size_t edges = 0;
+            for (size_t m = 0; m < count; ++m) {
+                const size_t next = m + 1 == count ? 0 : m + 1;
+                const DoublePoint middle = (Math::InitDoublePointFromPoint(along[m].point) +
+                                            Math::InitDoublePointFromPoint(along[next].point)) *
+                                           0.5;
+                alongBorder[m] = onBorder[m] && onBorder[next] &&
+                                 DistanceToOpenEdges(middle, scanBorder, vertices) < kAlongScanBorder;
+                edges += alongBorder[m];
+            }
+            if (edges == count) {
+                refused = true;
+                return 0;
+            }
+            if (edges > 0)
+                Utils::Log("ToothContour::ClipToothByToothContour %d of %d edges along the scan's edge", int(edges),
+                           int(count));
         }
-        path.ComputeClipDirection(faces, vertices, region);
-    }
-    for (ClipPath& path : m_vClipPaths)
-        path.m_ptDirectionSum = m_vClipPaths[size_t(path.m_nPrev)].m_ptClipDirection +
-                                path.m_ptClipDirection + m_vClipPaths[size_t(path.m_nNext)].m_ptClipDirection;
-    for (ClipPath& path : m_vClipPaths) {
-        path.m_ptClipDirection = Unit(path.m_ptDirectionSum);
-        path.SetClipPlane(false);
-    }
-    for (ClipPath& path : m_vClipPaths)
-        path.SetBoundaryPlanes(m_vClipPaths, false);
+        for (size_t m = 0; m < count; ++m) {
+            const size_t previous = m == 0 ? count - 1 : m - 1;
+            const size_t next = m + 1 == count ? 0 : m + 1;
+            ClipPath& path = m_vClipPaths[m];
+            path.m_ptStart = Math::InitDoublePointFromPoint(along[m].point);
+            path.m_ptEnd = Math::InitDoublePointFromPoint(along[next].point);
+            path.m_ptStartFaceNormal = faceNormal(along[m].faceIndex);
+            path.m_ptEndFaceNormal = faceNormal(along[next].faceIndex);
+            path.m_nPrev = int32_t(previous);
+            path.m_nNext = int32_t(next);
+            path.m_pRegionIndex = &regionIndex;
+            if (!scanBorder.empty()) {
+                path.m_pScanBorder = &scanBorder;
+                path.m_bOnScanBorder = alongBorder[m] != 0;
+                path.m_bStartAtScanBorder = !alongBorder[m] && alongBorder[previous];
+                path.m_bEndAtScanBorder = !alongBorder[m] && alongBorder[next];
+                if (path.m_bStartAtScanBorder)
+                    path.m_ptStart = NearestOnOpenEdges(path.m_ptStart, scanBorder, vertices);
+                if (path.m_bEndAtScanBorder)
+                    path.m_ptEnd = NearestOnOpenEdges(path.m_ptEnd, scanBorder, vertices);
+            }
+            path.ComputeClipDirection(faces, vertices, region);
+        }
+        for (ClipPath& path : m_vClipPaths)
+            path.m_ptDirectionSum = m_vClipPaths[size_t(path.m_nPrev)].m_ptClipDirection +
+                                    path.m_ptClipDirection + m_vClipPaths[size_t(path.m_nNext)].m_ptClipDirection;
+        for (ClipPath& path : m_vClipPaths) {
+            path.m_ptClipDirection = Unit(path.m_ptDirectionSum);
+            path.SetClipPlane(false);
+        }
+        for (ClipPath& path : m_vClipPaths)
+            path.SetBoundaryPlanes(m_vClipPaths, false);
 
-    for (size_t m = 0; m < n; ++m) {
-        ClipPath& path = m_vClipPaths[m];
-        if (path.m_bOnScanBorder)
-            continue;
-        // The planes are tried first for a run through the edge's end point. When none gives
-        // one but some plane's run missed the end point, they are tried again taking such a
-        // run, as the cut always did: the next edge may still find a join with it.
-        path.m_bRequireEnd = true;
-        path.m_bMissedEnd = false;
-        const Math::DoublePlane smoothed = path.m_plClip;
-        for (;;) {
-            int i = 0;
-            bool cut = false, turnsUsed = false;
+        for (size_t m = 0; m < count; ++m) {
+            ClipPath& path = m_vClipPaths[m];
+            if (path.m_bOnScanBorder)
+                continue;
+            // The planes are tried first for a run through the edge's end point. When none gives
+            // one but some plane's run missed the end point, they are tried again taking such a
+            // run, as the cut always did: the next edge may still find a join with it.
+            path.m_bRequireEnd = true;
+            path.m_bMissedEnd = false;
+            const Math::DoublePlane smoothed = path.m_plClip;
             for (;;) {
-                path.CollectNearestFaces(faces, vertices, region, false);
-                const DoublePoint d = Unit(path.m_ptClipDirection);
-                const DoublePoint c = Unit(path.m_plClip.normal);
-                while (!path.TestClip(faces, vertices, m_vClipPaths)) {
-                    if (i >= ClipPath::kRotationCount) {
+                int i = 0;
+                bool cut = false, turnsUsed = false;
+                for (;;) {
+                    path.CollectNearestFaces(faces, vertices, region, false);
+                    const DoublePoint d = Unit(path.m_ptClipDirection);
+                    const DoublePoint c = Unit(path.m_plClip.normal);
+                    while (!path.TestClip(faces, vertices, m_vClipPaths)) {
+                        if (i >= ClipPath::kRotationCount) {
+                            turnsUsed = true;
+                            break;
+                        }
+                        path.TurnClipPlane(d, c, i);
+                        ++i;
+                    }
+                    // A plane accepted only after the last turn does not count.
+                    if (turnsUsed || i >= ClipPath::kRotationCount) {
                         turnsUsed = true;
                         break;
                     }
-                    path.TurnClipPlane(d, c, i);
-                    ++i;
+                    if (path.CheckingContinuousContour(faces, vertices, region, m_vClipPaths)) {
+                        path.CutFaces(faces, vertices, region, m_vClipPaths);
+                        cut = true;
+                        break;
+                    }
+                    Utils::Log("CheckingContinuousContour failed %d", i);
+                    if (++i >= ClipPath::kRotationCount)
+                        break;
                 }
-                // A plane accepted only after the last turn does not count.
-                if (turnsUsed || i >= ClipPath::kRotationCount) {
-                    turnsUsed = true;
+                if (cut)
                     break;
+                if (path.m_bRequireEnd && path.m_bMissedEnd) {
+                    path.m_bRequireEnd = false;
+                    path.m_plClip = smoothed;
+                    continue;
                 }
-                if (path.CheckingContinuousContour(faces, vertices, region, m_vClipPaths)) {
-                    path.CutFaces(faces, vertices, region, m_vClipPaths);
-                    cut = true;
-                    break;
-                }
-                Utils::Log("CheckingContinuousContour failed %d", i);
-                if (++i >= ClipPath::kRotationCount)
-                    break;
+                if (turnsUsed)
+                    Utils::Log("Something wrong if(dwPosition < 35) (2807) toothcontour dwPosition = %d", i);
+                // Nothing to cut near the edge: leaving points out finds nothing either.
+                refused = path.m_lstCandidateFaces.empty();
+                return int64_t(m);
             }
-            if (cut)
-                break;
-            if (path.m_bRequireEnd && path.m_bMissedEnd) {
-                path.m_bRequireEnd = false;
-                path.m_plClip = smoothed;
-                continue;
-            }
-            if (turnsUsed)
-                Utils::Log("Something wrong if(dwPosition < 35) (2807) toothcontour dwPosition = %d", i);
-            return false;
         }
+        return -1;
+    };
+
+    // Where the contour runs down the crease between two touching crowns, an edge can lie
+    // along the bottom of a narrow fold: every plane through it meets the fold's walls along
+    // curves that leave the edge, and no turn gives a run from its start to its end. The cut
+    // is then taken back and made again with a contour point beside that edge left out, so
+    // that the edge in its place spans the fold's turn and its plane crosses the fold instead
+    // of lying along it: first the edge's end, then, when the edge from the same start fails
+    // again, its start. The contour keeps its points; only the cut leaves them out. A few
+    // points at most, none where the edge in its place would grow long, three edges kept.
+    std::vector<Math::GeometryObjectPoint> along = points;
+    std::vector<size_t> original(n);
+    for (size_t m = 0; m < n; ++m)
+        original[m] = m;
+    WorkMesh::CutRecord uncut;
+    uncut.Take(faces, vertices, region);
+    const std::vector<int32_t> uncutRegion = region;
+    int64_t lastStart = -1;
+    bool droppedEnd = false;
+    for (int attempt = 0;; ++attempt) {
+        bool refused = false;
+        const int64_t failed = cutAlong(along, refused);
+        if (failed < 0)
+            break;
+        const size_t count = along.size();
+        if (refused || attempt >= kMostPointsLeftOut || count <= 3)
+            return false;
+        const size_t start = size_t(failed), end = start + 1 == count ? 0 : start + 1;
+        // The same start failing again after its edge's end went: its start goes instead.
+        const bool dropStart = droppedEnd && int64_t(original[start]) == lastStart;
+        const size_t drop = dropStart ? start : end;
+        const size_t before = drop == 0 ? count - 1 : drop - 1, after = drop + 1 == count ? 0 : drop + 1;
+        if (Math::DoublePointLength(Math::InitDoublePointFromPoint(along[after].point) -
+                                    Math::InitDoublePointFromPoint(along[before].point)) > kLongestSpan)
+            return false;
+        Utils::Log("ToothContour::ClipToothByToothContour cut again without point %d", int(original[drop]));
+        lastStart = int64_t(original[start]);
+        droppedEnd = !dropStart;
+        uncut.Restore(faces, vertices);
+        region = uncutRegion;
+        regionIndex = ClipRegionIndex();
+        along.erase(along.begin() + std::ptrdiff_t(drop));
+        original.erase(original.begin() + std::ptrdiff_t(drop));
     }
 
     // Breaks in the cut line are only reported.
-    for (size_t m = 0; m < n; ++m) {
+    for (size_t m = 0; m < m_vClipPaths.size(); ++m) {
         const std::vector<BorderEdge>& chain = m_vClipPaths[m].m_vEdgeChain;
         for (size_t e = 0; e + 1 < chain.size(); ++e)
             if (chain[e].second != chain[e + 1].first)

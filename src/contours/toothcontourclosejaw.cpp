@@ -29,11 +29,19 @@ const double ToothContour::kFillFactorsZ[4] = {0.0, 0.6, 0.25, 0.1};
 
 namespace {
 
-using WorkMesh::NextInFace;
 using WorkMesh::Distance;
+using WorkMesh::NextInFace;
 using WorkMesh::Unit;
 
 constexpr double kJawAbove = 2.220446049250313e-16;
+
+// Whether the edge is one of keepOpen's (sorted keys, the smaller corner in the high half).
+bool IsKeptOpen(const std::vector<uint64_t>& keepOpen, const BorderEdge& e)
+{
+    const uint32_t a = uint32_t(std::min(e.first, e.second)), b = uint32_t(std::max(e.first, e.second));
+    return std::binary_search(keepOpen.begin(), keepOpen.end(), uint64_t(a) << 32 | b);
+}
+
 constexpr uint32_t kJawPoolBlock = 10000000;
 // The sharpest turn of a hole's border that is still taken as the gum's own edge; sharper
 // ones are spikes of faces into the hole.
@@ -52,7 +60,6 @@ constexpr int kUnfoldPasses = 4;
 // The faces along a hole's edge face clearly to one side in height when their summed normal
 // has at least this share in z.
 constexpr double kClearSide = 0.3;
-
 
 bool FaceUsesVertex(const WorkFace& f, uint32_t v)
 {
@@ -590,7 +597,8 @@ void ToothContour::FindContactVertices(const std::vector<WorkFace>& faces, std::
     }
 }
 
-void ToothContour::CloseGapUnderTooth(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices)
+void ToothContour::CloseGapUnderTooth(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                      const std::vector<uint64_t>* keepOpen)
 {
     // Without a previous tooth there is no contact, and with one vertex for both ends no
     // stretch to bridge: filling the whole loop here would cover the holes of several teeth
@@ -598,8 +606,114 @@ void ToothContour::CloseGapUnderTooth(std::vector<WorkFace>& faces, std::vector<
     if (!m_pContactVertices || m_nPrevTooth == -1 || m_pContactVertices[0] == m_pContactVertices[1])
         return;
     std::vector<BorderEdge> loop;
-    if (FindBorderLoopThroughVertex(faces, vertices, loop, m_pContactVertices[0], false))
+    if (!FindBorderLoopThroughVertex(faces, vertices, loop, m_pContactVertices[0], false))
+        return;
+    if (!keepOpen || std::none_of(loop.begin(), loop.end(),
+                                  [keepOpen](const BorderEdge& e) { return IsKeptOpen(*keepOpen, e); })) {
         CloseBorderArc(faces, vertices, loop, m_pContactVertices[0], m_pContactVertices[1]);
+        return;
+    }
+    CloseArcOffScanBorder(faces, vertices, loop, m_pContactVertices[0], m_pContactVertices[1], *keepOpen);
+}
+
+void ToothContour::CloseArcOffScanBorder(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                         const std::vector<BorderEdge>& loop, int32_t a, int32_t b,
+                                         const std::vector<uint64_t>& keepOpen)
+{
+    const auto keptOpen = [&keepOpen](const BorderEdge& e) { return IsKeptOpen(keepOpen, e); };
+    // The holes of crowded teeth run together into one loop, and where the last tooth's hole
+    // reached the scan's open edge that loop runs round the scan's whole outline as well.
+    // Measured with the outline, the side of the contact round the one tooth can come out
+    // longer than the side round all the others, and that side, every hole but one, would be
+    // covered by one patch reaching across the palate. The outline is no hole: the sides are
+    // measured without it, and the side chosen is closed up to a bridge where it leaves and
+    // rejoins the scan's edge, so that the outline stays open for the merge to close.
+    const auto start =
+        std::find_if(loop.begin(), loop.end(), [a](const BorderEdge& e) { return e.first == a; });
+    if (start == loop.end())
+        return;
+    const size_t n = loop.size();
+    const size_t s = size_t(start - loop.begin());
+    std::vector<BorderEdge> arcs[2];
+    double lengths[2] = {0.0, 0.0};
+    int side = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const BorderEdge& e = loop[(s + k) % n];
+        if (e.first == b)
+            side = 1;
+        arcs[side].push_back(e);
+        if (!keptOpen(e))
+            lengths[side] +=
+                Distance(vertices[size_t(e.first)].position, vertices[size_t(e.second)].position);
+    }
+    if (arcs[1].empty())
+        return;
+    const int chosen = lengths[0] > lengths[1] ? 1 : 0;
+    const std::vector<BorderEdge>& arc = arcs[chosen];
+    const int32_t from = chosen == 0 ? a : b; // where the arc starts
+    const int32_t to = chosen == 0 ? b : a;   // and ends
+    const size_t counted =
+        size_t(std::count_if(arc.begin(), arc.end(), [&](const BorderEdge& e) { return !keptOpen(e); }));
+    const double step = counted > 0 ? lengths[chosen] / double(counted) : 0.0;
+    // A straight bridge from p to q in steps about as long as the hole's edges.
+    std::vector<BorderEdge> closed;
+    const auto bridge = [&](int32_t p, int32_t q, int most) {
+        const DoublePoint pp = vertices[size_t(p)].position;
+        const DoublePoint pq = vertices[size_t(q)].position;
+        const double span = Distance(pp, pq);
+        const int steps = step > 0.0 ? std::max(1, std::min(most, int(std::lround(span / step)))) : 1;
+        int32_t previous = p;
+        for (int k = 1; k < steps; ++k) {
+            const int32_t v = int32_t(AppendVertex(
+                vertices,
+                Math::AddDoublePoints(pp, Math::MultiplyDoublePoint(Math::SubtractDoublePoints(pq, pp),
+                                                                    double(k) / double(steps)))));
+            closed.push_back(BorderEdge{previous, v, 0, 0});
+            previous = v;
+        }
+        closed.push_back(BorderEdge{previous, q, 0, 0});
+    };
+    // The hole leaves the arc's first stretch where it reaches the scan's outline and comes
+    // back to it where the arc's last stretch leaves the outline: bridged straight between
+    // those corners. Whatever lies between along the outline (another last tooth's hole at
+    // the scan's other end, a notch) stays on the outline and is closed with it later.
+    const size_t firstKept = size_t(std::find_if(arc.begin(), arc.end(), keptOpen) - arc.begin());
+    const bool reachesEdge = firstKept < arc.size();
+    if (!reachesEdge) {
+        closed = arc;
+    } else {
+        size_t lastKept = arc.size() - 1;
+        while (!keptOpen(arc[lastKept]))
+            --lastKept;
+        double own = 0.0;
+        for (size_t k = 0; k < arc.size(); ++k)
+            if (k < firstKept || k > lastKept)
+                own += Distance(vertices[size_t(arc[k].first)].position,
+                                vertices[size_t(arc[k].second)].position);
+        const int32_t leaves = arc[firstKept].first, rejoins = arc[lastKept].second;
+        // A bridge longer than the hole it closes would span the scan, not the end of a
+        // tooth's hole: the loop is left for the fills after the contacts.
+        if (!(Distance(vertices[size_t(leaves)].position, vertices[size_t(rejoins)].position) < own))
+            return;
+        closed.assign(arc.begin(), arc.begin() + std::ptrdiff_t(firstKept));
+        if (leaves != rejoins)
+            bridge(leaves, rejoins, 64);
+        closed.insert(closed.end(), arc.begin() + std::ptrdiff_t(lastKept + 1), arc.end());
+    }
+    // The bridge over the contact, back to where the arc started.
+    bridge(to, from, 5);
+    DoublePoint centre;
+    for (const BorderEdge& e : closed)
+        centre = Math::AddDoublePoints(centre, vertices[size_t(e.first)].position);
+    centre = GumLevelCentre(faces, vertices, closed,
+                            Math::MultiplyDoublePoint(centre, 1.0 / double(closed.size())));
+    const size_t first = faces.size();
+    FillLoopConcentric(faces, vertices, closed, centre, kFillFactorsXY, kFillFactorsZ, 4);
+    // Told apart from the other fills: a closing at the scan's edge whose crossings no refill
+    // mends is taken back whole (see RefillWhereScanCrosses).
+    if (reachesEdge)
+        for (size_t f = first; f < faces.size(); ++f)
+            faces[f].created = 2;
 }
 
 bool ToothContour::FindBorderLoopThroughVertex(std::vector<WorkFace>& faces,
@@ -802,10 +916,7 @@ bool ToothContour::FillAllBorderLoops(std::vector<WorkFace>& faces, std::vector<
     std::vector<BorderEdge> edges = CollectBorderEdges(faces, vertices.size());
     const std::vector<std::pair<int32_t, uint32_t>> byFirst = IndexByFirst(edges);
     std::vector<std::vector<BorderEdge>> stretches;
-    const auto keptOpen = [keepOpen](const BorderEdge& e) {
-        const uint32_t a = uint32_t(std::min(e.first, e.second)), b = uint32_t(std::max(e.first, e.second));
-        return std::binary_search(keepOpen->begin(), keepOpen->end(), uint64_t(a) << 32 | b);
-    };
+    const auto keptOpen = [keepOpen](const BorderEdge& e) { return IsKeptOpen(*keepOpen, e); };
     for (size_t i = 0; i < edges.size(); ++i) {
         if (edges[i].label != 0)
             continue;
@@ -844,7 +955,8 @@ bool ToothContour::FillAllBorderLoops(std::vector<WorkFace>& faces, std::vector<
 
 std::vector<BorderEdge> ToothContour::FillSimpleLoops(std::vector<WorkFace>& faces,
                                                       std::vector<WorkVertex>& vertices,
-                                                      const std::vector<BorderEdge>& chain, bool closeRemainder)
+                                                      const std::vector<BorderEdge>& chain,
+                                                      bool closeRemainder)
 {
     // A border that passes a vertex twice (two holes touching at a corner) is filled as
     // the simple loops it is made of: filled as one, the rings round it would put faces
@@ -904,7 +1016,8 @@ void StretchCorners(const std::vector<WorkVertex>& vertices, const std::vector<B
 
 } // namespace
 
-void ToothContour::CloseStretchesOffScanBorder(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+void ToothContour::CloseStretchesOffScanBorder(std::vector<WorkFace>& faces,
+                                               std::vector<WorkVertex>& vertices,
                                                std::vector<std::vector<BorderEdge>>& stretches)
 {
     // A stretch straight between its ends encloses nothing: it is a bridge an earlier
@@ -968,7 +1081,8 @@ void ToothContour::CloseStretchesOffScanBorder(std::vector<WorkFace>& faces, std
 }
 
 void ToothContour::StripBetweenStretches(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
-                                         const std::vector<BorderEdge>& one, const std::vector<BorderEdge>& other)
+                                         const std::vector<BorderEdge>& one,
+                                         const std::vector<BorderEdge>& other)
 {
     // The one stretch walked forwards, the other backwards, each by the share of its length:
     // at each step the side whose next corner comes first moves on. A border edge runs
@@ -1022,8 +1136,9 @@ void ToothContour::CloseStretchOffScanBorder(std::vector<WorkFace>& faces, std::
     int32_t previous = to;
     for (int k = 1; k < steps; ++k) {
         const int32_t v = int32_t(AppendVertex(
-            vertices, Math::AddDoublePoints(pTo, Math::MultiplyDoublePoint(Math::SubtractDoublePoints(pFrom, pTo),
-                                                                           double(k) / double(steps)))));
+            vertices,
+            Math::AddDoublePoints(pTo, Math::MultiplyDoublePoint(Math::SubtractDoublePoints(pFrom, pTo),
+                                                                 double(k) / double(steps)))));
         arc.push_back(BorderEdge{previous, v, 0, 0});
         previous = v;
     }

@@ -28,13 +28,12 @@ namespace {
 // ends that stands this share of the chord plus this reach (mm) out from the chord's middle.
 constexpr double kEllipseShare = 0.15;
 constexpr double kEllipseReach = 0.6;
-// A way that climbs more than this (mm) above the higher of its two ends is searched again
-// below the higher end plus the headroom, and the way found there taken when it is at most
-// this share of the first one's length: the first way was a detour over the crown. Where
-// two crowns touch, the way over their contact is the short one and stays.
-constexpr double kClimbLimit = 2.0;
-constexpr double kClimbHeadroom = 1.0;
-constexpr double kLowerWayLength = 0.85;
+// A way that goes back along the way to its start for more than this (mm), up towards the
+// crowns, is searched again outside a tube of this radius (mm) round the retraced stretch.
+constexpr double kLongestSpur = 1.5;
+constexpr double kSpurTube = 0.3;
+// How far (mm) such a spur's tip must stand above its foot, towards the crowns.
+constexpr double kSpurRise = 1.0;
 
 DoublePoint PathVertexPosition(const Geometry::Vertex& v)
 {
@@ -275,48 +274,72 @@ void ToothContour::FindPathOnAllModel(const std::vector<int32_t>& region,
                 found.swap(near);
         }
     }
-    // A way that climbs the crown's side far above both its ends (over the rounded top of a
-    // low crown, or up the contact between two crowded teeth, whose crease weights can make
-    // that cheaper than the way along the gum) is searched again below a ceiling just above
-    // the higher end, inside the region and then beyond it; the first way stays when none is
-    // found there or the one found is not clearly shorter. Up is the region's normal turned
-    // out of the jaw by its winding.
-    if (Math::DoublePointLength(normal) > 0.0) {
-        const DoublePoint up = normal * double(data->Winding());
-        const auto height = [&](uint32_t v) {
-            return Math::DoublePointDotProduct(PathVertexPosition(vertices[v]), up);
+    // A way that leaves its start back along the way that came to it (a pick at the top of
+    // the crease up the contact between two touching crowns: the way on down the other side
+    // costs more than going back down and across lower) makes a spur, which the refinement
+    // cuts off, and the contour then misses the pick by the spur's length. When the retraced
+    // stretch is long and climbs towards the crowns, the way is searched again outside a tube
+    // round it (the pick's surroundings excepted), so that it goes on over the pick; the first
+    // way stays when none is found there. A pick beside the crease on the gum makes a spur
+    // down the gum, which the refinement rightly cuts off. The way that closes the contour is
+    // looked at against the first way too, at the first pick.
+    const DoublePoint up = normal * double(data->Winding());
+    const auto searchOverTip = [&](uint32_t tip, const std::vector<uint32_t>& retraced) {
+        if (retraced.empty() || Math::DoublePointLength(up) <= 0.0)
+            return;
+        const DoublePoint tipAt = PathVertexPosition(vertices[tip]);
+        double spur = 0.0;
+        DoublePoint at = tipAt;
+        std::vector<DoublePoint> tube;
+        for (uint32_t v : retraced) {
+            tube.push_back(PathVertexPosition(vertices[v]));
+            spur += Math::DoublePointLength(tube.back() - at);
+            at = tube.back();
+        }
+        const double rise = Math::DoublePointDotProduct(tipAt - tube.back(), up);
+        if (!(spur > kLongestSpur && rise > kSpurRise))
+            return;
+        const auto outside = [&](uint32_t v) {
+            const DoublePoint p = PathVertexPosition(vertices[v]);
+            if (Math::DoublePointLength(p - tipAt) <= kSpurTube)
+                return true;
+            for (const DoublePoint& q : tube)
+                if (Math::DoublePointLength(p - q) <= kSpurTube)
+                    return false;
+            return true;
         };
-        const double ends = std::max(height(uint32_t(start)), height(uint32_t(end)));
-        double climb = 0.0;
-        for (uint32_t v : found)
-            climb = std::max(climb, height(v) - ends);
-        if (climb > kClimbLimit) {
-            const double ceiling = ends + kClimbHeadroom;
-            const auto below = [&](uint32_t v) { return height(v) <= ceiling; };
-            for (size_t v = 0; v < data->vertexData.size(); ++v) {
-                data->vertexData[v] = ShortestPathVertexData();
-                data->vertexData[v].allowed = callerAllowed[v] && below(uint32_t(v)) ? 1 : 0;
-            }
-            data->vertexData[size_t(start)].allowed = 1;
-            data->vertexData[size_t(end)].allowed = 1;
-            std::vector<uint32_t> low;
-            bool lowFound = RunSearch(*data, weights, uint32_t(start), uint32_t(end), low);
-            if (!lowFound) {
-                allowBeyondRegion(below);
-                lowFound = RunSearch(*data, weights, uint32_t(start), uint32_t(end), low);
-            }
-            const auto lengthOf = [&](const std::vector<uint32_t>& way) {
-                double sum = 0.0;
-                DoublePoint at = PathVertexPosition(vertices[start]);
-                for (uint32_t v : way) {
-                    const DoublePoint next = PathVertexPosition(vertices[v]);
-                    sum += Math::DoublePointLength(next - at);
-                    at = next;
-                }
-                return sum;
-            };
-            if (lowFound && lengthOf(low) <= kLowerWayLength * lengthOf(found))
-                found.swap(low);
+        for (size_t v = 0; v < data->vertexData.size(); ++v) {
+            data->vertexData[v] = ShortestPathVertexData();
+            data->vertexData[v].allowed = callerAllowed[v] && outside(uint32_t(v)) ? 1 : 0;
+        }
+        data->vertexData[size_t(start)].allowed = 1;
+        data->vertexData[size_t(end)].allowed = 1;
+        std::vector<uint32_t> over;
+        bool overFound = RunSearch(*data, weights, uint32_t(start), uint32_t(end), over);
+        if (!overFound) {
+            allowBeyondRegion(outside);
+            overFound = RunSearch(*data, weights, uint32_t(start), uint32_t(end), over);
+        }
+        Utils::Log("ToothContour::FindPathOnAllModel a spur of %.2f mm, %s", spur,
+                   overFound ? "searched again over its tip" : "kept");
+        if (overFound)
+            found.swap(over);
+    };
+    const std::vector<uint32_t>& before = data->foundVertices;
+    if (before.empty()) {
+        data->firstWayStart = start;
+    } else if (before.back() == uint32_t(start) && !found.empty()) {
+        std::vector<uint32_t> retraced;
+        while (retraced.size() < found.size() && retraced.size() + 2 <= before.size() &&
+               found[retraced.size()] == before[before.size() - 2 - retraced.size()])
+            retraced.push_back(found[retraced.size()]);
+        searchOverTip(uint32_t(start), retraced);
+        if (end == data->firstWayStart && !found.empty() && found.back() == uint32_t(end)) {
+            std::vector<uint32_t> back;
+            while (back.size() + 2 <= found.size() && back.size() < before.size() &&
+                   found[found.size() - 2 - back.size()] == before[back.size()])
+                back.push_back(before[back.size()]);
+            searchOverTip(uint32_t(end), back);
         }
     }
     data->foundVertices.insert(data->foundVertices.end(), found.begin(), found.end());

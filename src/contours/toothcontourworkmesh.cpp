@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -1475,6 +1476,47 @@ bool ToothContour::UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<W
     }
 }
 
+namespace {
+
+// The centres of the scan's faces (those before firstMade) that cross another of its faces.
+std::vector<DoublePoint> ScanSelfCrossings(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                           size_t firstMade)
+{
+    std::vector<uint8_t> tested(faces.size(), 0);
+    for (size_t f = 0; f < std::min(firstMade, faces.size()); ++f)
+        tested[f] = 1;
+    std::vector<DoublePoint> centres;
+    for (const auto& pair : MeshCheck::CrossingFaces(faces, vertices, tested)) {
+        if (pair.first >= firstMade || pair.second >= firstMade)
+            continue;
+        for (uint32_t f : {pair.first, pair.second}) {
+            const WorkFace& face = faces[f];
+            centres.push_back((vertices[face.a].position + vertices[face.b].position + vertices[face.c].position) *
+                              (1.0 / 3.0));
+        }
+    }
+    return centres;
+}
+
+// Whether every pair has a corner within reach of one of the points.
+bool AllNear(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+             const std::vector<std::pair<uint32_t, uint32_t>>& pairs, const std::vector<DoublePoint>& points,
+             double reach)
+{
+    for (const auto& pair : pairs) {
+        bool near = false;
+        for (uint32_t f : {pair.first, pair.second})
+            for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c})
+                for (size_t k = 0; k < points.size() && !near; ++k)
+                    near = WorkMesh::Distance(vertices[v].position, points[k]) < reach;
+        if (!near)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                           size_t& firstMade, int attempts, int scanRingsPerAttempt,
                                           const std::vector<uint64_t>* keepOpen)
@@ -1485,8 +1527,11 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
     // rest is mended without them, open there onto the scan's edge.
     const bool strips = m_bCloseScanStretches && std::any_of(faces.begin() + std::ptrdiff_t(firstMade), faces.end(),
                                                              [](const WorkFace& f) { return f.created == 2; });
+    // Where the scan itself folds through itself, found once when a refill is first judged.
+    std::optional<std::vector<DoublePoint>> scanFolds;
     if (!strips)
-        return RefillWhereScanCrossesOnce(faces, vertices, firstMade, attempts, scanRingsPerAttempt, keepOpen);
+        return RefillWhereScanCrossesOnce(faces, vertices, firstMade, attempts, scanRingsPerAttempt, keepOpen,
+                                          scanFolds);
     const std::vector<WorkFace> facesBefore = faces;
     const std::vector<WorkVertex> verticesBefore = vertices;
     const size_t firstMadeBefore = firstMade;
@@ -1494,7 +1539,7 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
     // closings are given up then, not after every refill the jaw allows.
     constexpr int kAttemptsWithClosings = 4;
     if (RefillWhereScanCrossesOnce(faces, vertices, firstMade, std::min(attempts, kAttemptsWithClosings),
-                                   scanRingsPerAttempt, keepOpen))
+                                   scanRingsPerAttempt, keepOpen, scanFolds))
         return true;
     faces = facesBefore;
     vertices = verticesBefore;
@@ -1505,14 +1550,15 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
     RemoveMarkedFaces(faces);
     m_bCloseScanStretches = false;
     const bool mended =
-        RefillWhereScanCrossesOnce(faces, vertices, firstMade, attempts, scanRingsPerAttempt, keepOpen);
+        RefillWhereScanCrossesOnce(faces, vertices, firstMade, attempts, scanRingsPerAttempt, keepOpen, scanFolds);
     m_bCloseScanStretches = true;
     return mended;
 }
 
 bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                               size_t& firstMade, int attempts, int scanRingsPerAttempt,
-                                              const std::vector<uint64_t>* keepOpen)
+                                              const std::vector<uint64_t>* keepOpen,
+                                              std::optional<std::vector<DoublePoint>>& scanFolds)
 {
     // Rings of made faces taken away round a crossing, so that the new fill starts from a
     // rim that lies clear of the fold rather than from the fold's edge.
@@ -1527,12 +1573,25 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
     constexpr size_t kLargestIsland = 64;
     constexpr size_t kIslandShare = 100;
     constexpr size_t kMostIslands = 8;
+    // Refills tried before crossings at the scan's own folds are left as they are, and how
+    // near such a fold a crossing counts as lying at it (in mm).
+    constexpr int kRefillsBeforeScanFolds = 2;
+    constexpr double kScanFoldReach = 3.0;
     for (int attempt = 0;; ++attempt) {
         const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, firstMade);
         if (pairs.empty())
             return true;
         if (attempt == attempts)
             return false;
+        // Crossings that two refills left all where the scan folds through itself (a wall
+        // folded over at the scan's end) stay whatever is cut round them: every later refill
+        // only moves them about the fold, at the cost of a pass over the whole jaw each.
+        if (attempt >= kRefillsBeforeScanFolds) {
+            if (!scanFolds)
+                scanFolds = ScanSelfCrossings(faces, vertices, firstMade);
+            if (!scanFolds->empty() && AllNear(faces, vertices, pairs, *scanFolds, kScanFoldReach))
+                return false;
+        }
         // A refill that leaves the mesh with more open or overused edges than it had (a scan
         // face gone where the new rim cannot be closed) is taken back whole.
         const std::vector<WorkFace> facesBefore = faces;

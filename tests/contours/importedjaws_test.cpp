@@ -11,6 +11,8 @@
 // teeth as from the closed jaws, the rest of each jaw open along the scan's border only.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -580,6 +582,175 @@ TEST(ImportedJawCutFine, NeighboursCutTogether)
     }
     const CutGuard guard;
     CutAndCheck(crowns, PickPattern{4, 1.5}, jaws);
+}
+
+namespace {
+
+// The binary STL written again with every facet turned round: its second and third corners
+// exchanged and its normal reversed, as a scanner that winds its faces the other way writes
+// the same surface.
+bool WriteTurnedStl(const QString& from, const QString& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray data = in.readAll();
+    if (data.size() < 84)
+        return false;
+    quint32 count = 0;
+    std::memcpy(&count, data.constData() + 80, sizeof(count));
+    if (data.size() != 84 + qint64(count) * 50)
+        return false;
+    for (quint32 f = 0; f < count; ++f) {
+        char* facet = data.data() + 84 + qint64(f) * 50;
+        for (int k = 0; k < 3; ++k) {
+            float n = 0.0f;
+            std::memcpy(&n, facet + 4 * k, sizeof(n));
+            n = -n;
+            std::memcpy(facet + 4 * k, &n, sizeof(n));
+        }
+        char corner[12];
+        std::memcpy(corner, facet + 24, 12);
+        std::memcpy(facet + 24, facet + 36, 12);
+        std::memcpy(facet + 36, corner, 12);
+    }
+    QFile out(to);
+    return out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.flush();
+}
+
+// Distance from p to the closed polyline of the loop's points before the first infinite one.
+double DistanceToLoop(const Point& p, const std::vector<Point>& loop)
+{
+    size_t n = 0;
+    while (n < loop.size() && !std::isinf(loop[n].x))
+        ++n;
+    double best = std::numeric_limits<double>::max();
+    for (size_t i = 0; i < n; ++i) {
+        const Point& a = loop[i];
+        const Point& b = loop[(i + 1) % n];
+        const double ex = double(b.x) - a.x, ey = double(b.y) - a.y, ez = double(b.z) - a.z;
+        const double l2 = ex * ex + ey * ey + ez * ez;
+        double t = l2 > 0.0 ? ((double(p.x) - a.x) * ex + (double(p.y) - a.y) * ey + (double(p.z) - a.z) * ez) / l2
+                            : 0.0;
+        t = std::max(0.0, std::min(1.0, t));
+        best = std::min(best, std::hypot(a.x + t * ex - p.x, a.y + t * ey - p.y, a.z + t * ez - p.z));
+    }
+    return best;
+}
+
+// The contours of the panel made from six clicks on every crown's foot (Next to the step
+// that shows them), as points in the imported frame by tooth.
+std::map<int32_t, std::vector<Point>> ContoursFromClicks(Study& study, const GeneratedJaws& jaws,
+                                                         std::string* what)
+{
+    std::map<int32_t, std::vector<Point>> contours;
+    Geometry* g = Panel::Show(study);
+    if (!g) {
+        *what = "no set-up scene";
+        return contours;
+    }
+    Panel::StartManualSegmentation(*g);
+    for (const Crown& crown : jaws.crowns) {
+        Panel::FocusTooth(*g, crown.tooth);
+        for (const Point& target : PickTargets(crown, PickPattern{6, 0.0}))
+            if (!Panel::ClickOnJaw(*g, crown.lower ? kLowerJaw : kUpperJaw, crown.occlusal, target.x, target.y)) {
+                *what = "a click on " + std::to_string(crown.fdi) + " found no jaw";
+                return contours;
+            }
+    }
+    std::wstring failure;
+    while (g->GetSegmentationStep() < 3)
+        if (!Panel::Next(*g, &failure)) {
+            *what = QString::fromStdWString(failure).toStdString();
+            return contours;
+        }
+    for (const Crown& crown : jaws.crowns)
+        if (const Mivo::Contours::ToothContour* contour = g->GetToothContour(crown.tooth))
+        {
+            for (const auto& p : contour->points)
+                contours[crown.tooth].push_back(p.point);
+            // The clicks last, after a marker of a point at infinity.
+            contours[crown.tooth].push_back(Point(INFINITY, INFINITY, INFINITY));
+            for (const auto& p : contour->pickedPoints)
+                contours[crown.tooth].push_back(p.point);
+        }
+    return contours;
+}
+
+} // namespace
+
+// The way between two clicks takes the folds of the surface as the jaw's real orientation
+// shows them, whichever way the file winds its faces: the jaw as File > Import stores it
+// (wound inwards) and the same file wound the other way (stored wound outwards) give the same
+// contours from the same clicks, and on both they run in the creases round the crowns' feet
+// instead of over the crowns.
+TEST(ImportedJaws, ContoursFromTheSameClicksWhicheverWayTheFileWinds)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::Instance();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    GeneratedJaws turned;
+    turned.ok = true;
+    turned.crowns = jaws.crowns;
+    turned.shift = jaws.shift;
+    turned.upperStl = dir.filePath("upper-turned.stl");
+    turned.lowerStl = dir.filePath("lower-turned.stl");
+    ASSERT_TRUE(WriteTurnedStl(jaws.upperStl, turned.upperStl));
+    ASSERT_TRUE(WriteTurnedStl(jaws.lowerStl, turned.lowerStl));
+
+    const CutGuard guard;
+    std::map<int32_t, std::vector<Point>> contours[2];
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "as generated" : "turned");
+        std::unique_ptr<Study> study = ImportBothJaws(k == 0 ? jaws : turned);
+        ASSERT_NE(study, nullptr);
+        for (int32_t code : {kUpperJaw, kLowerJaw}) {
+            const GeometryObject* jaw = study->GetSetupGeometry()->GetGeometryObjectOfType(code);
+            ASSERT_NE(jaw, nullptr);
+            EXPECT_EQ(Mivo::Contours::MeshWinding::Sign(*jaw), k == 0 ? -1 : 1) << code;
+        }
+        std::string what;
+        contours[k] = ContoursFromClicks(*study, k == 0 ? jaws : turned, &what);
+        ASSERT_EQ(contours[k].size(), jaws.crowns.size()) << what;
+        HistoryManager::Instance().Clear();
+    }
+    for (const Crown& crown : jaws.crowns) {
+        SCOPED_TRACE(crown.fdi);
+        const std::vector<Point>& stored = contours[0][crown.tooth];
+        const std::vector<Point>& other = contours[1][crown.tooth];
+        const auto marker = [](const std::vector<Point>& v) {
+            return size_t(std::find_if(v.begin(), v.end(), [](const Point& p) { return std::isinf(p.x); }) -
+                          v.begin());
+        };
+        const size_t storedClicks = marker(stored), otherClicks = marker(other);
+        ASSERT_EQ(stored.size() - storedClicks, other.size() - otherClicks) << "clicks";
+        double apart = 0.0, sum = 0.0, highest = -1e9, highestClick = -1e9;
+        size_t count = 0;
+        for (size_t i = 0; i < storedClicks; ++i) {
+            const double d = DistanceToLoop(stored[i], other);
+            apart = std::max(apart, d);
+            sum += d;
+            ++count;
+            highest = std::max(highest, crown.occlusal * (double(stored[i].z) - crown.footZ));
+        }
+        for (size_t i = storedClicks + 1; i < stored.size(); ++i) {
+            const Point& q = other[otherClicks + (i - storedClicks)];
+            EXPECT_TRUE(stored[i].x == q.x && stored[i].y == q.y && stored[i].z == q.z)
+                << "the same click lands elsewhere";
+            highestClick = std::max(highestClick, crown.occlusal * (double(stored[i].z) - crown.footZ));
+        }
+        ASSERT_GT(count, 0u);
+        // The crease weights of the two come from the same folds; their sums differ in the
+        // last digits, which can tip the way onto the next vertex along the same crease.
+        EXPECT_LT(sum / double(count), 0.2) << "mm between the two contours on the mean";
+        EXPECT_LT(apart, 1.0) << "mm between the two contours at most";
+        // Between the clicks the contour keeps to the creases: it rises nowhere far above the
+        // highest click (over the crowns' crests it went several millimetres higher).
+        EXPECT_LT(highest - highestClick, 1.0) << "mm above the highest click";
+    }
 }
 
 // The check for crossings looks only where the cut changed the jaw. On real cuts it finds

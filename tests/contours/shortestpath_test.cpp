@@ -34,7 +34,7 @@ struct Graph
 {
     std::vector<Point> positions;
     std::vector<std::vector<uint32_t>> neighbours;
-    const double* weights = nullptr;
+    std::vector<double> weights;
     double Cost(uint32_t u, uint32_t v) const
     {
         const Point& a = positions[u];
@@ -45,11 +45,26 @@ struct Graph
     }
 };
 
-Graph GraphOf(GeometryObject& object, const GeometryObjectHelperData& data)
+// The graph of the search, weighted by the object's concavity values. Those prefer the
+// folds a jaw as the import stores it (wound inwards) has as creases; on a mesh wound
+// outwards, such as the grid made here, the same folds read the other way: each value is
+// taken back to its unstretched form p, turned to 1 - p and stretched again.
+Graph GraphOf(GeometryObject& object, const GeometryObjectHelperData& data, bool woundOutwards = false)
 {
     Graph g;
     EXPECT_TRUE(object.ShowConcavity());
-    g.weights = object.GetConcavityValues();
+    const double* values = object.GetConcavityValues();
+    for (uint32_t v = 0; v < object.GetVertexCount(); ++v) {
+        double c = values[v];
+        if (woundOutwards) {
+            double p = c;
+            if (c > 0.5) // c = p + 10 p (p - 0.5), solved for p > 0.5
+                p = (4.0 + std::sqrt(16.0 + 40.0 * c)) / 20.0;
+            const double q = 1.0 - p;
+            c = q > 0.5 ? q + 10.0 * q * (q - 0.5) : q;
+        }
+        g.weights.push_back(c);
+    }
     for (uint32_t v = 0; v < object.GetVertexCount(); ++v) {
         g.positions.push_back(object.GetVertices()[v].position);
         const Mivo::Geometry::VertexConnections& list = data.connections[v];
@@ -120,6 +135,20 @@ std::vector<int32_t> AllFaces(const GeometryObject& object)
     return region;
 }
 
+// A study holding the file as File > Import maxilla imports it with the dialog's defaults.
+std::unique_ptr<Mivo::Studies::Study> ImportAsMaxilla(const QString& stl)
+{
+    using Mivo::Studies::Study;
+    std::unique_ptr<Study> study(new Study(false));
+    auto scene = std::make_shared<Geometry>(study.get());
+    scene->AddObserver(study.get());
+    study->AddGeometry(scene);
+    study->SetMaxillaImport(stl.toStdWString(), Study::ImportSettings(), nullptr);
+    if (!study->Load(nullptr, false, false) || !study->importSucceeded)
+        return nullptr;
+    return study;
+}
+
 struct LogCatcher
 {
     std::vector<std::string> texts;
@@ -142,7 +171,8 @@ TEST(ShortestPath, CreasedGridMatchesScipyDijkstra)
     GeometryObject* object = AddMesh(scene, 0x10000, points, faces);
     ASSERT_NE(object, nullptr);
     GeometryObjectHelperData data(object);
-    const Graph g = GraphOf(*object, data);
+    ASSERT_EQ(data.Winding(), 1);
+    const Graph g = GraphOf(*object, data, true);
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -215,11 +245,13 @@ TEST(ShortestPath, GeneratedJawMatchesBruteForce)
     if (stl.isEmpty()) {
         SKIP_OR_FAIL("make-sample-jaws did not run");
     }
-    std::vector<Point> points;
-    std::vector<Triangle> faces;
-    ASSERT_TRUE(ReadStl(stl, points, faces));
-    Geometry scene(nullptr);
-    GeometryObject* object = AddMesh(scene, 0x10000, points, faces);
+    // The jaw as File > Import stores it (wound inwards): the search takes its concavity
+    // values as they are.
+    const auto study = ImportAsMaxilla(stl);
+    ASSERT_TRUE(study);
+    Geometry& scene = *study->GetSetupGeometry();
+    GeometryObject* object = scene.GetGeometryObjectOfType(0);
+    ASSERT_NE(object, nullptr);
     GeometryObjectHelperData data(object);
     const Graph g = GraphOf(*object, data);
     const std::vector<int32_t> region = AllFaces(*object);
@@ -477,19 +509,6 @@ bool WriteSubdividedStl(const std::vector<Point>& points, const std::vector<Tria
     return out.status() == QDataStream::Ok && file.flush();
 }
 
-// A study holding the file as File > Import maxilla imports it with the dialog's defaults.
-std::unique_ptr<Mivo::Studies::Study> ImportAsMaxilla(const QString& stl)
-{
-    using Mivo::Studies::Study;
-    std::unique_ptr<Study> study(new Study(false));
-    auto scene = std::make_shared<Geometry>(study.get());
-    scene->AddObserver(study.get());
-    study->AddGeometry(scene);
-    study->SetMaxillaImport(stl.toStdWString(), Study::ImportSettings(), nullptr);
-    if (!study->Load(nullptr, false, false) || !study->importSucceeded)
-        return nullptr;
-    return study;
-}
 
 } // namespace
 
@@ -507,7 +526,8 @@ TEST(ShortestPath, FineMeshWeighsItsCreasesAsTheFullSizeCopyDoes)
     std::vector<Triangle> faces;
     ASSERT_TRUE(ReadStl(coarseStl, points, faces));
     // 25 faces for each: 500,000 faces of a median 0.007 mm^2, as a scan of a million faces
-    // for the jaw pair has them. The import turns both inwards: their weights are turned back.
+    // for the jaw pair has them. The import stores both wound inwards, as the search takes
+    // their values.
     const QString fineStl = dir.filePath("fine.stl");
     ASSERT_TRUE(WriteSubdividedStl(points, faces, 5, fineStl));
     const auto coarseStudy = ImportAsMaxilla(coarseStl);
@@ -531,11 +551,16 @@ TEST(ShortestPath, FineMeshWeighsItsCreasesAsTheFullSizeCopyDoes)
         const Point& p = fine->GetVertices()[v].position;
         fineIndex[std::make_tuple(p.x, p.y, p.z)] = v;
     }
-    // Clear valleys of the coarse copy (dearer than flat by far) and clear ridges (the cheap
-    // way along a crown's edge) stay so on the fine mesh; on the whole the two differ only
-    // as far as the finer one-ring of the smoothing makes them.
+    // The clearly dear vertices of the coarse copy (dearer than flat by far: the rounded
+    // tops and edges of the crowns) and the clearly cheap ones (the creases, the gum line
+    // round a crown's foot) stay so on the fine mesh; on the whole the two differ only as
+    // far as the finer one-ring of the smoothing makes them. That is measured on the fold
+    // values before the stretch above 0.5 (up to sixfold): the stretch magnifies whatever
+    // gap there is on the half of the scale it acts on, and which half holds the crowns'
+    // broad rounded surfaces depends on which way the faces wind, not on the mesh's size.
+    const auto unstretched = [](double c) { return c > 0.5 ? (4.0 + std::sqrt(16.0 + 40.0 * c)) / 20.0 : c; };
     double gap = 0.0;
-    int matched = 0, valleys = 0, valleysKept = 0, ridges = 0, ridgesKept = 0;
+    int matched = 0, dear = 0, dearKept = 0, cheap = 0, cheapKept = 0;
     for (uint32_t v = 0; v < coarse->GetVertexCount(); ++v) {
         const Point& p = coarse->GetVertices()[v].position;
         const auto it = fineIndex.find(std::make_tuple(p.x, p.y, p.z));
@@ -544,19 +569,19 @@ TEST(ShortestPath, FineMeshWeighsItsCreasesAsTheFullSizeCopyDoes)
         ++matched;
         const double reference = coarseWeights[v];
         const double weight = fineWeights[it->second];
-        gap += std::fabs(weight - reference);
+        gap += std::fabs(unstretched(weight) - unstretched(reference));
         if (reference > 2.0) {
-            ++valleys;
-            valleysKept += weight > 1.0 ? 1 : 0;
+            ++dear;
+            dearKept += weight > 1.0 ? 1 : 0;
         } else if (reference < 0.3) {
-            ++ridges;
-            ridgesKept += weight < 0.4 ? 1 : 0;
+            ++cheap;
+            cheapKept += weight < 0.4 ? 1 : 0;
         }
     }
     ASSERT_EQ(matched, int(coarse->GetVertexCount()));
-    ASSERT_GT(valleys, 100);
-    ASSERT_GT(ridges, 100);
-    EXPECT_GE(valleysKept, valleys * 98 / 100) << valleys << " valleys";
-    EXPECT_GE(ridgesKept, ridges * 98 / 100) << ridges << " ridges";
-    EXPECT_LT(gap / matched, 0.09);
+    ASSERT_GT(dear, 100);
+    ASSERT_GT(cheap, 100);
+    EXPECT_GE(dearKept, dear * 98 / 100) << dear << " dear vertices";
+    EXPECT_GE(cheapKept, cheap * 98 / 100) << cheap << " cheap vertices";
+    EXPECT_LT(gap / matched, 0.04);
 }
