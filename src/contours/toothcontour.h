@@ -300,7 +300,8 @@ public:
     bool RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                     size_t& firstMade, int attempts, int scanRingsPerAttempt,
                                     const std::vector<uint64_t>* keepOpen,
-                                    std::optional<std::vector<Math::DoublePoint>>& scanFolds);
+                                    std::optional<std::vector<Math::DoublePoint>>& scanFolds,
+                                    int closingsGiveUpAfter = -1, bool* closingsInTheWay = nullptr);
     static void SmoothFilledRegions(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                     uint32_t firstNewFace, int levels, float limitX, float limitY, float limitZ,
                                     int iterations);

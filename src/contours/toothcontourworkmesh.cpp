@@ -1515,6 +1515,14 @@ bool AllNear(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& 
     return true;
 }
 
+// Whether a face of one of the pairs belongs to a closing at the scan's open edge.
+bool TouchesClosings(const std::vector<WorkFace>& faces, const std::vector<std::pair<uint32_t, uint32_t>>& pairs)
+{
+    return std::any_of(pairs.begin(), pairs.end(), [&faces](const std::pair<uint32_t, uint32_t>& pair) {
+        return faces[pair.first].created == 2 || faces[pair.second].created == 2;
+    });
+}
+
 } // namespace
 
 bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
@@ -1535,12 +1543,16 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
     const std::vector<WorkFace> facesBefore = faces;
     const std::vector<WorkVertex> verticesBefore = vertices;
     const size_t firstMadeBefore = firstMade;
-    // Crossings the first few refills leave with the closings in place stay with them: the
-    // closings are given up then, not after every refill the jaw allows.
+    // Crossings the first few refills leave at the closings stay with them: the closings are
+    // given up then, not after every refill the jaw allows. Crossings away from the closings
+    // are no reason to give them up: without them the refills would go the same way again.
     constexpr int kAttemptsWithClosings = 4;
-    if (RefillWhereScanCrossesOnce(faces, vertices, firstMade, std::min(attempts, kAttemptsWithClosings),
-                                   scanRingsPerAttempt, keepOpen, scanFolds))
+    bool closingsInTheWay = false;
+    if (RefillWhereScanCrossesOnce(faces, vertices, firstMade, attempts, scanRingsPerAttempt, keepOpen, scanFolds,
+                                   kAttemptsWithClosings, &closingsInTheWay))
         return true;
+    if (!closingsInTheWay)
+        return false;
     faces = facesBefore;
     vertices = verticesBefore;
     firstMade = firstMadeBefore;
@@ -1558,8 +1570,15 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
 bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                               size_t& firstMade, int attempts, int scanRingsPerAttempt,
                                               const std::vector<uint64_t>* keepOpen,
-                                              std::optional<std::vector<DoublePoint>>& scanFolds)
+                                              std::optional<std::vector<DoublePoint>>& scanFolds,
+                                              int closingsGiveUpAfter, bool* closingsInTheWay)
 {
+    // A failed refill says whether crossings lay at the closings at the scan's edge then.
+    const auto failed = [&](const std::vector<std::pair<uint32_t, uint32_t>>& pairs) {
+        if (closingsInTheWay)
+            *closingsInTheWay = TouchesClosings(faces, pairs);
+        return false;
+    };
     // Rings of made faces taken away round a crossing, so that the new fill starts from a
     // rim that lies clear of the fold rather than from the fold's edge.
     constexpr int kMadeRings = 2;
@@ -1581,8 +1600,9 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
         const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, firstMade);
         if (pairs.empty())
             return true;
-        if (attempt == attempts)
-            return false;
+        if (attempt == attempts ||
+            (closingsGiveUpAfter >= 0 && attempt >= closingsGiveUpAfter && TouchesClosings(faces, pairs)))
+            return failed(pairs);
         // Crossings that two refills left all where the scan folds through itself (a wall
         // folded over at the scan's end) stay whatever is cut round them: every later refill
         // only moves them about the fold, at the cost of a pass over the whole jaw each.
@@ -1590,7 +1610,7 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
             if (!scanFolds)
                 scanFolds = ScanSelfCrossings(faces, vertices, firstMade);
             if (!scanFolds->empty() && AllNear(faces, vertices, pairs, *scanFolds, kScanFoldReach))
-                return false;
+                return failed(pairs);
         }
         // A refill that leaves the mesh with more open or overused edges than it had (a scan
         // face gone where the new rim cannot be closed) is taken back whole.
@@ -1676,7 +1696,7 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
                 faces = facesBefore;
                 vertices = verticesBefore;
                 firstMade = firstMadeBefore;
-                return false;
+                return failed(pairs);
             }
             for (int ring = 0; ring < kMadeRings; ++ring) {
                 std::vector<uint8_t> grown = marked;
@@ -1749,7 +1769,7 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
             faces = facesBefore;
             vertices = verticesBefore;
             firstMade = firstMadeBefore;
-            return false;
+            return failed(pairs);
         }
     }
 }
