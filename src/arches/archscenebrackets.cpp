@@ -11,6 +11,7 @@
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
 #include "arches/archshape.h"
+#include "arches/curveangle.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"

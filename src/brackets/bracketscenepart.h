@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "geometry/scenepart.h"
-#include "math/geometryobjectpoint.h"
 
 class QString;
 
@@ -17,6 +16,9 @@ class HistorySet;
 }
 namespace Geometry {
 class GeometryObject;
+}
+namespace Math {
+struct GeometryObjectPoint;
 }
 namespace Brackets {
 

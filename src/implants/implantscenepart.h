@@ -4,13 +4,12 @@
 
 #include <string>
 
-#include "math/matrix.h"
-
 namespace Mivo {
 namespace Geometry {
 struct ColorRGBA;
 } // namespace Geometry
 namespace Math {
+class Matrix;
 class Point;
 class Vector;
 } // namespace Math

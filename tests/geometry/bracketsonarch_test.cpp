@@ -4,6 +4,7 @@
 #include "arches/archscenepart.h"
 #include "arches/archshape.h"
 #include "arches/contactpicks.h"
+#include "arches/curveangle.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketscenepart.h"
 #include "brackets/historycommandbracketsettings.h"

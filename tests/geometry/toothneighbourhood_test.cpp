@@ -1,6 +1,6 @@
 // Tooth neighbourhood and placement queries on small scenes of boxes.
 #include "arches/archcurve.h"
-#include "arches/archscenepart.h"
+#include "arches/curveangle.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"

@@ -13,6 +13,8 @@
 #include "components/implants/implantslibrarydialog.h"
 #include "components/tabwidgets/implantstabwidget.h"
 #include "components/views/glwidget.h"
+#include "components/widgets/mydockwidget.h"
+#include "components/widgets/mytoolbar.h"
 #include "dicomimportdriver.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"

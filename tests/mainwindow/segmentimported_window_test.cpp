@@ -19,6 +19,7 @@
 #include "brackets/bracket.h"
 #include "brackets/bracketscenepart.h"
 #include "components/dialogs/modalrunner.h"
+#include "components/dialogs/progressdialog.h"
 #include "components/measurements/analysesemiprodialog.h"
 #include "components/measurements/measurementedit.h"
 #include "components/tabwidgets/alignerstabwidget.h"
