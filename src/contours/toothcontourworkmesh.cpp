@@ -1596,6 +1596,21 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
     // near such a fold a crossing counts as lying at it (in mm).
     constexpr int kRefillsBeforeScanFolds = 2;
     constexpr double kScanFoldReach = 3.0;
+    // The counts a refill is judged against, as the last refill left the mesh: found when it
+    // was judged, they need not be found again from the whole jaw.
+    struct Counts
+    {
+        size_t defects = 0, overused = 0, pieces = 0, pinched = 0;
+        std::vector<uint32_t> pinchedVertices; // the corners pinched, by vertex
+    };
+    std::optional<Counts> counted;
+    const auto pinchedVerticesOf = [&vertices](const std::vector<uint32_t>& ids, const std::vector<uint32_t>& idOf) {
+        std::vector<uint32_t> pinchedVertices;
+        for (uint32_t v = 0; v < vertices.size(); ++v)
+            if (std::binary_search(ids.begin(), ids.end(), idOf[v]))
+                pinchedVertices.push_back(v);
+        return pinchedVertices;
+    };
     for (int attempt = 0;; ++attempt) {
         const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, firstMade);
         if (pairs.empty())
@@ -1617,21 +1632,23 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
         const std::vector<WorkFace> facesBefore = faces;
         const std::vector<WorkVertex> verticesBefore = vertices;
         const size_t firstMadeBefore = firstMade;
-        size_t overusedBefore = 0;
-        const size_t defectsBefore = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overusedBefore);
-        // A cut that runs right round a narrow part would leave two pieces, each filled.
-        const size_t piecesBefore = MeshCheck::Detail::PieceCount(faces, vertices);
-        // The corners pinched already, by vertex, and how many joined corners they make.
-        std::vector<uint32_t> pinchedBefore;
-        size_t pinchedCountBefore = 0;
-        {
+        if (!counted) {
+            counted.emplace();
+            counted->defects = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &counted->overused);
+            // A cut that runs right round a narrow part would leave two pieces, each filled.
+            counted->pieces = MeshCheck::Detail::PieceCount(faces, vertices);
             const std::vector<uint32_t> idOf = MeshCheck::Detail::JoinedCornerIds(vertices);
             const std::vector<uint32_t> ids = MeshCheck::Detail::PinchedCorners(faces, vertices, idOf);
-            pinchedCountBefore = ids.size();
-            for (uint32_t v = 0; v < vertices.size(); ++v)
-                if (std::binary_search(ids.begin(), ids.end(), idOf[v]))
-                    pinchedBefore.push_back(v);
+            counted->pinched = ids.size();
+            counted->pinchedVertices = pinchedVerticesOf(ids, idOf);
         }
+        const size_t overusedBefore = counted->overused;
+        const size_t defectsBefore = counted->defects;
+        const size_t piecesBefore = counted->pieces;
+        // The corners pinched already, by vertex, and how many joined corners they make.
+        const std::vector<uint32_t> pinchedBefore = std::move(counted->pinchedVertices);
+        const size_t pinchedCountBefore = counted->pinched;
+        counted.reset();
         // Corners of the scan whose faces go with the fold: a loop cut back through a corner
         // it then passes twice closes into two fills that meet only there, so such a corner
         // is taken into the cut and the refill made again.
@@ -1759,10 +1776,20 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
                         widened[v] = 1;
                         ++newlyPinched;
                     }
-            if (defects <= defectsBefore && overused <= overusedBefore && pinched.size() <= pinchedCountBefore &&
-                MeshCheck::Detail::PieceCount(faces, vertices) <= piecesBefore)
-                refilled = true;
-            else if (newlyPinched == 0)
+            if (defects <= defectsBefore && overused <= overusedBefore && pinched.size() <= pinchedCountBefore) {
+                const size_t pieces = MeshCheck::Detail::PieceCount(faces, vertices);
+                if (pieces <= piecesBefore) {
+                    refilled = true;
+                    counted.emplace();
+                    counted->defects = defects;
+                    counted->overused = overused;
+                    counted->pieces = pieces;
+                    counted->pinched = pinched.size();
+                    counted->pinchedVertices = pinchedVerticesOf(pinched, idOf);
+                    continue;
+                }
+            }
+            if (newlyPinched == 0)
                 break;
         }
         if (!refilled) {
