@@ -145,6 +145,26 @@ uint32_t AppendVertex(std::vector<WorkVertex>& vertices, const DoublePoint& posi
     return uint32_t(vertices.size() - 1);
 }
 
+// Appends to chain a straight bridge from p to q through new corners, in steps about step
+// long (at most most steps).
+void AppendStraightBridge(std::vector<WorkVertex>& vertices, std::vector<BorderEdge>& chain, int32_t p,
+                          int32_t q, double step, int most)
+{
+    const DoublePoint pp = vertices[size_t(p)].position;
+    const DoublePoint pq = vertices[size_t(q)].position;
+    const double span = Distance(pp, pq);
+    const int steps = step > 0.0 ? std::max(1, std::min(most, int(std::lround(span / step)))) : 1;
+    int32_t previous = p;
+    for (int k = 1; k < steps; ++k) {
+        const int32_t v = int32_t(AppendVertex(
+            vertices, Math::AddDoublePoints(pp, Math::MultiplyDoublePoint(Math::SubtractDoublePoints(pq, pp),
+                                                                          double(k) / double(steps)))));
+        chain.push_back(BorderEdge{previous, v, 0, 0});
+        previous = v;
+    }
+    chain.push_back(BorderEdge{previous, q, 0, 0});
+}
+
 // The faces that own the edges of a loop about to be filled, one per edge that has one: a
 // border edge runs against its face's winding, so the face holds the edge from its `to` to
 // its `from`. Edges of a bridge have none yet.
@@ -655,23 +675,10 @@ void ToothContour::CloseArcOffScanBorder(std::vector<WorkFace>& faces, std::vect
     const size_t counted =
         size_t(std::count_if(arc.begin(), arc.end(), [&](const BorderEdge& e) { return !keptOpen(e); }));
     const double step = counted > 0 ? lengths[chosen] / double(counted) : 0.0;
-    // A straight bridge from p to q in steps about as long as the hole's edges.
+    // Bridges in steps about as long as the hole's edges.
     std::vector<BorderEdge> closed;
     const auto bridge = [&](int32_t p, int32_t q, int most) {
-        const DoublePoint pp = vertices[size_t(p)].position;
-        const DoublePoint pq = vertices[size_t(q)].position;
-        const double span = Distance(pp, pq);
-        const int steps = step > 0.0 ? std::max(1, std::min(most, int(std::lround(span / step)))) : 1;
-        int32_t previous = p;
-        for (int k = 1; k < steps; ++k) {
-            const int32_t v = int32_t(AppendVertex(
-                vertices,
-                Math::AddDoublePoints(pp, Math::MultiplyDoublePoint(Math::SubtractDoublePoints(pq, pp),
-                                                                    double(k) / double(steps)))));
-            closed.push_back(BorderEdge{previous, v, 0, 0});
-            previous = v;
-        }
-        closed.push_back(BorderEdge{previous, q, 0, 0});
+        AppendStraightBridge(vertices, closed, p, q, step, most);
     };
     // The hole leaves the arc's first stretch where it reaches the scan's outline and comes
     // back to it where the arc's last stretch leaves the outline: bridged straight between
@@ -1128,21 +1135,8 @@ void ToothContour::CloseStretchOffScanBorder(std::vector<WorkFace>& faces, std::
     // The bridge from where the stretch comes back to where it left, in steps about as long
     // as the stretch's edges: it becomes the scan's open outline there, and its corners
     // are shared with the fill alone.
-    const std::pair<double, double> ls = StretchLengthAndSpan(vertices, arc);
-    const DoublePoint pFrom = vertices[size_t(from)].position;
-    const DoublePoint pTo = vertices[size_t(to)].position;
-    const double step = ls.first / double(arc.size());
-    const int steps = step > 0.0 ? std::max(1, std::min(64, int(std::lround(ls.second / step)))) : 1;
-    int32_t previous = to;
-    for (int k = 1; k < steps; ++k) {
-        const int32_t v = int32_t(AppendVertex(
-            vertices,
-            Math::AddDoublePoints(pTo, Math::MultiplyDoublePoint(Math::SubtractDoublePoints(pFrom, pTo),
-                                                                 double(k) / double(steps)))));
-        arc.push_back(BorderEdge{previous, v, 0, 0});
-        previous = v;
-    }
-    arc.push_back(BorderEdge{previous, from, 0, 0});
+    const double step = StretchLengthAndSpan(vertices, arc).first / double(arc.size());
+    AppendStraightBridge(vertices, arc, to, from, step, 64);
     CloseBorderArc(faces, vertices, arc, from, from);
 }
 
