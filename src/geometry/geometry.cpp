@@ -54,9 +54,6 @@ Geometry::Geometry(SceneOwner* owner)
       setupTabVisible(0), xRayShown(0), notesTabVisible(0), archesTabVisible(0), cephalometryTabVisible(0),
       pickingAllowed(1), selection(nullptr), setupScene(0), comparisonScene(0)
 {
-    // The subsystems' parts first: they make their records of the scene as it is made (the
-    // arches' part its arch wires, arch curves, aligner records and Fiorelli arch).
-    RegisterSceneParts(*this);
     // unique_ptr guards keep a failed construction from leaking what was built so far.
     std::unique_ptr<GridSettings> axis(new GridSettings(this));
     std::unique_ptr<Selection> faceSelection(new Selection(this));

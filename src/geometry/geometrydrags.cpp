@@ -271,7 +271,6 @@ bool DragHookPaintNoteStroke(Geometry& scene, uint8_t, const Math::GeometryObjec
 void SceneDragHooks::Install()
 {
     addNoteStrokePoint = DragHookPaintNoteStroke;
-    InstallScenePartDragHooks();
 }
 
 // ---------------------------------------------------------------- press

@@ -278,15 +278,6 @@ void ConfirmAttachmentChange(Geometry& scene);
 // Tells every part of the scene that picture stops being its X-ray picture.
 void NotifyXRayPictureLeft(Geometry& scene, Images::InternalImage* picture);
 
-// Adds the subsystems' parts to a new scene. Declared here, defined by the program's
-// registration unit outside this folder (which knows the subsystems); every scene calls it
-// from its constructor, so tests and tools get the same parts as the program.
-void RegisterSceneParts(Geometry& scene);
-
-// Puts the parts' work into the scene's drag hooks (scenemousestate.h) that move their
-// items; called by SceneDragHooks::Install and defined beside RegisterSceneParts.
-void InstallScenePartDragHooks();
-
 // The part of kind Part among the scene's registered parts; null for a scene made without it.
 // The scene is a template argument so that this header needs no more than its declaration.
 template <class Part, class Scene> Part* FindScenePart(Scene& scene)
@@ -297,8 +288,8 @@ template <class Part, class Scene> Part* FindScenePart(Scene& scene)
     return nullptr;
 }
 
-// The same for a part that RegisterSceneParts gives every scene of the program: a scene
-// without it is a fault of the program, which stops with the text given.
+// The same for a part that every scene of the program is given (scene/registersceneparts.h):
+// a scene without it is a fault of the program, which stops with the text given.
 template <class Part, class Scene> Part& RequireScenePart(Scene& scene, const char* fault)
 {
     Part* part = FindScenePart<Part>(scene);

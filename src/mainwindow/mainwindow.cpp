@@ -30,6 +30,7 @@
 #include "mainwindow/mainwindowthreadprogressjob.h"
 #include "mainwindow/mainwindowthreadsavestudy.h"
 #include "mainwindow/startuputils.h"
+#include "scene/registersceneparts.h"
 #include "studies/study.h"
 
 #include <QFileDialog>
@@ -148,6 +149,7 @@ MainWindow::MainWindow()
     RegisterMeasurementsXmlExport();
     // What the views' drags do to region notes, implants and the tracing.
     Mivo::Geometry::SceneDragHooks::Install();
+    Mivo::Geometry::InstallScenePartDragHooks();
 
     // The window starts without a study.
     DeleteAndNull(study);

@@ -8,6 +8,7 @@
 #include "geometry/scenepart.h"
 #include "implants/implantscenepart.h"
 #include "measurements/measurementscenepart.h"
+#include "scene/registersceneparts.h"
 
 #include <memory>
 

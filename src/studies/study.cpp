@@ -9,6 +9,7 @@
 #include "interview/doctorinterview.h"
 #include "interview/interview.h"
 #include "interview/treatmentschedule.h"
+#include "scene/registersceneparts.h"
 #include "studies/caseinformation.h"
 #include "studies/personalinformation.h"
 #include "studies/studyobserver.h"
@@ -99,9 +100,16 @@ void Study::AddGeometry(const std::shared_ptr<Geometry::Geometry>& geometry)
         currentGeometry = geometry;
 }
 
+std::shared_ptr<Geometry::Geometry> Study::MakeScene()
+{
+    auto scene = std::make_shared<Geometry::Geometry>(this);
+    Geometry::RegisterSceneParts(*scene);
+    return scene;
+}
+
 std::shared_ptr<Geometry::Geometry> Study::CreateGeometry()
 {
-    std::shared_ptr<Geometry::Geometry> geometry = std::make_shared<Geometry::Geometry>(this);
+    std::shared_ptr<Geometry::Geometry> geometry = MakeScene();
     geometry->AddObserver(this);
     geometries.push_back(geometry);
     return geometry;

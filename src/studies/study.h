@@ -80,6 +80,10 @@ public:
     void AddGeometry(const std::shared_ptr<Geometry::Geometry>& geometry);
     // Creates an empty model set of this study (registered as its observer) and appends it.
     std::shared_ptr<Geometry::Geometry> CreateGeometry();
+    // A new empty scene held by this study, with the subsystems' parts, not yet one of its
+    // model sets (nor observed by it). Every scene of a study is made here or given the parts
+    // as here.
+    std::shared_ptr<Geometry::Geometry> MakeScene();
     // Removes one model set; the active index keeps naming the same set when it can. When
     // one set remains it becomes the "ORIGINAL" with a new set-up copy behind it.
     void RemoveModelSet(int index);

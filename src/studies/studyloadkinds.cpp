@@ -13,6 +13,7 @@
 #include "measurements/measurement.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "scene/registersceneparts.h"
 #include "studies/oldermodelfilereader.h"
 #include "studies/regionnote.h"
 #include "utils/log.h"
@@ -201,6 +202,7 @@ bool Study::LoadOlderModelFile(bool dropPicturesAndNotes)
     std::shared_ptr<Geometry::Geometry> scene(new (std::nothrow) Geometry::Geometry(this));
     if (!scene)
         return false;
+    Geometry::RegisterSceneParts(*scene);
     scene->SetProgress(progress);
     OlderModelFileReader reader(*scene);
     if (!reader.Load(requestPath, progress, dropPicturesAndNotes))
@@ -240,7 +242,7 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         }
     };
     const auto newCurrentGeometry = [this]() {
-        std::shared_ptr<Geometry::Geometry> geometry = std::make_shared<Geometry::Geometry>(this);
+        std::shared_ptr<Geometry::Geometry> geometry = MakeScene();
         geometry->AddObserver(this);
         geometry->SetProgress(progress);
         currentGeometry = geometry;
@@ -330,6 +332,7 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
             Utils::Log("Study::ReplaceMIVOFile memory error");
             return false;
         }
+        Geometry::RegisterSceneParts(*temporary);
         OlderModelFileReader reader(*temporary);
         if (!reader.Load(requestPath, progress, false))
             return false;

@@ -19,6 +19,7 @@
 #include "measurements/pointtopointmeasurement.h"
 #include "placementfixture.h"
 #include "studies/regionnote.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ protected:
     int UndoCount() const { return HistoryManager::Instance().GetUndoCount(); }
 
     AnsweringQuestion question;
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(RemovalScene, ToothWithTwoAttachmentsLeavesAndComesBackInOneStep)

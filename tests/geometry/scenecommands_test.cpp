@@ -27,6 +27,7 @@
 #include "studies/customviewlayout.h"
 #include "studies/regionnote.h"
 #include "studies/study.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <QDir>
@@ -123,7 +124,7 @@ protected:
         return attachment;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 // ---------------------------------------------------------------- attachments
@@ -230,7 +231,7 @@ TEST_F(PanelCommands, NegativeAttachmentMakesItsToothTranslucentUnlessHidden)
     const Case cases[] = {{2, false, 0.4f}, {2, true, 1.0f}, {1, false, 1.0f}, {3, false, 1.0f}};
     for (const Case& c : cases) {
         HistoryManager::Instance().Clear();
-        Geometry local(nullptr);
+        TestUtil::SceneWithParts local(nullptr);
         GeometryObject* tooth = BracketFixtures::MakeBox(Point(-4, 10, -5), Point(4, 18, 5), 5).release();
         tooth->SetTypeCode(kScenecommandsTooth11);
         tooth->SetGeometry(&local);
@@ -253,7 +254,7 @@ TEST_F(PanelCommands, NegativeAttachmentMakesItsToothTranslucentUnlessHidden)
 TEST_F(PanelCommands, AttachmentWarningWithAlignersCanTakeTheNewAttachmentBack)
 {
     Mivo::Studies::Study study(false);
-    Geometry local(&study);
+    TestUtil::SceneWithParts local(&study);
     GeometryObject* tooth = BracketFixtures::MakeBox(Point(-4, 10, -5), Point(4, 18, 5), 5).release();
     tooth->SetTypeCode(kScenecommandsTooth11);
     tooth->SetGeometry(&local);
@@ -677,7 +678,7 @@ TEST_F(PanelCommands, NudgeMovesTheLowerJawOneMillimetreOnlyWhenTheJawsAreApart)
         float movedX;
     } table[] = {{-20.0f, true, 1.0f}, {2.0f, true, 0.0f}, {-20.0f, false, 0.0f}};
     for (const auto& row : table) {
-        Geometry local(nullptr);
+        TestUtil::SceneWithParts local(nullptr);
         if (row.withUpper) {
             GeometryObject* upper = local.AddGeometryObject(0x0, L"Maxilla");
             ASSERT_TRUE(TestSupport::FillEllipsoid(*upper, Point(0, 0, 0), 10.0f, 8.0f, 4.0f, 8, 12));

@@ -21,6 +21,7 @@
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/regionnote.h"
 #include "studies/study.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <QImage>
@@ -62,7 +63,7 @@ protected:
         if (!context.create() || !context.makeCurrent(&surface)) {
             SKIP_OR_FAIL("no OpenGL context (run under xvfb-run)");
         }
-        scene = std::make_unique<Geometry>(nullptr);
+        scene = std::make_unique<TestUtil::SceneWithParts>(nullptr);
         scene->drawRecorder = &recorder;
         scene->SetUpperLowerVisible(true, true);
     }

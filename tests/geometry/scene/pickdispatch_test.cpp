@@ -28,6 +28,7 @@
 #include "measurements/symetry.h"
 #include "measurements/symetryanalyse.h"
 #include "studies/regionnote.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -104,7 +105,7 @@ protected:
         return n;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* upper = nullptr;
     GeometryObject* lower = nullptr;
 };
