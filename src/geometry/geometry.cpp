@@ -8,7 +8,6 @@
 #include "geometry/gridsettings.h"
 #include "geometry/picturelistcreator.h"
 #include "geometry/sceneowner.h"
-#include "geometry/scenestudyforwards.h"
 #include "geometry/selection.h"
 #include "images/internalimage.h"
 #include "zebris/zebris.h"
@@ -80,9 +79,8 @@ Geometry::Geometry(SceneOwner* owner)
 
 Geometry::~Geometry()
 {
-    // Notes still listed when the scene goes are the scene's: an undo command only owns a
-    // note while it holds it outside the map.
-    DeleteConsultationNotes(*this);
+    // Notes still listed when the scene goes are the scene's (an undo command only owns a
+    // note while it holds it outside the map): the part that keeps them deletes them here.
     Clear();
     // The parts delete the records they made, while the rest of the scene still stands.
     sceneParts.clear();
@@ -90,7 +88,6 @@ Geometry::~Geometry()
     axisRecord = nullptr;
     delete zebrisData;
     zebrisData = nullptr;
-    DeleteRusianCardData(*this);
     contourTeethOrder.clear();
     occlusionContacts.clear();
     DeleteToothContours(jobToothContours);
@@ -144,9 +141,6 @@ void Geometry::Clear()
     for (const auto& part : sceneParts)
         part->Clear();
     DeleteAll(internalImages);
-    // The study's records: region notes, attached files, note attachments and consultation
-    // notes (the scene owns those as it owns its region notes).
-    DeleteNotesAndFiles(*this);
 }
 
 void Geometry::AddScenePart(std::unique_ptr<ScenePart> part)

@@ -63,12 +63,10 @@ struct SceneMouseState
 // (Install), tests may put their own in place.
 struct SceneDragHooks
 {
-    // Sets the scene's own hook: a region note's stroke paints the note's region. The hooks
-    // of the subsystems' parts (an implant drag moves or turns the implant, a drag of the
-    // tracing moves a contour point or a help-line end) are set beside it by
-    // InstallScenePartDragHooks (scene/registersceneparts.h). setElementPoint stays unset:
+    // The program sets them once at its start (studies/notescenepart.h): a region note's
+    // stroke paints the note's region, an implant drag moves or turns the implant, a drag of
+    // the tracing moves a contour point or a help-line end. setElementPoint stays unset:
     // without it the scene sets the element's point itself.
-    static void Install();
 
     // Sets point pointIndex of the element (kind, list index, map key) to point; true
     // when the owner took it. Measurements, planes, tooth measurements and analyses.

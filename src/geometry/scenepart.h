@@ -34,6 +34,7 @@ namespace Geometry {
 
 class Geometry;
 class GeometryObject;
+struct ColorRGBA;
 struct CustomPlaneRecord;
 
 // What a part's scan bodies are handed to: each body's mesh and its placement.
@@ -153,6 +154,10 @@ public:
     // device point (x, y) of the view whose full matrix is view, into hit.
     virtual bool HasHandles() const { return false; }
     virtual bool PickHandle(float, float, const Math::Matrix&, SceneHandleHit*) { return false; }
+    // The handles of the part's items drawn as boxes in the view's pixels (the region notes'),
+    // tried before the other handles: the one under the device point (x, y) of a view of
+    // width x height, into hit.
+    virtual bool PickBoxHandle(float, float, int, int, SceneHandleHit*) { return false; }
     // One move of the drag of the scene's mouse state (its kind, index and axis) when its kind
     // is one of the part's: the device points previous and current of the view, difference
     // the move in scene units, first the drag's first move. repaint: whether the scene
@@ -244,6 +249,10 @@ public:
     // the user may take back; always true.
     virtual bool ConfirmSetupChange() { return true; }
     virtual bool ConfirmAttachmentChange() { return true; }
+
+    // The colour the part gives the faces that its item id marks (a region note's), null when
+    // the item is hidden or not the part's.
+    virtual const ColorRGBA* GetMarkedFaceColour(uint8_t) const { return nullptr; }
 
     // The scene releases its contents: the part deletes the items of the scene it owns.
     virtual void Clear() {}

@@ -13,7 +13,6 @@
 #include "measurements/measurement.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
-#include "scene/registersceneparts.h"
 #include "studies/oldermodelfilereader.h"
 #include "studies/regionnote.h"
 #include "utils/log.h"
@@ -202,7 +201,7 @@ bool Study::LoadOlderModelFile(bool dropPicturesAndNotes)
     std::shared_ptr<Geometry::Geometry> scene(new (std::nothrow) Geometry::Geometry(this));
     if (!scene)
         return false;
-    Geometry::RegisterSceneParts(*scene);
+    GiveSceneParts(*scene);
     scene->SetProgress(progress);
     OlderModelFileReader reader(*scene);
     if (!reader.Load(requestPath, progress, dropPicturesAndNotes))
@@ -332,7 +331,7 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
             Utils::Log("Study::ReplaceMIVOFile memory error");
             return false;
         }
-        Geometry::RegisterSceneParts(*temporary);
+        GiveSceneParts(*temporary);
         OlderModelFileReader reader(*temporary);
         if (!reader.Load(requestPath, progress, false))
             return false;

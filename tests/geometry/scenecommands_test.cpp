@@ -25,6 +25,7 @@
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "studies/customviewlayout.h"
+#include "studies/notescene.h"
 #include "studies/regionnote.h"
 #include "studies/study.h"
 #include "support/scenewithparts.h"
@@ -527,11 +528,11 @@ TEST_F(PanelCommands, RemovingANoteClearsTheCellsShowingItAndOneUndoRestoresBoth
     layout.SetCustomViewCellNote(4, 5, 0);
     const Mivo::Studies::CustomViewLayout before = layout;
 
-    scene.RemoveConsultationNote(9, layout); // no such note
+    Mivo::Studies::RemoveConsultationNote(scene, 9, layout); // no such note
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(layout, before);
 
-    scene.RemoveConsultationNote(3, layout);
+    Mivo::Studies::RemoveConsultationNote(scene, 3, layout);
     EXPECT_EQ(scene.consultationNotes.count(3), 0u);
     EXPECT_EQ(scene.consultationNotes.at(5), kept);
     EXPECT_EQ(layout.GetCustomViewCellNote(0), 255);

@@ -19,6 +19,7 @@
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "studies/notescene.h"
 #include "studies/regionnote.h"
 #include "studies/study.h"
 #include "support/scenewithparts.h"
@@ -476,10 +477,10 @@ TEST_F(SceneSubDraws, RegionNotesOnlyWithTheNotesPanel)
         note->text = L"note";
         scene->GetRegionNotes()[key] = note;
     }
-    scene->OGLRenderRegionNotes(500, 400);
+    Mivo::Studies::DrawRegionNotes(*scene, 500, 400);
     EXPECT_EQ(recorder.Count("RegionNote"), 0u);
     scene->notesTabVisible = 1;
-    scene->OGLRenderRegionNotes(500, 400);
+    Mivo::Studies::DrawRegionNotes(*scene, 500, 400);
     const auto notes = recorder.Of("RegionNote");
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(notes[0].values, (std::vector<double>{2, 500, 400}));

@@ -1,8 +1,8 @@
 #pragma once
-// A scene as the program has it: the bare scene with the subsystems' parts, given as the
-// study gives them to each scene it makes. The scene's own tests use the bare scene.
+// A scene as the program has it: the bare scene with the parts that the study gives each
+// scene it makes (its records' part and the subsystems' parts). The scene's own tests use the bare scene.
 #include "geometry/geometry.h"
-#include "scene/registersceneparts.h"
+#include "studies/study.h"
 
 namespace TestUtil {
 
@@ -11,7 +11,7 @@ class SceneWithParts : public Mivo::Geometry::Geometry
 public:
     explicit SceneWithParts(Mivo::Geometry::SceneOwner* owner) : Mivo::Geometry::Geometry(owner)
     {
-        Mivo::Geometry::RegisterSceneParts(*this);
+        Mivo::Studies::Study::GiveSceneParts(*this);
     }
 };
 

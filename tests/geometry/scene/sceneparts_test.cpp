@@ -5,8 +5,8 @@
 #include "arches/archscenepart.h"
 #include "brackets/bracketscenepart.h"
 #include "cephalometry/cephalometryscenepart.h"
-#include "geometry/geometry.h"
 #include "geometry/face.h"
+#include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/meshimportsettings.h"
 #include "geometry/placementfixture.h"
@@ -24,6 +24,7 @@
 #include "measurements/analyse.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "studies/notescenepart.h"
 #include "studies/study.h"
 #include "support/scenewithparts.h"
 #include "support/testutil.h"
@@ -480,8 +481,7 @@ TEST(ScenePartDragHooks, TheProgramsHooksMoveTheImplantWithOneUndoStep)
     SceneDragHooks::dragImplant = nullptr;
     SceneDragHooks::endImplantDrag = nullptr;
     SceneDragHooks::dragCephalometry = nullptr;
-    SceneDragHooks::Install();
-    Mivo::Geometry::InstallScenePartDragHooks();
+    Mivo::Studies::InstallSceneDragHooks();
     ASSERT_TRUE(SceneDragHooks::dragImplant);
     ASSERT_TRUE(SceneDragHooks::endImplantDrag);
     EXPECT_TRUE(SceneDragHooks::dragCephalometry);
