@@ -90,8 +90,6 @@ Geometry::~Geometry()
     zebrisData = nullptr;
     contourTeethOrder.clear();
     occlusionContacts.clear();
-    DeleteToothContours(jobToothContours);
-    DeleteToothContours(loadedToothContours);
     ReleaseObjectList(extraObjects);
     delete selection;
     selection = nullptr;
@@ -121,7 +119,6 @@ void Geometry::ReleaseObjectList(std::vector<GeometryObject*>& list)
 
 void Geometry::Clear()
 {
-    DeleteToothContours(toothContours);
     std::vector<uint8_t>().swap(modelBuffer1);
     std::vector<uint8_t>().swap(modelBuffer2);
     // An uncut object of a section is held by no list while its pieces are shown: put it

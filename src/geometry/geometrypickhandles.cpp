@@ -296,15 +296,15 @@ bool ScenePickingMembers::PickEditPoint(float x, float y, const Math::Matrix& vi
             return record(9, 0, 0, int(i));
         }
     }
-    // 2-7. The points of the scene parts' items (measurements, planes, analyses, guide
-    // lines, macro steps), in the order the parts were added.
+    // 2-8. The points of the scene parts' items (measurements, planes, analyses, guide
+    // lines, macro steps, and last the tooth contours' points while the teeth are not cut
+    // yet), in the order the parts were added.
     for (const auto& part : Self().sceneParts) {
         SceneElementGrab grab;
         if (part->PickEditPoint(x, y, view, begin, &grab))
             return record(grab.kind, grab.listIndex, grab.mapKey, grab.pointIndex);
     }
-    // 8. The points of the tooth contours, while the teeth are not cut yet.
-    return Self().PickToothContourPoint(x, y, view, begin);
+    return false;
 }
 
 bool ScenePickingMembers::PickOrientationPoint(float x, float y, const Math::Matrix& view, int firstType,

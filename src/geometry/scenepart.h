@@ -118,6 +118,10 @@ public:
     // Puts the grabbed point at point without an undo step (the press recorded it); false
     // when the element or point no longer exists.
     virtual bool SetElementPoint(const SceneElementGrab&, const Math::GeometryObjectPoint&) { return false; }
+    // A drag of a point that the part's press took and that follows the pointer on the meshes
+    // of the type range (x, y in device units, view the view's full matrix), asked after the
+    // scene's own point drags: true when the part takes the drag now.
+    virtual bool DragPointOnMeshes(float, float, const Math::Matrix&, int, int) { return false; }
     // How many elements of drag kind the part's list holds (0 for another part's kind).
     virtual int CountElements(int) const { return 0; }
 

@@ -5,6 +5,7 @@
 #include "arches/archscenepart.h"
 #include "brackets/bracketscenepart.h"
 #include "cephalometry/cephalometryscenepart.h"
+#include "contours/contourscenepart.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -170,6 +171,7 @@ TEST(ScenePartRegistration, ASceneMadeWithoutPartsWorksAsTheSceneAlone)
         EXPECT_EQ(Mivo::Implants::ScenePartOf(scene), nullptr);
         EXPECT_EQ(Mivo::Arches::ScenePartOf(scene), nullptr);
         EXPECT_EQ(Mivo::Brackets::ScenePartOf(scene), nullptr);
+        EXPECT_EQ(Mivo::Contours::ScenePartOf(scene), nullptr);
 
         Mivo::Geometry::Importers::MeshImportSettings options;
         ASSERT_TRUE(scene.ImportJawModel(TestUtil::DataPath("sample_upper_10k.stl").toStdWString(), options,
@@ -244,6 +246,11 @@ TEST(ScenePartRegistration, EachNewSceneHasPartsAndMeasurementRecordsOfItsOwn)
         ASSERT_NE(Mivo::Implants::ScenePartOf(*scene), nullptr);
         ASSERT_NE(Mivo::Arches::ScenePartOf(*scene), nullptr);
         ASSERT_NE(Mivo::Brackets::ScenePartOf(*scene), nullptr);
+        ASSERT_NE(Mivo::Contours::ScenePartOf(*scene), nullptr);
+        // The contours' part comes last: a press tries the contour points after every other
+        // part's edit points and handles.
+        EXPECT_EQ(scene->GetSceneParts().back().get(), Mivo::Contours::ScenePartOf(*scene));
+        EXPECT_NE(Mivo::Contours::ScenePartOf(*scene), Mivo::Contours::ScenePartOf(other));
         EXPECT_NE(Mivo::Measurements::ScenePartOf(*scene), Mivo::Measurements::ScenePartOf(other));
         EXPECT_NE(Mivo::Implants::ScenePartOf(*scene), Mivo::Implants::ScenePartOf(other));
         EXPECT_NE(Mivo::Arches::ScenePartOf(*scene), Mivo::Arches::ScenePartOf(other));
