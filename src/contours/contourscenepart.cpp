@@ -170,7 +170,8 @@ void ContourScenePart::MoveToothContourPoint(float x, float y, const Math::Matri
     Math::GeometryObjectPoint point;
     if (contour && s.contourPointIndex != -1 &&
         scene.PickGeometryObjectPoint(x, y, view, &point, firstType, lastType))
-        contour->MoveGeometryObjectPoint(s.contourPointIndex, static_cast<unsigned>(scene.contourValue), point);
+        contour->MoveGeometryObjectPoint(s.contourPointIndex, static_cast<unsigned>(scene.contourValue),
+                                         point);
 }
 
 // ------------------------------------------------------------------ the scene's questions

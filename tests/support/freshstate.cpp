@@ -3,8 +3,8 @@
 // the implant and scan-body libraries are taken down before the private home folder is reset
 // and built again from it afterwards. Each keeps its address, so references taken before
 // stay valid. The settings' destructor takes their translators out of the application; the
-// libraries save into the old home first. The message sinks a main window installs go too: a fresh process has none,
-// and a later suite's own window installs them again.
+// libraries save into the old home first. The message sinks a main window installs go too: a
+// fresh process has none, and a later suite's own window installs them again.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracketscenepart.h"
 #include "cephalometry/cephalometry.h"
