@@ -11,6 +11,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "math/matrix.h"
+#include "scene/registersceneparts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
     context.makeCurrent();
     constexpr int kSteps = 30;
     Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     std::vector<GeometryObject*> teeth;
     int position[2] = {0, 0};
     for (int index = 0; index < 32; ++index) {

@@ -21,6 +21,7 @@
 #include "implants/implantlayer.h"
 #include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
+#include "scene/registersceneparts.h"
 
 using Mivo::Geometry::GeometryObject;
 using Mivo::Implants::GuidePartExporter;
@@ -78,6 +79,8 @@ int main(int argc, char** argv)
     QDir().mkpath(bare);
 
     Mivo::Geometry::Geometry scene(nullptr);
+
+    Mivo::Geometry::RegisterSceneParts(scene);
     const float rows[2] = {200.0f, 400.0f};
     int n = 0;
     for (const wchar_t* name : {L"Model", L"Set-up"}) {

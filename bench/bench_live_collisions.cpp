@@ -8,6 +8,7 @@
 #include "geometry/vertex.h"
 #include "math/boundbox.h"
 #include "math/matrix.h"
+#include "scene/registersceneparts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     scene.GetParameters().detectCollisions = true;
     std::vector<GeometryObject*> teeth;
     int position[2] = {0, 0};

@@ -16,6 +16,7 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
+#include "scene/registersceneparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
     Geometry scene(nullptr);
+
+    Mivo::Geometry::RegisterSceneParts(scene);
     int count = 0;
     BenchBoxTeeth::AddSetup(scene, &count);
     scene.SetUpperLowerVisible(true, true);

@@ -18,6 +18,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "math/geometryobjectpoint.h"
+#include "scene/registersceneparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
     const int side = argc > 2 ? std::max(10, std::atoi(argv[2])) : 1000;
 
     Geometry scene(nullptr);
+
+    Mivo::Geometry::RegisterSceneParts(scene);
     GeometryObject* jaw = scene.AddGeometryObject(0x10000, L"Mandible");
     if (!jaw || !MakeJaw(*jaw, side)) {
         std::fprintf(stderr, "cannot make the jaw\n");

@@ -21,6 +21,7 @@
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "measurements/segmentareameasurement.h"
+#include "scene/registersceneparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     // Scene coordinates as the object's own: the STL then holds the stored positions.
     scene.GetParameters().sceneMatrix = Mivo::Math::Matrix();
     auto* jaw = new GeometryObject(&scene, false);

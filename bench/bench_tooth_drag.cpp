@@ -10,6 +10,7 @@
 #include "history/historymanager.h"
 #include "math/matrix.h"
 #include "math/point.h"
+#include "scene/registersceneparts.h"
 #include "utils/modifierkeysstate.h"
 
 #include <chrono>
@@ -28,6 +29,7 @@ using BenchBoxTeeth::Milliseconds;
 int main()
 {
     Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     int k = 0;
     GeometryObject* dragged = BenchBoxTeeth::AddSetup(scene, &k);
     scene.SelectObject(dragged->GetType());

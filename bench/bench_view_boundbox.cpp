@@ -13,6 +13,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "math/boundbox.h"
+#include "scene/registersceneparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     const uint32_t n = argc > 1 ? uint32_t(std::strtoul(argv[1], nullptr, 10)) : 500000u;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
     Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     Matrix turned;
     turned.RotateZ(90.0f);
     scene.GetParameters().sceneMatrix = turned;

@@ -5,6 +5,7 @@
 #include "measurements/measurement.h"
 #include "measurements/measurementscenepart.h"
 #include "reports/geometryjobxmlexport.h"
+#include "scene/registersceneparts.h"
 
 #include <QGuiApplication>
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     Mivo::Geometry::Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     int count = 0;
     BenchBoxTeeth::AddSetup(scene, &count);
     for (int id = 0; id < 108; ++id)

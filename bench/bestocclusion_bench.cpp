@@ -19,6 +19,7 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"
+#include "scene/registersceneparts.h"
 
 using Mivo::Geometry::BestOcclusionCandidate;
 using Mivo::Geometry::Face;
@@ -73,6 +74,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     const int n = 388; // 150,544 vertices per jaw
     GeometryObject* upper = AddJaw(scene, 0x0, n, true);
     GeometryObject* lower = AddJaw(scene, 0x10000, n, false);

@@ -17,6 +17,7 @@
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
 #include "math/matrix.h"
+#include "scene/registersceneparts.h"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_mesh_processing/corefinement.h>
@@ -164,6 +165,7 @@ int main(int argc, char** argv)
         }
     }
     Mivo::Geometry::Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     const GeometryObject* jaw = ReadJaw(scene, upperPath);
     if (!jaw) {
         std::fprintf(stderr, "cannot read the jaw\n");

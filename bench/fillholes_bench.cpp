@@ -36,6 +36,7 @@
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
+#include "scene/registersceneparts.h"
 #include "studies/study.h"
 #include "support/binarystl.h"
 #include "support/contourjobwithoutcones.h"
@@ -300,6 +301,7 @@ FillRun RunOurs(const FillCase& fill)
     const Dome& dome = fill.mesh;
     FillRun run;
     Mivo::Geometry::Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     auto* object = new GeometryObject(&scene, false);
     object->CreateVertices(uint32_t(dome.points.size()));
     object->CreateFaces(uint32_t(dome.triangles.size()));
@@ -663,7 +665,7 @@ bool CutSampleJaw(int triangles, bool openBase, const std::vector<int32_t>& left
 
     // File > Import maxilla with the dialog's defaults.
     Mivo::Studies::Study study(false);
-    auto scene = std::make_shared<Mivo::Geometry::Geometry>(&study);
+    auto scene = study.MakeScene();
     scene->AddObserver(&study);
     study.AddGeometry(scene);
     study.SetMaxillaImport(dir.filePath("upper.stl").toStdWString(), Mivo::Studies::Study::ImportSettings(),

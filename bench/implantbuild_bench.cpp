@@ -15,6 +15,7 @@
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
+#include "scene/registersceneparts.h"
 
 using Mivo::Implants::Implant;
 using Mivo::Implants::ImplantLayer;
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
         argc > 2 ? float(std::atof(argv[2])) : 1.5f;
 
     Mivo::Geometry::Geometry scene(nullptr);
+
+    Mivo::Geometry::RegisterSceneParts(scene);
     scene.GetParameters().insertDiameter = 5.0f;
     scene.GetParameters().insertHeightToStopper = 14.0f;
     Implant implant(&scene);

@@ -17,6 +17,7 @@
 
 #define CONTOUR_FIXTURES_SCRIPT QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws")
 #include "contours/jawclipfixture.h"
+#include "scene/registersceneparts.h"
 
 using namespace ContourTest;
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
 
     // Baseline: the importer reading the jaw's STL file into an object.
     Geometry importScene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(importScene);
     QElapsedTimer timer;
     timer.start();
     Mivo::Geometry::Importers::MeshImportSettings settings;

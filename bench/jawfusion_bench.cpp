@@ -10,6 +10,7 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "mainwindow/jawfusion.h"
+#include "scene/registersceneparts.h"
 
 #include <CGAL/Polygon_mesh_processing/corefinement.h>
 #include <CGAL/Polygon_mesh_processing/measure.h>
@@ -48,6 +49,8 @@ int main(int argc, char** argv)
             rounds = std::max(1, std::atoi(argv[++i]));
 
     Mivo::Geometry::Geometry scene(nullptr);
+
+    Mivo::Geometry::RegisterSceneParts(scene);
     // The base: an arch-shaped flat ellipsoid, about 300,000 triangles.
     MakeObject(scene, Ellipsoid(0, 0, 0, 30, 25, 6, 388, 388, 0.0), 0);
     // Teeth of the upper jaw around the arch, each about 5,000 triangles, half sunk.

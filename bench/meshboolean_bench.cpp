@@ -15,6 +15,7 @@
 #include "geometry/geometryjob/geometryjobboolean.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
+#include "scene/registersceneparts.h"
 #include "utils/progress.h"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -201,6 +202,7 @@ bool RunSize(const QString& upperPath, const QString& lowerPath, int rounds, boo
     }
     std::printf("triangles %zu + %zu, %d rounds\n", upper.triangles.size(), lower.triangles.size(), rounds);
     Mivo::Geometry::Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     GeometryObject* a = MakeObject(scene, upper);
     GeometryObject* b = MakeObject(scene, lower);
 

@@ -13,6 +13,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "math/matrix.h"
+#include "scene/registersceneparts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
             return 1;
     }
     Mivo::Geometry::Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     auto* upper = new GeometryObject(&scene, false);
     auto* lower = new GeometryObject(&scene, false);
     scene.AppendGeometryObject(upper);

@@ -36,6 +36,7 @@
 #include "geometry/importers/meshimportsettings.h"
 #include "history/historymanager.h"
 #include "math/md5.h"
+#include "scene/registersceneparts.h"
 #include "studies/study.h"
 #include "studies/studyfilechunks.h"
 
@@ -149,6 +150,7 @@ int Child(const std::string& kind, const QString& path)
             return 1;
     } else {
         Geometry::Geometry scene(nullptr);
+        Mivo::Geometry::RegisterSceneParts(scene);
         cpuStart = CpuSeconds();
         timer.start();
         std::unique_ptr<GeometryObject> model(PlainImport(scene, path.toStdWString()));
@@ -178,6 +180,7 @@ int Child(const std::string& kind, const QString& path)
         study->Save();
         digest = ObjectChunkDigest(dir.filePath("new.qel"));
         Geometry::Geometry scene(nullptr);
+        Mivo::Geometry::RegisterSceneParts(scene);
         std::unique_ptr<GeometryObject> plain(PlainImport(scene, path.toStdWString()));
         model->CopyMesh(plain.get(), 0);
         study->SetSaveFile(dir.filePath("old.qel").toStdWString(), nullptr, false);

@@ -89,7 +89,7 @@ int main(int argc, char** argv)
         {
             Studies::Study study(false);
             study.fileName = path.toStdWString();
-            study.currentGeometry = std::make_shared<Geometry::Geometry>(&study);
+            study.currentGeometry = study.MakeScene();
             QElapsedTimer timer;
             timer.start();
             const bool ok = study.LoadStudyFile(false);

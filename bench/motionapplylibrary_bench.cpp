@@ -30,6 +30,7 @@
 #include "geometry/vertex.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
+#include "scene/registersceneparts.h"
 
 using Mivo::Brackets::Motion;
 using Mivo::Geometry::Geometry;
@@ -174,6 +175,7 @@ int main(int argc, char** argv)
     // The molar crown as the motion tests make it, and beside it, where the arm reaches
     // along the arch, a block of the jaw whose buccal wall the first arm angles go into.
     Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     GeometryObject* tooth = scene.AddGeometryObject(kMolarCode, L"16");
     MakeBox(*tooth, Point(21.0f, -4.5f, -7.0f), Point(29.0f, 4.5f, 2.0f), 8, 0.0f);
     GeometryObject* jaw = scene.AddGeometryObject(kMaxillaCode, L"maxilla");

@@ -14,6 +14,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
+#include "scene/registersceneparts.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -186,6 +187,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     Geometry::Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     auto* upper = new Geometry::GeometryObject(&scene, false);
     auto* lower = new Geometry::GeometryObject(&scene, false);
     auto* tooth = new Geometry::GeometryObject(&scene, false);

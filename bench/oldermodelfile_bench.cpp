@@ -3,6 +3,7 @@
 // floor any reader of the format pays.
 //   bench_older_model_file [faces] [rounds]
 #include "geometry/geometry.h"
+#include "scene/registersceneparts.h"
 #include "studies/oldermodelfilereader.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
     size_t objects = 0;
     for (int r = 0; r < rounds; ++r) {
         Geometry::Geometry scene(nullptr);
+        Mivo::Geometry::RegisterSceneParts(scene);
         Studies::OlderModelFileReader reader(scene);
         QElapsedTimer timer;
         timer.start();

@@ -13,6 +13,7 @@
 #include "history/historymanager.h"
 #include "math/matrix.h"
 #include "math/vector.h"
+#include "scene/registersceneparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     GeometryObject* upper = scene.AddGeometryObject(0x0, L"Maxilla");
     GeometryObject* lower = scene.AddGeometryObject(0x10000, L"Mandible");
     // 2 + 500 x 1000 = 500,002 vertices each.

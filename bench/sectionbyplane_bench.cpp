@@ -15,6 +15,7 @@
 #include "history/historymanager.h"
 #include "measurements/customplane.h"
 #include "measurements/measurementscenepart.h"
+#include "scene/registersceneparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     GeometryObject* upper = scene.AddGeometryObject(0x0, L"Maxilla");
     GeometryObject* lower = scene.AddGeometryObject(0x10000, L"Mandible");
     // 2 x 500 x 299 = 299,000 faces each.

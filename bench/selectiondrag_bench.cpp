@@ -9,6 +9,7 @@
 #include "history/historymanager.h"
 #include "math/matrix.h"
 #include "math/point.h"
+#include "scene/registersceneparts.h"
 
 #include <chrono>
 #include <cstdio>
@@ -26,6 +27,7 @@ using BenchBoxTeeth::Milliseconds;
 int main()
 {
     Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     int k = 0;
     GeometryObject* dragged = BenchBoxTeeth::AddSetup(scene, &k);
     scene.SelectObject(dragged->GetType());

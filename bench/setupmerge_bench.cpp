@@ -13,6 +13,7 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"
+#include "scene/registersceneparts.h"
 
 #include <CGAL/Polygon_mesh_processing/corefinement.h>
 #include <CGAL/Polygon_mesh_processing/measure.h>
@@ -56,6 +57,8 @@ int main(int argc, char** argv)
     }
 
     Mivo::Geometry::Geometry scene(nullptr);
+
+    Mivo::Geometry::RegisterSceneParts(scene);
     // Per jaw an arch-shaped flat ellipsoid of about 100,000 triangles for the base and 14
     // teeth of about 5,000 triangles around the arch, half sunk into it; the lower jaw beside
     // the upper one.

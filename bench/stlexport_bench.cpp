@@ -15,6 +15,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "scene/registersceneparts.h"
 
 using Mivo::Geometry::GeometryObject;
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Mivo::Geometry::Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     for (const int code : {0x0, 0x10000}) {
         auto* jaw = new GeometryObject(&scene, false);
         jaw->SetTypeCode(code);

@@ -16,6 +16,7 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
+#include "scene/registersceneparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -81,6 +82,7 @@ int main(int argc, char** argv)
     const uint32_t triangles = argc > 1 ? uint32_t(std::strtoul(argv[1], nullptr, 10)) : 300000u;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     GeometryObject* upper = MakeJaw(scene, 0x0001, triangles, 0.0f);
     GeometryObject* lower = MakeJaw(scene, 0x10001, triangles, -8.0f);
     Matrix move;

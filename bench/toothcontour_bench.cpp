@@ -19,6 +19,7 @@
 
 #define CONTOUR_FIXTURES_SCRIPT QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws")
 #include "contours/contourfixtures.h"
+#include "scene/registersceneparts.h"
 
 using namespace ContourTest;
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     if (!ReadStl(stl, points, faces))
         return 1;
     Geometry scene(nullptr);
+    Mivo::Geometry::RegisterSceneParts(scene);
     GeometryObject* jaw = AddMesh(scene, 0, points, faces);
     jaw->ShowConcavity(); // computed once per object, outside both timings
     const std::vector<GeometryObjectPoint> picked = PickAroundTooth11(points, faces, *jaw);

@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     for (int run = 0; run < runs; ++run) {
         Mivo::Studies::Study loaded(false);
         loaded.fileName = path.toStdWString();
-        loaded.currentGeometry = std::make_shared<Mivo::Geometry::Geometry>(&loaded);
+        loaded.currentGeometry = loaded.MakeScene();
         QElapsedTimer timer;
         timer.start();
         if (!loaded.LoadStudyFile(false) || int(loaded.layers.GetLayers().size()) != slices) {

@@ -115,9 +115,13 @@ function(velunda_test area)
     return()
   endif()
   # Programs above the core layer rebuild the program's process-wide state before each
-  # test (testmain.cpp).
-  if(NOT ARG_LIBS STREQUAL "velunda_core")
-    list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/support/freshstate.cpp)
+  # test (testmain.cpp); the scene's own program only the scene's share of it.
+  if(ARG_LIBS MATCHES "(^|;)velunda_scene(;|$)")
+    list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/support/freshstatescene.cpp
+      ${CMAKE_SOURCE_DIR}/tests/support/freshstatesceneonly.cpp)
+  elseif(NOT ARG_LIBS STREQUAL "velunda_core")
+    list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/support/freshstate.cpp
+      ${CMAKE_SOURCE_DIR}/tests/support/freshstatescene.cpp)
   endif()
   if(VELUNDA_SANITIZE)
     velunda_sanitized_sources(${area} srcs)

@@ -27,11 +27,6 @@ namespace Cephalometry {
 
 std::function<void(const QString&, const QString&)> Cephalometry::messageSink;
 
-void TracingDeleter::operator()(Cephalometry* tracing) const
-{
-    delete tracing;
-}
-
 Cephalometry::Cephalometry(Geometry::Geometry* owner) : useR(false), geometry(owner), currentPointIndex(-1) {}
 
 Cephalometry::~Cephalometry()

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "images/picturetracing.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/point.h"
@@ -36,7 +37,7 @@ class CephalometryLine;
 class CephalometryPoint;
 
 // The cephalometric analysis traced on one X-ray picture.
-class Cephalometry
+class Cephalometry : public Images::PictureTracing
 {
 public:
     explicit Cephalometry(Geometry::Geometry* owner);
@@ -44,7 +45,9 @@ public:
     // are not copied, and the display state (help line, flags, placement) starts afresh.
     Cephalometry(const Cephalometry& other);
     Cephalometry& operator=(const Cephalometry&) = delete;
-    virtual ~Cephalometry();
+    ~Cephalometry() override;
+
+    Cephalometry* GetCephalometry() override { return this; }
 
     Geometry::Geometry* GetGeometry() const { return geometry; }
     // Re-attaches the analysis to another scene.

@@ -50,7 +50,7 @@ void CephalometryScenePart::SetCompareCephalometry(Cephalometry* cephalometry)
 void CephalometryScenePart::AttachCephalometryToXRay(Cephalometry* cephalometry)
 {
     const std::vector<Images::InternalImage*> pictures =
-        Images::PictureListCreator::GetInternalImageList(scene.study, false, QString(), false);
+        Images::PictureListCreator::GetInternalImageList(scene.GetOwner(), false, QString(), false);
     const int index = scene.parameters.xRayIndex;
     if (index < 0 || static_cast<size_t>(index) >= pictures.size() || !pictures[index])
         return;

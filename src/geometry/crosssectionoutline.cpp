@@ -5,7 +5,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
-#include "geometry/scenestudyforwards.h"
+#include "geometry/sceneowner.h"
 #include "math/plane.h"
 
 namespace Mivo {
@@ -24,7 +24,7 @@ void CrossSectionOutline::CollectSegments(std::vector<Segment>& segments) const
     plane.SetPlaneFromPointAndNormal(Math::Point(0.0f, 0.0f, 0.0f), Math::Vector(1.0f, 0.0f, 0.0f));
     if (!study)
         return;
-    const Geometry* scene = ActiveSceneOf(*study);
+    const Geometry* scene = study->GetOwnerActiveScene();
     if (!scene)
         return;
     ColorRGBA color{1.0f, 1.0f, 1.0f, 1.0f};

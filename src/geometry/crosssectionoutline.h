@@ -7,10 +7,9 @@
 #include "utils/colorrgba.h"
 
 namespace Mivo {
-namespace Studies {
-class Study;
-}
 namespace Geometry {
+
+class SceneOwner;
 
 class CrossSectionOutline
 {
@@ -32,8 +31,8 @@ public:
     // The segments one drawing consists of, in drawing order.
     void CollectSegments(std::vector<Segment>& segments) const;
 
-    // The open study; null until the view is given one.
-    Studies::Study* study = nullptr;
+    // The open study, as its scenes' owner; null until the view is given one.
+    SceneOwner* study = nullptr;
 };
 
 } // namespace Geometry

@@ -8,7 +8,6 @@
 #include "geometry/gridsettings.h"
 #include "geometry/picturelistcreator.h"
 #include "geometry/sceneowner.h"
-#include "geometry/scenestudyforwards.h"
 #include "geometry/selection.h"
 #include "images/internalimage.h"
 #include "zebris/zebris.h"
@@ -54,9 +53,6 @@ Geometry::Geometry(SceneOwner* owner)
       setupTabVisible(0), xRayShown(0), notesTabVisible(0), archesTabVisible(0), cephalometryTabVisible(0),
       pickingAllowed(1), selection(nullptr), setupScene(0), comparisonScene(0)
 {
-    // The subsystems' parts first: they make their records of the scene as it is made (the
-    // arches' part its arch wires, arch curves, aligner records and Fiorelli arch).
-    RegisterSceneParts(*this);
     // unique_ptr guards keep a failed construction from leaking what was built so far.
     std::unique_ptr<GridSettings> axis(new GridSettings(this));
     std::unique_ptr<Selection> faceSelection(new Selection(this));
@@ -83,9 +79,8 @@ Geometry::Geometry(SceneOwner* owner)
 
 Geometry::~Geometry()
 {
-    // Notes still listed when the scene goes are the scene's: an undo command only owns a
-    // note while it holds it outside the map.
-    DeleteConsultationNotes(*this);
+    // Notes still listed when the scene goes are the scene's (an undo command only owns a
+    // note while it holds it outside the map): the part that keeps them deletes them here.
     Clear();
     // The parts delete the records they made, while the rest of the scene still stands.
     sceneParts.clear();
@@ -93,11 +88,8 @@ Geometry::~Geometry()
     axisRecord = nullptr;
     delete zebrisData;
     zebrisData = nullptr;
-    DeleteRusianCardData(*this);
     contourTeethOrder.clear();
     occlusionContacts.clear();
-    DeleteToothContours(jobToothContours);
-    DeleteToothContours(loadedToothContours);
     ReleaseObjectList(extraObjects);
     delete selection;
     selection = nullptr;
@@ -127,7 +119,6 @@ void Geometry::ReleaseObjectList(std::vector<GeometryObject*>& list)
 
 void Geometry::Clear()
 {
-    DeleteToothContours(toothContours);
     std::vector<uint8_t>().swap(modelBuffer1);
     std::vector<uint8_t>().swap(modelBuffer2);
     // An uncut object of a section is held by no list while its pieces are shown: put it
@@ -147,9 +138,6 @@ void Geometry::Clear()
     for (const auto& part : sceneParts)
         part->Clear();
     DeleteAll(internalImages);
-    // The study's records: region notes, attached files, note attachments and consultation
-    // notes (the scene owns those as it owns its region notes).
-    DeleteNotesAndFiles(*this);
 }
 
 void Geometry::AddScenePart(std::unique_ptr<ScenePart> part)

@@ -345,13 +345,6 @@ private:
     template <class Call> void ForEachObserver(Call call);
     static void ReleaseObjectList(std::vector<GeometryObject*>& list);
     void DrawSceneParts(ScenePass pass);
-    // The tooth contours' share of the picks, point drags and clearing above, kept with the
-    // contours (contours/toothcontourscene.cpp): tool mode 23's point, the press on a contour
-    // point (the last of PickEditPoint's tries) and its drag while the set-up panel is open.
-    bool AddToothContourPoint(const Math::GeometryObjectPoint& point);
-    bool PickToothContourPoint(float x, float y, const Math::Matrix& view, bool begin);
-    void MoveToothContourPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType);
-    static void DeleteToothContours(std::map<int32_t, Contours::ToothContour*>& contours);
 
     std::vector<std::unique_ptr<ScenePart>> sceneParts;
 };

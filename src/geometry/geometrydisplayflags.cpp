@@ -264,9 +264,9 @@ void SceneSettersMembers::SetXRayIndex(int index, bool undoable, bool texturesCh
         own = set ? nullptr : new (std::nothrow) History::HistorySet();
         // The tracing of the picture shown so far redraws with it.
         const int current = Self().parameters.xRayIndex;
-        if (Self().study && current >= 0) {
+        if (Self().owner && current >= 0) {
             const std::vector<Images::InternalImage*> pictures =
-                Images::PictureListCreator::GetInternalImageList(Self().study, false, QString(), false);
+                Images::PictureListCreator::GetInternalImageList(Self().owner, false, QString(), false);
             if (static_cast<size_t>(current) < pictures.size() && pictures[current])
                 NotifyXRayPictureLeft(Self(), pictures[current]);
         }

@@ -17,7 +17,7 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
-#include "geometry/scenestudyforwards.h"
+#include "geometry/sceneowner.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"
@@ -255,24 +255,7 @@ bool DragToothObject(Geometry& g, const Math::Matrix& view, const Math::Point& p
     return shown;
 }
 
-// ---------------------------------------------------------------- the hooks' work
-
-// A move of a region note's stroke paints the note's region around the re-picked point.
-// The press that began the stroke opened the note's brush, whose set collects every face
-// the stroke marks and becomes one undo step at the release; the pending set of the point
-// edit therefore stays empty and is dropped then.
-bool DragHookPaintNoteStroke(Geometry& scene, uint8_t, const Math::GeometryObjectPoint& point, HistorySet*)
-{
-    return scene.PaintRegionNote(point);
-}
-
 } // namespace
-
-void SceneDragHooks::Install()
-{
-    addNoteStrokePoint = DragHookPaintNoteStroke;
-    InstallScenePartDragHooks();
-}
 
 // ---------------------------------------------------------------- press
 
@@ -299,9 +282,6 @@ void ScenePickingMembers::DragAppliance(const Math::Matrix& view, const Math::Po
     }
     case 2:
         DragArticulatorPoint(Self(), difference, recordFirst);
-        break;
-    case 3:
-        MoveRegionNote(Self(), s.dragIndex, previous, current, recordFirst);
         break;
     case 8: {
         Math::Point point;

@@ -14,7 +14,7 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/jawdrawmatrix.h"
-#include "geometry/scenestudyforwards.h"
+#include "geometry/sceneowner.h"
 #include "geometry/stereocolortable.h"
 #include "math/boundbox.h"
 #include "math/plane.h"
@@ -365,7 +365,7 @@ void SceneDrawingMembers::SetUpperLowerVisible(bool upper, bool lower)
 bool SceneDrawingMembers::IsSelectionMoveable() const
 {
     // The first model set holds the models as taken; only the later sets move.
-    if (Self().study && ActiveSceneIndexOf(*Self().study) == 0)
+    if (Self().owner && Self().owner->GetOwnerActiveSceneIndex() == 0)
         return false;
     const bool setupShown = Self().initialNamedMatrix != 1000 || Self().finalNamedMatrix != 1000;
     if (Self().parameters.selectionIsObject) {

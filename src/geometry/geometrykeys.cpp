@@ -89,50 +89,9 @@ void ScenePickingMembers::OnKeyRight()
 
 void ScenePickingMembers::OnKeyTab()
 {
-    if (OfferKeyToParts(SceneKey::Tab))
-        return;
-    // Work mode 2's Tab (the next tooth measurement of the analysis) is the measurements' part's.
-    switch (Self().mode) {
-    case 3:
-        break;
-    default:
-        return;
-    }
-
-    const int stage = Self().parameters.segmentationStage;
-    if (stage != 0 && stage != 2 && stage != 3 && stage != 4)
-        return;
-    History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    if (Self().contourTeethOrder.empty())
-        Self().PrepareContourTeethOrder();
-    const std::vector<int32_t>& order = Self().contourTeethOrder;
-    if (!order.empty()) {
-        int32_t next = 0;
-        // The current contour tooth is the one the contour panel last focused.
-        if (stage == 0 || stage == 2) {
-            if (!NextInTabOrder(order, Self().focusedTooth, &next)) {
-                next = order.front();
-                Self().SetToothContourMode(next, set);
-            } else {
-                Self().SetToothContourMode(next, set);
-                Self().SetActiveTooth(next, set);
-            }
-            Self().focusedTooth = next;
-        } else if (NextInTabOrder(order, Self().parameters.activeTooth, &next)) {
-            // Editing the contours: the tooth left behind stays the contour tooth.
-            const int32_t previous = Self().parameters.activeTooth;
-            Self().SetActiveTooth(next, set);
-            Self().focusedTooth = previous;
-        }
-    }
-    if (set) {
-        if (set->IsEmpty())
-            delete set;
-        else
-            History::HistoryManager::Instance().AddSet(set);
-    }
-    Self().NotifyActionsChanged();
-    Self().NotifyViewsChanged();
+    // Work mode 2's Tab (the next tooth measurement of the analysis) is the measurements'
+    // part's, work mode 3's (the next contour tooth) the contours' part's.
+    OfferKeyToParts(SceneKey::Tab);
 }
 
 } // namespace Geometry

@@ -6,7 +6,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
-#include "geometry/scenestudyforwards.h"
+#include "geometry/scenepart.h"
 #include "geometry/stereocolortable.h"
 #include "geometry/vertexbuffer.h"
 #include "utils/parallelparts.h"
@@ -102,7 +102,10 @@ void GeometryObject::FillVertexBuffer(bool vertexColors, bool markerColors)
     const auto shownNote = [&](const Face& face) -> const ColorRGBA* {
         if (!markerColors || !(face.flags & MarkedFaceFlag) || !owner)
             return nullptr;
-        return ShownRegionNoteColour(*owner, face.flags2);
+        for (const auto& part : owner->GetSceneParts())
+            if (const ColorRGBA* colour = part->GetMarkedFaceColour(face.flags2))
+                return colour;
+        return nullptr;
     };
     // Every triangle shows the base colour unless a colour map is on, a face is selected
     // or a face carries a shown region note: then the colours go into their own array.

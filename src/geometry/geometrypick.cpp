@@ -448,10 +448,7 @@ bool ScenePickingMembers::IsCurrentModeComplete() const
     case 31:
         return true;
     case 19:
-    case 23:
         return Self().setupTabVisible != 0;
-    case 21:
-        return Self().notesTabVisible != 0;
     case 26:
         // The drill-guide plane points; the outline points go through the additional
         // surface once the plane is there.
@@ -686,10 +683,6 @@ bool ScenePickingMembers::AddGeometryObjectPoint(const Math::GeometryObjectPoint
         // The split tool: the clicked shell becomes an object of its own.
         Self().SplitObject(point);
         return true;
-    case 21:
-        return Self().PaintRegionNote(point);
-    case 23:
-        return Self().AddToothContourPoint(point);
     case 26:
         return AddDrillGuidePlanePoint(Self(), point);
     case 27:

@@ -18,7 +18,7 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
-#include "geometry/scenestudyforwards.h"
+#include "geometry/sceneowner.h"
 #include "history/historymanager.h"
 #include "math/plane.h"
 #include "math/point.h"
@@ -177,11 +177,11 @@ bool ScenePickingMembers::PickHandle(float x, float y, const Math::Matrix& view,
                 return found(2, i, arm);
         }
     }
-    // 3. Region notes, the last drawn (topmost) first.
-    if (Self().notesTabVisible) {
-        const int position = FindRegionNoteAt(Self(), x, y, width, height);
-        if (position >= 0)
-            return found(3, position, 0);
+    // 3. The parts' handles drawn as boxes: the region notes, the last drawn (topmost) first.
+    for (const auto& part : Self().sceneParts) {
+        SceneHandleHit hit;
+        if (part->PickBoxHandle(x, y, width, height, &hit))
+            return found(hit.kind, hit.index, hit.axis);
     }
     // 4-11. The handles of the parts' items, each part in turn: the control points of the arch
     // curves and the points of the arch wires, then the ends of the contour tooth's axis
@@ -296,15 +296,15 @@ bool ScenePickingMembers::PickEditPoint(float x, float y, const Math::Matrix& vi
             return record(9, 0, 0, int(i));
         }
     }
-    // 2-7. The points of the scene parts' items (measurements, planes, analyses, guide
-    // lines, macro steps), in the order the parts were added.
+    // 2-8. The points of the scene parts' items (measurements, planes, analyses, guide
+    // lines, macro steps, and last the tooth contours' points while the teeth are not cut
+    // yet), in the order the parts were added.
     for (const auto& part : Self().sceneParts) {
         SceneElementGrab grab;
         if (part->PickEditPoint(x, y, view, begin, &grab))
             return record(grab.kind, grab.listIndex, grab.mapKey, grab.pointIndex);
     }
-    // 8. The points of the tooth contours, while the teeth are not cut yet.
-    return Self().PickToothContourPoint(x, y, view, begin);
+    return false;
 }
 
 bool ScenePickingMembers::PickOrientationPoint(float x, float y, const Math::Matrix& view, int firstType,

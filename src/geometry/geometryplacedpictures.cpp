@@ -13,7 +13,7 @@
 namespace Mivo {
 namespace Geometry {
 
-void DrawPlacedPictures(Geometry& scene, Studies::Study* picturesStudy)
+void DrawPlacedPictures(Geometry& scene, SceneOwner* picturesStudy)
 {
     if (!scene.placedPicturesShown || !picturesStudy)
         return;

@@ -181,10 +181,10 @@ void ScenePickingMembers::MoveGeometryObjectPoint(float x, float y, const Math::
                 break;
         return;
     }
-    if (Self().setupTabVisible) {
-        Self().MoveToothContourPoint(x, y, view, firstType, lastType);
-        return;
-    }
+    // A held point of a part that follows the pointer on the meshes (a tooth contour's).
+    for (const auto& part : Self().sceneParts)
+        if (part->DragPointOnMeshes(x, y, view, firstType, lastType))
+            return;
     if (Self().notesTabVisible && Self().parameters.toolMode == 21) {
         if (!repick() || !SceneDragHooks::addNoteStrokePoint)
             return;

@@ -16,7 +16,7 @@
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometrygroup.h"
 #include "geometry/historycommandgeometryobject.h"
-#include "geometry/scenestudyforwards.h"
+#include "geometry/sceneowner.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "history/removalquestion.h"
@@ -186,7 +186,7 @@ void ScenePlacementMembers::RemoveSelectionGroups()
         Self().DissolveGroup(group, true);
 }
 
-void ScenePlacementMembers::RemoveInternalImage(int index, Studies::Study* owner)
+void ScenePlacementMembers::RemoveInternalImage(int index, SceneOwner* owner)
 {
     if (index < 0 || static_cast<size_t>(index) >= Self().internalImages.size() ||
         !Self().internalImages[size_t(index)])
@@ -194,7 +194,7 @@ void ScenePlacementMembers::RemoveInternalImage(int index, Studies::Study* owner
     Images::InternalImage* picture = Self().internalImages[size_t(index)];
     HistorySet* set = new (std::nothrow) HistorySet();
     if (owner)
-        RemovePictureFromStudyLayout(*owner, picture->number, set);
+        owner->RemovePictureFromLayout(picture->number, set);
     if (set) {
         set->Add(new (std::nothrow)
                      History::Images::HistoryCommandInternalImage(set, 1, &Self(), picture, index));

@@ -44,7 +44,7 @@ Math::Vector Between(const Math::Point& from, const Math::Point& to)
 }
 
 // The scene's picture list of the current model set (empty without a study).
-std::vector<Images::InternalImage*> ScenePictures(const Studies::Study* study)
+std::vector<Images::InternalImage*> ScenePictures(const SceneOwner* study)
 {
     if (!study)
         return {};
@@ -269,7 +269,7 @@ void SceneDrawingMembers::OGLRenderAnalysis()
 
 // ------------------------------------------------------------------ pictures
 
-void SceneDrawingMembers::OGLRenderCephalometry(Studies::Study* picturesStudy, bool a, bool b)
+void SceneDrawingMembers::OGLRenderCephalometry(SceneOwner* picturesStudy, bool a, bool b)
 {
     if (Self().cephalometryTabVisible) {
         const std::vector<Images::InternalImage*> pictures = ScenePictures(picturesStudy);
@@ -296,7 +296,7 @@ void SceneDrawingMembers::OGLRenderScenePictures()
         return;
     if (Self().parameters.planePoints.size() > 2)
         return;
-    const std::vector<Images::InternalImage*> pictures = ScenePictures(Self().study);
+    const std::vector<Images::InternalImage*> pictures = ScenePictures(Self().owner);
     if (pictures.empty())
         return;
     SceneSubDrawState& s = subDrawState;
@@ -354,7 +354,7 @@ void SceneDrawingMembers::OGLRenderSetupPicture()
 {
     if (!Self().contourTabVisible)
         return;
-    const std::vector<Images::InternalImage*> pictures = ScenePictures(Self().study);
+    const std::vector<Images::InternalImage*> pictures = ScenePictures(Self().owner);
     if (pictures.empty())
         return;
     SceneSubDrawState& s = subDrawState;

@@ -1,7 +1,7 @@
 #include "geometry/picturelistcreator.h"
 
 #include "geometry/geometry.h"
-#include "geometry/scenestudyforwards.h"
+#include "geometry/sceneowner.h"
 #include "images/internalimage.h"
 
 #include "utils/log.h"
@@ -32,7 +32,7 @@ void AppendPictures(const Geometry::Geometry& geometry, int32_t geometryIndex, c
 
 } // namespace
 
-std::vector<InternalImage*> PictureListCreator::GetInternalImageList(const Studies::Study* study,
+std::vector<InternalImage*> PictureListCreator::GetInternalImageList(const Geometry::SceneOwner* study,
                                                                      bool currentOnly, const QString& filter,
                                                                      bool addMain)
 {
@@ -40,7 +40,7 @@ std::vector<InternalImage*> PictureListCreator::GetInternalImageList(const Studi
     if (!study)
         return list;
     if (currentOnly) {
-        const Geometry::Geometry* active = Geometry::ActiveSceneOf(*study);
+        const Geometry::Geometry* active = study->GetOwnerActiveScene();
         if (!active)
             return list;
         for (InternalImage* picture : active->internalImages) {
@@ -48,19 +48,19 @@ std::vector<InternalImage*> PictureListCreator::GetInternalImageList(const Studi
                 continue;
             if (filter.isEmpty() ||
                 QString::fromStdWString(picture->GetName()).contains(filter, Qt::CaseSensitive)) {
-                picture->geometryIndex = Geometry::ActiveSceneIndexOf(*study);
+                picture->geometryIndex = study->GetOwnerActiveSceneIndex();
                 list.push_back(picture);
             }
         }
         return list;
     }
-    const int count = Geometry::SceneCountOf(*study);
+    const int count = study->GetOwnerSceneCount();
     for (int i = 0; i < count; ++i) {
-        if (const Geometry::Geometry* geometry = Geometry::SceneOf(*study, i))
+        if (const Geometry::Geometry* geometry = study->GetOwnerScene(i))
             AppendPictures(*geometry, i, filter, list);
     }
     if (addMain) {
-        if (const Geometry::Geometry* loading = Geometry::LoadingSceneOf(*study))
+        if (const Geometry::Geometry* loading = study->GetOwnerLoadingScene())
             AppendPictures(*loading, count, filter, list);
     }
     return list;

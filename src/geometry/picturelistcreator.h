@@ -5,8 +5,8 @@
 #include <vector>
 
 namespace Mivo {
-namespace Studies {
-class Study;
+namespace Geometry {
+class SceneOwner;
 }
 
 namespace Images {
@@ -23,8 +23,9 @@ public:
     // case significant. Otherwise every model set's pictures, whose names contain filter
     // ignoring case; with addMain also the pictures of the model set being loaded, stamped
     // with the model-set count as their index.
-    static std::vector<InternalImage*> GetInternalImageList(const Studies::Study* study, bool currentOnly,
-                                                            const QString& filter, bool addMain);
+    static std::vector<InternalImage*> GetInternalImageList(const Geometry::SceneOwner* study,
+                                                            bool currentOnly, const QString& filter,
+                                                            bool addMain);
 };
 
 } // namespace Images

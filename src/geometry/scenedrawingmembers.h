@@ -34,11 +34,10 @@ public:
     void OGLRenderToothContours();
     void OGLRenderMeasurements();
     void OGLRenderAnalysis();
-    void OGLRenderCephalometry(Studies::Study* study, bool a, bool b);
+    void OGLRenderCephalometry(SceneOwner* study, bool a, bool b);
     void OGLRenderScenePictures();
     void OGLRenderSetupPicture();
     void OGLRenderTransformManipulator(bool a, bool b);
-    void OGLRenderRegionNotes(int width, int height);
     // Overlays and labels (geometryoverlays.cpp). A label's text goes to the views through
     // the text notification; mode 1 places it below a marker.
     void OGLRenderLabel(const Math::Point* p, const wchar_t* text, int colour, int mode, float scale);

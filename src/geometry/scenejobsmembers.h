@@ -25,7 +25,6 @@ public:
     bool HasLowerTeethMovementInStep(const int& step) const;
     void NextSetupStep();
     void ExportBracketsXml(const std::wstring& fileName);
-    void RemoveConsultationNote(uint8_t id, Studies::CustomViewLayout& layout);
     void NudgeLowerJaw();
     // --- end of attachments and scene commands ---
 

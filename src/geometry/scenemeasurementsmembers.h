@@ -21,16 +21,6 @@ public:
     bool AddOrientationPoint(const Math::GeometryObjectPoint& point);
     // Articulator tool (modes 3 and 4, scene coordinates): right, then left condyle point.
     bool AddCondylePoint(const Math::Point& point);
-    // A new region or consultation note (tool mode 21 paints with it); its id, 255 when
-    // every id is taken.
-    unsigned char AddNote(const std::wstring& text, int year, int month, int day, bool colourGiven, float red,
-                          float green, float blue, float alpha);
-    unsigned char AddConsultationNote(const std::wstring& text, int year, int month, int day,
-                                      bool colourGiven, float red, float green, float blue, float alpha);
-    void SelectRegionNoteForPainting(unsigned char id);
-    // Marks the faces near the pick with the current note id; one drag is one undo step,
-    // committed by FinishGeometryObjectPointPicking.
-    bool PaintRegionNote(const Math::GeometryObjectPoint& point);
     // Appends a picture of the study (recorded into set, else its own undo step).
     void AddInternalImage(Images::InternalImage* image, History::HistorySet* set, bool notifyPictures);
     // Cones on the cut teeth by the contour job; on failure the job's errors and teeth

@@ -63,11 +63,10 @@ struct SceneMouseState
 // (Install), tests may put their own in place.
 struct SceneDragHooks
 {
-    // Sets every hook but setElementPoint to the work of its subsystem: a region note's
-    // stroke paints the note's region, an implant drag moves or turns the implant, a drag
-    // of the tracing moves a contour point or a help-line end. setElementPoint stays
-    // unset: without it the scene sets the element's point itself.
-    static void Install();
+    // The program sets them once at its start (studies/notescenepart.h): a region note's
+    // stroke paints the note's region, an implant drag moves or turns the implant, a drag of
+    // the tracing moves a contour point or a help-line end. setElementPoint stays unset:
+    // without it the scene sets the element's point itself.
 
     // Sets point pointIndex of the element (kind, list index, map key) to point; true
     // when the owner took it. Measurements, planes, tooth measurements and analyses.

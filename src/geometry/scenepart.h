@@ -34,6 +34,7 @@ namespace Geometry {
 
 class Geometry;
 class GeometryObject;
+struct ColorRGBA;
 struct CustomPlaneRecord;
 
 // What a part's scan bodies are handed to: each body's mesh and its placement.
@@ -117,6 +118,10 @@ public:
     // Puts the grabbed point at point without an undo step (the press recorded it); false
     // when the element or point no longer exists.
     virtual bool SetElementPoint(const SceneElementGrab&, const Math::GeometryObjectPoint&) { return false; }
+    // A drag of a point that the part's press took and that follows the pointer on the meshes
+    // of the type range (x, y in device units, view the view's full matrix), asked after the
+    // scene's own point drags: true when the part takes the drag now.
+    virtual bool DragPointOnMeshes(float, float, const Math::Matrix&, int, int) { return false; }
     // How many elements of drag kind the part's list holds (0 for another part's kind).
     virtual int CountElements(int) const { return 0; }
 
@@ -153,6 +158,10 @@ public:
     // device point (x, y) of the view whose full matrix is view, into hit.
     virtual bool HasHandles() const { return false; }
     virtual bool PickHandle(float, float, const Math::Matrix&, SceneHandleHit*) { return false; }
+    // The handles of the part's items drawn as boxes in the view's pixels (the region notes'),
+    // tried before the other handles: the one under the device point (x, y) of a view of
+    // width x height, into hit.
+    virtual bool PickBoxHandle(float, float, int, int, SceneHandleHit*) { return false; }
     // One move of the drag of the scene's mouse state (its kind, index and axis) when its kind
     // is one of the part's: the device points previous and current of the view, difference
     // the move in scene units, first the drag's first move. repaint: whether the scene
@@ -245,6 +254,10 @@ public:
     virtual bool ConfirmSetupChange() { return true; }
     virtual bool ConfirmAttachmentChange() { return true; }
 
+    // The colour the part gives the faces that its item id marks (a region note's), null when
+    // the item is hidden or not the part's.
+    virtual const ColorRGBA* GetMarkedFaceColour(uint8_t) const { return nullptr; }
+
     // The scene releases its contents: the part deletes the items of the scene it owns.
     virtual void Clear() {}
 
@@ -278,15 +291,6 @@ void ConfirmAttachmentChange(Geometry& scene);
 // Tells every part of the scene that picture stops being its X-ray picture.
 void NotifyXRayPictureLeft(Geometry& scene, Images::InternalImage* picture);
 
-// Adds the subsystems' parts to a new scene. Declared here, defined by the program's
-// registration unit outside this folder (which knows the subsystems); every scene calls it
-// from its constructor, so tests and tools get the same parts as the program.
-void RegisterSceneParts(Geometry& scene);
-
-// Puts the parts' work into the scene's drag hooks (scenemousestate.h) that move their
-// items; called by SceneDragHooks::Install and defined beside RegisterSceneParts.
-void InstallScenePartDragHooks();
-
 // The part of kind Part among the scene's registered parts; null for a scene made without it.
 // The scene is a template argument so that this header needs no more than its declaration.
 template <class Part, class Scene> Part* FindScenePart(Scene& scene)
@@ -297,8 +301,8 @@ template <class Part, class Scene> Part* FindScenePart(Scene& scene)
     return nullptr;
 }
 
-// The same for a part that RegisterSceneParts gives every scene of the program: a scene
-// without it is a fault of the program, which stops with the text given.
+// The same for a part that every scene of the program is given (scene/registersceneparts.h):
+// a scene without it is a fault of the program, which stops with the text given.
 template <class Part, class Scene> Part& RequireScenePart(Scene& scene, const char* fault)
 {
     Part* part = FindScenePart<Part>(scene);

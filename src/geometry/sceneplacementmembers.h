@@ -140,8 +140,7 @@ public:
     void RemoveSelectedGeometryGroup();
     // Dissolves the temporary selection group (undoable).
     void RemoveSelectionGroups();
-    void RemoveInternalImage(int index, Studies::Study* study);
-    void RemoveRegionNote(uint8_t id, Studies::Study* study);
+    void RemoveInternalImage(int index, SceneOwner* study);
     // Empties the active tooth's contour, one undo step (contours/toothcontourscene.cpp).
     void RemoveToothContour();
     GeometryObject* FindFirstObjectOfType(int code) const;

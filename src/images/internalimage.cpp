@@ -398,18 +398,18 @@ void InternalImage::SetFloatingWindow(QObject* window, QObject* viewer)
     floatingViewer = viewer;
 }
 
-void InternalImage::SetCephalometry(Cephalometry::Cephalometry* value)
+void InternalImage::SetCephalometry(PictureTracing* value)
 {
     if (value == cephalometry.get())
         return;
     cephalometry.reset(value);
 }
 
-Cephalometry::Cephalometry* InternalImage::ExchangeCephalometry(Cephalometry::Cephalometry* value)
+Cephalometry::Cephalometry* InternalImage::ExchangeCephalometry(PictureTracing* value)
 {
-    Cephalometry::Cephalometry* previous = cephalometry.release();
+    PictureTracing* previous = cephalometry.release();
     cephalometry.reset(value);
-    return previous;
+    return previous ? previous->GetCephalometry() : nullptr;
 }
 
 void InternalImage::DropCachedImages()

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QSize>
 
+#include "images/picturetracing.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,12 +18,6 @@ class QObject;
 namespace Mivo {
 namespace Cephalometry {
 class Cephalometry;
-// Deletes a picture's tracing. Defined with the tracing: a picture owns its tracing but needs
-// nothing else of it, so this folder knows the tracing by name only.
-struct TracingDeleter
-{
-    void operator()(Cephalometry* tracing) const;
-};
 } // namespace Cephalometry
 namespace History {
 class HistorySet;
@@ -113,12 +109,15 @@ public:
     void NotifyChanged();
     void NotifyPicturesChanged();
 
-    Cephalometry::Cephalometry* GetCephalometry() const { return cephalometry.get(); }
+    Cephalometry::Cephalometry* GetCephalometry() const
+    {
+        return cephalometry ? cephalometry->GetCephalometry() : nullptr;
+    }
     // Takes ownership; any previous analysis is deleted.
-    void SetCephalometry(Cephalometry::Cephalometry* value);
+    void SetCephalometry(PictureTracing* value);
     // Puts value in place and hands back the previous tracing without destroying it (the
     // undo record of a replaced tracing keeps it).
-    Cephalometry::Cephalometry* ExchangeCephalometry(Cephalometry::Cephalometry* value);
+    Cephalometry::Cephalometry* ExchangeCephalometry(PictureTracing* value);
 
     int32_t GetId() const { return id; }
     const std::wstring& GetName() const { return name; }
@@ -160,7 +159,7 @@ private:
     std::vector<uint8_t> buffer;
     std::unique_ptr<QImage> image;
     std::unique_ptr<QImage> smallImage;
-    std::unique_ptr<Cephalometry::Cephalometry, Cephalometry::TracingDeleter> cephalometry;
+    std::unique_ptr<PictureTracing> cephalometry;
     std::vector<InternalImageObserver*> observers;
     QPointer<QObject> floatingWindow;
     QPointer<QObject> floatingViewer;

@@ -30,6 +30,7 @@
 #include "mainwindow/mainwindowthreadprogressjob.h"
 #include "mainwindow/mainwindowthreadsavestudy.h"
 #include "mainwindow/startuputils.h"
+#include "studies/notescenepart.h"
 #include "studies/study.h"
 
 #include <QFileDialog>
@@ -147,7 +148,7 @@ MainWindow::MainWindow()
     Settings().CreateWorkingFolders();
     RegisterMeasurementsXmlExport();
     // What the views' drags do to region notes, implants and the tracing.
-    Mivo::Geometry::SceneDragHooks::Install();
+    Mivo::Studies::InstallSceneDragHooks();
 
     // The window starts without a study.
     DeleteAndNull(study);

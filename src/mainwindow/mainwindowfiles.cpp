@@ -311,7 +311,7 @@ void MainWindow::NewModelFileActionTrigered()
     Study* created = new (std::nothrow) Study(false);
     if (!created)
         return;
-    auto scene = std::make_shared<Mivo::Geometry::Geometry>(created);
+    auto scene = created->MakeScene();
     scene->GetParameters().name = tr("New model").toStdWString();
     scene->AddObserver(created);
     created->AddGeometry(scene);

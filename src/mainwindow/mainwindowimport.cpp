@@ -213,7 +213,7 @@ void MainWindow::ImportChainStep3(ImportChain chain)
             ShowCriticalMessage(tr("Memory error"), tr("Error during memory allocation"));
             return;
         }
-        auto scene = std::make_shared<Mivo::Geometry::Geometry>(created);
+        auto scene = created->MakeScene();
         scene->GetParameters().name = tr("New model").toStdWString();
         scene->AddObserver(created);
         created->AddGeometry(scene);

@@ -3,11 +3,13 @@
 #include "arches/archscenepart.h"
 #include "brackets/bracketscenepart.h"
 #include "cephalometry/cephalometryscenepart.h"
+#include "contours/contourscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/scenemousestate.h"
 #include "geometry/scenepart.h"
 #include "implants/implantscenepart.h"
 #include "measurements/measurementscenepart.h"
+#include "scene/registersceneparts.h"
 
 #include <memory>
 
@@ -23,6 +25,8 @@ void RegisterSceneParts(Geometry& scene)
     // handles.
     scene.AddScenePart(std::make_unique<Arches::ArchScenePart>(scene));
     scene.AddScenePart(std::make_unique<Brackets::BracketScenePart>(scene));
+    // The contours last: a press tries their points after every other part's edit points.
+    scene.AddScenePart(std::make_unique<Contours::ContourScenePart>(scene));
 }
 
 void InstallScenePartDragHooks()

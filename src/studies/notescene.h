@@ -2,8 +2,8 @@
 
 // The scene's region and consultation notes and the other records of a study that the scene
 // holds (attached files, the medical card): how notes are made, painted, drawn, picked,
-// moved and removed, and how the records go with the scene. The scene's names for these
-// (geometry.h) hand their calls here (studies/studysceneforwards.cpp).
+// moved and removed, and how the records go with the scene. The panels call these; the scene
+// reaches them through the study's records' part (studies/notescenepart.h).
 
 #include <cstdint>
 #include <string>

@@ -9,7 +9,10 @@
 #include "interview/doctorinterview.h"
 #include "interview/interview.h"
 #include "interview/treatmentschedule.h"
+#include "scene/registersceneparts.h"
 #include "studies/caseinformation.h"
+#include "studies/notescene.h"
+#include "studies/notescenepart.h"
 #include "studies/personalinformation.h"
 #include "studies/studyobserver.h"
 #include "utils/log.h"
@@ -99,9 +102,29 @@ void Study::AddGeometry(const std::shared_ptr<Geometry::Geometry>& geometry)
         currentGeometry = geometry;
 }
 
+void Study::GiveSceneParts(Geometry::Geometry& scene)
+{
+    // The notes' part first: a press tries the region notes' boxes before the other parts'
+    // handles.
+    scene.AddScenePart(std::make_unique<NoteScenePart>(scene));
+    Geometry::RegisterSceneParts(scene);
+}
+
+std::shared_ptr<Geometry::Geometry> Study::MakeScene()
+{
+    auto scene = std::make_shared<Geometry::Geometry>(this);
+    GiveSceneParts(*scene);
+    return scene;
+}
+
+void Study::RemovePictureFromLayout(int32_t number, History::HistorySet* set)
+{
+    Studies::RemovePictureFromLayout(*this, number, set);
+}
+
 std::shared_ptr<Geometry::Geometry> Study::CreateGeometry()
 {
-    std::shared_ptr<Geometry::Geometry> geometry = std::make_shared<Geometry::Geometry>(this);
+    std::shared_ptr<Geometry::Geometry> geometry = MakeScene();
     geometry->AddObserver(this);
     geometries.push_back(geometry);
     return geometry;

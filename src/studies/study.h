@@ -80,6 +80,13 @@ public:
     void AddGeometry(const std::shared_ptr<Geometry::Geometry>& geometry);
     // Creates an empty model set of this study (registered as its observer) and appends it.
     std::shared_ptr<Geometry::Geometry> CreateGeometry();
+    // A new empty scene held by this study, with the subsystems' parts, not yet one of its
+    // model sets (nor observed by it). Every scene of a study is made here or given the parts
+    // as here.
+    std::shared_ptr<Geometry::Geometry> MakeScene();
+    // Gives a scene just made the parts a study's scene has: the study's records' part (the
+    // notes and the other records of the study the scene holds) and the subsystems' parts.
+    static void GiveSceneParts(Geometry::Geometry& scene);
     // Removes one model set; the active index keeps naming the same set when it can. When
     // one set remains it becomes the "ORIGINAL" with a new set-up copy behind it.
     void RemoveModelSet(int index);
@@ -232,6 +239,12 @@ public:
     Study* GetOwnerStudy() override { return this; }
     bool IsAttachmentWarningOn() const override { return showAttachmentWarning != 0; }
     void TurnAttachmentWarningOff() override { showAttachmentWarning = 0; }
+    Geometry::Geometry* GetOwnerScene(int index) const override { return GetGeometry(index); }
+    Geometry::Geometry* GetOwnerActiveScene() const override { return GetActiveGeometry(); }
+    int32_t GetOwnerActiveSceneIndex() const override { return GetActiveGeometryIndex(); }
+    int GetOwnerSceneCount() const override { return GetGeometryCount(); }
+    Geometry::Geometry* GetOwnerLoadingScene() const override { return GetCurrentGeometry(); }
+    void RemovePictureFromLayout(int32_t number, History::HistorySet* set) override;
 
     Study(const Study&) = delete;
     Study& operator=(const Study&) = delete;

@@ -1211,7 +1211,7 @@ bool Study::LoadChunkFC_NEXTGEOMETRY(std::istream& stream, uint32_t /*length*/, 
     currentCephalometry = -1;
     if (dropPicturesAndNotes && currentGeometry)
         DropPicturesAndNotes(*currentGeometry);
-    std::shared_ptr<Geometry::Geometry> geometry = std::make_shared<Geometry::Geometry>(this);
+    std::shared_ptr<Geometry::Geometry> geometry = MakeScene();
     currentGeometry = geometry;
     geometry->AddObserver(this);
     geometry->SetProgress(progress);

@@ -201,6 +201,7 @@ bool Study::LoadOlderModelFile(bool dropPicturesAndNotes)
     std::shared_ptr<Geometry::Geometry> scene(new (std::nothrow) Geometry::Geometry(this));
     if (!scene)
         return false;
+    GiveSceneParts(*scene);
     scene->SetProgress(progress);
     OlderModelFileReader reader(*scene);
     if (!reader.Load(requestPath, progress, dropPicturesAndNotes))
@@ -240,7 +241,7 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         }
     };
     const auto newCurrentGeometry = [this]() {
-        std::shared_ptr<Geometry::Geometry> geometry = std::make_shared<Geometry::Geometry>(this);
+        std::shared_ptr<Geometry::Geometry> geometry = MakeScene();
         geometry->AddObserver(this);
         geometry->SetProgress(progress);
         currentGeometry = geometry;
@@ -330,6 +331,7 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
             Utils::Log("Study::ReplaceMIVOFile memory error");
             return false;
         }
+        GiveSceneParts(*temporary);
         OlderModelFileReader reader(*temporary);
         if (!reader.Load(requestPath, progress, false))
             return false;

@@ -293,7 +293,7 @@ void Study::RemoveModelSet(int index)
 
 std::shared_ptr<Geometry::Geometry> Study::CreateSetupGeometry()
 {
-    std::shared_ptr<Geometry::Geometry> scene = std::make_shared<Geometry::Geometry>(this);
+    std::shared_ptr<Geometry::Geometry> scene = MakeScene();
     scene->SetProgress(progress);
     scene->AddObserver(this);
     Geometry::Geometry* first = geometries.empty() ? nullptr : geometries[0].get();
@@ -374,7 +374,7 @@ std::shared_ptr<Geometry::Geometry> Study::CreateSetupGeometry()
 
 bool Study::CreateComparisonStudy(Study& first, Study& second)
 {
-    std::shared_ptr<Geometry::Geometry> scene = std::make_shared<Geometry::Geometry>(this);
+    std::shared_ptr<Geometry::Geometry> scene = MakeScene();
     if (!BuildComparedJaws(*scene, first.GetActiveGeometry(), second.GetActiveGeometry()))
         return false; // the partly built scene goes with its holder
     FinishComparedScene(*scene);
@@ -387,7 +387,7 @@ bool Study::CreateComparisonStudy(Study& first, Study& second)
 
 bool Study::CreateSuperimposition(Geometry::Geometry* first, Geometry::Geometry* second)
 {
-    currentGeometry = std::make_shared<Geometry::Geometry>(this);
+    currentGeometry = MakeScene();
     Geometry::Geometry& scene = *currentGeometry;
     scene.AddObserver(this);
     scene.SetProgress(progress);

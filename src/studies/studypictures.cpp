@@ -1,6 +1,7 @@
 // The study-level operations on pictures and notes: numbering the pictures and finding
 // them by number, the pictures generated from the volume, and the texts that the views
 // show for region notes.
+#include "studies/notescene.h"
 #include "studies/study.h"
 
 #include "cephalometry/cephalometry.h"
@@ -263,9 +264,9 @@ void Study::CopyPatientDataFrom(const Study& other, bool replacePictures)
         const RegionNote* note = entry.second;
         if (!note)
             continue;
-        const unsigned char id =
-            target->AddNote(note->text, note->year, note->month, note->day, true, note->colour.red,
-                            note->colour.green, note->colour.blue, note->colour.alpha);
+        const unsigned char id = Mivo::Studies::AddRegionNote(
+            *target, note->text, note->year, note->month, note->day, true, note->colour.red,
+            note->colour.green, note->colour.blue, note->colour.alpha);
         const auto added = target->regionNotes.find(id);
         if (added == target->regionNotes.end() || !added->second)
             continue;

@@ -15,6 +15,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/measurementscenepart.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ protected:
     }
 
     ArchTest::FakeWireCatalog catalog;
-    Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     TestSupport::RecordingGeometryObserver observer;
     Arches::ArchMaxilla* arch = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "history/historyset.h"
 #include "math/matrix.h"
 #include "measurements/measurementscenepart.h"
+#include "support/scenewithparts.h"
 #include "utils/modifierkeysstate.h"
 
 #include "support/testutil.h"
@@ -78,7 +79,7 @@ protected:
     }
 
     TestSupport::RecordingGeometryObserver observer;
-    Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     Arches::ArchCurve& upper = *scene.GetUpperArchRecord();
 };
 

@@ -10,6 +10,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/measurementscenepart.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ void PutWidth(Geometry::Geometry& scene, int tooth, float width, bool defined = 
 TEST(ArchJawKinds, LoadEveryFormOfTheirJawInCatalogueOrder)
 {
     FakeWireCatalog catalog;
-    Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     Arches::ArchMaxilla& upper = *scene.GetArchMaxilla();
     Arches::ArchMandible& lower = *scene.GetArchMandible();
 
@@ -66,7 +67,7 @@ TEST(ArchJawKinds, LoadEveryFormOfTheirJawInCatalogueOrder)
 TEST(ArchJawKinds, WithoutAWireLibraryBothArchesAreEmpty)
 {
     Arches::SetWireCatalog(Arches::WireCatalogFunctions());
-    Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     for (Arches::Arch* arch : {static_cast<Arches::Arch*>(scene.GetArchMaxilla()),
                                static_cast<Arches::Arch*>(scene.GetArchMandible())}) {
         EXPECT_TRUE(arch->m_vShapes.empty());
@@ -88,7 +89,7 @@ TEST(ArchJawKinds, WithoutAWireLibraryBothArchesAreEmpty)
 TEST(ArchJawKinds, ToothOffsetsAreStoredPerJawWithTheLeftQuadrantFirst)
 {
     FakeWireCatalog catalog;
-    Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     Arches::ArchMaxilla& upper = *scene.GetArchMaxilla();
     Arches::ArchMandible& lower = *scene.GetArchMandible();
     const struct
@@ -128,7 +129,7 @@ TEST(ArchJawKinds, ToothOffsetsAreStoredPerJawWithTheLeftQuadrantFirst)
 TEST(ArchJawKinds, FindMeasuredTeethWithinTheirQuadrant)
 {
     FakeWireCatalog catalog;
-    Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     PutWidth(scene, 2, 7);
     PutWidth(scene, 5, 7);
     PutWidth(scene, 9, 7, true, true); // marked missing
@@ -183,7 +184,7 @@ TEST(ArchJawKinds, FindMeasuredTeethWithinTheirQuadrant)
 TEST(ArchJawKinds, TeethWidthsSumCountsHundredthsOfEveryMeasuredToothOfTheJaw)
 {
     FakeWireCatalog catalog;
-    Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     PutWidth(scene, 0, 8.564f);
     PutWidth(scene, 9, 7.005f);
     EXPECT_FLOAT_EQ(scene.GetArchMaxilla()->GetTeethWidthsSum(), 15.57f);
@@ -214,7 +215,7 @@ protected:
     void TearDown() override { JawsHistory().Clear(); }
 
     FakeWireCatalog catalog;
-    Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     TestSupport::RecordingGeometryObserver observer;
     Arches::ArchMandible* arch = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "math/matrix.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,7 @@ public:
         delete Mivo::Brackets::PartOf(scene).brackets[index];
         Mivo::Brackets::PartOf(scene).brackets[index] = b;
     }
-    Mivo::Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST(ArchToothParametersTest, PicksTheToothWhoseMarkerIsUnderThePointer)

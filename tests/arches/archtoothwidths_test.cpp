@@ -10,6 +10,7 @@
 #include "history/historymanager.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ namespace {
 TEST(ArchToothWidths, SumOfWidthsPickedOnContactFacesMatchesAnIndependentRecompute)
 {
     HistoryManager::Instance().Clear();
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     scene.analysisTabVisible = 1;
     std::mt19937 random(1215);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);

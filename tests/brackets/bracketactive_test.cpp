@@ -10,6 +10,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 
 using BracketFixtures::Catalogue;
 using BracketFixtures::MakeBox;
@@ -54,7 +55,7 @@ protected:
         WithFakeCatalogue::TearDown();
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* tooth = nullptr;
     Bracket* bracket = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 namespace {
@@ -130,7 +131,7 @@ protected:
 TEST_P(BracketsOnCutJaws, EveryBracketOfTheLabialLibrarySitsOnTheOuterFaceOfItsCrown)
 {
     const bool closed = GetParam();
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ContourTest::CutJaws jaws;
     if (!jaws.Load(scene, 60000)) {
         SKIP_OR_FAIL("make-sample-jaws did not run");
@@ -207,7 +208,7 @@ TEST(MotionOnCutJaws, EveryQuadrantGluesTheHeadBuccalWithTheArmTowardsTheCanine)
     ASSERT_TRUE(Mivo::Brackets::LoadBracketCatalog(QString::fromUtf8(kLabialSideCatalogDir)));
     ASSERT_TRUE(Mivo::Brackets::LoadMotionCatalog(QString::fromUtf8(kLabialSideMotionDir)));
     Mivo::History::HistoryManager::Instance().Clear();
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ContourTest::CutJaws jaws;
     if (!jaws.Load(scene, 60000)) {
         SKIP_OR_FAIL("make-sample-jaws did not run");

@@ -10,6 +10,7 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"
+#include "support/scenewithparts.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ protected:
         return Mivo::Brackets::PartOf(scene).PickBracketAt(device.x, device.y, TopView(), nullptr);
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     Mivo::Geometry::GeometryObject* tooth = nullptr;
     Bracket* bracket = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "geometry/geometry_recordingobserver.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "support/scenewithparts.h"
 
 using BracketFixtures::Catalogue;
 using BracketFixtures::MakeBox;
@@ -102,7 +103,7 @@ protected:
     }
 
     float outward = 0.0f;
-    Mivo::Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     TestSupport::RecordingGeometryObserver observer;
     std::unique_ptr<GeometryObject> tooth;
     Bracket bracket;

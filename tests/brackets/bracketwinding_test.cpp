@@ -19,6 +19,7 @@
 #include "geometry/importers/meshimportsettings.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 using BracketFixtures::Catalogue;
@@ -96,7 +97,7 @@ TEST_F(BracketWinding, NormalAndInvertedImportsOfOneToothGlueToTheSamePlace)
     const std::unique_ptr<GeometryObject> source = MakeBox(Point(-4, 10, -5), Point(4, 18, 5), 5);
     ASSERT_TRUE(TestUtil::WriteAll(path, OutwardStl(*source)));
 
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     Mivo::Geometry::Importers::MeshImportSettings options;
     options.center = false;
     ASSERT_TRUE(scene.ImportGeometryObject(path.toStdWString(), options, nullptr, 11, L"", nullptr, false));

@@ -21,6 +21,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 namespace {
@@ -49,7 +50,7 @@ constexpr int kShortLibrary = 3;
 // bracket of the full library glued on its labial face (y = 18).
 struct UpperRow
 {
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     std::vector<int> indices;
 
     UpperRow()
@@ -221,7 +222,7 @@ TEST(MotionLibraryToAllTeeth, EachFailingMolarAddsItsTextAndTheTextIsShownOnce)
     }
     ASSERT_TRUE(Mivo::Brackets::LoadMotionCatalog(QString::fromUtf8(MotionFixtures::CatalogDir())));
     HistoryManager::Instance().Clear();
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     // Molar 16 without its canine; molar 26 with an incomplete canine bracket.
     Mivo::Brackets::PartOf(scene).brackets[5] = new Bracket(&scene, 5, 0);
     Mivo::Brackets::PartOf(scene).brackets[13] = new Bracket(&scene, 13, 0);

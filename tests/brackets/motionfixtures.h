@@ -14,6 +14,7 @@
 #include "brackets/motioncatalog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 namespace MotionFixtures {
@@ -61,7 +62,7 @@ inline void SetMolarToothPoints(Mivo::Brackets::BracketSettings& s)
 // A scene holding the molar crown as tooth 16, and the scene's appliance of that tooth.
 struct MolarScene
 {
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* tooth = nullptr;
     Motion* motion = nullptr;
 

@@ -19,6 +19,7 @@
 #include "brackets/bracketsettings.h"
 #include "math/matrix.h"
 #include "math/vector.h"
+#include "support/scenewithparts.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ TEST(MotionSection, OnlyThePieceOfTheStartSegmentStaysAndAShortChainIsRetriedFro
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         const std::unique_ptr<GeometryObject> crown = MakeBox(kCrownLow, kCrownHigh, 8, {c.extra});
         GeometryObject* tooth = scene.AddGeometryObject(kMolarCode, L"16");
         tooth->CopyMesh(crown.get(), 0);

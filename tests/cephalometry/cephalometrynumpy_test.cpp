@@ -16,6 +16,7 @@
 #include "cephalometry/cephalometryfunction.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "geometry/geometry.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 namespace {
@@ -74,7 +75,7 @@ protected:
         scene.xRayPictureCorners[1] = Point(0, 0, 100);
         scene.xRayPictureCorners[2] = Point(100, 0, 0);
     }
-    Mivo::Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 } // namespace
@@ -137,7 +138,7 @@ TEST(CephalometryInvalidFixtures, LoadAndCompute)
 {
     for (const char* name : {"sum-self.xml", "construction-cycle.xml", "task8-missing-args.xml",
                              "external-entity.xml", "unparsable.xml", "swip.xml"}) {
-        Mivo::Geometry::Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         Cephalometry t(&scene);
         t.LoadDefinition(CephDataPath(QString::fromLatin1(name)).toStdWString());
         for (size_t i = 0; i < t.landmarks.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "cephalometry/cephalometrypoint.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST(CephalometryTracing, NextStepPassesOverConstructedAndPlacedLandmarks)
         {"Hhh", -1, 1, {true, false, false}},
         {"", -1, 0, {}},
     };
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     for (const Case& c : cases) {
         Cephalometry tracing(&scene);
         Fill(tracing, c.kinds);
@@ -68,7 +69,7 @@ TEST(CephalometryTracing, NextStepPassesOverConstructedAndPlacedLandmarks)
 
 TEST(CephalometryTracing, PositionsAndToothLandmarks)
 {
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     Cephalometry tracing(&scene);
     Fill(tracing, "hh");
     // Without a picture in a study nothing can name the tracing for undo: nothing recorded.

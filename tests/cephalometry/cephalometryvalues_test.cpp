@@ -11,6 +11,7 @@
 #include "cephalometry/cephalometryline.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "geometry/geometry.h"
+#include "support/scenewithparts.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct Scene
         scene.xRayPictureCorners[1] = Point(0, 0, 100);
         scene.xRayPictureCorners[2] = Point(100, 0, 0);
     }
-    Mivo::Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 CephalometryPoint* AddPoint(Cephalometry& t, const Point& p, int function = 0, int arg1 = -1, int arg2 = -1,

@@ -19,6 +19,7 @@
 #include "history/historyset.h"
 #include "images/internalimage.h"
 #include "studies/study.h"
+#include "support/scenewithparts.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST(CephalometryModel, NewTracingAccessorsAndListEdits)
 
 TEST(CephalometryModel, CopyKeepsTheTracingButNotTheDisplayState)
 {
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     std::unique_ptr<Cephalometry> source(new Cephalometry(&scene));
     source->name = L"Lateral";
     source->diagnosis = L"Class II";

@@ -10,6 +10,7 @@
 #include "contourfixtures.h"
 #include "contours/clippath.h"
 #include "contours/toothcontour.h"
+#include "support/scenewithparts.h"
 #include "utils/log.h"
 #include "workingmeshfixtures.h"
 
@@ -306,7 +307,7 @@ TEST(ClipTest, RetriesTurnThePlaneThroughTheTableAndGiveUpAfterTheLast)
 
     // A contour far from every face: every test fails, the 35 turns are used up, and the
     // clipping ends with the count in its message.
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     std::vector<Mivo::Math::Point> points;
     std::vector<ContourTest::Triangle> triangles;
     ContourTest::MakeIcosphere(2, 5.0f, points, triangles);
@@ -621,7 +622,7 @@ void AddStrip(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices, u
 
 TEST(ClipSeparation, Table)
 {
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     // Components of 5000, 800 and 300 faces: the 800 one is the tooth, the 300 one keeps its
     // number; faces of an earlier tooth keep their label.
     {

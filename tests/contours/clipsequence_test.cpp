@@ -10,6 +10,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "history/historyset.h"
+#include "support/scenewithparts.h"
 #include "workmeshbuilder.h"
 
 using ContourTest::WorkMesh;
@@ -82,7 +83,7 @@ TEST(ClipSequence, OrientAgainstBracketTable)
          {0, 1.5f, 2, 1}},
     };
     for (const Row& row : table) {
-        Mivo::Geometry::Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         AddBracket(scene, 5);
         ToothContour contour(&scene, 5);
         for (const Point& p : row.points)
@@ -104,7 +105,7 @@ TEST(ClipSequence, AttachPointsToFacesDropsPointsOffTheMesh)
 {
     // A 6 x 6 grid at z = 0. A point over it gets the face under it; points more than 3
     // from every vertex go, two neighbours among them, and undo puts them back in place.
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     WorkMesh mesh;
     AddGrid(mesh, 0, 0, 6);
     ToothContour contour(&scene, 2);
@@ -133,7 +134,7 @@ TEST(ClipSequence, APointInANarrowCreaseTakesTheWallItLiesOn)
     // height lie nearer to B's corners than to any of A's, and inside the prisms of B's faces
     // too (those reach to both sides of a face). Each takes A's face under it; a point off
     // the walls, in the air of the crease, still takes the face of the nearest corner.
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     WorkMesh mesh;
     const double top = 3.0, half = 0.15;
     std::vector<uint32_t> aBottom, aTop;
@@ -174,7 +175,7 @@ TEST(ClipSequence, PointsOnAToothCutBeforeGoOnlyWhenAsked)
 {
     // The grid's left half (x < 3) taken by a tooth cut before. Its points keep their faces
     // and are counted; asked to leave earlier teeth, they go, with undo, and the others stay.
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     WorkMesh mesh;
     AddGrid(mesh, 0, 0, 6);
     for (WorkFace& f : mesh.faces) {
@@ -203,7 +204,7 @@ TEST(ClipSequence, RegionAroundTheTooth)
     // the faces whose three corners lie closer than 4 to it. With a tooth point missing, the
     // contour's points (1 from their centre) give a radius of 3.
     for (bool complete : {true, false}) {
-        Mivo::Geometry::Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         Mivo::Brackets::Bracket* bracket = AddBracket(scene, 2);
         const Point teeth[4] = {Point(2, 0, 0), Point(-2, 0, 0), Point(0, 2, 0), Point(0, -2, 0)};
         for (unsigned i = 0; i < (complete ? 4u : 3u); ++i)
@@ -235,7 +236,7 @@ TEST(ClipSequence, RegionReachesPastAContourThatLeavesTheToothPoints)
 {
     // Tooth points 2 from the origin give a sphere of 4; a contour point 5 away (a contour
     // climbing far up the gum) widens it to 8, so that the cut finds faces all round it.
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     Mivo::Brackets::Bracket* bracket = AddBracket(scene, 2);
     const Point teeth[4] = {Point(2, 0, 0), Point(-2, 0, 0), Point(0, 2, 0), Point(0, -2, 0)};
     for (unsigned i = 0; i < 4; ++i)

@@ -12,6 +12,7 @@
 #include "contourfixtures.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
+#include "support/scenewithparts.h"
 #include "workmeshbuilder.h"
 
 using ContourTest::IsClosed;
@@ -218,7 +219,7 @@ TEST(CloseJaw, ContactZoneFacesTable)
 {
     // Contact ends P1 = (0, 0, 0) and P2 = (3, 0, 0), the axis along z: the slab between the
     // planes x = -0.4 and x = 3.4. A face is made for each point g = (a + b) / 4 + c / 2.
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     auto* bracket = new Mivo::Brackets::Bracket(&scene, 3, 0);
     Mivo::Brackets::PartOf(scene).brackets[3] = bracket;
     Mivo::Math::GeometryObjectPoint e0, e1;

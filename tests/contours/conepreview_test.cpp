@@ -7,6 +7,7 @@
 #include "brackets/bracketscenepart.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Contours::ToothContour;
 using Mivo::Math::GeometryObjectPoint;
@@ -27,7 +28,7 @@ TEST(ConePreview, RadiusFactorByTooth)
 
 TEST(ConePreview, CrownWidths)
 {
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     auto* bracket = new Mivo::Brackets::Bracket(&scene, 4, 0);
     Mivo::Brackets::PartOf(scene).brackets[4] = bracket;
     GeometryObjectPoint a, b;

@@ -13,6 +13,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 #include "utils/log.h"
 
@@ -51,7 +52,7 @@ double DistanceToFacePlane(const GeometryObject& object, const GeometryObjectPoi
 struct JawScene
 {
     QTemporaryDir dir;
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* jaw = nullptr;
     std::vector<Point> points;
     std::vector<Triangle> faces;

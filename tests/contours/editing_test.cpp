@@ -11,6 +11,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/matrix.h"
+#include "support/scenewithparts.h"
 
 using namespace ContourTest;
 using Mivo::Contours::ToothContour;
@@ -24,7 +25,7 @@ constexpr int kCode = 0x10000;
 
 struct SphereScene
 {
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* object = nullptr;
     std::vector<Point> points;
     std::vector<Triangle> faces;

@@ -347,7 +347,7 @@ std::unique_ptr<Study> ImportBothJaws(const GeneratedJaws& jaws)
 {
     // A new study as the main window makes one when an import finds none open.
     std::unique_ptr<Study> study(new Study(false));
-    auto scene = std::make_shared<Geometry>(study.get());
+    auto scene = study->MakeScene();
     scene->GetParameters().name = L"New model";
     scene->AddObserver(study.get());
     study->AddGeometry(scene);

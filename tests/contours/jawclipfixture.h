@@ -25,6 +25,7 @@
 #include "geometry/importers/meshimportsettings.h"
 #include "geometry/segmentrecord.h"
 #include "history/historyset.h"
+#include "support/scenewithparts.h"
 #include "workingmeshfixtures.h"
 
 namespace ContourTest {
@@ -135,7 +136,7 @@ struct JawClip
     {
         lower = lowerJaw;
         if (!into) {
-            own = std::make_unique<Mivo::Geometry::Geometry>(nullptr);
+            own = std::make_unique<TestUtil::SceneWithParts>(nullptr);
             into = own.get();
         }
         scene = into;

@@ -17,6 +17,7 @@
 #include "jawclipfixture.h"
 #include "studies/study.h"
 #include "support/binarystl.h"
+#include "support/scenewithparts.h"
 
 using namespace ContourTest;
 
@@ -65,7 +66,7 @@ double NearestVertexDistance(const GeometryObject& object, const Point& p)
 
 TEST(JawClipFrame, FixtureJawsAndRecordsLieInTheImportedFrame)
 {
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     JawClip upper, lower;
     ASSERT_TRUE(upper.Prepare(20000, &scene, false));
     ASSERT_TRUE(lower.Prepare(20000, &scene, true));

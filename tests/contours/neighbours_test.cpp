@@ -9,6 +9,7 @@
 #include "contourfixtures.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
+#include "support/scenewithparts.h"
 
 using ContourTest::AddMesh;
 using ContourTest::Triangle;
@@ -86,7 +87,7 @@ TEST(Neighbours, FindNeighbourTeethTable)
         {"32 past an empty 33", 17, {{18, kEmpty}, {19, close}, {16, far}}, 16, 19},
     };
     for (const Row& row : table) {
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         ToothContour* contour = AddContour(scene, row.tooth, 0.0);
         for (const auto& other : row.others)
             AddContour(scene, other.first, other.second);
@@ -100,7 +101,7 @@ TEST(Neighbours, FindNeighbourTeethTable)
 
 TEST(Neighbours, AreContoursCloseLooksAtEveryThirdPoint)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     AddContour(scene, 0, 0.0);
     ToothContour* other = AddContour(scene, 1, 10.0);
     ToothContour* own = scene.GetToothContour(0);
@@ -122,7 +123,7 @@ TEST(Neighbours, ContactWithPreviousTooth)
     // Two rings of 8 points (radius 2, 4.5 apart). The nearest pair is (2, 0) with (2.5, 0);
     // forward, own point 1 is the last within 2 mm of a previous point (the last of those is
     // (2.5, 0)); backward, own point 7 with the previous ring's point 5.
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ToothContour* own = AddRing(scene, 1, 0.0, 2.0, 8);
     AddRing(scene, 2, 4.5, 2.0, 8);
     own->m_nPrevTooth = 2;
@@ -135,7 +136,7 @@ TEST(Neighbours, ContactWithPreviousTooth)
     EXPECT_NEAR(own->m_ptContactSecond.y, -s, 1e-6);
 
     // Never within 2 mm: the contact ends stay as they were.
-    Geometry far(nullptr);
+    TestUtil::SceneWithParts far(nullptr);
     ToothContour* a = AddRing(far, 1, 0.0, 2.0, 8);
     AddRing(far, 2, 7.0, 2.0, 8);
     a->m_nPrevTooth = 2;
@@ -187,7 +188,7 @@ TEST(Neighbours, SideEdgesTable)
         size_t prev, next;
     };
     for (const Row& row : {Row{9, 0, 9}, Row{10, 10, 10}, Row{25, 15, 15}}) {
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         auto* crown = AddDisc(scene, 40, 5.0);
         ToothContour* own = AddContour(scene, 1, 0.0);
         ToothContour* next = AddContour(scene, 0, 0.0);
@@ -207,7 +208,7 @@ TEST(Neighbours, SideEdgesTable)
 
 TEST(Neighbours, SideEdgesLeftAloneWhenContactEndsMeet)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     auto* crown = AddDisc(scene, 40, 5.0);
     ToothContour* own = AddContour(scene, 1, 0.0);
     ToothContour* next = AddContour(scene, 0, 0.0);
@@ -235,7 +236,7 @@ TEST(Neighbours, SidePlanes)
     // w0 -> w1 -> w2 at x = 1; the middle vertices lie `depth` below the ends, so M lies that
     // far from the line P1-P3. Both crowns belong to the upper jaw (lowest z taken).
     for (double depth : {3.0, 1.0}) {
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         const float d = float(-depth);
         auto* crown = AddMesh(scene, 0, {Point(0, 0, 0), Point(0, 1, d), Point(0, 2, 0)}, {{0u, 1u, 2u}});
         auto* previousCrown =
@@ -266,7 +267,7 @@ TEST(Neighbours, SidePlanes)
 
 TEST(Neighbours, ClearClipDataKeepsNeighboursAndContacts)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ToothContour* own = AddContour(scene, 1, 0.0);
     own->m_nPrevTooth = 2;
     own->m_nNextTooth = 0;

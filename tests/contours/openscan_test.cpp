@@ -95,7 +95,7 @@ bool WriteStl(const QString& path, const std::vector<Point>& points,
 std::unique_ptr<Study> Import(const QString& upper, const QString& lower = QString())
 {
     std::unique_ptr<Study> study(new Study(false));
-    auto scene = std::make_shared<Geometry>(study.get());
+    auto scene = study->MakeScene();
     scene->GetParameters().name = L"New model";
     scene->AddObserver(study.get());
     study->AddGeometry(scene);

@@ -10,6 +10,7 @@
 #include "contourfixtures.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
+#include "support/scenewithparts.h"
 
 using namespace ContourTest;
 using Mivo::Contours::ToothContour;
@@ -28,7 +29,7 @@ TEST(ProjectionFallback, SpotsStayWithinReachOfThePointOnLargeAndSmallFaces)
     const std::vector<Case> cases{{"faces of ten millimetres", 10.0f}, {"faces of half a millimetre", 0.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         const float s = c.size;
         const std::vector<Point> points{Point(0, 0, 0), Point(s, 0, 0), Point(0, s, 0), Point(-s, 0, 0)};
         const std::vector<Triangle> faces{{0, 1, 2}, {0, 2, 3}};

@@ -14,6 +14,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/segmentrecord.h"
+#include "support/scenewithparts.h"
 #include "workingmeshfixtures.h"
 
 namespace ContourTest {
@@ -37,7 +38,7 @@ struct RealCut
     bool Prepare(int triangleCount, Mivo::Geometry::Geometry* into = nullptr)
     {
         if (!into) {
-            own = std::make_unique<Mivo::Geometry::Geometry>(nullptr);
+            own = std::make_unique<TestUtil::SceneWithParts>(nullptr);
             into = own.get();
         }
         scene = into;

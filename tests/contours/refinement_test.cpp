@@ -8,6 +8,7 @@
 #include "contourfixtures.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
+#include "support/scenewithparts.h"
 
 using namespace ContourTest;
 using Mivo::Contours::ToothContour;
@@ -150,7 +151,7 @@ TEST(ContourRefinement, BracketSmoothingHoldsTheAnchors)
 
 TEST(ContourRefinement, ProjectionAndFacelessPoints)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     std::vector<Point> points;
     std::vector<Triangle> faces;
     MakeCreasedGrid(8, 20.0, 0.0, points, faces); // flat at z = 0, normals +z
@@ -319,7 +320,7 @@ TEST(ContourRefinement, WaysWalkedBackAndRepeatedPointsGo)
 
     // Through the whole refinement on a flat jaw piece: the spurred way gives the same
     // contour as the clean one, which follows the square.
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     std::vector<Point> points;
     std::vector<Triangle> faces;
     MakeCreasedGrid(20, 40.0, 0.0, points, faces);

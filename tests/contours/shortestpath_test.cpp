@@ -21,6 +21,7 @@
 #include "geometry/geometry.h"
 #include "mesh/vertexconnections.h"
 #include "studies/study.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 #include "utils/log.h"
 
@@ -140,7 +141,7 @@ std::unique_ptr<Mivo::Studies::Study> ImportAsMaxilla(const QString& stl)
 {
     using Mivo::Studies::Study;
     std::unique_ptr<Study> study(new Study(false));
-    auto scene = std::make_shared<Geometry>(study.get());
+    auto scene = study->MakeScene();
     scene->AddObserver(study.get());
     study->AddGeometry(scene);
     study->SetMaxillaImport(stl.toStdWString(), Study::ImportSettings(), nullptr);
@@ -164,7 +165,7 @@ struct LogCatcher
 
 TEST(ShortestPath, CreasedGridMatchesScipyDijkstra)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     std::vector<Point> points;
     std::vector<Triangle> faces;
     MakeCreasedGrid(14, 7.0, 0.8, points, faces);
@@ -277,7 +278,7 @@ TEST(ShortestPath, GeneratedJawMatchesBruteForce)
 
 TEST(ShortestPath, EndOutsideTheRegionIsFoundOverTheWholeObject)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     std::vector<Point> points;
     std::vector<Triangle> faces;
     MakeCreasedGrid(10, 5.0, 0.5, points, faces);
@@ -312,7 +313,7 @@ TEST(ShortestPath, EndOutsideTheRegionIsFoundOverTheWholeObject)
 
 TEST(ShortestPath, DegenerateSegmentsAddNothing)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     std::vector<Point> points;
     std::vector<Triangle> faces;
     MakeCreasedGrid(6, 3.0, 0.5, points, faces);
@@ -344,7 +345,7 @@ TEST(ShortestPath, DegenerateSegmentsAddNothing)
 
 TEST(ShortestPath, RegionAroundPoints)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     std::vector<Point> points;
     std::vector<Triangle> faces;
     MakeCreasedGrid(10, 20.0, 0.0, points, faces); // flat
@@ -428,7 +429,7 @@ TEST(ShortestPath, BaseAndTheScansSidesAreClosedToTheWayButNotTheCrownsWalls)
     std::vector<Triangle> faces;
     std::vector<bool> top;
     MakeSlabWithCrown(n, points, faces, top);
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* object = AddMesh(scene, 0x10000, points, faces);
     ASSERT_NE(object, nullptr);
     GeometryObjectHelperData data(object);

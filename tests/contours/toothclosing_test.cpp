@@ -15,6 +15,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "math/doubleplane.h"
+#include "support/scenewithparts.h"
 #include "utils/log.h"
 #include "workmeshbuilder.h"
 
@@ -52,7 +53,7 @@ struct LogSink
 // and bracket (tooth points 8 and 6 mm apart, axis from the root up along +z).
 struct Tooth
 {
-    Mivo::Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     ToothContour* contour = nullptr;
     Mivo::Brackets::Bracket* bracket = nullptr;
 

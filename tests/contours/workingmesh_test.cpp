@@ -7,6 +7,7 @@
 #include "contourfixtures.h"
 #include "contours/toothcontour.h"
 #include "mesh/vertexconnections.h"
+#include "support/scenewithparts.h"
 #include "utils/log.h"
 #include "utils/memorypool.h"
 #include "workingmeshfixtures.h"
@@ -66,7 +67,7 @@ std::vector<ContourTest::Triangle> Strip(uint32_t n, std::vector<Mivo::Math::Poi
 
 TEST(WorkingMeshBorderLoop, Cases)
 {
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ToothContour contour(&scene, 0);
     std::vector<Mivo::Math::Point> points;
     std::vector<ContourTest::Triangle> triangles;
@@ -124,7 +125,7 @@ TEST(WorkingMeshBorderLoop, Cases)
 
 TEST(WorkingMeshBorderLoop, SameChainAsTheObjectOnOneHoleAndFrontCompletionOnAnOpenChain)
 {
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ToothContour contour(&scene, 0);
     std::vector<Mivo::Math::Point> points;
     std::vector<ContourTest::Triangle> triangles;
@@ -206,7 +207,7 @@ TEST(WorkingMeshConnections, ModesExcludedFacesAndRemoval)
 
 TEST(WorkingMeshFaces, AddNormalAreaAndFrames)
 {
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ToothContour contour(&scene, 0);
     std::vector<WorkVertex> vertices = Vertices({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {2, 2, 0}});
     std::vector<WorkFace> faces;

@@ -8,6 +8,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry_recordingobserver.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ protected:
             .Transform(Record().GetBaseMatrix());
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* tooth = nullptr;
     GeometryObject* attachment = nullptr;
     Bracket placed;

@@ -8,6 +8,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 #include "utils/progress.h"
 
@@ -145,7 +146,7 @@ protected:
         return scores;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* upper = nullptr;
     GeometryObject* lower = nullptr;
     std::vector<Trial> trials;

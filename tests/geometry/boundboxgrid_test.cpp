@@ -16,6 +16,7 @@
 #include "math/boundbox.h"
 #include "math/matrix.h"
 
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <QByteArray>
@@ -771,7 +772,7 @@ TEST(BoundBoxGrid, AnImportedScanAnswersAsABruteForceScan)
     ASSERT_TRUE(TestUtil::WriteAll(path, JitteredScanStl(150, 20261217)));
     const GridHistoryClearer history;
     Mivo::Geometry::Importers::MeshImportSettings options;
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ASSERT_TRUE(scene.ImportJawModel(path.toStdWString(), options, nullptr, true, false));
     ASSERT_EQ(scene.objects.size(), 1u);
     GeometryObject& scan = *scene.objects[0];

@@ -15,6 +15,7 @@
 #include "measurements/measurement.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "support/scenewithparts.h"
 #include "utils/progress.h"
 
 #include <gtest/gtest.h>
@@ -98,10 +99,10 @@ std::vector<Point> StraightWire()
 }
 
 // Counts the occlusion updates that the wire display asks for.
-class OcclusionCountingScene : public Geometry
+class OcclusionCountingScene : public TestUtil::SceneWithParts
 {
 public:
-    using Geometry::Geometry;
+    using SceneWithParts::SceneWithParts;
     void UpdateOcclusionNow() override { ++occlusionUpdates; }
     int occlusionUpdates = 0;
 };

@@ -13,6 +13,7 @@
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/attachedfile.h"
 #include "studies/regionnote.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ protected:
         return std::find(observer.calls.begin(), observer.calls.end(), 15) != observer.calls.end();
     }
 
-    Mivo::Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     TestSupport::RecordingGeometryObserver observer;
 };
 

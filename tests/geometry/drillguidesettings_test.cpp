@@ -3,6 +3,7 @@
 #include "geometry/drillguidesettings.h"
 #include "geometry/geometry.h"
 #include "math/matrix.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST(DrillGuideSettingsTest, StartsEmptyWithItsSizesAndResetsToThem)
     EXPECT_FLOAT_EQ(guide.height, 10.0f);
 
     // The scene's parameter record carries one.
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     EXPECT_FLOAT_EQ(scene.GetParameters().drillGuideSettings.offset, 1.0f);
 }
 

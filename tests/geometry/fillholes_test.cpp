@@ -15,6 +15,7 @@
 #include "measurements/customplane.h"
 #include "measurements/measurementscenepart.h"
 #include "support/binarystl.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <QCoreApplication>
@@ -96,7 +97,7 @@ protected:
         scene.GetParameters().selectionIsObject = true;
         scene.GetParameters().selectedObjectType = code;
     }
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 // A closed octahedron.
@@ -442,7 +443,7 @@ int Number(const QString& text, const char* pattern)
 void FillAndCheck(const QString& jaw, int triangles)
 {
     HistoryManager::Instance().Clear();
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     OpenJaw open;
     if (!open.Make(scene, jaw, triangles)) {
         SKIP_OR_FAIL("make-sample-jaws did not run");
@@ -531,7 +532,7 @@ TEST(FillHolesJaws, MillionFaceLowerJawIsClosed)
 
 TEST(FillHolesJaws, JawInMicrometresEndsQuicklyWithoutResult)
 {
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     OpenJaw open;
     if (!open.Make(scene, "lower", 50000, 1000.0f)) {
         SKIP_OR_FAIL("make-sample-jaws did not run");
@@ -839,7 +840,7 @@ TEST(FillHolesCutModels, PlanarCutsAreClosedFlatWithTheAreaOfTheFlatPatch)
         QTemporaryDir dir;
         const QString path = MakeModel(dir, c.file);
         ASSERT_FALSE(path.isEmpty()) << "the model generator did not run";
-        Geometry scene{nullptr};
+        TestUtil::SceneWithParts scene{nullptr};
         float cutZ = 0.0f;
         GeometryObject* piece = ImportAndCut(scene, path, c.share, c.keepAbove, cutZ);
         ASSERT_NE(piece, nullptr);
@@ -940,7 +941,7 @@ TEST(FillHolesCutModels, AJaggedCutMolarGetsAPatchNearTheReferenceOrIsRefused)
             path = DenserStl(path, dir.filePath("denser.stl"), c.levels);
             ASSERT_FALSE(path.isEmpty());
         }
-        Geometry scene{nullptr};
+        TestUtil::SceneWithParts scene{nullptr};
         Mivo::Geometry::Importers::MeshImportSettings options;
         options.center = false;
         ASSERT_TRUE(scene.ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr,
@@ -1019,7 +1020,7 @@ TEST(FillHolesCutModels, AJawWithSixSmallHolesHasEveryHoleFilled)
     QTemporaryDir dir;
     const QString path = MakeModel(dir, "jaw:lower");
     ASSERT_FALSE(path.isEmpty()) << "the model generator did not run";
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     Mivo::Geometry::Importers::MeshImportSettings options;
     options.center = false;
     ASSERT_TRUE(

@@ -6,6 +6,7 @@
 #include "geometry/geometryjob/geometryjobfillholes.h"
 #include "geometry/geometryobject.h"
 #include "mesh/vertexconnections.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 #include "utils/memorypool.h"
 
@@ -86,7 +87,7 @@ protected:
         return false;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryJobFillHoles job{&scene};
     std::unique_ptr<Mivo::Utils::MemoryPool> pool;
     std::vector<VertexConnections> connections;
@@ -589,7 +590,7 @@ TEST(FillHolesJob, CutCrownIsAnsweredInSecondsAndNeverLeftOpen)
     int filled = 0;
     for (const int rim : {120, 200, 400}) {
         SCOPED_TRACE(rim);
-        Geometry scene{nullptr};
+        TestUtil::SceneWithParts scene{nullptr};
         std::array<uint32_t, 3> picks{};
         float lowest = 0.0f, highest = 0.0f;
         std::unique_ptr<GeometryObject> source(MakeCutCrown(scene, rim, picks, lowest, highest));
@@ -633,7 +634,7 @@ TEST(FillHolesJob, CutCrownIsAnsweredInSecondsAndNeverLeftOpen)
 
 TEST(FillHolesJob, PicksThatGiveNoPlaneLeaveNoResult)
 {
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     std::unique_ptr<GeometryObject> source(MakeOctahedron(scene));
     struct Case
     {
@@ -661,7 +662,7 @@ TEST(FillHolesJob, PicksThatGiveNoPlaneLeaveNoResult)
 
 TEST(FillHolesJob, ClosedMeshComesBackUnchanged)
 {
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     std::unique_ptr<GeometryObject> source(MakeOctahedron(scene));
     GeometryJobFillHoles job(&scene);
     job.SetParams(source.get(), 0, 2, 5);
@@ -693,7 +694,7 @@ TEST(FillHolesJob, PickNormalPointsTheWayOfThePickedFaces)
     // Three flat crowns: back left, back right and front. Whichever back tooth is picked
     // first, and however the mesh is wound, the pick normal must side with the picked faces'
     // normals, or the middle surface is wound against the rim it is joined to.
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     struct Case
     {
         const char* name;
@@ -1067,7 +1068,7 @@ TEST(FillHolesPatchCheck, APatchFarBeyondWhatItsRimSpansFails)
 TEST(FillHolesJob, PatchFacesGrowWithTheRimNotItsSquare)
 {
     const auto addedFaces = [](int rim) -> size_t {
-        Geometry scene{nullptr};
+        TestUtil::SceneWithParts scene{nullptr};
         const double pi = 3.141592653589793, radius = 25.0;
         const int rows = std::max(4, rim / 8);
         std::vector<Point> points;

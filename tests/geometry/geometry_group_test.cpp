@@ -1,6 +1,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
         scene.AppendGeometryObject(object);
         return object;
     }
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(GroupScene, NewGroupIdIsOneAboveTheHighestUnsigned)

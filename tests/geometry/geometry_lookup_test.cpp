@@ -7,6 +7,7 @@
 #include "measurements/measurement.h"
 #include "measurements/measurementscenepart.h"
 #include "studies/regionnote.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ public:
         scene.AppendGeometryObject(object);
         return object;
     }
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST(GeometryLookupTest, ToothIndexAndTypeCodeForAllTeeth)
@@ -164,7 +165,7 @@ TEST(GeometryLookupTest, SelectionQueries)
 
 TEST(GeometryLookupTest, PlanesGuideLinesImplantsAndFlags)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     Mivo::Math::Point origin;
     auto* sagittal = new Mivo::Measurements::CustomPlane(&scene, L"Sagittal plane", origin, 0);
     auto* frontal = new Mivo::Measurements::CustomPlane(&scene, L"Frontal plane", origin, 1);
@@ -195,7 +196,7 @@ TEST(GeometryLookupTest, PlanesGuideLinesImplantsAndFlags)
 
 TEST(GeometryLookupTest, FreeRegionNoteIds)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     unsigned char id = 77;
     EXPECT_TRUE(scene.GetFreeRegionNoteId(&id));
     EXPECT_EQ(id, 0);
@@ -216,7 +217,7 @@ TEST(GeometryLookupTest, FreeRegionNoteIds)
 
 TEST(GeometryLookupTest, SetupStepPosition)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     int position = -1;
     int count = -1;
     scene.GetSetupStepPosition(&position, &count);

@@ -10,6 +10,7 @@
 #include "measurements/measurementscenepart.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/symetryanalyse.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ namespace {
 
 TEST(GeometrySceneTest, NewSceneHoldsTheTenAnalysesInOrder)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     const std::vector<std::wstring> names = {L"Bolton",  L"Tonn",     L"Anterio",  L"Lundstrom",
                                              L"Pont",    L"Popovich", L"Korkhaus", L"Teeth heights",
                                              L"Symetry", L"PAR Index"};
@@ -52,7 +53,7 @@ TEST(GeometrySceneTest, NewSceneHoldsTheTenAnalysesInOrder)
     EXPECT_TRUE(scene.GetArchMaxilla()->IsMaxilla());
 
     // A second scene makes its own analyses; nothing is shared between scenes.
-    Geometry other(nullptr);
+    TestUtil::SceneWithParts other(nullptr);
     for (size_t i = 0; i < 10; ++i) {
         EXPECT_NE(Mivo::Measurements::PartOf(other).GetAnalyses()[i],
                   Mivo::Measurements::PartOf(scene).GetAnalyses()[i]);
@@ -62,7 +63,7 @@ TEST(GeometrySceneTest, NewSceneHoldsTheTenAnalysesInOrder)
 
 TEST(GeometrySceneTest, NewSceneDefaults)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     const Mivo::Geometry::GeometryParameters& p = scene.GetParameters();
     EXPECT_EQ(p.xRayIndex, -1);
     EXPECT_EQ(p.secondPictureIndex, -1);
@@ -111,7 +112,7 @@ TEST(GeometrySceneTest, NewSceneDefaults)
 // Which notifications the update counter holds back, and that they flow again at zero.
 TEST(GeometrySceneTest, NotificationsAreHeldWhileTheCounterIsRaised)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     RecordingGeometryObserver first;
     RecordingGeometryObserver second;
     scene.AddObserver(&first);
@@ -174,7 +175,7 @@ TEST(GeometrySceneTest, NotificationsAreHeldWhileTheCounterIsRaised)
 
 TEST(GeometrySceneTest, TextWidthAsksOnlyTheFirstObserver)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     EXPECT_EQ(scene.GetTextWidth(L"x"), 0);
     RecordingGeometryObserver first;
     RecordingGeometryObserver second;
@@ -191,7 +192,7 @@ TEST(GeometrySceneTest, TextWidthAsksOnlyTheFirstObserver)
 TEST(GeometrySceneTest, ObjectHeldByBothListsIsDeletedOnce)
 {
     // Under the sanitizers a double delete or a leak fails this test.
-    auto* scene = new Geometry(nullptr);
+    auto* scene = new TestUtil::SceneWithParts(nullptr);
     auto* object = new GeometryObject(scene, false);
     object->SetTypeCode(0x0B00);
     scene->AppendGeometryObject(object);

@@ -11,6 +11,7 @@
 #include "history/historymanager.h"
 
 #include "placementfixture.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ protected:
         scene.finalNamedMatrix = 1000;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(GeometryAligners, MovementMeasureOfTeethWithAndWithoutBrackets)

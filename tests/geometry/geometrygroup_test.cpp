@@ -12,6 +12,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/md5.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::ColorRGBA;
 using Mivo::Geometry::Geometry;
@@ -57,7 +58,7 @@ protected:
         return group;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(GeometryGroupFixture, ForEachVisitsTheGroupFirstThenItsMembersDepthFirst)

@@ -10,6 +10,7 @@
 #include "math/md5.h"
 #include "math/meshtopology.h"
 #include "studies/study.h"
+#include "support/scenewithparts.h"
 #include "utils/log.h"
 
 #include "support/testutil.h"
@@ -62,7 +63,7 @@ protected:
 
 TEST_F(GeometryImport, ObjectsOfOneFileGetDistinctCodesAndTheirOwnNames)
 {
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     const HistoryGuard historyGuard;
     options.center = false;
     auto* set = new Mivo::History::HistorySet();
@@ -80,7 +81,7 @@ TEST_F(GeometryImport, ObjectsOfOneFileGetDistinctCodesAndTheirOwnNames)
 
 TEST_F(GeometryImport, ImportedObjectsShowWhereTheFilePutsThemUnderASceneTransform)
 {
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     Mivo::Math::Matrix shifted;
     shifted.Translate(10.0f, -4.0f, 2.0f);
     scene.GetParameters().sceneMatrix = shifted;
@@ -96,7 +97,7 @@ TEST_F(GeometryImport, ImportedObjectsShowWhereTheFilePutsThemUnderASceneTransfo
 
 TEST_F(GeometryImport, CentringMovesTheFileAsAWhole)
 {
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ASSERT_TRUE(scene.ImportGeometryObject(path, options, nullptr, -1, std::wstring(), nullptr, false, true));
     // The file spans x -6..0 after the importers' mirroring: centred, -3..3, and the two
     // parts keep their distance.
@@ -112,7 +113,7 @@ TEST_F(GeometryImport, CentringMovesTheFileAsAWhole)
 
 TEST_F(GeometryImport, AJawScanInPartsBecomesOneModel)
 {
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     const HistoryGuard historyGuard;
     ASSERT_TRUE(scene.ImportJawModel(path, options, nullptr, false, false));
     ASSERT_EQ(scene.objects.size(), 1u);
@@ -158,7 +159,7 @@ TEST_F(GeometryImport, AJawGetsItsTopologyOnFirstUseFromTheFinishedMesh)
     ASSERT_TRUE(TestUtil::WriteAll(stl, Tetrahedron(false)));
     for (const bool centre : {false, true}) {
         SCOPED_TRACE(centre ? "centred" : "as in the file");
-        Mivo::Geometry::Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         const HistoryGuard historyGuard;
         ASSERT_TRUE(scene.ImportJawModel(stl.toStdWString(), options, nullptr, true, centre));
         ASSERT_EQ(scene.objects.size(), 1u);
@@ -457,7 +458,7 @@ TEST_F(GeometryImport, FacesWoundAgainstTheirNeighboursAreTurnedOnImportOrReport
     const QString bad = dir.filePath("turned.obj");
     ASSERT_TRUE(TestUtil::WriteAll(bad, Obj(points, turned)));
 
-    Mivo::Geometry::Geometry reference(nullptr);
+    TestUtil::SceneWithParts reference(nullptr);
     const HistoryGuard historyGuard;
     ASSERT_TRUE(reference.ImportJawModel(good.toStdWString(), options, nullptr, false, false));
     const double referenceVolume = SignedVolume(*reference.objects[0]);
@@ -466,7 +467,7 @@ TEST_F(GeometryImport, FacesWoundAgainstTheirNeighboursAreTurnedOnImportOrReport
 
     for (const bool jaw : {false, true}) {
         SCOPED_TRACE(jaw ? "lower jaw" : "object");
-        Mivo::Geometry::Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         std::vector<std::string> log;
         const auto previous =
             Mivo::Utils::SetLogHandler([&](const std::string& text) { log.push_back(text); });
@@ -507,7 +508,7 @@ TEST_F(GeometryImport, FacesWoundAgainstTheirNeighboursAreTurnedOnImportOrReport
     }
     const QString moebius = dir.filePath("band.obj");
     ASSERT_TRUE(TestUtil::WriteAll(moebius, Obj(band, bandFaces)));
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ASSERT_TRUE(scene.ImportJawModel(moebius.toStdWString(), options, nullptr, true, false));
     const QString notice = QString::fromStdWString(Mivo::Geometry::Geometry::TakeImportNotice());
     EXPECT_TRUE(notice.contains("band.obj") && notice.contains("1 edges")) << notice.toStdString();
@@ -551,7 +552,7 @@ TEST_F(GeometryImport, ClosedPiecesAreWoundOutwardsByTheirVolumeOpenOnesByTheirM
                             std::vector<std::string>* log) {
         const QString path = dir.filePath(file);
         EXPECT_TRUE(TestUtil::WriteAll(path, Obj(points, faces)));
-        auto scene = std::make_unique<Mivo::Geometry::Geometry>(nullptr);
+        auto scene = std::make_unique<TestUtil::SceneWithParts>(nullptr);
         const auto previous = Mivo::Utils::SetLogHandler([&](const std::string& text) {
             if (log)
                 log->push_back(text);

@@ -7,6 +7,7 @@
 #include "geometry/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -29,7 +30,7 @@ protected:
         return object;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(GeometryObjectInSceneFixture, JawSwitchesDecideVisibility)

@@ -12,6 +12,7 @@
 #include "geometry/vertexbuffer.h"
 #include "math/meshtopology.h"
 #include "studies/regionnote.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::ColorRGBA;
 using Mivo::Geometry::Face;
@@ -87,7 +88,7 @@ protected:
     void TearDown() override { StereoColorTable::Install(nullptr); }
     const VertexBuffer& Buffer() const { return *object->GetVertexBuffer(); }
 
-    Mivo::Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* object = nullptr;
 };
 

@@ -19,6 +19,7 @@
 #include "math/matrix.h"
 #include "math/point.h"
 #include "math/vector.h"
+#include "support/scenewithparts.h"
 #include "zebris/zebris.h"
 
 using Mivo::Brackets::Bracket;
@@ -95,7 +96,7 @@ protected:
 
     Matrix Base() { return GeometryObjectIndirectMatrix(&scene, 255).GetComputedBaseMatrix(); }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 } // namespace
@@ -347,7 +348,7 @@ TEST_F(IndirectScene, ToothOnWireSeatsTheBracketBaseOnTheWirePoint)
     const Point wirePoint(5, -20, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Geometry local(nullptr);
+        TestUtil::SceneWithParts local(nullptr);
         auto* tooth = new GeometryObject(&local, false);
         tooth->SetTypeCode(c.code);
         local.AppendGeometryObject(tooth);

@@ -15,6 +15,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "studies/regionnote.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::GeometryObject;
 using Mivo::Geometry::GeometryObjectReference;
@@ -79,7 +80,7 @@ TEST_F(Ownership, AlternativeObjectIsReleasedThroughItsCount)
 TEST_F(Ownership, ConsultationNotesStillListedGoWithTheScene)
 {
     {
-        Mivo::Geometry::Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         scene.consultationNotes[1] = new CountedNote(&scene);
         scene.consultationNotes[4] = new CountedNote(&scene);
     }

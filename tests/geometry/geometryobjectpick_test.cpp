@@ -9,6 +9,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "math/geometryobjectpoint.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 using Mivo::Geometry::Face;
@@ -97,7 +98,7 @@ protected:
         ASSERT_TRUE(LoadStl(TestUtil::DataPath("sample_upper_10k.stl"), *object));
         scene.AppendGeometryObject(object);
     }
-    Mivo::Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* object = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "history/historymanager.h"
 #include "math/point.h"
 #include "math/vector.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryGroup;
@@ -58,7 +59,7 @@ protected:
         return scene.PickGeometryObjectPoint(x, y, Matrix(), out, first, last);
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 const int kIncisor11 = 0x0B00;

@@ -4,6 +4,7 @@
 #include "geometry/geometryobjectobserver.h"
 #include "geometry/gridsettings.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST_F(GridSettingsTest, SettingsAreReadTheSameWayBeforeAndAfterHideAndShow)
     s.gridYZ = true;
     s.gridZX = true;
 
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GridSettings* grid = scene.GetGridSettings();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetOwner(), &scene);

@@ -8,6 +8,7 @@
 #include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "placementfixture.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST(ImplantDrag, ReleaseEndsTheDragOfTheMovedImplant)
     HistoryManager::Instance().Clear();
     const bool saved = ApplicationSettings::Instance().moveAndRotateImplantsIn3DView;
     ApplicationSettings::Instance().moveAndRotateImplantsIn3DView = true;
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     constexpr int kTooth11 = 11 << 8;
     PlacementTest::AddBox(scene, kTooth11, Point(-3, -3, -3), Point(3, 3, 3));
     scene.SelectObject(kTooth11);

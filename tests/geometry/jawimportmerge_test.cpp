@@ -19,6 +19,7 @@
 #include "geometry/importers/meshimportsettings.h"
 #include "history/historymanager.h"
 #include "math/meshtopology.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 using Mivo::Geometry::Face;
@@ -197,13 +198,13 @@ TEST(JawImportMerge, TheModelEqualsThePlainImportBitForBit)
         settings.invert = c.invert;
         settings.scale = c.scale;
         {
-            Mivo::Geometry::Geometry scene(nullptr);
+            TestUtil::SceneWithParts scene(nullptr);
             ASSERT_TRUE(scene.ImportJawModel(c.path.toStdWString(), settings, nullptr, true, c.centre));
             GeometryObject* model = scene.GetGeometryObjectOfType(0);
             ASSERT_NE(model, nullptr);
             // Fewer vertices than corners, or nothing was merged at all.
             EXPECT_LT(model->GetVertexCount(), 3 * model->GetFaceCount());
-            Mivo::Geometry::Geometry plainScene(nullptr);
+            TestUtil::SceneWithParts plainScene(nullptr);
             const std::unique_ptr<GeometryObject> plain =
                 PlainImport(plainScene, c.path.toStdWString(), settings, c.centre);
             ASSERT_TRUE(plain);

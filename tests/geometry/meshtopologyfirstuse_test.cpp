@@ -8,6 +8,7 @@
 #include "history/historymanager.h"
 #include "math/meshtopology.h"
 
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <QByteArray>
@@ -98,7 +99,7 @@ TEST(MeshTopologyFirstUse, ThreadsAskingAtOnceShareOneWholeTopology)
     // Several fresh imports, so that the race gets more than one chance.
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
-        Mivo::Geometry::Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         ASSERT_TRUE(scene.ImportJawModel(path.toStdWString(), options, nullptr, false, false));
         ASSERT_EQ(scene.objects.size(), 1u);
         const Mivo::Geometry::GeometryObject& jaw = *scene.objects[0];
@@ -140,7 +141,7 @@ TEST(MeshTopologyFirstUse, AnEditPreparesTheTopologyTheGetterMade)
     ASSERT_TRUE(TestUtil::WriteAll(path, WavySurfaceStl(12)));
     const TopologyFirstUseHistory history;
     Mivo::Geometry::Importers::MeshImportSettings options;
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ASSERT_TRUE(scene.ImportJawModel(path.toStdWString(), options, nullptr, true, false));
     ASSERT_EQ(scene.objects.size(), 1u);
     Mivo::Geometry::GeometryObject& jaw = *scene.objects[0];
@@ -169,7 +170,7 @@ TEST(MeshTopologyFirstUse, AfterAnEditIsWrittenBackReadersGetTheEditedMesh)
     ASSERT_TRUE(TestUtil::WriteAll(path, WavySurfaceStl(12)));
     const TopologyFirstUseHistory history;
     Mivo::Geometry::Importers::MeshImportSettings options;
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ASSERT_TRUE(scene.ImportJawModel(path.toStdWString(), options, nullptr, true, false));
     ASSERT_EQ(scene.objects.size(), 1u);
     Mivo::Geometry::GeometryObject& jaw = *scene.objects[0];

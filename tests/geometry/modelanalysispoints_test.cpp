@@ -11,6 +11,7 @@
 #include "measurements/anglemeasurement.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ void ExpectAnalysisPoint(const GeometryObjectPoint& p, const Point& expected, in
 TEST(ModelAnalysisPoints, AllRowsAreBuiltFromTheBracketsOfTheJawModels)
 {
     Mivo::History::HistoryManager::Instance().Clear();
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     auto* upper = new GeometryObject(&scene, false);
     upper->SetTypeCode(0);
     MakeLatticeBox(upper, -40, 40, 0, 10, 0, 8);

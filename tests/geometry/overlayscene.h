@@ -4,6 +4,7 @@
 #include "geometry/collectingdrawrecorder.h"
 #include "geometry/geometry.h"
 #include "math/point.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <QOffscreenSurface>
@@ -40,10 +41,10 @@ struct Callout
     int colour, size, fill;
 };
 
-class OverlayScene : public Mivo::Geometry::Geometry
+class OverlayScene : public TestUtil::SceneWithParts
 {
 public:
-    OverlayScene() : Geometry(nullptr) { drawRecorder = &recorder; }
+    OverlayScene() : SceneWithParts(nullptr) { drawRecorder = &recorder; }
     ~OverlayScene() override { drawRecorder = nullptr; }
 
     void NotifyLabel(float x, float y, const std::wstring& text, int colour, float size) override

@@ -17,6 +17,7 @@
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
 #include "support/referenceraycast.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 using Mivo::Geometry::GeometryObject;
@@ -50,7 +51,7 @@ Matrix TiltedView()
 TEST(PickExact, ImportedJawAnswersAsTheExactRayCastOnEveryMove)
 {
     Mivo::History::HistoryManager::Instance().Clear();
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ASSERT_TRUE(scene.ImportJawModel(TestUtil::DataPath("sample_upper_10k.stl").toStdWString(),
                                      Mivo::Geometry::Importers::MeshImportSettings(), nullptr, true, true));
     GeometryObject* jaw = scene.GetGeometryObjectOfType(0);

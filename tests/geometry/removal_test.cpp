@@ -18,7 +18,9 @@
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "placementfixture.h"
+#include "studies/notescene.h"
 #include "studies/regionnote.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +86,7 @@ protected:
     int UndoCount() const { return HistoryManager::Instance().GetUndoCount(); }
 
     AnsweringQuestion question;
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(RemovalScene, ToothWithTwoAttachmentsLeavesAndComesBackInOneStep)
@@ -314,9 +316,9 @@ TEST_F(RemovalScene, GuideLinesNotesAndTheActiveContour)
     faces[1].flags = 1 | 2;
     faces[1].flags2 = 4; // another note's face stays
     const int undo = UndoCount();
-    scene.RemoveRegionNote(9, nullptr);
+    Mivo::Studies::RemoveRegionNote(scene, 9, nullptr);
     EXPECT_EQ(UndoCount(), undo);
-    scene.RemoveRegionNote(3, nullptr);
+    Mivo::Studies::RemoveRegionNote(scene, 3, nullptr);
     EXPECT_TRUE(scene.regionNotes.empty());
     EXPECT_EQ(faces[0].flags, 1);
     EXPECT_EQ(faces[0].flags2, 0);

@@ -6,6 +6,7 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ protected:
         return object;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(SceneCollision, PlacedToothMeshes)

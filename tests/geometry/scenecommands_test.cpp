@@ -25,8 +25,10 @@
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "studies/customviewlayout.h"
+#include "studies/notescene.h"
 #include "studies/regionnote.h"
 #include "studies/study.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <QDir>
@@ -123,7 +125,7 @@ protected:
         return attachment;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 // ---------------------------------------------------------------- attachments
@@ -230,7 +232,7 @@ TEST_F(PanelCommands, NegativeAttachmentMakesItsToothTranslucentUnlessHidden)
     const Case cases[] = {{2, false, 0.4f}, {2, true, 1.0f}, {1, false, 1.0f}, {3, false, 1.0f}};
     for (const Case& c : cases) {
         HistoryManager::Instance().Clear();
-        Geometry local(nullptr);
+        TestUtil::SceneWithParts local(nullptr);
         GeometryObject* tooth = BracketFixtures::MakeBox(Point(-4, 10, -5), Point(4, 18, 5), 5).release();
         tooth->SetTypeCode(kScenecommandsTooth11);
         tooth->SetGeometry(&local);
@@ -253,7 +255,7 @@ TEST_F(PanelCommands, NegativeAttachmentMakesItsToothTranslucentUnlessHidden)
 TEST_F(PanelCommands, AttachmentWarningWithAlignersCanTakeTheNewAttachmentBack)
 {
     Mivo::Studies::Study study(false);
-    Geometry local(&study);
+    TestUtil::SceneWithParts local(&study);
     GeometryObject* tooth = BracketFixtures::MakeBox(Point(-4, 10, -5), Point(4, 18, 5), 5).release();
     tooth->SetTypeCode(kScenecommandsTooth11);
     tooth->SetGeometry(&local);
@@ -526,11 +528,11 @@ TEST_F(PanelCommands, RemovingANoteClearsTheCellsShowingItAndOneUndoRestoresBoth
     layout.SetCustomViewCellNote(4, 5, 0);
     const Mivo::Studies::CustomViewLayout before = layout;
 
-    scene.RemoveConsultationNote(9, layout); // no such note
+    Mivo::Studies::RemoveConsultationNote(scene, 9, layout); // no such note
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(layout, before);
 
-    scene.RemoveConsultationNote(3, layout);
+    Mivo::Studies::RemoveConsultationNote(scene, 3, layout);
     EXPECT_EQ(scene.consultationNotes.count(3), 0u);
     EXPECT_EQ(scene.consultationNotes.at(5), kept);
     EXPECT_EQ(layout.GetCustomViewCellNote(0), 255);
@@ -677,7 +679,7 @@ TEST_F(PanelCommands, NudgeMovesTheLowerJawOneMillimetreOnlyWhenTheJawsAreApart)
         float movedX;
     } table[] = {{-20.0f, true, 1.0f}, {2.0f, true, 0.0f}, {-20.0f, false, 0.0f}};
     for (const auto& row : table) {
-        Geometry local(nullptr);
+        TestUtil::SceneWithParts local(nullptr);
         if (row.withUpper) {
             GeometryObject* upper = local.AddGeometryObject(0x0, L"Maxilla");
             ASSERT_TRUE(TestSupport::FillEllipsoid(*upper, Point(0, 0, 0), 10.0f, 8.0f, 4.0f, 8, 12));

@@ -14,6 +14,7 @@
 #include "geometry/geometryobjecttypes.h"
 #include "implants/implant.h"
 #include "implants/implantscenepart.h"
+#include "support/scenewithparts.h"
 #include "utils/colorrgba.h"
 
 using Mivo::Geometry::ColorRGBA;
@@ -78,7 +79,7 @@ protected:
         return n;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     CollectingDrawRecorder recorder;
 };
 
@@ -97,7 +98,7 @@ TEST_F(SceneDrawTest, AlphaDecidesOpaqueOrTwiceTranslucent)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.alpha);
         recorder.Clear();
-        Geometry fresh(nullptr);
+        TestUtil::SceneWithParts fresh(nullptr);
         fresh.drawRecorder = &recorder;
         GeometryObject* jaw = fresh.AddGeometryObject(kUpperJaw, L"jaw");
         jaw->GetParameters().color = ColorRGBA(0.2f, 0.4f, 0.6f, c.alpha);

@@ -9,6 +9,7 @@
 #include "math/boundbox.h"
 #include "math/vector.h"
 #include "geometry/scenedrawingswitch.h"
+#include "support/scenewithparts.h"
 
 using namespace PlacementTest;
 using Mivo::Math::BoundBox;
@@ -36,7 +37,7 @@ protected:
         scene.GetParameters().sceneMatrix = m;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(SceneMatricesTest, ObjectMatricesUseTheFirstObjectAndTheSceneMatrix)
@@ -89,7 +90,7 @@ TEST_F(SceneMatricesTest, JawModelMatrixAndBaseRotationComeFromTheLowerJawOnly)
     // argument itself.
     const Matrix m = Translation(1, 1, 1);
     ExpectMatrixNear(scene.GetMandibleMatrix(m), Product(m, turned));
-    Geometry empty(nullptr);
+    TestUtil::SceneWithParts empty(nullptr);
     AddBox(empty, 0);
     ExpectMatrixNear(empty.GetMandibleMatrix(m), m);
 }

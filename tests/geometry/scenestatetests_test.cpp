@@ -11,6 +11,7 @@
 #include "studies/study.h"
 
 #include "placementfixture.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ class SceneState : public ::testing::Test
 protected:
     void SetUp() override { HistoryManager::Instance().Clear(); }
     void TearDown() override { HistoryManager::Instance().Clear(); }
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(SceneState, LockTruthTableOverItsThreeConditions)

@@ -19,8 +19,10 @@
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "studies/notescene.h"
 #include "studies/regionnote.h"
 #include "studies/study.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <QImage>
@@ -62,7 +64,7 @@ protected:
         if (!context.create() || !context.makeCurrent(&surface)) {
             SKIP_OR_FAIL("no OpenGL context (run under xvfb-run)");
         }
-        scene = std::make_unique<Geometry>(nullptr);
+        scene = std::make_unique<TestUtil::SceneWithParts>(nullptr);
         scene->drawRecorder = &recorder;
         scene->SetUpperLowerVisible(true, true);
     }
@@ -475,10 +477,10 @@ TEST_F(SceneSubDraws, RegionNotesOnlyWithTheNotesPanel)
         note->text = L"note";
         scene->GetRegionNotes()[key] = note;
     }
-    scene->OGLRenderRegionNotes(500, 400);
+    Mivo::Studies::DrawRegionNotes(*scene, 500, 400);
     EXPECT_EQ(recorder.Count("RegionNote"), 0u);
     scene->notesTabVisible = 1;
-    scene->OGLRenderRegionNotes(500, 400);
+    Mivo::Studies::DrawRegionNotes(*scene, 500, 400);
     const auto notes = recorder.Of("RegionNote");
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(notes[0].values, (std::vector<double>{2, 500, 400}));

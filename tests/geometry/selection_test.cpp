@@ -11,6 +11,7 @@
 #include "geometry/selection.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::Face;
 using Mivo::Geometry::GeometryObject;
@@ -21,10 +22,10 @@ using Mivo::Math::Point;
 
 namespace {
 
-class CountingScene : public Mivo::Geometry::Geometry
+class CountingScene : public TestUtil::SceneWithParts
 {
 public:
-    CountingScene() : Geometry(nullptr) {}
+    CountingScene() : SceneWithParts(nullptr) {}
     void UpdateVertexBuffers(int full) override
     {
         ++(full ? fullUpdates : colourUpdates);

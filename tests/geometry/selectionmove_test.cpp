@@ -6,6 +6,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "placementfixture.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ protected:
         scene.EndSelectionDrag();
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* tooth = nullptr;
     Matrix view;
     float savedThickness = 0.0f;

@@ -4,6 +4,7 @@
 #include "history/historymanager.h"
 
 #include "setupfixture.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ protected:
         return pairs;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(SetupContacts, WalkOrderOfBothJaws)

@@ -9,6 +9,7 @@
 #include "history/historymanager.h"
 
 #include "setupfixture.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ protected:
         return m;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(SetupFromArches, ToothArchSetupComposesArchPrescriptionAndBracket)

@@ -7,6 +7,7 @@
 #include "history/historymanager.h"
 
 #include "placementfixture.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ protected:
         return float(result);
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(SetupStatistics, WithoutBracketsOnlyTheSmallestTranslationsChange)

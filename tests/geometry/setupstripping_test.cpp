@@ -9,6 +9,7 @@
 #include "brackets/bracketscenepart.h"
 #include "geometry/geometryinterproximalcontacts.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 #include "utils/log.h"
 
 #include "setupfixture.h"
@@ -50,7 +51,7 @@ protected:
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 // Stripping: the space of the distal tooth of the pair grows from 0 in 0.1 mm steps until
@@ -93,7 +94,7 @@ TEST_F(SetupStripping, StrippingSearchesTheSpaceAndCarriesTheTeeth)
     std::vector<std::unique_ptr<Geometry>> scenes;
     QJsonArray jobs;
     for (const auto& c : cases) {
-        scenes.emplace_back(new Geometry(nullptr));
+        scenes.emplace_back(new TestUtil::SceneWithParts(nullptr));
         Geometry& local = *scenes.back();
         local.initialNamedMatrix = 1000;
         local.finalNamedMatrix = 1000;
@@ -197,7 +198,7 @@ TEST_F(SetupStripping, StrippingOnTheWireArchSearchesTheLayoutSpace)
     std::vector<std::unique_ptr<Geometry>> scenes;
     QJsonArray jobs;
     for (const auto& c : cases) {
-        scenes.emplace_back(new Geometry(nullptr));
+        scenes.emplace_back(new TestUtil::SceneWithParts(nullptr));
         Geometry& local = *scenes.back();
         local.initialNamedMatrix = 1000;
         local.finalNamedMatrix = 1000;
@@ -281,7 +282,7 @@ TEST_F(SetupStripping, StrippingRefusesMissingTeethAndUnknownContacts)
     PlacementTest::AddBox(scene, 0x0000, Point(-60, -5, -5), Point(60, 5, 0));
     Mivo::Arches::PartOf(scene).SetToothSpaceOnToothArch(Index(11), Index(12), 0.5f);
     // Without even a jaw model nothing is found.
-    Geometry empty(nullptr);
+    TestUtil::SceneWithParts empty(nullptr);
     Mivo::Arches::PartOf(empty).SetToothSpaceOnToothArch(Index(11), Index(12), 0.5f);
     Mivo::Utils::SetLogHandler(previous);
     EXPECT_EQ(log, (std::vector<std::string>{"Stripping: from or to object are not tooth",

@@ -6,6 +6,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry_recordingobserver.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 #include "utils/progress.h"
 #include "utils/threadjob.h"
 #include "support/testutil.h"
@@ -88,7 +89,7 @@ protected:
         return object;
     }
 
-    Mivo::Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     TestSupport::RecordingGeometryObserver observer;
 };
 

@@ -4,6 +4,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 #include "utils/progress.h"
 
@@ -147,7 +148,7 @@ protected:
     QString FilePath(const QString& name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
-    Mivo::Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 } // namespace

@@ -99,7 +99,7 @@ bool LoadModel(Mivo::Studies::Study& study, const QString& path, const std::stri
         return false;
     out.close();
     study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Mivo::Geometry::Geometry>(&study);
+    study.currentGeometry = study.MakeScene();
     return study.LoadStudyFile(false);
 }
 

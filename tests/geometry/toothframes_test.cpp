@@ -7,6 +7,7 @@
 #include "history/historyset.h"
 #include "math/meshtopology.h"
 #include "math/vector.h"
+#include "support/scenewithparts.h"
 
 #include <cstring>
 
@@ -59,7 +60,7 @@ protected:
         return tooth;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(ToothFramesTest, StageRunsFromTheInitialMatrixToTheTransform)

@@ -11,6 +11,7 @@
 #include "measurements/referencepointmeasurement.h"
 
 #include "placementfixture.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ class ToothMeasurements : public ::testing::Test
 protected:
     void SetUp() override { HistoryManager::Instance().Clear(); }
     void TearDown() override { HistoryManager::Instance().Clear(); }
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 template <class T> T* As(Measurement* m)
@@ -97,7 +98,7 @@ public:
 
 TEST_F(ToothMeasurements, ModelAnalysisIdsRunTheBuilder)
 {
-    Geometry countingScene(nullptr);
+    TestUtil::SceneWithParts countingScene(nullptr);
     CountingPart counting(countingScene);
     EXPECT_EQ(counting.GetToothMeasurement(128), nullptr);
     EXPECT_EQ(counting.runs, 1);

@@ -7,6 +7,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 #include "utils/colorrgba.h"
 
 #include "placementfixture.h"
@@ -59,7 +60,7 @@ protected:
         return std::set<int32_t>(list.begin(), list.end());
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(ToothNeighbourhood, AdjacentTeethOfTheSameJaw)

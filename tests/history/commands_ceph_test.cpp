@@ -11,6 +11,7 @@
 #include "cephalometry/historycommandcephalometryhelpline.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
+#include "support/scenewithparts.h"
 
 #include <vector>
 
@@ -23,10 +24,10 @@ using Mivo::History::Cephalometry::HistoryCommandCephalometryContour;
 using Mivo::History::Cephalometry::HistoryCommandCephalometryHelpLine;
 using TestSupport::HistoryFixture;
 
-class CountingScene : public Geometry::Geometry
+class CountingScene : public TestUtil::SceneWithParts
 {
 public:
-    CountingScene() : Geometry(nullptr) {}
+    CountingScene() : SceneWithParts(nullptr) {}
     void Changed1() override { ++changed1; }
     void Changed2() override { ++changed2; }
     int changed1 = 0;

@@ -22,6 +22,7 @@
 #include "studies/historycommandconsultationnote.h"
 #include "studies/historycommandregionnote.h"
 #include "studies/regionnote.h"
+#include "support/scenewithparts.h"
 
 #include <memory>
 
@@ -38,10 +39,10 @@ template <class M> struct Counted : M
     ~Counted() override { ++destroyedMeasurements; }
 };
 
-class Scene : public Geometry::Geometry
+class Scene : public TestUtil::SceneWithParts
 {
 public:
-    Scene() : Geometry(nullptr) {}
+    Scene() : SceneWithParts(nullptr) {}
     void UpdateVertexBuffers(int full) override
     {
         if (full)

@@ -21,6 +21,7 @@
 #include "measurements/measurementscenepart.h"
 #include "studies/historycommandregionnote.h"
 #include "studies/regionnote.h"
+#include "support/scenewithparts.h"
 
 #include <algorithm>
 #include <map>
@@ -155,7 +156,7 @@ template <class T> int PickIndex(std::mt19937& random, const std::vector<T*>& li
 
 TEST_F(CommandsRandomRunTest, ThousandSeededStepsDestroyEveryRemovedItemExactlyOnce)
 {
-    std::unique_ptr<Geometry::Geometry> scene(new Geometry::Geometry(nullptr));
+    std::unique_ptr<Geometry::Geometry> scene(new TestUtil::SceneWithParts(nullptr));
     std::unique_ptr<Layers::LayerContainer> volume(new Layers::LayerContainer);
     std::mt19937 random(20261213u);
     int nextType = 0x3000;

@@ -43,10 +43,10 @@ namespace {
 using namespace Mivo;
 using TestSupport::HistoryFixture;
 
-class StateScene : public Geometry::Geometry
+class StateScene : public TestUtil::SceneWithParts
 {
 public:
-    StateScene() : Geometry(nullptr) {}
+    StateScene() : SceneWithParts(nullptr) {}
     void UpdateOcclusion() override { ++occlusion; }
     void UpdateOcclusionNow() override { ++occlusionNow; }
     void UpdateCollisions() override { ++collisions; }
@@ -420,6 +420,7 @@ TEST_F(SceneStateCommandTest, GridStateIsExchangedOnlyByKindZero)
 
 #include "brackets/bracket.h"
 #include "brackets/historycommandbracketsettings.h"
+#include "support/scenewithparts.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "geometry/historycommandgeometryobject.h"
 #include "geometry/historycommandselection.h"
 #include "geometry/selection.h"
+#include "support/scenewithparts.h"
 
 #include <memory>
 #include <set>
@@ -18,10 +19,10 @@ using namespace Mivo;
 using Geometry::Face;
 using TestSupport::HistoryFixture;
 
-class UpdateCountingScene : public Geometry::Geometry
+class UpdateCountingScene : public TestUtil::SceneWithParts
 {
 public:
-    UpdateCountingScene() : Geometry(nullptr) {}
+    UpdateCountingScene() : SceneWithParts(nullptr) {}
     void UpdateVertexBuffers(int full) override
     {
         ++(full ? fullUpdates : colourUpdates);
@@ -157,7 +158,7 @@ protected:
         object->GetFaces()[0].c = 2;
         scene.AppendGeometryObject(object);
     }
-    Mivo::Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     Mivo::Geometry::GeometryObject* object = nullptr;
 };
 

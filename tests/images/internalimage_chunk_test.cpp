@@ -20,7 +20,7 @@ using namespace Mivo;
 bool LoadInto(Studies::Study& study, const QString& path)
 {
     study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Geometry::Geometry>(&study);
+    study.currentGeometry = study.MakeScene();
     study.currentGeometry->AddObserver(&study);
     study.firstGeometryPending = 1;
     const bool ok = study.LoadStudyFile(false);

@@ -26,6 +26,7 @@
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
 #include "math/matrix.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 #include "utils/log.h"
 
@@ -214,7 +215,7 @@ protected:
 
     std::vector<std::string> log;
     Mivo::Utils::LogHandler previousLog;
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 void ExpectClosedGuideSolid(const GeometryObject& guide)
@@ -443,7 +444,7 @@ TEST_F(DrillGuideJob, OnlyFacesLookingDownTheFrameAreDrawn)
     // the top with nothing to hug, so nothing inside the outline is written at all).
     for (bool facingDown : {true, false}) {
         SCOPED_TRACE(facingDown);
-        Geometry plateScene(nullptr);
+        TestUtil::SceneWithParts plateScene(nullptr);
         std::vector<Point> plate = {Point(-30, -35, 2), Point(30, -35, 2), Point(30, 5, 2), Point(-30, 5, 2)};
         std::vector<Triangle> faces = facingDown ? std::vector<Triangle>{{0, 1, 2}, {0, 2, 3}}
                                                  : std::vector<Triangle>{{2, 1, 0}, {3, 2, 0}};

@@ -25,6 +25,7 @@
 #include "implants/implantlayer.h"
 #include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Implants::GuidePartExporter;
 using Mivo::Math::Matrix;
@@ -127,7 +128,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         upload = (dir.path() + QStringLiteral("/upload/")).toStdWString();
         ASSERT_TRUE(QDir().mkpath(QString::fromStdWString(upload)));
-        scene.reset(new Mivo::Geometry::Geometry(nullptr));
+        scene.reset(new TestUtil::SceneWithParts(nullptr));
     }
     void TearDown() override
     {

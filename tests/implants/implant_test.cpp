@@ -10,6 +10,7 @@
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Implants::Implant;
@@ -52,7 +53,7 @@ protected:
         scene.GetParameters().insertHeightToStopper = heightToStopper;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     std::unique_ptr<Implant> implant;
     float savedZone = 0.0f;
 };

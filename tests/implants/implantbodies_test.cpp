@@ -16,6 +16,7 @@
 #include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "math/matrix.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 #include "utils/progress.h"
 
@@ -194,7 +195,7 @@ protected:
 
     // Declared before the scene, so that it outlives it.
     TestSupport::RecordingGeometryObserver observer;
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 // The result is checked against CGAL (closed, not self-intersecting, volume) and admesh.

@@ -16,6 +16,7 @@
 #include "implants/implantlayer.h"
 #include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::ColorRGBA;
 using Mivo::Geometry::Geometry;
@@ -62,7 +63,7 @@ protected:
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     std::unique_ptr<ImplantSettings> narrow;
     std::unique_ptr<ImplantSettings> wide;
 };

@@ -10,6 +10,7 @@
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 #include "utils/progress.h"
 
@@ -132,7 +133,7 @@ protected:
         return *job;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     std::unique_ptr<GeometryJobCheckImplantsSafetyZones> job;
 };
 

@@ -4,6 +4,7 @@
 #include "reports/anthropometricprotocol.h"
 #include "reports/alignerspdfgenerator.h"
 #include "geometry/geometry.h"
+#include "support/scenewithparts.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,7 @@ TEST(ReportFileMode, PdfReportsTakeTheUsersFileMode)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    Mivo::Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     // No file manager opens during the test.
     const auto opener = Mivo::Geometry::AlignersPdfGenerator::folderOpener;
     Mivo::Geometry::AlignersPdfGenerator::folderOpener = nullptr;

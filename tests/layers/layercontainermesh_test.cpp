@@ -309,7 +309,7 @@ TEST(LayerContainerMesh, StudyAddsTheObjectAsOneUndoStep)
         if (superimposition) {
             // Without a superimposition nothing happens, and that is no failure.
             EXPECT_TRUE(study.AddVolumeObjectToSuperimposition(L"Bone", float(kPhantomThreshold)));
-            study.currentGeometry = std::make_shared<Mivo::Geometry::Geometry>(&study);
+            study.currentGeometry = study.MakeScene();
             scene = study.currentGeometry.get();
         } else {
             study.CreateGeometry();

@@ -254,7 +254,7 @@ TEST(LaboratoryRules, UploadNamesBarcodesAndClientIds)
     ASSERT_TRUE(study.Save());
     Mivo::Studies::Study loaded(false);
     loaded.fileName = path.toStdWString();
-    loaded.currentGeometry = std::make_shared<Mivo::Geometry::Geometry>(&loaded);
+    loaded.currentGeometry = loaded.MakeScene();
     loaded.currentGeometry->AddObserver(&loaded);
     loaded.firstGeometryPending = 1;
     ASSERT_TRUE(loaded.LoadStudyFile(false));

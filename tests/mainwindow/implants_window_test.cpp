@@ -31,6 +31,7 @@
 #include "opengl/openglfunctions.h"
 #include "opengl/openglvertexbufferfunctions.h"
 #include "studies/study.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 #include "support/viewdriver.h"
 #include "testenvironment.h"
@@ -97,7 +98,7 @@ protected:
         Mivo::OpenGL::OpenGLVertexBufferFunctions::Install();
         frame.reset(new QGLFramebufferObject(kSize, kSize, QGLFramebufferObject::Depth));
         ASSERT_TRUE(frame->bind());
-        scene.reset(new Mivo::Geometry::Geometry(nullptr));
+        scene.reset(new TestUtil::SceneWithParts(nullptr));
         scene->SetImplantsPanelShown(true);
         // Seen along the axis the axis line would be a dot over the centre.
         scene->implantViewFlags[0] = 0;

@@ -24,6 +24,7 @@
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
 #include "meshimportdriver.h"
+#include "studies/notescene.h"
 #include "studies/regionnote.h"
 #include "studies/study.h"
 #include "support/testutil.h"
@@ -267,7 +268,8 @@ TEST_F(DragHooksWindow, ShiftAltArrowsOnTheWindowTurnTheSelectedJawInTheViewPlan
 
 TEST_F(DragHooksWindow, ARegionNoteStrokePaintsAlongThePointerAndIsOneUndoStep)
 {
-    const unsigned char id = scene->AddNote(L"Stroke", 2026, 12, 16, true, 1.0f, 0.0f, 1.0f, 1.0f);
+    const unsigned char id =
+        Mivo::Studies::AddRegionNote(*scene, L"Stroke", 2026, 12, 16, true, 1.0f, 0.0f, 1.0f, 1.0f);
     Mivo::Studies::RegionNote* note = scene->GetRegionNote(id);
     ASSERT_NE(note, nullptr);
     // The note's label sits in the view's upper left corner, away from the stroke.
@@ -281,7 +283,7 @@ TEST_F(DragHooksWindow, ARegionNoteStrokePaintsAlongThePointerAndIsOneUndoStep)
     QCoreApplication::processEvents();
     ASSERT_TRUE(scene->notesTabVisible);
     // What the notes panel's "Add region" does for the selected note.
-    scene->SelectRegionNoteForPainting(id);
+    Mivo::Studies::SelectRegionNoteForPainting(*scene, id);
     HistoryManager::Instance().Clear();
 
     GeometryObjectPoint first;

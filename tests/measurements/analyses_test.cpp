@@ -40,6 +40,7 @@
 #include "measurements/symetryanalyse.h"
 #include "measurements/teethheightsanalyse.h"
 #include "measurements/tonnanalyse.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 using Mivo::Geometry::Geometry;
@@ -120,7 +121,7 @@ protected:
     void SetUp() override { HistoryManager::Instance().Clear(); }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     Widths widths{scene};
 };
 
@@ -514,7 +515,7 @@ TEST_F(Analyses, EveryFieldAgreesWithTheNumpyComputation)
     QJsonArray sets;
     for (int n = 0; n < 100; ++n) {
         HistoryManager::Instance().Clear();
-        Geometry set(nullptr);
+        TestUtil::SceneWithParts set(nullptr);
         Widths w(set);
         // Half of the sets have every input finished, so that the computations run.
         const float openChance = n % 2 == 0 ? 0.0f : 0.04f;

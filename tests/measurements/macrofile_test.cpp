@@ -35,6 +35,7 @@
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::History::HistoryManager;
@@ -160,7 +161,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     ViewStandIn view;
 };
 

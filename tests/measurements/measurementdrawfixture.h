@@ -24,6 +24,7 @@
 #include "math/point.h"
 #include "measurements/customplane.h"
 #include "measurements/measurementscenepart.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 using Mivo::Geometry::Geometry;
@@ -50,10 +51,10 @@ GeometryObjectPoint On(int code, float x, float y, float z)
 }
 
 // Keeps the two-point labels the measurements hand to the views.
-class LabelScene : public Geometry
+class LabelScene : public TestUtil::SceneWithParts
 {
 public:
-    LabelScene() : Geometry(nullptr) {}
+    LabelScene() : SceneWithParts(nullptr) {}
     void NotifyTwoPointLabel(double, double, double, double, const std::vector<std::wstring>& lines, int, int,
                              int) override
     {

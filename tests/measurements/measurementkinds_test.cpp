@@ -35,6 +35,7 @@
 #include "measurements/referencepointmeasurement.h"
 #include "measurements/segmentareameasurement.h"
 #include "measurements/segmentmeasurement.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -104,7 +105,7 @@ protected:
         dropped.emplace_back(plane);
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     std::vector<std::unique_ptr<M::CustomPlane>> dropped;
 };
 
@@ -358,7 +359,7 @@ TEST_F(MeasurementKinds, PointToLineTakesPointsInOrderAndRecordsNothing)
 
 TEST_F(MeasurementKinds, PointToToothLineAsksTheSceneForItsLine)
 {
-    Geometry fresh(nullptr);
+    TestUtil::SceneWithParts fresh(nullptr);
     M::PointToPTPMeasurement m(&fresh, 50);
     EXPECT_EQ(m.GetValue(), 0.0f) << "no point";
     m.AppendPoint(FreePoint(0, 5, 0));

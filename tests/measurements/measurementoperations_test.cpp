@@ -25,6 +25,7 @@
 #include "measurements/overjetmeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/segmentmeasurement.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -75,7 +76,7 @@ protected:
         return m;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(MeasurementOperations, RemovingVisibleMeasurementsRecordsTheirPlacesAndUndoPutsThemBack)

@@ -26,6 +26,7 @@
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/segmentareameasurement.h"
 #include "measurements/segmentmeasurement.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -56,10 +57,10 @@ GeometryObjectPoint PickFree(float x, float y, float z)
 }
 
 // Counts the scene's notifications.
-class CountingScene : public Geometry
+class CountingScene : public TestUtil::SceneWithParts
 {
 public:
-    CountingScene() : Geometry(nullptr) {}
+    CountingScene() : SceneWithParts(nullptr) {}
     void Modified() override
     {
         ++modified;

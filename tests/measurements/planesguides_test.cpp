@@ -18,6 +18,7 @@
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
 #include "measurements/measurementscenepart.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -71,7 +72,7 @@ protected:
         return plane;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(PlanesAndGuides, SagittalAndFrontalPlanesSpanTheSceneAxes)

@@ -21,6 +21,7 @@
 #include "math/matrix.h"
 #include "math/point.h"
 #include "measurements/segmentareameasurement.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -201,7 +202,7 @@ protected:
         return area;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     std::unique_ptr<M::SegmentAreaMeasurement> measurement;
     QTemporaryDir dir;
 };

@@ -14,6 +14,7 @@
 #include "measurements/measurement.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/symetry.h"
+#include "support/scenewithparts.h"
 
 namespace {
 
@@ -23,10 +24,10 @@ GeometryObjectPoint Unattached(float x, float y, float z)
 }
 
 // Counts the scene's modified notifications.
-class ModifiedCountingScene : public Geometry
+class ModifiedCountingScene : public TestUtil::SceneWithParts
 {
 public:
-    ModifiedCountingScene() : Geometry(nullptr) {}
+    ModifiedCountingScene() : SceneWithParts(nullptr) {}
     void Modified() override
     {
         ++modified;

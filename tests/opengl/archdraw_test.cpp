@@ -7,6 +7,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"
 #include "measurements/measurementscenepart.h"
+#include "support/scenewithparts.h"
 
 #include <QGLWidget>
 #include <QImage>
@@ -62,7 +63,7 @@ protected:
         glEnable(GL_COLOR_MATERIAL);
         glDisable(GL_LIGHTING);
 
-        scene.reset(new Mivo::Geometry::Geometry(nullptr));
+        scene.reset(new TestUtil::SceneWithParts(nullptr));
         scene->AddObserver(&observer);
         arch = scene->GetArchMaxilla();
         // The wire 4 mm wide across the form, so that it covers pixels.

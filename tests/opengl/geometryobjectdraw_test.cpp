@@ -24,6 +24,7 @@
 #include "opengl/openglfunctions.h"
 #include "opengl/openglstereocolortable.h"
 #include "opengl/openglvertexbufferfunctions.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::ColorRGBA;
 using Mivo::Geometry::Face;
@@ -112,7 +113,7 @@ protected:
 
     std::unique_ptr<QGLWidget> context;
     std::unique_ptr<QGLFramebufferObject> frame;
-    Mivo::Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* object = nullptr;
 };
 

@@ -12,16 +12,17 @@
 
 #include "geometry/geometry.h"
 #include "math/point.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Math::Point;
 
 namespace {
 
 // A scene that keeps the label notifications instead of passing them on.
-class LabelScene : public Mivo::Geometry::Geometry
+class LabelScene : public TestUtil::SceneWithParts
 {
 public:
-    LabelScene() : Geometry(nullptr) {}
+    LabelScene() : SceneWithParts(nullptr) {}
     void NotifyLabel(float x, float y, const std::wstring& text, int colour, float pointSize) override
     {
         labels.push_back({x, y, text, colour, pointSize});

@@ -4,6 +4,7 @@
 #include "geometry/geometry.h"
 #include "math/matrix.h"
 #include "opengl/scenequeries.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 
 TEST(SceneTilt, StoredTiltTurnsTheFrontAndObliqueViewsOnly)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     scene.tiltAngle = 12;
     EXPECT_EQ(scene.GetTiltAngle(), 12);
     // The tilt counts only with both the volume shown and the tilt flag set.

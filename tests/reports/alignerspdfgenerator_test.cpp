@@ -7,6 +7,7 @@
 #include "reports/alignerspdfgenerator.h"
 
 #include "geometry/placementfixture.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <QDir>
@@ -136,7 +137,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     std::map<int, GeometryObject*> teeth;
     QStringList opened;
 };

@@ -7,6 +7,7 @@
 #include "brackets/bracketfixtures.h"
 #include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
+#include "support/scenewithparts.h"
 
 #include <QFile>
 #include <QFileDevice>
@@ -84,7 +85,7 @@ protected:
             return true;
         return QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path}) == 0;
     }
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     QLocale old;
 };
 

@@ -12,6 +12,7 @@
 #include "images/internalimage.h"
 #include "measurements/measurement.h"
 #include "measurements/measurementscenepart.h"
+#include "support/scenewithparts.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -62,7 +63,7 @@ protected:
             return true;
         return QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path}) == 0;
     }
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     QLocale old;
 };
 

@@ -48,7 +48,7 @@ void AddPictures(Geometry::Geometry& scene)
 bool LoadOntoPictures(Studies::Study& study, const QString& path)
 {
     study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Geometry::Geometry>(&study);
+    study.currentGeometry = study.MakeScene();
     study.currentGeometry->AddObserver(&study);
     AddPictures(*study.currentGeometry);
     study.firstGeometryPending = 1;

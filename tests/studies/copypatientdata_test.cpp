@@ -6,6 +6,7 @@
 #include "images/internalimage.h"
 #include "interview/doctorinterview.h"
 #include "interview/interview.h"
+#include "studies/notescene.h"
 #include "studies/personalinformation.h"
 #include "studies/regionnote.h"
 #include "studies/study.h"
@@ -49,8 +50,8 @@ TEST(CopyPatientData, AddsOrReplacesPicturesNotesRecordAndInterviews)
         AddPictureForCopy(from, qRgb(10, 200, 10), L"photo", false);
         from->GetParameters().xRayIndex = 0;
         from->GetParameters().secondPictureIndex = 1;
-        const unsigned char noteId =
-            from->AddNote(L"line one\nline two", 2024, 3, 2, true, 0.1f, 0.2f, 0.3f, 0.4f);
+        const unsigned char noteId = Mivo::Studies::AddRegionNote(*from, L"line one\nline two", 2024, 3, 2,
+                                                                  true, 0.1f, 0.2f, 0.3f, 0.4f);
         Studies::RegionNote* note = from->regionNotes.at(noteId);
         note->SetHeader(L"Header");
         note->position = Math::Point(0.25f, 0.5f, 0.0f);
@@ -62,7 +63,7 @@ TEST(CopyPatientData, AddsOrReplacesPicturesNotesRecordAndInterviews)
         source.doctorInterviews.back()->name = L"doctor";
 
         AddPictureForCopy(to, qRgb(1, 2, 3), L"own", false);
-        to->AddNote(L"own note", 2020, 1, 1, false, 0, 0, 0, 0);
+        Mivo::Studies::AddRegionNote(*to, L"own note", 2020, 1, 1, false, 0, 0, 0, 0);
         target.interviews.push_back(new Interview::Interview());
 
         history.Clear();

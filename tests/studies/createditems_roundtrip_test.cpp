@@ -6,6 +6,7 @@
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "measurements/measurementscenepart.h"
+#include "studies/notescene.h"
 #include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
 
@@ -71,7 +72,7 @@ TEST(CreatedItemsRoundTrip, SaveLoadSaveKeepsTheBytes)
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 9u);
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 3u);
 
-    EXPECT_EQ(scene.AddNote(L"painted", 2026, 12, 15, false, 0, 0, 0, 0), 0);
+    EXPECT_EQ(Mivo::Studies::AddRegionNote(scene, L"painted", 2026, 12, 15, false, 0, 0, 0, 0), 0);
     pick(21, {0, 1});
     scene.FinishGeometryObjectPointPicking();
 

@@ -130,7 +130,7 @@ protected:
         if (!TestUtil::WriteAll(path, QByteArray(bytes.data(), int(bytes.size()))))
             return false;
         study.fileName = path.toStdWString();
-        study.currentGeometry = std::make_shared<Geometry::Geometry>(&study);
+        study.currentGeometry = study.MakeScene();
         study.currentGeometry->AddObserver(&study);
         study.firstGeometryPending = 1;
         const bool ok = study.LoadStudyFile(false);

@@ -48,8 +48,8 @@ TEST(StudyTest, ConstructionWithAndWithoutFirstModelSet)
 TEST(StudyTest, GeometryIndexLookups)
 {
     Study study(false);
-    auto first = std::make_shared<Mivo::Geometry::Geometry>(&study);
-    auto second = std::make_shared<Mivo::Geometry::Geometry>(&study);
+    auto first = study.MakeScene();
+    auto second = study.MakeScene();
     study.AddGeometry(first);
     study.AddGeometry(second);
     EXPECT_EQ(study.GetCurrentGeometry(), first.get()); // the second leaves current unchanged

@@ -57,7 +57,7 @@ Chunk* Find(std::vector<Chunk>& chunks, uint32_t id)
 std::shared_ptr<Mivo::Geometry::Geometry> Load(Study& study, const QString& path, bool* ok)
 {
     study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Mivo::Geometry::Geometry>(&study);
+    study.currentGeometry = study.MakeScene();
     study.currentGeometry->AddObserver(&study);
     study.firstGeometryPending = 1;
     *ok = study.LoadStudyFile(false);

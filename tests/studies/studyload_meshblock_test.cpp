@@ -163,7 +163,7 @@ protected:
             return nullptr;
         study.reset(new Studies::Study(false));
         study->fileName = path.toStdWString();
-        study->currentGeometry = std::make_shared<Geometry::Geometry>(study.get());
+        study->currentGeometry = study->MakeScene();
         return study->LoadStudyFile(false) ? study->currentGeometry : nullptr;
     }
 

@@ -9,6 +9,7 @@
 #include "jawmotiongenerator.h"
 #include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 #include "zebris/zebris.h"
 
@@ -390,7 +391,7 @@ TEST(ZebrisImport, OneUndoStepAndNothingOnFailure)
     const QString b = Write(dir, QStringLiteral("b.txt"), MakeRecording(second));
     const QString bad = Write(dir, QStringLiteral("bad.txt"), QByteArray("Person x Sex"));
 
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ASSERT_TRUE(scene.ImportZebrisFile(a.toStdWString()));
     const Zebris* firstRecording = scene.GetZebrisData();
     ASSERT_NE(firstRecording, nullptr);
@@ -464,7 +465,7 @@ TEST(ZebrisArticulatorBase, ARecordingAtRestLeavesTheJawInPlace)
     for (int i = 0; i < 60; ++i)
         o.indices.push_back(std::to_string(i));
     const QString path = Write(dir, QStringLiteral("r.txt"), MakeRecording(o));
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     Mivo::Geometry::GeometryParameters& p = scene.GetParameters();
     p.rightCondylePoint = Mivo::Math::Point(50.0f, -10.0f, 20.0f);
     p.leftCondylePoint = Mivo::Math::Point(-50.0f, -10.0f, 20.0f);

@@ -8,6 +8,7 @@
 #include "geometry/picturelistcreator.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
+#include "studies/study.h"
 
 #include <QComboBox>
 #include <QDialog>

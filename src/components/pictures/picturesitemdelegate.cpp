@@ -53,7 +53,7 @@ void PicturesItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setFont(option.font);
     if (geometry) {
         const std::vector<InternalImage*> pictures =
-            PictureListCreator::GetInternalImageList(geometry->GetStudy(), false, QString(), false);
+            PictureListCreator::GetInternalImageList(geometry->GetOwner(), false, QString(), false);
         const int row = index.row();
         if (row >= 0 && row < static_cast<int>(pictures.size())) {
             InternalImage* picture = pictures[static_cast<size_t>(row)];

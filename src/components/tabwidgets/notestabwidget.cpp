@@ -7,6 +7,7 @@
 #include "components/setup/whereaddresources.h"
 #include "geometry/geometry.h"
 #include "studies/attachedfile.h"
+#include "studies/notescene.h"
 #include "studies/regionnote.h"
 #include "studies/regionnotecollectors.h"
 #include "studies/study.h"
@@ -495,9 +496,9 @@ void NotesTabWidget::AddNoteFinishedSlot(int result)
     if (result == QDialog::Accepted && present) {
         const QColor colour = editor->GetColor();
         const std::wstring header = editor->GetHeader().toStdWString();
-        const unsigned char id = target->AddNote(editor->GetText().toStdWString(), editor->GetYear(),
-                                                 editor->GetMonth(), editor->GetDay(), colour.isValid(),
-                                                 colour.redF(), colour.greenF(), colour.blueF(), 1.0f);
+        const unsigned char id = Mivo::Studies::AddRegionNote(
+            *target, editor->GetText().toStdWString(), editor->GetYear(), editor->GetMonth(),
+            editor->GetDay(), colour.isValid(), colour.redF(), colour.greenF(), colour.blueF(), 1.0f);
         if (Studies::RegionNote* note = target->GetRegionNote(id)) {
             note->SetHeader(header);
             target->SetNotes(header);
@@ -523,9 +524,9 @@ void NotesTabWidget::AddConsultationNoteActionTriggered()
     if (ModalRunner::Run(*editor) == QDialog::Accepted) {
         const QColor colour = editor->GetColor();
         const std::wstring header = editor->GetHeader().toStdWString();
-        const unsigned char id = target->AddConsultationNote(
-            editor->GetText().toStdWString(), editor->GetYear(), editor->GetMonth(), editor->GetDay(),
-            colour.isValid(), colour.redF(), colour.greenF(), colour.blueF(), 1.0f);
+        const unsigned char id = Mivo::Studies::AddConsultationNote(
+            *target, editor->GetText().toStdWString(), editor->GetYear(), editor->GetMonth(),
+            editor->GetDay(), colour.isValid(), colour.redF(), colour.greenF(), colour.blueF(), 1.0f);
         if (Studies::RegionNote* note = target->GetConsultationNote(id)) {
             note->SetHeader(header);
             target->SetNotes(header);
@@ -616,7 +617,7 @@ void NotesTabWidget::AddRegionActionTriggered()
     if (!study || !study->GetActiveGeometry())
         return;
     if (Studies::RegionNote* note = SelectedNote(false))
-        study->GetActiveGeometry()->SelectRegionNoteForPainting(note->id);
+        Mivo::Studies::SelectRegionNoteForPainting(*study->GetActiveGeometry(), note->id);
 }
 
 void NotesTabWidget::ClearRegionActionTriggered()
@@ -635,9 +636,9 @@ void NotesTabWidget::RemoveNote(bool consultation)
     Geometry::Geometry* owner = note->owner;
     const uint8_t id = note->id;
     if (consultation)
-        owner->RemoveConsultationNote(id, study->customViewLayout);
+        Mivo::Studies::RemoveConsultationNote(*owner, id, study->customViewLayout);
     else
-        owner->RemoveRegionNote(id, study);
+        Mivo::Studies::RemoveRegionNote(*owner, id, study);
     Notify();
 }
 

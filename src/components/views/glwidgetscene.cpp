@@ -35,6 +35,7 @@
 #include "opengl/printrenderflags.h"
 #include "opengl/scenequeries.h"
 #include "opengl/tilerendering.h"
+#include "studies/notescene.h"
 #include "studies/study.h"
 #include "utils/stringconversions.h"
 
@@ -450,7 +451,7 @@ void GLWidget::DrawPixelOverlays(bool hasScene)
             scene->OGLRenderOcclusionLegend(w - 250, 20);
         }
         scene->RecordDraw("viewCall", nullptr, {double(w), double(h)}, L"OGLRenderRegionNotes");
-        scene->OGLRenderRegionNotes(w, h);
+        Mivo::Studies::DrawRegionNotes(*scene, w, h);
     }
 
     // 8.4 Line parts of the axes indicator and the ruler.

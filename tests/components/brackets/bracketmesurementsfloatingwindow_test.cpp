@@ -9,6 +9,7 @@
 #include "components/measurements/analysisfloatingwindow.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::History::HistoryManager;
@@ -18,7 +19,7 @@ namespace {
 template <class Window> void CheckWindow()
 {
     HistoryManager::Instance().Clear();
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     EXPECT_EQ(Mivo::Brackets::PartOf(scene).BracketMeasurementChoice, 0);
     Window window;
     window.SetGeometry(&scene);

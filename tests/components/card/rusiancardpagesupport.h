@@ -59,7 +59,7 @@ inline Mivo::Components::RussianGroupBox* Group(QWidget* page, const char* title
 inline bool LoadInto(Mivo::Studies::Study& study, const QString& path)
 {
     study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Mivo::Geometry::Geometry>(&study);
+    study.currentGeometry = study.MakeScene();
     study.currentGeometry->AddObserver(&study);
     study.firstGeometryPending = 1;
     const bool ok = study.LoadStudyFile(false);

@@ -632,7 +632,7 @@ TEST(RussianToothPicture, StudyRoundTripThroughBothPages)
 
     Study loaded(false);
     loaded.fileName = dir.filePath(QStringLiteral("first.qel")).toStdWString();
-    loaded.currentGeometry = std::make_shared<Mivo::Geometry::Geometry>(&loaded);
+    loaded.currentGeometry = loaded.MakeScene();
     loaded.currentGeometry->AddObserver(&loaded);
     loaded.firstGeometryPending = 1;
     ASSERT_TRUE(loaded.LoadStudyFile(false));

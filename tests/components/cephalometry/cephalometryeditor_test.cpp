@@ -38,6 +38,7 @@
 #include "components/cephalometry/cephalometrylivetable.h"
 #include "components/widgets/colorpickwidget.h"
 #include "geometry/geometry.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 using Mivo::Cephalometry::Cephalometry;
@@ -750,7 +751,7 @@ TEST(CephalometryWizard, RandomEditsKeepTheDefinitionConsistent)
     ASSERT_FALSE(expected.isEmpty()) << output.toStdString();
 
     // The written file traced at the replayed positions.
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     scene.xRayPictureCorners[0] = Mivo::Math::Point(100, 0, 100);
     scene.xRayPictureCorners[1] = Mivo::Math::Point(0, 0, 100);
     scene.xRayPictureCorners[2] = Mivo::Math::Point(100, 0, 0);

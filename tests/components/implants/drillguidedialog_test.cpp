@@ -21,6 +21,7 @@
 #include "implants/implantlayer.h"
 #include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Components::DrillGuideDialog;
 
@@ -28,7 +29,7 @@ namespace {
 
 std::unique_ptr<Mivo::Geometry::Geometry> SceneWith(const std::vector<const wchar_t*>& names)
 {
-    std::unique_ptr<Mivo::Geometry::Geometry> scene(new Mivo::Geometry::Geometry(nullptr));
+    std::unique_ptr<Mivo::Geometry::Geometry> scene(new TestUtil::SceneWithParts(nullptr));
     float x = 0.0f;
     for (const wchar_t* name : names) {
         Mivo::Implants::ImplantSettings type;

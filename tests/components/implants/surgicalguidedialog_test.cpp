@@ -20,6 +20,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Components::SurgicalGuideDialog;
 
@@ -28,7 +29,7 @@ namespace {
 // Group "Guide" (id 7) holding "Upper jaw"; then the ungrouped "Lower jaw" and "Implant".
 struct SurgicalGuideDialogTestScene
 {
-    SurgicalGuideDialogTestScene() : scene(new Mivo::Geometry::Geometry(nullptr))
+    SurgicalGuideDialogTestScene() : scene(new TestUtil::SceneWithParts(nullptr))
     {
         Mivo::Geometry::GeometryObject* upper = scene->AddGeometryObject(0x0B00, L"Upper jaw");
         guide = scene->AddGeometryGroup();

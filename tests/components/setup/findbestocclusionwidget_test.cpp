@@ -5,6 +5,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "support/scenewithparts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,7 +83,7 @@ TEST(FindBestOcclusionDialog, DefaultsCountTwoHundredFiftySixStepsAndNeedATarget
 
 TEST(FindBestOcclusionDialog, StepCountFollowsTheTickedAxesOfTheSidesInUse)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     FindBestOcclusionTestAddObject(scene, 0x10000, L"Mandible");
     FindBestOcclustionWidget dialog(nullptr);
     dialog.FillTargets(&scene);
@@ -123,7 +124,7 @@ TEST(FindBestOcclusionDialog, StepCountFollowsTheTickedAxesOfTheSidesInUse)
 
 TEST(FindBestOcclusionDialog, GroupsComeFirstAndGroupedOrComparedObjectsAreLeftOut)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     FindBestOcclusionTestAddObject(scene, 0x0, L"Maxilla");
     FindBestOcclusionTestAddObject(scene, 0x1100, L"Tooth 11", 2);
     FindBestOcclusionTestAddObject(scene, 0x1200, L"Tooth 12", 3);
@@ -161,7 +162,7 @@ TEST(FindBestOcclusionDialog, GroupsComeFirstAndGroupedOrComparedObjectsAreLeftO
 
 TEST(FindBestOcclusionDialog, ParametersCarryTheControlsAndCalculateAccepts)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     FindBestOcclusionTestAddObject(scene, 0x10000, L"Mandible");
     FindBestOcclustionWidget dialog(nullptr);
     dialog.FillTargets(&scene);

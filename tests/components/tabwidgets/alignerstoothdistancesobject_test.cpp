@@ -13,6 +13,7 @@
 #include "history/historymanager.h"
 #include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
+#include "support/scenewithparts.h"
 
 #include <QGLWidget>
 #include <QSignalSpy>
@@ -112,7 +113,7 @@ protected:
 
 TEST_F(AlignersToothDistances, OverlappingIncisorsGiveOneEntryWithTheirDepth)
 {
-    Geometry g(nullptr);
+    TestUtil::SceneWithParts g(nullptr);
     GeometryObject* t21 = AddTooth(g, kTooth21);
     GeometryObject* t11 = AddTooth(g, kTooth11);
     // Step 0 apart (3 mm between the centres), step 1 overlapping by 0.5 mm.
@@ -153,7 +154,7 @@ TEST_F(AlignersToothDistances, OverlappingIncisorsGiveOneEntryWithTheirDepth)
 
 TEST_F(AlignersToothDistances, ThreeUpperAndFiveLowerStepsGiveFiveRows)
 {
-    Geometry g(nullptr);
+    TestUtil::SceneWithParts g(nullptr);
     GeometryObject* t11 = AddTooth(g, kTooth11);
     GeometryObject* t21 = AddTooth(g, kTooth21);
     GeometryObject* t31 = AddTooth(g, kTooth31);
@@ -197,7 +198,7 @@ TEST_F(AlignersToothDistances, ThreeUpperAndFiveLowerStepsGiveFiveRows)
 
 TEST_F(AlignersToothDistances, SetupRowsPerNamedMatrixAndTheLoneSetup)
 {
-    Geometry g(nullptr);
+    TestUtil::SceneWithParts g(nullptr);
     GeometryObject* t11 = AddTooth(g, kTooth11);
     GeometryObject* t21 = AddTooth(g, kTooth21);
     t21->SetMatrix(Translation(3, 0, 0));
@@ -266,7 +267,7 @@ TEST_F(AlignersToothDistances, ErrorsLeaveTheStoresAsTheyWere)
         {"no teeth, setup", true, false, true, true, 2, "No teeth"},
     };
     for (const Case& c : cases) {
-        Geometry g(nullptr);
+        TestUtil::SceneWithParts g(nullptr);
         if (c.teeth)
             AddTooth(g, kTooth11);
         else

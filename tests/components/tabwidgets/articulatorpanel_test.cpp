@@ -8,6 +8,7 @@
 #include "geometry/geometrygroup.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 #include "zebris/jawmotiongenerator.h"
 #include "zebris/zebris.h"
@@ -42,10 +43,10 @@ using Mivo::Studies::Study;
 namespace {
 
 // A scene that keeps every protrusion it is told to show (each change repaints the views).
-class RecordingScene : public Geometry
+class RecordingScene : public TestUtil::SceneWithParts
 {
 public:
-    using Geometry::Geometry;
+    using SceneWithParts::SceneWithParts;
     void Changed0() override
     {
         protrusions.push_back(GetProtrusion());

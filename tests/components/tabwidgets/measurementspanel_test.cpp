@@ -35,6 +35,7 @@
 #include "measurements/segmentareameasurement.h"
 #include "measurements/segmentmeasurement.h"
 #include "studies/study.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Components::MacroProgramItemDialog;
 using Mivo::Components::MeasurementsTabWidget;
@@ -391,7 +392,7 @@ TEST_F(MeasurementsPanelTest, PlaneDialogs)
     dialog.GetFirstBox()->setCurrentIndex(2);
     EXPECT_TRUE(dialog.GetOkButton()->isEnabled());
     // One plane: the second box has no row; the scene refuses planes 0 and -1.
-    Geometry single(nullptr);
+    TestUtil::SceneWithParts single(nullptr);
     Mivo::Measurements::PartOf(single).planes.push_back(
         new M::CustomPlane(&single, L"Only", Mivo::Math::Point(), 0));
     dialog.SetGeometry(&single);
@@ -443,7 +444,7 @@ TEST_F(MeasurementsPanelTest, PlaneDialogs)
     EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes[0]->IsMeasurementsProjectionPlane());
     EXPECT_FALSE(Mivo::Measurements::PartOf(scene).planes[2]->IsMeasurementsProjectionPlane());
     // No planes: only "none".
-    Geometry empty(nullptr);
+    TestUtil::SceneWithParts empty(nullptr);
     project.SetGeometry(&empty);
     EXPECT_EQ(project.GetMandibleBox()->count(), 1);
 }

@@ -538,7 +538,7 @@ TEST_F(Attachments, AddTwiceRemoveTheSecondAndKeepTheBytesThroughSaving)
     ASSERT_TRUE(study.Save());
     Study reopened(false);
     reopened.fileName = saved.toStdWString();
-    reopened.currentGeometry = std::make_shared<Geometry>(&reopened);
+    reopened.currentGeometry = reopened.MakeScene();
     reopened.currentGeometry->AddObserver(&reopened);
     reopened.firstGeometryPending = 1;
     ASSERT_TRUE(reopened.LoadStudyFile(false));

@@ -143,6 +143,7 @@ TEST_F(InteractionTest, ControlShiftDragMovesTheSelectionWithTheMouse)
     scene->objectsMoveEnabled = 1;
     // Only the models of a later model set move, and teeth only while no set-up position
     // is shown; the fixture's scene stands for such a set.
+    scene->owner = nullptr;
     scene->study = nullptr;
     scene->initialNamedMatrix = 1000;
     scene->finalNamedMatrix = 1000;
@@ -248,6 +249,7 @@ TEST_F(InteractionTest, AltWheelStepsTheSelectionOverItsHandles)
     scene->objectsMoveEnabled = 1;
     // Only the models of a later model set move, and teeth only while no set-up position
     // is shown; the fixture's scene stands for such a set.
+    scene->owner = nullptr;
     scene->study = nullptr;
     scene->initialNamedMatrix = 1000;
     scene->finalNamedMatrix = 1000;

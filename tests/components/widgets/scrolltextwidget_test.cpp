@@ -21,6 +21,7 @@
 #include "history/historymanager.h"
 #include "opengl/scenefixture.h"
 #include "studies/customviewlayout.h"
+#include "studies/notescene.h"
 #include "studies/regionnote.h"
 #include "support/contextmenudriver.h"
 #include "support/testutil.h"
@@ -184,8 +185,8 @@ TEST_F(ScrollTextWidgetTest, EditNoteDoesNothingWithoutANote)
     // The cell's only note removed: the cell falls back to "the oldest", of which there is none.
     widget->study = study.get();
     ShowCode(2);
-    study->GetGeometry(0)->RemoveRegionNote(2, study.get());
-    study->GetGeometry(0)->RemoveRegionNote(5, study.get());
+    Mivo::Studies::RemoveRegionNote(*study->GetGeometry(0), 2, study.get());
+    Mivo::Studies::RemoveRegionNote(*study->GetGeometry(0), 5, study.get());
     ASSERT_EQ(study->customViewLayout.GetCustomViewCellNote(widget->cell), CustomViewLayout::kOldestNote);
     widget->EditNoteAction();
     EXPECT_EQ(opened.count, 0);
@@ -252,7 +253,7 @@ TEST_F(ScrollTextWidgetTest, AnEditAnsweredAfterItsNoteWasRemovedIsDropped)
     Opened opened;
     AnswerEditor(&opened, QDialog::Accepted, [this](NoteInfoDialog& dialog) {
         dialog.SetTexts(QStringLiteral("Late header"), QStringLiteral("Late text"));
-        study->GetGeometry(0)->RemoveRegionNote(2, study.get());
+        Mivo::Studies::RemoveRegionNote(*study->GetGeometry(0), 2, study.get());
     });
     const int undo = HistoryManager::Instance().GetUndoCount();
     widget->EditNoteAction();

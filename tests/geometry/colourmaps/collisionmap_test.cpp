@@ -8,6 +8,7 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +107,7 @@ protected:
         return red;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 } // namespace
@@ -223,7 +224,7 @@ public:
 
 TEST(SceneNotifications, ScaleViewValueReachesEveryObserverUnlessHeldBack)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ScaleObserver first, second;
     scene.AddObserver(&first);
     scene.AddObserver(&second);

@@ -7,6 +7,7 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "math/md5.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <QDataStream>
@@ -194,7 +195,7 @@ protected:
         return out;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     QTemporaryDir dir;
 };
 

@@ -6,6 +6,7 @@
 #include "geometry/importers/stlimporter.h"
 #include "history/historymanager.h"
 #include "importtestsupport.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ TEST(ImportScale, SceneImportsAddNothingWithAScaleOfZero)
     zero.scale = 0.0f;
     for (const QString& path : files) {
         SCOPED_TRACE(path.toStdString());
-        Mivo::Geometry::Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         EXPECT_FALSE(scene.ImportGeometryObject(path.toStdWString(), zero, nullptr, -1, std::wstring(),
                                                 nullptr, false));
         EXPECT_FALSE(scene.ImportJawModel(path.toStdWString(), zero, nullptr, true, true));

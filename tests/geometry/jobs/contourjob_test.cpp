@@ -37,6 +37,7 @@
 #include "measurements/customplane.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "support/scenewithparts.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 
@@ -188,7 +189,7 @@ TEST_F(ContourJob, RunsThatCannotStartRecordNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         scene.GetParameters().activeTooth = 3;
         if (c.contourOnOtherTooth) {
             auto* contour = new ToothContour(&scene, 5);
@@ -226,7 +227,7 @@ TEST_F(ContourJob, CheckBracketsNeedsACompleteBracketWithMidPoint)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         if (c.complete || c.midPoint) {
             auto* bracket = new Mivo::Brackets::Bracket(&scene, 5, 0);
             Mivo::Brackets::PartOf(scene).brackets[5] = bracket;
@@ -256,7 +257,7 @@ TEST_F(ContourJob, CheckBracketsNeedsACompleteBracketWithMidPoint)
 // a set of the job's own goes onto the history.
 TEST_F(ContourJob, GivenSetIsNeverCommitted)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     auto* bracket = new Mivo::Brackets::Bracket(&scene, 0, 0);
     Mivo::Brackets::PartOf(scene).brackets[0] = bracket;
     for (unsigned i = 0; i < 4; ++i)
@@ -281,7 +282,7 @@ TEST_F(ContourJob, GivenSetIsNeverCommitted)
 // range, and the segmentation stage never shows the search's stage.
 TEST_F(ContourJob, ClipWithConesNeverSearches)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     auto* contour = new ToothContour(&scene, 0);
     contour->points.push_back(GeometryObjectPoint());
     scene.toothContours[0] = contour;
@@ -293,7 +294,7 @@ TEST_F(ContourJob, ClipWithConesNeverSearches)
     EXPECT_NE(scene.GetParameters().segmentationStage, 3);
 
     // The search alone runs its 100 steps and sets the stage.
-    Geometry other(nullptr);
+    TestUtil::SceneWithParts other(nullptr);
     auto* c2 = new ToothContour(&other, 0);
     c2->points.push_back(GeometryObjectPoint());
     other.toothContours[0] = c2;
@@ -310,7 +311,7 @@ TEST_F(ContourJob, ClipWithConesNeverSearches)
 // of this run made have their borders smoothed.
 TEST_F(ContourJob, RunsWithoutCutLeaveExistingTeethUnchanged)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     std::vector<Point> points;
     std::vector<Triangle> triangles;
     MakeCreasedGrid(6, 3.0, 1.0, points, triangles);
@@ -338,7 +339,7 @@ TEST_F(ContourJob, RunsWithoutCutLeaveExistingTeethUnchanged)
 // models before it; other objects stay out.
 TEST_F(ContourJob, JawWorkMeshJoinsTheJawsModels)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     std::vector<Point> points;
     std::vector<Triangle> triangles;
     MakeCreasedGrid(2, 1.0, 0.5, points, triangles); // 9 corners, 8 faces
@@ -371,7 +372,7 @@ TEST_F(ContourJob, JawWorkMeshJoinsTheJawsModels)
     EXPECT_EQ(faces.size(), 8u);
     EXPECT_EQ(vertices.size(), 9u);
 
-    Geometry empty(nullptr);
+    TestUtil::SceneWithParts empty(nullptr);
     empty.PrepareJawWorkMesh(1, faces, vertices);
     EXPECT_TRUE(faces.empty());
     EXPECT_TRUE(vertices.empty());
@@ -381,7 +382,7 @@ TEST_F(ContourJob, JawWorkMeshJoinsTheJawsModels)
 // six neighbours, a corner of the grid three.
 TEST_F(ContourJob, GrowVertexRingsCountsRingsFromTheSeeds)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     std::vector<Point> points;
     std::vector<Triangle> triangles;
     MakeCreasedGrid(4, 10.0, 0.0, points, triangles);
@@ -419,7 +420,7 @@ namespace {
 // lower 41 cut. Tooth 21's bracket lacks a tooth point.
 struct CrownedJaws
 {
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* upper = nullptr;
     GeometryObject* lower = nullptr;
     PointToPointMeasurement* general = nullptr;

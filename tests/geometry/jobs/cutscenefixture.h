@@ -18,6 +18,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "support/scenewithparts.h"
 
 namespace ContourTest {
 
@@ -26,7 +27,7 @@ namespace ContourTest {
 struct CutScene
 {
     QTemporaryDir dir;
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* jaws[2] = {nullptr, nullptr}; // upper, lower
     std::map<int, QJsonObject> crowns;            // by FDI number
 

@@ -5,6 +5,7 @@
 #include "geometry/meshboolean/meshbooleanfixtures.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ protected:
         HistoryManager::Instance().Clear();
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* source = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "mesh/vertexconnections.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 #include "utils/memorypool.h"
 #include "utils/progress.h"
@@ -150,7 +151,7 @@ protected:
         return object;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     QTemporaryDir dir;
 };
 

@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 #include "utils/progress.h"
 
@@ -191,7 +192,7 @@ protected:
             EXPECT_LT(steps[i - 1], steps[i]) << i;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     QTemporaryDir dir;
 };
 

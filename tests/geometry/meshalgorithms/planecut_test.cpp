@@ -19,6 +19,7 @@
 #include "measurements/customplane.h"
 #include "measurements/measurementscenepart.h"
 #include "meshfixtures.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 using Mivo::Geometry::Geometry;
@@ -312,7 +313,7 @@ TEST(PlaneCut, ImportedModelsGiveClosedPiecesWithTheVolumeOfTheirSide)
         Mivo::History::HistoryManager::Instance().Clear();
         const QString path = PlaneCutModel(dir, c.model);
         ASSERT_FALSE(path.isEmpty()) << "the tooth generator did not run";
-        Geometry scene{nullptr};
+        TestUtil::SceneWithParts scene{nullptr};
         GeometryObject* model = ImportForCut(scene, path);
         ASSERT_NE(model, nullptr);
         ASSERT_EQ(BadEdges(*model), std::make_pair(size_t(0), size_t(0))) << "the model is not closed";
@@ -401,7 +402,7 @@ TEST(PlaneCut, SectionWarnsOnlyWhenAPieceOfAClosedModelIsLeftOpen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Mivo::History::HistoryManager::Instance().Clear();
-        Geometry scene{nullptr};
+        TestUtil::SceneWithParts scene{nullptr};
         float height = 0.5f;
         if (c.model == Model::ImportedJaw) {
             GeometryObject* jaw = ImportForCut(scene, TestUtil::DataPath("sample_lower_10k.stl"));

@@ -8,6 +8,7 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"
+#include "support/scenewithparts.h"
 
 #include <QSignalSpy>
 
@@ -86,7 +87,7 @@ struct LowerJaw
         }
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* teeth[3] = {nullptr, nullptr, nullptr};
     GeometryObject* attachment = nullptr;
     uint32_t steps[3] = {0, 0, 0};

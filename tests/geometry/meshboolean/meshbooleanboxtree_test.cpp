@@ -16,7 +16,7 @@ using namespace MeshBooleanFixtures;
 
 namespace {
 
-constexpr double kEps = 1.1920928955078125e-7;
+constexpr double kBoxEps = 1.1920928955078125e-7;
 
 std::string Describe(const DoubleBoundBox& box)
 {
@@ -63,9 +63,9 @@ TEST(MeshBooleanBoxTree, SmallOperandGetsOneChildHoldingEveryFace)
         expected.push_back(f);
     EXPECT_EQ(std::vector<int32_t>(cell.faceIndices.begin(), cell.faceIndices.end()), expected);
     // The root grew by epsilon, the cell by epsilon more.
-    EXPECT_DOUBLE_EQ(root.min.x, -kEps);
-    EXPECT_DOUBLE_EQ(cell.min.x, -2 * kEps);
-    EXPECT_DOUBLE_EQ(cell.max.z, 39 + 2 * kEps);
+    EXPECT_DOUBLE_EQ(root.min.x, -kBoxEps);
+    EXPECT_DOUBLE_EQ(cell.min.x, -2 * kBoxEps);
+    EXPECT_DOUBLE_EQ(cell.max.z, 39 + 2 * kBoxEps);
 }
 
 TEST(MeshBooleanBoxTree, CrowdingThresholdAndCellCounts)
@@ -91,9 +91,9 @@ TEST(MeshBooleanBoxTree, CrowdingThresholdAndCellCounts)
         const DoubleBoundBox& root = loaded.job->operandDataA.root;
         ASSERT_EQ(root.children.size(), w.cells) << w.width;
         // The strip's ends are floats: 39.9 is not exact.
-        const double step = (w.width + 2 * kEps) / double(w.cells);
+        const double step = (w.width + 2 * kBoxEps) / double(w.cells);
         for (const DoubleBoundBox& cell : root.children)
-            EXPECT_NEAR(cell.max.x - cell.min.x, step + 2 * kEps, 1e-5) << w.width;
+            EXPECT_NEAR(cell.max.x - cell.min.x, step + 2 * kBoxEps, 1e-5) << w.width;
         // A face across a cell border is listed on both sides.
         EXPECT_GE(FacesBelow(root), 40u);
     }

@@ -4,6 +4,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobboolean.h"
 #include "math/doublepoint.h"
+#include "support/scenewithparts.h"
 
 #include <QString>
 
@@ -42,7 +43,7 @@ struct LoadedJob
     // Loads both operands unplaced (working mesh, degenerate edges, box trees).
     bool Load();
 
-    Mivo::Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     Mivo::Geometry::GeometryObject* objectA = nullptr;
     Mivo::Geometry::GeometryObject* objectB = nullptr;
     std::unique_ptr<Mivo::Geometry::GeometryJobBoolean> job;

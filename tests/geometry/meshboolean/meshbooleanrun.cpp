@@ -3,6 +3,7 @@
 #include "geometry/face.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <array>
@@ -77,7 +78,7 @@ QString RunProgram(const QString& program, const QStringList& arguments, int tim
 Outcome Run(const Mesh& a, const Mesh& b, int32_t operation, bool* operandsUntouched, Winding winding)
 {
     Outcome outcome;
-    Mivo::Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* objectA =
         MakeStoredObject(scene, a, winding == Winding::AOutward || winding == Winding::BothOutward);
     GeometryObject* objectB =

@@ -8,6 +8,7 @@
 #include "history/historymanager.h"
 
 #include "geometry/setupfixture.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
     Mivo::Arches::Arch& Upper() { return *scene.GetArchMaxilla(); }
     Mivo::Arches::Arch& Lower() { return *scene.GetArchMandible(); }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(ArchEnds, BothArchesEndAtTheirFirstMolars)
@@ -98,7 +99,7 @@ TEST_F(ArchEnds, MissingBracketLeavesItsArch)
 {
     for (const int missing : {15, 16, 25, 26, 45, 46, 35, 36}) {
         SCOPED_TRACE(missing);
-        Geometry local(nullptr);
+        TestUtil::SceneWithParts local(nullptr);
         PrepareJaws(local);
         SetupTest::RemoveBracket(local, missing);
         Mivo::Arches::PartOf(local).CalculateArchLengthsFromBrackets();
@@ -126,7 +127,7 @@ TEST_F(ArchEnds, MissingToothFallsBackToTheJaw)
     } jaws[] = {{16, 0x0000, 0x0700}, {46, 0x10000, 0x10700}};
     for (const auto& jaw : jaws) {
         SCOPED_TRACE(jaw.tooth);
-        Geometry local(nullptr);
+        TestUtil::SceneWithParts local(nullptr);
         PrepareJaws(local, jaw.tooth);
         Mivo::Arches::Arch* arch = jaw.tooth < 30 ? static_cast<Mivo::Arches::Arch*>(local.GetArchMaxilla())
                                                   : static_cast<Mivo::Arches::Arch*>(local.GetArchMandible());

@@ -13,6 +13,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ protected:
     Bracket& Record() { return attachment->GetParameters().appliance; }
     Point Seat() { return Record().GetSettings().GetAxisFramePoint(0); }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* tooth = nullptr;
     GeometryObject* attachment = nullptr;
 };

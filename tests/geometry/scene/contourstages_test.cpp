@@ -9,6 +9,7 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ protected:
 
     // Declared before the scene, so that it outlives it.
     TestSupport::RecordingGeometryObserver observer;
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* upperJaw = nullptr;
     GeometryObject* lowerJaw = nullptr;
     GeometryObject* tooth11 = nullptr;

@@ -20,6 +20,7 @@
 #include "implants/implantsettings.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <GL/gl.h>
@@ -95,7 +96,7 @@ protected:
 
     // Declared before the scene, so that it outlives it.
     TestSupport::RecordingGeometryObserver observer;
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 #include "utils/progress.h"
 
 #include <QString>
@@ -90,7 +91,7 @@ protected:
         return p;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* upper = nullptr;
     GeometryObject* lower = nullptr;
     TestSupport::RecordingGeometryObserver observer;

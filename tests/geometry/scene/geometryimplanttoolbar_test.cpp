@@ -11,6 +11,7 @@
 #include "implants/implantlayer.h"
 #include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
+#include "support/scenewithparts.h"
 
 using Mivo::History::HistoryManager;
 using Mivo::Math::Matrix;
@@ -43,7 +44,7 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        scene.reset(new Mivo::Geometry::Geometry(nullptr));
+        scene.reset(new TestUtil::SceneWithParts(nullptr));
         warnings.clear();
         Mivo::Geometry::Geometry::warningMessageSink = [this](const QString& title, const QString& text) {
             warnings.push_back(title + QLatin1Char('|') + text);

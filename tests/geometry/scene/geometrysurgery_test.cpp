@@ -11,6 +11,7 @@
 #include "math/geometryobjectpoint.h"
 #include "math/md5.h"
 #include "math/vector.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ protected:
             ASSERT_TRUE(scene.AddViewLine(Point(c.x, c.y, 50.0f), Vector(0.0f, 0.0f, -1.0f)));
         HistoryManager::Instance().Clear();
     }
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "geometry/penetrationdepthlist.h"
 #include "math/matrix.h"
 #include "scenemeshes.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <QOffscreenSurface>
@@ -70,7 +71,7 @@ protected:
 
     static ColorRGBA ColourOf(const GeometryObject* o) { return o->GetParameters().color; }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* moving = nullptr;
     GeometryObject* other = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "studies/study.h"
 #include "studies/studyfilechunks.h"
 #include "studies/writer_support.h"
+#include "support/scenewithparts.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>
@@ -43,7 +44,7 @@ std::shared_ptr<Geometry> AddScene(Study& study)
 std::shared_ptr<Geometry> OpenStudyFile(Study& study, const QString& path)
 {
     study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Geometry>(&study);
+    study.currentGeometry = study.MakeScene();
     study.currentGeometry->AddObserver(&study);
     study.firstGeometryPending = 1;
     if (!study.LoadStudyFile(false))
@@ -101,7 +102,7 @@ TEST_F(StudyLocks, LockEngagesAfterReopeningAndOpensWithItsPasswordOnly)
 
 TEST_F(StudyLocks, EachLockKeepsItsOwnDigestsAndLockingAgainReplacesThem)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     const struct
     {
         const char* name;
@@ -141,7 +142,7 @@ TEST_F(StudyLocks, EachLockKeepsItsOwnDigestsAndLockingAgainReplacesThem)
 
 TEST_F(StudyLocks, EmptyPasswordLocksAndEmptyRunDigestNeverEngages)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     scene.BlockImplants("", "run");
     EXPECT_EQ(scene.lockTexts[Geometry::kImplantsLock], UpperMd5(""));
     scene.lockTexts[Geometry::kLockEnteredDigests + Geometry::kImplantsLock].clear();
@@ -155,7 +156,7 @@ TEST_F(StudyLocks, EmptyPasswordLocksAndEmptyRunDigestNeverEngages)
 
 TEST_F(StudyLocks, MovementRestrictionNeedsItsSwitchAndTheOptionOrTheOverride)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     for (int bits = 0; bits < 8; ++bits) {
         const bool restriction = bits & 1, option = bits & 2, overrideOn = bits & 4;
         scene.GetParameters().movementLock[0] = restriction;

@@ -9,6 +9,7 @@
 #include "brackets/bracket.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Brackets::Bracket;
 using Mivo::Geometry::Geometry;
@@ -48,7 +49,7 @@ protected:
                    : dynamic_cast<M::PointToPointMeasurement*>(found->second);
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 } // namespace

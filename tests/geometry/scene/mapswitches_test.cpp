@@ -8,6 +8,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "scenemeshes.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ protected:
     HistorySet* Top() const { return HistoryManager::Instance().GetTopUndoSet(); }
     int Mode() const { return scene.GetParameters().colourMapOn ? scene.GetParameters().colourMapMode : 0; }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     TestSupport::RecordingGeometryObserver observer;
 };
 

@@ -8,6 +8,7 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "math/plane.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include "geometry/placementfixture.h"
@@ -78,7 +79,7 @@ class OcclusalPlane : public ::testing::Test
 protected:
     void SetUp() override { Mivo::History::HistoryManager::Instance().Clear(); }
     void TearDown() override { Mivo::History::HistoryManager::Instance().Clear(); }
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 // The generated jaw pair: one point in front and one on each side, midway between the
@@ -178,7 +179,7 @@ TEST_F(OcclusalPlane, TeethStandInForTheirJawAndComparedModelsAreLeftOut)
         AddBox(s, 0x0B00, Point(-20, -20, 1), Point(20, 10, 6)); // tooth 11
         AddBox(s, 0x10000, Point(-22, -22, -6), Point(22, 12, -1));
     };
-    Geometry reference(nullptr);
+    TestUtil::SceneWithParts reference(nullptr);
     fill(reference);
     reference.CalculateOcclusalPlanePoints();
     ASSERT_EQ(reference.parameters.planePoints.size(), 3u);
@@ -209,7 +210,7 @@ TEST_F(OcclusalPlane, TooLittleToFit)
     scene.CalculateOcclusalPlaneRectangle();
     EXPECT_TRUE(scene.parameters.planePoints.empty());
 
-    Geometry flat(nullptr);
+    TestUtil::SceneWithParts flat(nullptr);
     AddFlatSquare(flat, 0x0000, 2.0f);
     AddFlatSquare(flat, 0x10000, -3.0f);
     flat.CalculateOcclusalPlanePoints();

@@ -9,6 +9,7 @@
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <QTemporaryDir>
@@ -79,7 +80,7 @@ protected:
     QTemporaryDir dir;
     std::wstring path;
     Mivo::Geometry::Importers::MeshImportSettings options;
-    Mivo::Geometry::Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(PhantomPoints, PhantomTeethArriveWithTheirWidthAndBracketPoints)

@@ -27,7 +27,9 @@
 #include "measurements/segmentmeasurement.h"
 #include "measurements/symetry.h"
 #include "measurements/symetryanalyse.h"
+#include "studies/notescene.h"
 #include "studies/regionnote.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -104,7 +106,7 @@ protected:
         return n;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* upper = nullptr;
     GeometryObject* lower = nullptr;
 };
@@ -589,7 +591,8 @@ TEST_F(PickDispatch, CoordinatePlanesAreMadeOnce)
 
 TEST_F(PickDispatch, NotesTakeFreeIdsAndColours)
 {
-    const unsigned char first = scene.AddNote(L"first", 2026, 12, 15, false, 0, 0, 0, 0);
+    const unsigned char first =
+        Mivo::Studies::AddRegionNote(scene, L"first", 2026, 12, 15, false, 0, 0, 0, 0);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(scene.GetParameters().toolMode, 21);
     EXPECT_EQ(scene.currentRegionNoteId, 0);
@@ -600,17 +603,19 @@ TEST_F(PickDispatch, NotesTakeFreeIdsAndColours)
     // A colour of the cycle, opaque.
     const auto colour = note->colour;
     EXPECT_EQ(colour.alpha, 1.0f);
-    const unsigned char second = scene.AddNote(L"second", 2026, 12, 15, false, 0, 0, 0, 0);
+    const unsigned char second =
+        Mivo::Studies::AddRegionNote(scene, L"second", 2026, 12, 15, false, 0, 0, 0, 0);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(scene.GetRegionNote(1)->colour.red, colour.red);
     EXPECT_EQ(scene.GetRegionNote(1)->colour.blue, colour.blue);
-    EXPECT_EQ(scene.AddNote(L"given", 2026, 1, 2, true, 0.25f, 0.5f, 0.75f, 0.5f), 2);
+    EXPECT_EQ(Mivo::Studies::AddRegionNote(scene, L"given", 2026, 1, 2, true, 0.25f, 0.5f, 0.75f, 0.5f), 2);
     EXPECT_EQ(scene.GetRegionNote(2)->colour.alpha, 0.5f);
     for (int i = 3; i < 255; ++i)
-        ASSERT_EQ(scene.AddNote(L"n", 2026, 1, 1, false, 0, 0, 0, 0), i);
-    EXPECT_EQ(scene.AddNote(L"one too many", 2026, 1, 1, false, 0, 0, 0, 0), 255) << "255: no note";
+        ASSERT_EQ(Mivo::Studies::AddRegionNote(scene, L"n", 2026, 1, 1, false, 0, 0, 0, 0), i);
+    EXPECT_EQ(Mivo::Studies::AddRegionNote(scene, L"one too many", 2026, 1, 1, false, 0, 0, 0, 0), 255)
+        << "255: no note";
     EXPECT_EQ(scene.GetRegionNotes().size(), 255u);
-    EXPECT_EQ(scene.AddConsultationNote(L"c", 2026, 1, 1, false, 0, 0, 0, 0), 0);
+    EXPECT_EQ(Mivo::Studies::AddConsultationNote(scene, L"c", 2026, 1, 1, false, 0, 0, 0, 0), 0);
     EXPECT_EQ(scene.GetConsultationNotes().size(), 1u);
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(scene.GetConsultationNotes().empty());
@@ -643,7 +648,7 @@ TEST_F(PickDispatch, PaintingMarksNearFacesAndUndoesInOneStep)
     }
     grid->UpdateBoundBox();
     scene.AppendGeometryObject(grid);
-    const unsigned char id = scene.AddNote(L"region", 2026, 1, 1, false, 0, 0, 0, 0);
+    const unsigned char id = Mivo::Studies::AddRegionNote(scene, L"region", 2026, 1, 1, false, 0, 0, 0, 0);
     scene.notesTabVisible = 1;
     const int steps = HistoryManager::Instance().GetUndoCount();
     auto marked = [&] {

@@ -16,6 +16,7 @@
 #include "math/matrix.h"
 #include "math/point.h"
 #include "studies/regionnote.h"
+#include "support/scenewithparts.h"
 #include "utils/modifierkeysstate.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ public:
     bool Hover(float x, float y) { return scene.PickHandle(x, y, view, 100, 100, true); }
     bool Press(float x, float y) { return scene.PickHandle(x, y, view, 100, 100, false); }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     Matrix view;
 };
 

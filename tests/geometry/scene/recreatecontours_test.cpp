@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <QFile>
@@ -30,7 +31,7 @@ namespace {
 struct BracketedJaw
 {
     QTemporaryDir dir;
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* jaw = nullptr;
     std::vector<Point> points;
     std::vector<Triangle> faces;

@@ -5,6 +5,7 @@
 #include "geometry/superimposition/superimpositionscene.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
+#include "support/scenewithparts.h"
 
 #include <QString>
 
@@ -63,7 +64,7 @@ protected:
         return worst;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     std::vector<QString> titles;
     std::vector<QString> texts;
 };

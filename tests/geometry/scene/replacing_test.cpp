@@ -5,6 +5,7 @@
 #include "geometry/scene/viewrecordingobserver.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ std::vector<int> Codes(const Geometry& scene)
 
 TEST_F(SceneReplacing, OtherScenesJawsReplaceOursSortedAndOneUndoBringsOursBack)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     scene.AddGeometryObject(0x20101, L"compared");
     GeometryObject* oldLower = scene.AddGeometryObject(0x10000, L"old lower");
     GeometryObject* oldUpper = scene.AddGeometryObject(0x0, L"old upper");
@@ -45,7 +46,7 @@ TEST_F(SceneReplacing, OtherScenesJawsReplaceOursSortedAndOneUndoBringsOursBack)
     turned.RotateZ(90.0f);
     scene.parameters.sceneMatrix = turned;
     {
-        Geometry other(nullptr);
+        TestUtil::SceneWithParts other(nullptr);
         GeometryObject* newLower = other.AddGeometryObject(0x10000, L"new lower");
         GeometryObject* newUpper = other.AddGeometryObject(0x0, L"new upper");
         other.AddGeometryObject(0x20001, L"stays");
@@ -69,7 +70,7 @@ TEST_F(SceneReplacing, OtherScenesJawsReplaceOursSortedAndOneUndoBringsOursBack)
 
 TEST_F(SceneReplacing, PlacedPicturesResetRecordsOnlyWhenAPictureIsPlaced)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     scene.ResetPlacedPictures(true, false, nullptr);
@@ -89,7 +90,7 @@ TEST_F(SceneReplacing, PlacedPicturesResetRecordsOnlyWhenAPictureIsPlaced)
 
 TEST_F(SceneReplacing, HiddenSideAndBasesAreUndoableAndTheSameValueRecordsNothing)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     scene.SetHiddenSide(0);
@@ -110,7 +111,7 @@ TEST_F(SceneReplacing, HiddenSideAndBasesAreUndoableAndTheSameValueRecordsNothin
 
 TEST_F(SceneReplacing, HideAllHidesGroupsAndTheObjectsOutsideThem)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     auto* group = new GeometryGroup(&scene);
     group->SetId(4);
     scene.groups.push_back(group);
@@ -130,14 +131,14 @@ TEST_F(SceneReplacing, HideAllHidesGroupsAndTheObjectsOutsideThem)
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(free->GetParameters().visible);
 
-    Geometry empty(nullptr);
+    TestUtil::SceneWithParts empty(nullptr);
     empty.HideAll();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }
 
 TEST_F(SceneReplacing, PositionResetsReturnToWhereTheModelsWereReadIn)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     Matrix sceneMatrix;
     sceneMatrix.Translate(0.0f, 0.0f, 10.0f);
     scene.parameters.sceneMatrix = sceneMatrix;
@@ -185,7 +186,7 @@ TEST_F(SceneReplacing, PositionResetsReturnToWhereTheModelsWereReadIn)
 
 TEST_F(SceneReplacing, ReversingTheSelectedObjectExchangesItsFirstTwoPoints)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* object = scene.AddGeometryObject(0x20001, L"curve");
     Mivo::Math::GeometryObjectPoint a;
     a.point = Point(1.0f, 0.0f, 0.0f);
@@ -207,7 +208,7 @@ TEST_F(SceneReplacing, ReversingTheSelectedObjectExchangesItsFirstTwoPoints)
 
 TEST_F(SceneReplacing, InverseFlagAndPlaneResetAreRecorded)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     scene.InverseSection(nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "recorded even without a section";
     scene.parameters.sectionPlanes.resize(2);
@@ -229,7 +230,7 @@ TEST_F(SceneReplacing, InverseFlagAndPlaneResetAreRecorded)
 
 TEST_F(SceneReplacing, NothingSectionedMeansNothingToPutBack)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     scene.AddGeometryObject(0x0, L"Maxilla");
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);

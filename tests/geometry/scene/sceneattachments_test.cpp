@@ -10,6 +10,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
 #include "history/historymanager.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ protected:
         return attachment;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* tooth = nullptr;
     ScriptedChooser chooser;
     std::vector<QString> messages;

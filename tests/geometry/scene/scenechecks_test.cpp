@@ -12,6 +12,7 @@
 #include "implants/implantscenepart.h"
 #include "math/md5.h"
 #include "scenemeshes.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ TEST(SceneChecks, SelectedItemThatIsGoneIsReplaced)
     HistoryManager::Instance().Clear();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         c.build(scene);
         scene.GetParameters().selectionIsObject = c.selectObject;
         if (c.selectObject)
@@ -150,7 +151,7 @@ TEST(SceneChecks, SelectedItemThatIsGoneIsReplaced)
 // takes the vertex coordinates bit for bit: any move of a vertex changes the fingerprint.
 TEST(SceneChecks, ChecksumSeesVertexMovesAndFaceIndices)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* object = AddObject(scene, 0x100);
     Mivo::Geometry::Vertex& v = object->GetVertices()[1];
     v.position.x = 1.0002f;
@@ -184,7 +185,7 @@ TEST(SceneChecks, ChecksumSeesVertexMovesAndFaceIndices)
 TEST(SceneChecks, SetupStepsAndToothDistancesAreOneUndoStepEach)
 {
     HistoryManager::Instance().Clear();
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     TestSupport::RecordingGeometryObserver observer;
     scene.AddObserver(&observer);
     scene.GetParameters().setupSteps = {0, 7};
@@ -206,7 +207,7 @@ TEST(SceneChecks, SetupStepsAndToothDistancesAreOneUndoStepEach)
 
 TEST(SceneChecks, SafetyZonesWithoutImplantsAreSafeAndReportNobody)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     std::wstring first = L"old", second = L"old";
     EXPECT_TRUE(Mivo::Implants::PartOf(scene).CheckImplantsSafetyZones(&first, &second));
     EXPECT_TRUE(first.empty());
@@ -215,7 +216,7 @@ TEST(SceneChecks, SafetyZonesWithoutImplantsAreSafeAndReportNobody)
 
 TEST(SceneChecks, AnyObjectWithAnAlternativeCounts)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     AddObject(scene, 0x100);
     GeometryObject* b = AddObject(scene, 0x200);
     EXPECT_FALSE(scene.HasAlternativeGeometryObjects());

@@ -11,6 +11,7 @@
 #include "history/historymanager.h"
 #include "math/matrix.h"
 #include "math/point.h"
+#include "support/scenewithparts.h"
 #include "utils/modifierkeysstate.h"
 #include "utils/progress.h"
 
@@ -93,7 +94,7 @@ protected:
         }
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* upper = nullptr;
     GeometryObject* lower = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "measurements/analyse.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ protected:
         return bracket;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(SceneKeys, TabWalksTheCompleteBracketsAroundTheArch)
@@ -267,7 +268,7 @@ protected:
         WithFakeCatalogue::TearDown();
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* tooth = nullptr;
     Bracket* bracket = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "implants/implant.h"
 #include "math/matrix.h"
 #include "math/vector.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ void ExpectNear(const std::vector<Point>& a, const std::vector<Point>& b, float 
 TEST_F(SceneMatrix, NewSceneMatrixKeepsEveryObjectWhereItIsAndUndoesAtOnce)
 {
     std::mt19937 random(1234);
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     BuildScene(scene, random);
     scene.parameters.toolMode = 26;
     scene.parameters.toolPoints.push_back(Point(1.0f, 1.0f, 1.0f));
@@ -171,7 +172,7 @@ TEST_F(SceneMatrix, NewSceneMatrixKeepsEveryObjectWhereItIsAndUndoesAtOnce)
 TEST_F(SceneMatrix, MatrixWithoutInverseIsRefused)
 {
     std::mt19937 random(99);
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     BuildScene(scene, random);
     const Snapshot before = Snapshot::Take(scene);
     ViewRecordingObserver observer;
@@ -194,7 +195,7 @@ TEST_F(SceneMatrix, MatrixWithoutInverseIsRefused)
 
 TEST_F(SceneMatrix, OrientationFromTwoAxesIsTranslationTimesInverseRotation)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     const Mivo::Math::Vector a(0.0f, 2.0f, 0.0f);
     const Mivo::Math::Vector b(0.0f, 0.0f, 3.0f);
     scene.SetSceneOrientation(Point(5.0f, 6.0f, 7.0f), a, b);
@@ -214,7 +215,7 @@ TEST_F(SceneMatrix, OrientationFromTwoAxesIsTranslationTimesInverseRotation)
 
 TEST_F(SceneMatrix, NamedMatrixOfTeethOnlyAndTheIdentityWhereAToothKeepsNone)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* jaw = scene.AddGeometryObject(0x0, L"Maxilla");
     GeometryObject* kept = scene.AddGeometryObject(Geometry::GetToothTypeCode(1), L"12");
     GeometryObject* bare = scene.AddGeometryObject(Geometry::GetToothTypeCode(2), L"13");
@@ -245,7 +246,7 @@ TEST_F(SceneMatrix, NamedMatrixOfTeethOnlyAndTheIdentityWhereAToothKeepsNone)
 
 TEST_F(SceneMatrix, SelectingANamedSetRecordsOneStepOrIntoTheCallersSet)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* tooth = scene.AddGeometryObject(Geometry::GetToothTypeCode(3), L"14");
     scene.CreateInitialMatrices(nullptr);
     const uint32_t initial = scene.GetInitialId();

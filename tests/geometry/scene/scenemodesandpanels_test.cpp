@@ -12,6 +12,7 @@
 #include "implants/implantscenepart.h"
 #include "measurements/customplane.h"
 #include "measurements/measurementscenepart.h"
+#include "support/scenewithparts.h"
 #include "utils/colorrgba.h"
 
 #include <gtest/gtest.h>
@@ -466,7 +467,7 @@ TEST_F(SceneModesAndPanels, EachSetterStoresRecordsAndNotifiesInItsOrder)
         SCOPED_TRACE(row.name);
         HistoryManager& history = HistoryManager::Instance();
         history.Clear();
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         Populate(scene);
         if (row.prepare)
             row.prepare(scene);
@@ -523,7 +524,7 @@ TEST_F(SceneModesAndPanels, CallsThatChangeNothingRecordAndNotifyNothing)
     };
     for (const auto& entry : unchanged) {
         SCOPED_TRACE(entry.first);
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         Populate(scene);
         ViewRecordingObserver observer;
         scene.AddObserver(&observer);
@@ -536,7 +537,7 @@ TEST_F(SceneModesAndPanels, CallsThatChangeNothingRecordAndNotifyNothing)
 
 TEST_F(SceneModesAndPanels, PointToPointTwiceEndsAtZeroAndUndoBringsModeAndPointsBack)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     scene.parameters.planePoints = {Point(1, 2, 3)};
     scene.parameters.drillGuideSettings.points = {Point(4, 5, 6)};
     scene.TogglePointToPointMode();
@@ -562,7 +563,7 @@ TEST_F(SceneModesAndPanels, PointToPointTwiceEndsAtZeroAndUndoBringsModeAndPoint
 
 TEST_F(SceneModesAndPanels, OnlyTheArticulatorPickingModeKeepsTheArticulatorShown)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     scene.ShowArticulatorTab(true);
     scene.SetToolMode(35, nullptr);
     EXPECT_TRUE(scene.IsArticulatorShown());
@@ -575,7 +576,7 @@ TEST_F(SceneModesAndPanels, OnlyTheArticulatorPickingModeKeepsTheArticulatorShow
 
 TEST_F(SceneModesAndPanels, UndoableCondyleValueSwitchesTheOcclusionMapOffAndUndoBringsItBack)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     scene.parameters.colourMapOn = true;
     scene.parameters.colourMapMode = 1;
     HistoryManager& history = HistoryManager::Instance();
@@ -597,7 +598,7 @@ TEST_F(SceneModesAndPanels, UndoableCondyleValueSwitchesTheOcclusionMapOffAndUnd
 
 TEST_F(SceneModesAndPanels, CancelPointPickingEmptiesEveryListInOneUndoStep)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     Populate(scene);
     GeometryObjectPoint pick;
     pick.typeCode = 0x10000;
@@ -651,7 +652,7 @@ TEST_F(SceneModesAndPanels, ToothMeasurementModeTurnsTheCameraToTheToothInTheSam
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         HistoryManager::Instance().Clear();
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         ViewRecordingObserver observer;
         scene.AddObserver(&observer);
         scene.SetToothMeasurementMode(c.id, nullptr);
@@ -683,7 +684,7 @@ TEST_F(SceneModesAndPanels, ToothMeasurementModeTurnsTheCameraToTheToothInTheSam
 
 TEST_F(SceneModesAndPanels, SoftTissueSwitchedOffAndUndoneBringsBackTheDeformedMeshesAndTheSwitch)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* upper = AddBox(scene, kUpperGingiva);
     GeometryObject* lower = AddBox(scene, kLowerGingiva);
     scene.parameters.simulateSoftTissueMovement = false;
@@ -718,7 +719,7 @@ TEST_F(SceneModesAndPanels, SoftTissueSwitchedOffAndUndoneBringsBackTheDeformedM
 
 TEST_F(SceneModesAndPanels, TypeRangeShowsExactlyTheUngroupedObjectsInsideIt)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     auto* group = new GeometryGroup(&scene);
     group->SetId(4);
     scene.groups.push_back(group);
@@ -748,7 +749,7 @@ TEST_F(SceneModesAndPanels, TypeRangeShowsExactlyTheUngroupedObjectsInsideIt)
 
 TEST_F(SceneModesAndPanels, ShowOnlySelectedTwiceLosesTheFirstRememberedVisibility)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* a = AddBox(scene, 0x0000);
     GeometryObject* b = AddBox(scene, 0x10000);
     GeometryObject* c = AddBox(scene, Geometry::GetToothTypeCode(2));
@@ -782,7 +783,7 @@ TEST_F(SceneModesAndPanels, ShowOnlySelectedTwiceLosesTheFirstRememberedVisibili
 
 TEST_F(SceneModesAndPanels, HideAllObjectsAndShowThemAgainRestoresEachOnesVisibility)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* a = AddBox(scene, 0x0000);
     GeometryObject* b = AddBox(scene, 0x10000);
     b->GetParameters().visible = false;
@@ -798,7 +799,7 @@ TEST_F(SceneModesAndPanels, HideAllObjectsAndShowThemAgainRestoresEachOnesVisibi
 
 TEST_F(SceneModesAndPanels, CurvesSwitchRecordsEvenWhenUnchangedAndUndoRestoresIt)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     scene.SetShowCurves(false);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     scene.SetShowCurves(true);
@@ -812,7 +813,7 @@ TEST_F(SceneModesAndPanels, CurvesSwitchRecordsEvenWhenUnchangedAndUndoRestoresI
 
 TEST_F(SceneModesAndPanels, ShowBracketsOnClosedTeethRestoresVisibilityAndEmptiesTheSelection)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* jaw = AddBox(scene, 0x0000);
     GeometryObject* tooth = AddBox(scene, Geometry::GetToothTypeCode(1));
     jaw->GetParameters().spareFlag = true;
@@ -841,7 +842,7 @@ TEST_F(SceneModesAndPanels, ShowBracketsOnClosedTeethRestoresVisibilityAndEmptie
 
 TEST_F(SceneModesAndPanels, ContactPaletteRecomputesAShownOcclusionMapAndUndoRecomputesItAgain)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     AddBox(scene, 0x0000, Point(-5, -5, 0.1f), Point(5, 5, 5));
     AddBox(scene, 0x10000, Point(-5, -5, -5), Point(5, 5, 0));
     scene.parameters.colourMapOn = true;
@@ -861,7 +862,7 @@ TEST_F(SceneModesAndPanels, ContactPaletteRecomputesAShownOcclusionMapAndUndoRec
 
 TEST_F(SceneModesAndPanels, GingivaTransparencyChangesShownGingivasIntoTheGivenSet)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* upper = AddBox(scene, kUpperGingiva);
     GeometryObject* lower = AddBox(scene, kLowerGingiva);
     HistorySet set;
@@ -883,7 +884,7 @@ TEST_F(SceneModesAndPanels, GingivaTransparencyChangesShownGingivasIntoTheGivenS
 
 TEST_F(SceneModesAndPanels, GingivaSwitchWithoutUndoChangesTheJawsSilently)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* jaw = AddBox(scene, 0x10000);
     GeometryObject* base = AddBox(scene, 0x0700);
     GeometryObject* tooth = AddBox(scene, Geometry::GetToothTypeCode(5));
@@ -899,7 +900,7 @@ TEST_F(SceneModesAndPanels, GingivaSwitchWithoutUndoChangesTheJawsSilently)
 
 TEST_F(SceneModesAndPanels, ProjectionPlanesGiveEachPlaneItsRolesAndUndoTakesThemBack)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     Populate(scene);
     Mivo::Measurements::PartOf(scene).SetProjectionPlanes(1, 1, 2);
     const auto roles = [&](int i) {
@@ -921,7 +922,7 @@ TEST_F(SceneModesAndPanels, ProjectionPlanesGiveEachPlaneItsRolesAndUndoTakesThe
 
 TEST_F(SceneModesAndPanels, LeadingImplantIsTheSelectedOneOnly)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     Populate(scene);
     scene.implants[0]->GetParameters().leading = true;
     Mivo::Implants::PartOf(scene).MakeSelectedImplantLeading();
@@ -938,7 +939,7 @@ TEST_F(SceneModesAndPanels, LeadingImplantIsTheSelectedOneOnly)
 
 TEST_F(SceneModesAndPanels, SettersGivenACallersSetRecordIntoItAndLeaveTheCommitToTheCaller)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     HistorySet set;
@@ -965,7 +966,7 @@ TEST_F(SceneModesAndPanels, SettersGivenACallersSetRecordIntoItAndLeaveTheCommit
 
 TEST_F(SceneModesAndPanels, CephalometryPanelHidesBothJawsInEveryViewOfTheLayout)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     HistorySet set;
@@ -990,7 +991,7 @@ TEST_F(SceneModesAndPanels, CephalometryPanelHidesBothJawsInEveryViewOfTheLayout
 
 TEST_F(SceneModesAndPanels, UpperTeethMovementInAStepReadsTheUpperTeethsStepMaps)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* upper = AddBox(scene, 0x0B00);  // tooth 11
     GeometryObject* lower = AddBox(scene, 0x11F00); // tooth 31
     GeometryObject* attachment = AddBox(scene, -0x0B00 * 10);

@@ -7,6 +7,7 @@
 #include "geometry/placementfixture.h"
 #include "history/historymanager.h"
 #include "implants/implantscenepart.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
         object->GetParameters().centerPoints[1] = centre * 2.0f;
         return object;
     }
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(SceneObjects, GroupingTakesTheVisibleUngroupedObjectsOfTheChosenJaws)
@@ -60,7 +61,7 @@ TEST_F(SceneObjects, GroupingTakesTheVisibleUngroupedObjectsOfTheChosenJaws)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "upper " << c.upper << " lower " << c.lower);
-        Geometry local(nullptr);
+        TestUtil::SceneWithParts local(nullptr);
         GeometryObject* objects[] = {AddBox(local, kUpper), AddBox(local, kUpperHidden), AddBox(local, kLower),
                                      AddBox(local, kOther)};
         objects[1]->GetParameters().visible = false;
@@ -145,7 +146,7 @@ TEST_F(SceneObjects, BakingKeepsTheDrawnBoundsAndLeavesTheInverseSceneMatrix)
     inverse.Invert();
     for (bool grouped : {true, false}) {
         SCOPED_TRACE(grouped ? "grouping with bake" : "all transformations");
-        Geometry local(nullptr);
+        TestUtil::SceneWithParts local(nullptr);
         local.parameters.sceneMatrix = sceneMatrix;
         GeometryObject* object = AddBox(local, kOther, Point(1, 2, 3), Point(4, 6, 5));
         Matrix placement = Translation(3, 0, -2);
@@ -257,7 +258,7 @@ TEST_F(SceneObjects, AppendedObjectsLeaveTheOtherSceneAndEndSorted)
 {
     Add(kUpper, Point(0, 0, 0));
     Add(kOther, Point(0, 0, 0));
-    Geometry other(nullptr);
+    TestUtil::SceneWithParts other(nullptr);
     GeometryObject* lower = AddBox(other, kLower);
     GeometryObject* upper = AddBox(other, 0x100);
     scene.AppendGeometryObjects(&other);

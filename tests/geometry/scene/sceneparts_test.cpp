@@ -5,8 +5,11 @@
 #include "arches/archscenepart.h"
 #include "brackets/bracketscenepart.h"
 #include "cephalometry/cephalometryscenepart.h"
+#include "contours/contourscenepart.h"
+#include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/importers/meshimportsettings.h"
 #include "geometry/placementfixture.h"
 #include "geometry/scenemousestate.h"
 #include "geometry/scenepart.h"
@@ -22,6 +25,10 @@
 #include "measurements/analyse.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "studies/notescenepart.h"
+#include "studies/study.h"
+#include "support/scenewithparts.h"
+#include "support/testutil.h"
 
 #include <gtest/gtest.h>
 
@@ -152,13 +159,58 @@ public:
     GeometryObjectPoint lastPoint;
 };
 
+// A scene made without the subsystems' parts is the scene alone: it takes a jaw as File >
+// Import does, picks on it, answers the parts' questions with nothing, clears and goes.
+TEST(ScenePartRegistration, ASceneMadeWithoutPartsWorksAsTheSceneAlone)
+{
+    HistoryManager::Instance().Clear();
+    {
+        Geometry scene(nullptr);
+        EXPECT_TRUE(scene.GetSceneParts().empty());
+        EXPECT_EQ(Mivo::Measurements::ScenePartOf(scene), nullptr);
+        EXPECT_EQ(Mivo::Implants::ScenePartOf(scene), nullptr);
+        EXPECT_EQ(Mivo::Arches::ScenePartOf(scene), nullptr);
+        EXPECT_EQ(Mivo::Brackets::ScenePartOf(scene), nullptr);
+        EXPECT_EQ(Mivo::Contours::ScenePartOf(scene), nullptr);
+
+        Mivo::Geometry::Importers::MeshImportSettings options;
+        ASSERT_TRUE(scene.ImportJawModel(TestUtil::DataPath("sample_upper_10k.stl").toStdWString(), options,
+                                         nullptr, true, false));
+        ASSERT_EQ(scene.objects.size(), 1u);
+        const Mivo::Geometry::GeometryObject& jaw = *scene.objects[0];
+        ASSERT_GT(jaw.GetFaceCount(), 0u);
+
+        // A view straight down the z axis onto the middle of a face of the jaw: the pick
+        // finds the jaw there.
+        const Mivo::Geometry::Face& face = jaw.GetFaces()[jaw.GetFaceCount() / 2];
+        const Point& a = jaw.GetVertices()[face.a].position;
+        const Point& b = jaw.GetVertices()[face.b].position;
+        const Point& c = jaw.GetVertices()[face.c].position;
+        const Point aim = Point((a.x + b.x + c.x) / 3.0f, (a.y + b.y + c.y) / 3.0f, (a.z + b.z + c.z) / 3.0f)
+                              .Transform(jaw.GetCurrentMatrix());
+        Matrix view;
+        GeometryObjectPoint hit;
+        ASSERT_TRUE(scene.PickGeometryObjectPoint(aim.x, aim.y, view, &hit, 0, -2));
+        EXPECT_EQ(hit.typeCode, 0);
+
+        // Without parts nothing keeps tooth appliances, strippings or wire placements.
+        EXPECT_TRUE(Mivo::Geometry::GetToothAppliances(scene).empty());
+        EXPECT_EQ(Mivo::Geometry::FindToothStripping(scene, 11, 0), 0.0f);
+        EXPECT_TRUE(Mivo::Geometry::ConfirmSetupChange(scene));
+
+        scene.Clear();
+        EXPECT_TRUE(scene.objects.empty());
+    }
+    HistoryManager::Instance().Clear();
+}
+
 class SceneParts : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        scene = std::make_unique<Geometry>(nullptr);
+        scene = std::make_unique<TestUtil::SceneWithParts>(nullptr);
         auto made = std::make_unique<RecordingPart>(*scene, &log, &destroyed);
         part = made.get();
         scene->AddScenePart(std::move(made));
@@ -181,14 +233,24 @@ protected:
 // the measurement records a scene starts with are made for it and bound to it.
 TEST(ScenePartRegistration, EachNewSceneHasPartsAndMeasurementRecordsOfItsOwn)
 {
-    Geometry first(nullptr);
-    Geometry second(nullptr);
+    // The study's first model set and a scene it makes later.
+    Mivo::Studies::Study study(true);
+    ASSERT_EQ(study.GetGeometryCount(), 1);
+    Geometry& first = *study.GetGeometry(0);
+    const std::shared_ptr<Geometry> made = study.MakeScene();
+    ASSERT_TRUE(made);
+    Geometry& second = *made;
     for (Geometry* scene : {&first, &second}) {
         Geometry& other = scene == &first ? second : first;
         ASSERT_NE(Mivo::Measurements::ScenePartOf(*scene), nullptr);
         ASSERT_NE(Mivo::Implants::ScenePartOf(*scene), nullptr);
         ASSERT_NE(Mivo::Arches::ScenePartOf(*scene), nullptr);
         ASSERT_NE(Mivo::Brackets::ScenePartOf(*scene), nullptr);
+        ASSERT_NE(Mivo::Contours::ScenePartOf(*scene), nullptr);
+        // The contours' part comes last: a press tries the contour points after every other
+        // part's edit points and handles.
+        EXPECT_EQ(scene->GetSceneParts().back().get(), Mivo::Contours::ScenePartOf(*scene));
+        EXPECT_NE(Mivo::Contours::ScenePartOf(*scene), Mivo::Contours::ScenePartOf(other));
         EXPECT_NE(Mivo::Measurements::ScenePartOf(*scene), Mivo::Measurements::ScenePartOf(other));
         EXPECT_NE(Mivo::Implants::ScenePartOf(*scene), Mivo::Implants::ScenePartOf(other));
         EXPECT_NE(Mivo::Arches::ScenePartOf(*scene), Mivo::Arches::ScenePartOf(other));
@@ -426,7 +488,7 @@ TEST(ScenePartDragHooks, TheProgramsHooksMoveTheImplantWithOneUndoStep)
     SceneDragHooks::dragImplant = nullptr;
     SceneDragHooks::endImplantDrag = nullptr;
     SceneDragHooks::dragCephalometry = nullptr;
-    SceneDragHooks::Install();
+    Mivo::Studies::InstallSceneDragHooks();
     ASSERT_TRUE(SceneDragHooks::dragImplant);
     ASSERT_TRUE(SceneDragHooks::endImplantDrag);
     EXPECT_TRUE(SceneDragHooks::dragCephalometry);
@@ -434,7 +496,7 @@ TEST(ScenePartDragHooks, TheProgramsHooksMoveTheImplantWithOneUndoStep)
 
     HistoryManager::Instance().Clear();
     {
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         Mivo::Implants::ImplantSettings type;
         type.GetLayer(0)->SetHeightVector({10.0});
         type.GetLayer(0)->SetRadiusVector({2.0, 2.0});

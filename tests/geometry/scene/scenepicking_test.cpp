@@ -18,6 +18,7 @@
 #include "images/internalimage.h"
 #include "math/plane.h"
 #include "studies/study.h"
+#include "support/scenewithparts.h"
 #include "utils/modifierkeysstate.h"
 
 namespace {
@@ -86,7 +87,7 @@ protected:
         return hit;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 } // namespace

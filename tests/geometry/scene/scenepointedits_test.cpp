@@ -16,6 +16,7 @@
 #include "measurements/measurement.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ protected:
         HistoryManager::Instance().Clear();
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     Matrix view;
     std::vector<ElementCall> calls;
 };

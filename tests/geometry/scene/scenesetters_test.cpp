@@ -10,6 +10,7 @@
 #include "history/historyset.h"
 #include "implants/implant.h"
 #include "measurements/measurementscenepart.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -268,7 +269,7 @@ TEST_F(SceneSetters, EachSetterRecordsStoresAndNotifiesInItsOrder)
         SCOPED_TRACE(row.name);
         HistoryManager& history = HistoryManager::Instance();
         history.Clear();
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         AddTwoImplants(scene);
         ViewRecordingObserver observer;
         scene.AddObserver(&observer);
@@ -290,7 +291,7 @@ TEST_F(SceneSetters, WhileTheUpdateCounterIsRaisedOnlyModifiedGoesThrough)
 {
     for (const SetterRow& row : SetterRows()) {
         SCOPED_TRACE(row.name);
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         AddTwoImplants(scene);
         ViewRecordingObserver observer;
         scene.AddObserver(&observer);
@@ -334,7 +335,7 @@ TEST_F(SceneSetters, GuardedSettersWithTheStoredValueRecordAndNotifyNothing)
     };
     for (const auto& entry : unchanged) {
         SCOPED_TRACE(entry.first);
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         AddTwoImplants(scene);
         const Mivo::Geometry::GeometryParameters before = scene.parameters;
         ViewRecordingObserver observer;
@@ -350,7 +351,7 @@ TEST_F(SceneSetters, GuardedSettersWithTheStoredValueRecordAndNotifyNothing)
 
 TEST_F(SceneSetters, UncommittedConeSizeIsClampedInTheSceneAndKeptWholeInTheSettings)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
@@ -365,7 +366,7 @@ TEST_F(SceneSetters, UncommittedConeSizeIsClampedInTheSceneAndKeptWholeInTheSett
 
 TEST_F(SceneSetters, RecordedJawMotionFrameWithTheOcclusionMapTakesOneSetAndSwitchesTheMapOff)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     scene.parameters.colourMapOn = true;
     scene.parameters.colourMapMode = 1;
     scene.SetZebrisFrameIndex(7, true);
@@ -391,7 +392,7 @@ TEST_F(SceneSetters, RecordedJawMotionFrameWithTheOcclusionMapTakesOneSetAndSwit
 
 TEST_F(SceneSetters, AngleModeToggledTwiceEndsAtZeroAndUndoesStepByStep)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     scene.parameters.planePoints.push_back(Mivo::Math::Point(1.0f, 2.0f, 3.0f));
     scene.parameters.viewLinePoints.push_back(Mivo::Math::Point(4.0f, 5.0f, 6.0f));
     scene.parameters.toolPoints.push_back(Mivo::Math::Point(7.0f, 8.0f, 9.0f));
@@ -415,7 +416,7 @@ TEST_F(SceneSetters, AngleModeToggledTwiceEndsAtZeroAndUndoesStepByStep)
 
 TEST_F(SceneSetters, PatternDWithACallersSetRecordsIntoItOnly)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     AddTwoImplants(scene);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
@@ -434,7 +435,7 @@ TEST_F(SceneSetters, PatternDWithACallersSetRecordsIntoItOnly)
 
 TEST_F(SceneSetters, OverbiteToggleTurnsTheViewInsideItsOwnUndoStep)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     scene.ToggleOverbiteMode();

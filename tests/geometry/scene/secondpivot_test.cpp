@@ -9,6 +9,7 @@
 #include "geometry/scene/viewrecordingobserver.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ protected:
         return p.Transform(tooth->GetCurrentMatrix());
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 TEST_F(SecondPivot, IncisorPivotLiesTwiceTheBracketWidthBehindPlanePointOne)

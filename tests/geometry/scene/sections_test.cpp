@@ -8,6 +8,7 @@
 #include "history/historyset.h"
 #include "measurements/customplane.h"
 #include "measurements/measurementscenepart.h"
+#include "support/scenewithparts.h"
 #include "support/testutil.h"
 
 #include <QDir>
@@ -76,7 +77,7 @@ void ExpectClosedByAdmesh(GeometryObject& object, const QString& path)
 
 TEST_F(SceneSections, PlaneCutsTheCrossedObjectIntoTwoClosedPiecesAndUndoPutsItBack)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* crossed = nullptr;
     GeometryObject* apart = nullptr;
     BuildPlaneScene(scene, &crossed, &apart);
@@ -135,7 +136,7 @@ TEST_F(SceneSections, PlaneCutsTheCrossedObjectIntoTwoClosedPiecesAndUndoPutsItB
 
 TEST_F(SceneSections, InverseAndSwapTwiceShowTheFirstSideAgain)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* crossed = nullptr;
     GeometryObject* apart = nullptr;
     BuildPlaneScene(scene, &crossed, &apart);
@@ -164,7 +165,7 @@ TEST_F(SceneSections, InverseAndSwapTwiceShowTheFirstSideAgain)
 
 TEST_F(SceneSections, ResetPutsTheUncutObjectBackAsOneStep)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* crossed = nullptr;
     GeometryObject* apart = nullptr;
     BuildPlaneScene(scene, &crossed, &apart);
@@ -188,7 +189,7 @@ TEST_F(SceneSections, ResetPutsTheUncutObjectBackAsOneStep)
 
 TEST_F(SceneSections, IncompletePlaneAndCutWithoutSetChangeNothing)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* crossed = nullptr;
     GeometryObject* apart = nullptr;
     BuildPlaneScene(scene, &crossed, &apart);
@@ -220,7 +221,7 @@ TEST_F(SceneSections, IncompletePlaneAndCutWithoutSetChangeNothing)
 TEST_F(SceneSections, PuttingUncutObjectsBackWithoutRecordingReleasesThePieces)
 {
     // Run under AddressSanitizer's leak check in the sanitizer leg.
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     GeometryObject* crossed = nullptr;
     GeometryObject* apart = nullptr;
     BuildPlaneScene(scene, &crossed, &apart);

@@ -11,6 +11,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ protected:
         return object;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     FakeContourJob job;
 };
 
@@ -293,7 +294,7 @@ TEST_F(SegmentationJobs, RecreatingContoursEndsInTheEditingStepAsAtMostOneUndoSt
         SCOPED_TRACE(c.ownSet);
         SCOPED_TRACE(c.commit);
         HistoryManager::Instance().Clear();
-        Geometry s(nullptr);
+        TestUtil::SceneWithParts s(nullptr);
         s.parameters.segmentationStage = 5;
         s.parameters.segmentationStep = 7;
         HistorySet callers;
@@ -364,7 +365,7 @@ TEST_F(SegmentationJobs, PreviousRequiredStepIsTheLastRequiredStepBelowTheCurren
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current);
         HistoryManager::Instance().Clear();
-        Geometry s(nullptr);
+        TestUtil::SceneWithParts s(nullptr);
         s.parameters.setupSteps = c.steps;
         s.initialNamedMatrix = c.current;
         s.finalNamedMatrix = c.current;
@@ -423,7 +424,7 @@ TEST_F(SegmentationJobs, SemiAutomaticSetupRunsItsStepsAndCannotBeUndone)
             job.cut.failedTeeth = {20};
             job.Install();
         }
-        Geometry s(nullptr);
+        TestUtil::SceneWithParts s(nullptr);
         s.parameters.segmentationStepFlag = true;
         s.showArches = 1;
         s.curvesShown = 1;

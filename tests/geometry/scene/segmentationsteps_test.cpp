@@ -7,6 +7,7 @@
 #include "geometry/scene/viewrecordingobserver.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST_F(SceneViews, EachSegmentationStepSetsStageJawsAndCameraAsOneStep)
     for (const Step& s : steps) {
         SCOPED_TRACE(s.step);
         HistoryManager::Instance().Clear();
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         ViewRecordingObserver observer;
         scene.AddObserver(&observer);
         scene.SetSegmentationStep(s.step, nullptr);
@@ -89,7 +90,7 @@ TEST_F(SceneViews, EachSegmentationStepSetsStageJawsAndCameraAsOneStep)
 
 TEST_F(SceneViews, StepOneVisitsTheUpperTeethInArchOrderAndStepEightStartsTheSetup)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     scene.SetSegmentationStep(1, nullptr);
     const std::vector<int32_t> upper = {7, 6, 5, 4, 3, 2, 1, 0, 8, 9, 10, 11, 12, 13, 14, 15};
     EXPECT_EQ(scene.contourTeethOrder, upper);
@@ -98,7 +99,7 @@ TEST_F(SceneViews, StepOneVisitsTheUpperTeethInArchOrderAndStepEightStartsTheSet
     HistoryManager::Instance().Clear();
 
     // Step 8 comes after the teeth are cut (stage 5), when no tooth is visited any more.
-    Geometry setup(nullptr);
+    TestUtil::SceneWithParts setup(nullptr);
     setup.parameters.segmentationStage = 5;
     ViewRecordingObserver observer;
     setup.AddObserver(&observer);
@@ -113,7 +114,7 @@ TEST_F(SceneViews, StepOneVisitsTheUpperTeethInArchOrderAndStepEightStartsTheSet
 
 TEST_F(SceneViews, StepWithTheCallersSetRaisesNoNotificationAndLeavesTheUndoList)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     Mivo::History::HistorySet set;
@@ -128,7 +129,7 @@ TEST_F(SceneViews, StepWithTheCallersSetRaisesNoNotificationAndLeavesTheUndoList
 
 TEST_F(SceneViews, ActiveToothShowsItsJawAndAtLaterStagesEndsPicking)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     scene.SetActiveTooth(40, nullptr);
@@ -159,7 +160,7 @@ TEST_F(SceneViews, StandardOrientationsTurnTheActiveViewAndOthersDoNothing)
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.first);
         HistoryManager::Instance().Clear();
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         scene.parameters.toolMode = 10;
         scene.parameters.planePoints.push_back(Point(1.0f, 1.0f, 1.0f));
         ViewRecordingObserver observer;
@@ -175,7 +176,7 @@ TEST_F(SceneViews, StandardOrientationsTurnTheActiveViewAndOthersDoNothing)
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
         HistoryManager::Instance().Clear();
     }
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     scene.SetOrientation(9);
@@ -205,7 +206,7 @@ TEST_F(SceneViews, ActiveBracketTurnsTheFirstTwoViewsToItsTooth)
     for (const BracketView& c : cases) {
         SCOPED_TRACE(c.tooth);
         HistoryManager::Instance().Clear();
-        Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         auto* bracket = new Mivo::Brackets::Bracket(&scene, c.tooth, 0);
         bracket->SetLingual(c.lingual);
         Mivo::Brackets::PartOf(scene).brackets[c.tooth] = bracket;
@@ -245,7 +246,7 @@ TEST_F(SceneViews, ActiveBracketTurnsTheFirstTwoViewsToItsTooth)
 
 TEST_F(SceneViews, ActiveBracketOfTheActiveToothIsNoChangeAndTogglingClearsIt)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     Mivo::Brackets::PartOf(scene).brackets[5] = new Mivo::Brackets::Bracket(&scene, 5, 0);
     Mivo::Brackets::PartOf(scene).SetActiveBracket(5);
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -267,7 +268,7 @@ TEST_F(SceneViews, ActiveBracketOfTheActiveToothIsNoChangeAndTogglingClearsIt)
 
 TEST_F(SceneViews, BracketWithoutLibraryTakesTheLastOneWithItsStep)
 {
-    Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     auto* bracket = new Mivo::Brackets::Bracket(&scene, 12, 0);
     bracket->GetSettings().SetLibraryID(4);
     bracket->GetSettings().SetTorkIndex(2);

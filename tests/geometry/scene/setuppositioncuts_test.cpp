@@ -6,6 +6,7 @@
 #include "history/historymanager.h"
 #include "measurements/customplane.h"
 #include "measurements/measurementscenepart.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
     // The commands refer to the scene: they go before it.
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* crossed = nullptr;
     GeometryObject* firstCut = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "history/historyset.h"
 
 #include "geometry/setupfixture.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ protected:
         return AddGum(scene, 0x0700, {Point(-5, 0, 0), Point(0, 20, 0), Point(0, 0, 0), Point(7, 0, 0)});
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* tooth11 = nullptr;
     GeometryObject* tooth21 = nullptr;
     float multiplier = 0.0f;
@@ -214,7 +215,7 @@ TEST_F(SoftTissue, LowerTeethMoveAgainstTheirJaw)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "jaw " << c.jaw.x << " " << c.jaw.y << " " << c.jaw.z);
-        Geometry local(nullptr);
+        TestUtil::SceneWithParts local(nullptr);
         local.initialNamedMatrix = 1000;
         local.finalNamedMatrix = 1000;
         local.parameters.simulateSoftTissueMovement = true;

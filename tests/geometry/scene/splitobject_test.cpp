@@ -6,6 +6,7 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ protected:
         return codes;
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* other = nullptr;
     GeometryObject* grouped = nullptr;
     GeometryGroup* group = nullptr;

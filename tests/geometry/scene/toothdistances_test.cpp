@@ -8,6 +8,7 @@
 #include "history/historymanager.h"
 
 #include "geometry/setupfixture.h"
+#include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ protected:
         }
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
 };
 
 // Without a Fiorelli arch the stripping goes onto the arch curve of the tooth's jaw, which

@@ -14,6 +14,7 @@
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/pointtoptpmeasurement.h"
 #include "measurements/referencepointmeasurement.h"
+#include "support/scenewithparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::History::HistoryManager;
@@ -56,7 +57,7 @@ protected:
             Mivo::Measurements::PartOf(scene).toothMeasurements[id]);
     }
 
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     bool saved = false;
 };
 

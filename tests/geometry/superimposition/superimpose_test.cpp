@@ -6,6 +6,7 @@
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
 #include "superimpositionscene.h"
+#include "support/scenewithparts.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -99,7 +100,7 @@ protected:
     }
 
     Mesh jaw;
-    Geometry scene{nullptr};
+    TestUtil::SceneWithParts scene{nullptr};
     GeometryObject* moved = nullptr;
     GeometryObject* reference = nullptr;
     std::vector<QString> messages;

@@ -31,6 +31,7 @@
 #include "studies/roundtrip/roundtripstudy.h"
 #include "studies/scenefilestate.h"
 #include "studies/study.h"
+#include "support/scenewithparts.h"
 #include "utils/log.h"
 
 #include "support/testutil.h"
@@ -338,7 +339,7 @@ TEST_F(OlderModelFileCases, SignatureOfAChangedOrCutFile)
         SKIP_OR_FAIL("python3 could not write the model file");
     }
     // A changed byte inside a signed chunk still loads; the signature is not set.
-    Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     Studies::OlderModelFileReader reader(scene);
     ASSERT_TRUE(reader.Load(changed.toStdWString(), nullptr, false));
     EXPECT_FALSE(reader.signatureMatched);
@@ -360,7 +361,7 @@ TEST_F(OlderModelFileCases, SignatureOfAChangedOrCutFile)
     ASSERT_LT(at + 8, bytes.size());
     const QString cut = dir.filePath("cut.mvd");
     ASSERT_TRUE(TestUtil::WriteAll(cut, bytes.left(at + 8 + 20)));
-    Geometry::Geometry other(nullptr);
+    TestUtil::SceneWithParts other(nullptr);
     Studies::OlderModelFileReader second(other);
     EXPECT_FALSE(second.Load(cut.toStdWString(), nullptr, false));
 }
@@ -371,7 +372,7 @@ TEST_F(OlderModelFileCases, VersionOneEmptyAndForeignFiles)
     if (v1.isEmpty()) {
         SKIP_OR_FAIL("python3 could not write the model file");
     }
-    Geometry::Geometry scene(nullptr);
+    TestUtil::SceneWithParts scene(nullptr);
     Studies::OlderModelFileReader reader(scene);
     std::vector<std::string> log;
     bool ok = false;
@@ -440,7 +441,7 @@ TEST_F(OlderModelFileCases, DamagedFilesLeaveTheOpenStudyAsItWas)
     }
     int failed = 0;
     for (const QString& path : prefixes) {
-        Geometry::Geometry scene(nullptr);
+        TestUtil::SceneWithParts scene(nullptr);
         Studies::OlderModelFileReader reader(scene);
         if (!reader.Load(path.toStdWString(), nullptr, false)) {
             ++failed;

@@ -60,7 +60,7 @@ std::unique_ptr<Mivo::Studies::Study> MakeBaseStudy()
 bool LoadInto(Mivo::Studies::Study& study, const QString& path)
 {
     study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Mivo::Geometry::Geometry>(&study);
+    study.currentGeometry = study.MakeScene();
     study.currentGeometry->AddObserver(&study);
     study.firstGeometryPending = 1;
     const bool ok = study.LoadStudyFile(false);

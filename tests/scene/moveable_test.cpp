@@ -6,7 +6,7 @@
 #include "geometry/moveable.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "moveabletestsupport.h"
+#include "geometry/moveabletestsupport.h"
 
 using Mivo::History::HistoryManager;
 using Mivo::Math::Matrix;

@@ -8,7 +8,7 @@
 #include "geometry/moveable.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "moveabletestsupport.h"
+#include "geometry/moveabletestsupport.h"
 
 using Mivo::Geometry::Moveable;
 using Mivo::History::HistoryManager;
