@@ -2,7 +2,7 @@
 // window's download, streamed to a temporary file and renamed) against `curl --cacert -o`
 // from the same python3 stub in the same run. Prints MB/s of each and the ratio ours / curl.
 #include "applicationsettings/applicationsettings.h"
-#include "utils/apiutils.h"
+#include "net/apiutils.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

@@ -1,8 +1,8 @@
 // GUI-thread time blocked per laboratory notification mail: the SMTP sender over implicit TLS
 // against a local aiosmtpd server, beside Python's smtplib.SMTP_SSL sending the same mail to
 // the same server. A 1 ms heartbeat on the GUI thread measures how long it stood still.
-#include "utils/apiutils.h"
-#include "utils/emailiutils.h"
+#include "net/apiutils.h"
+#include "net/emailiutils.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

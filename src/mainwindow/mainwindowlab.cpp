@@ -13,7 +13,7 @@
 #include "geometry/geometry.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
-#include "utils/emailiutils.h"
+#include "net/emailiutils.h"
 #include "utils/log.h"
 #include "utils/pathfunctions.h"
 

@@ -5,7 +5,7 @@
 #include "components/lab/accountdialog.h"
 #include "lab/labtestsupport.h"
 #include "support/testutil.h"
-#include "utils/apiutils.h"
+#include "net/apiutils.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "lab/labtestsupport.h"
 #include "support/testutil.h"
-#include "utils/apiutils.h"
+#include "net/apiutils.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

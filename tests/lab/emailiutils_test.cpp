@@ -5,8 +5,8 @@
 #include "lab/labtestsupport.h"
 #include "lab/starttlsstub.h"
 #include "support/testutil.h"
-#include "utils/apiutils.h"
-#include "utils/emailiutils.h"
+#include "net/apiutils.h"
+#include "net/emailiutils.h"
 
 #include <ftpclient/curlapi.h>
 

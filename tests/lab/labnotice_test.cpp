@@ -6,7 +6,7 @@
 #include "lab/labtestsupport.h"
 #include "mainwindow/mainwindowlab.h"
 #include "support/testutil.h"
-#include "utils/apiutils.h"
+#include "net/apiutils.h"
 
 #include <QDir>
 #include <QSslCertificate>

@@ -2,7 +2,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "support/testutil.h"
-#include "utils/apiutils.h"
+#include "net/apiutils.h"
 #include "utils/log.h"
 
 #include <QAbstractButton>

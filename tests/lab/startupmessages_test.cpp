@@ -4,7 +4,7 @@
 #include "components/dialogs/startupmessages.h"
 #include "lab/labtestsupport.h"
 #include "support/testutil.h"
-#include "utils/apiutils.h"
+#include "net/apiutils.h"
 
 #include <QElapsedTimer>
 #include <QSslCertificate>

@@ -8,8 +8,8 @@
 #include "lab/labtestsupport.h"
 #include "lab/starttlsstub.h"
 #include "support/testutil.h"
-#include "utils/apiutils.h"
-#include "utils/emailiutils.h"
+#include "net/apiutils.h"
+#include "net/emailiutils.h"
 
 #include <ftpclient/ftpclient.h>
 

@@ -7,9 +7,9 @@
 #include "ftp/uploader.h"
 #include "lab/labtestsupport.h"
 #include "support/testutil.h"
-#include "utils/apiutils.h"
-#include "utils/imagedownloader.h"
-#include "utils/updater.h"
+#include "net/apiutils.h"
+#include "net/imagedownloader.h"
+#include "net/updater.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

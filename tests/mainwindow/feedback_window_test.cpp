@@ -11,7 +11,7 @@
 #include "modalwatcher.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
-#include "utils/apiutils.h"
+#include "net/apiutils.h"
 
 #include <QAction>
 #include <QApplication>

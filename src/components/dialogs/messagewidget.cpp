@@ -2,7 +2,7 @@
 
 #include "applicationsettings/messagehistory.h"
 #include "components/widgets/clickablelabel.h"
-#include "utils/imagedownloader.h"
+#include "net/imagedownloader.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

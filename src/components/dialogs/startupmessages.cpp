@@ -1,8 +1,8 @@
 #include "components/dialogs/startupmessages.h"
 
-#include "utils/apiutils.h"
+#include "net/apiutils.h"
 #include "utils/log.h"
-#include "utils/updater.h"
+#include "net/updater.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -5,7 +5,7 @@
 #include "components/dialogs/savefiledialog.h"
 #include "components/lab/downloadprogress.h"
 #include "ftp/ftphandler.h"
-#include "utils/apiutils.h"
+#include "net/apiutils.h"
 #include "utils/log.h"
 #include "utils/pathfunctions.h"
 

@@ -2,7 +2,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/dialogs/modalrunner.h"
-#include "utils/emailiutils.h"
+#include "net/emailiutils.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -8,7 +8,7 @@
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
 #include "studies/study.h"
-#include "utils/apiutils.h"
+#include "net/apiutils.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

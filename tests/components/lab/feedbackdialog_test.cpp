@@ -8,8 +8,8 @@
 #include "components/settings/applicationsettingsdialog.h"
 #include "lab/labtestsupport.h"
 #include "support/testutil.h"
-#include "utils/apiutils.h"
-#include "utils/emailiutils.h"
+#include "net/apiutils.h"
+#include "net/emailiutils.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "utils/emailiutils.h"
+#include "net/emailiutils.h"
 
-#include "utils/apiutils.h"
+#include "net/apiutils.h"
 #include "utils/log.h"
 
 #include <ftpclient/curlapi.h>

@@ -1,4 +1,4 @@
-#include "utils/apiutils.h"
+#include "net/apiutils.h"
 
 #include "ftp/downloadcheck.h"
 

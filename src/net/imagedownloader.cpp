@@ -1,6 +1,6 @@
-#include "utils/imagedownloader.h"
+#include "net/imagedownloader.h"
 
-#include "utils/apiutils.h"
+#include "net/apiutils.h"
 #include "utils/log.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "utils/updater.h"
+#include "net/updater.h"
 
-#include "utils/apiutils.h"
+#include "net/apiutils.h"
 #include "utils/log.h"
 #include "utils/networksettings.h"
 
