@@ -9,6 +9,7 @@
 #include "dicom/dicomloader.h"
 #include "components/views/baseviewwidget.h"
 #include "components/widgets/menustyle.h"
+#include "components/widgets/mydockwidget.h"
 #include "components/dialogs/progressdialog.h"
 #include "components/dialogs/savefiledialog.h"
 #include "components/setup/semiautomaticsetupdialog.h"
@@ -247,6 +248,10 @@ MainWindow::~MainWindow()
     // layout stack can do: they go before the study.
     for (QWidget** layout : {&dicomViewWidget, &panoramicViewWidget})
         DeleteAndNull(*layout);
+    // The panels follow the side dock's visibility, and the dock hides as the window's
+    // children go, after the study: nothing may reach the study from there.
+    if (sidePanelDock)
+        QObject::disconnect(sidePanelDock, &QDockWidget::visibilityChanged, nullptr, nullptr);
     DeleteAndNull(study);
     DeleteAndNull(firstComparedStudy);
     DeleteAndNull(secondComparedStudy);
