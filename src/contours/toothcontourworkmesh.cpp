@@ -623,14 +623,64 @@ namespace MeshCheck {
 
 namespace Detail {
 
-struct CheckKeyHash
+// Numbers for positions handed out as they first come, equal positions one number: an
+// open-addressed table (the untangling asks it for every corner of the jaw once and again for
+// each corner it moves). Positions compare as floats, so a position not a number joins none.
+class PositionNumbers
 {
-    size_t operator()(const std::array<float, 3>& k) const
+public:
+    explicit PositionNumbers(size_t expected)
     {
-        uint32_t h[3];
-        std::memcpy(h, k.data(), sizeof h);
-        return (size_t(h[0]) * 73856093u) ^ (size_t(h[1]) * 19349663u) ^ (size_t(h[2]) * 83492791u);
+        size_t capacity = 16;
+        while (capacity < 2 * expected)
+            capacity <<= 1;
+        m_slots.assign(capacity, UINT32_MAX);
+        m_keys.reserve(expected);
     }
+
+    // The position's number, and whether it is new.
+    std::pair<uint32_t, bool> Emplace(const std::array<float, 3>& key)
+    {
+        if (2 * (m_keys.size() + 1) > m_slots.size())
+            Grow();
+        size_t at = SlotOf(key);
+        for (;;) {
+            const uint32_t number = m_slots[at];
+            if (number == UINT32_MAX) {
+                m_slots[at] = uint32_t(m_keys.size());
+                m_keys.push_back(key);
+                return {m_slots[at], true};
+            }
+            if (m_keys[number] == key)
+                return {number, false};
+            at = (at + 1) & (m_slots.size() - 1);
+        }
+    }
+
+private:
+    size_t SlotOf(const std::array<float, 3>& key) const
+    {
+        uint32_t bits[3];
+        std::memcpy(bits, key.data(), sizeof bits);
+        uint64_t h = (uint64_t(bits[0]) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(bits[1]) * 0xC2B2AE3D27D4EB4Full) ^
+                     (uint64_t(bits[2]) * 0x165667B19E3779F9ull);
+        h ^= h >> 29;
+        return size_t(h) & (m_slots.size() - 1);
+    }
+
+    void Grow()
+    {
+        m_slots.assign(m_slots.size() * 2, UINT32_MAX);
+        for (uint32_t number = 0; number < m_keys.size(); ++number) {
+            size_t at = SlotOf(m_keys[number]);
+            while (m_slots[at] != UINT32_MAX)
+                at = (at + 1) & (m_slots.size() - 1);
+            m_slots[at] = number;
+        }
+    }
+
+    std::vector<uint32_t> m_slots;
+    std::vector<std::array<float, 3>> m_keys;
 };
 
 bool CheckInside(const Math::Point& p, const std::vector<Math::Point>& boxes)
@@ -760,6 +810,32 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingPairs(const std::vector<std::
         const double c[3] = {double(p.x) - lo.x, double(p.y) - lo.y, double(p.z) - lo.z};
         return std::max(0, std::min(dims[k] - 1, int(c[k] / std::max(cell, extent[k] / dims[k] + 1e-9))));
     };
+    // Every pair looked at has a tested face, and is met in a cell that face covers: an
+    // untested face goes only into the cells a tested face covers. On a jaw where a few
+    // holes were filled that leaves most of the scan out of the grid. The faces still go
+    // into each cell in ascending order, so the pairs are tested as a full grid tests them.
+    const size_t cellCount = size_t(dims[0]) * size_t(dims[1]) * size_t(dims[2]);
+    std::vector<uint64_t> covered((cellCount + 63) / 64, 0);
+    const auto cellIndex = [&dims](int x, int y, int z) {
+        return (size_t(x) * size_t(dims[1]) + size_t(y)) * size_t(dims[2]) + size_t(z);
+    };
+    bool anyTested = false;
+    for (size_t f = 0; f < n; ++f) {
+        if (!tested[f])
+            continue;
+        anyTested = true;
+        const int x0 = cellOf(low[f], 0), x1 = cellOf(high[f], 0);
+        const int y0 = cellOf(low[f], 1), y1 = cellOf(high[f], 1);
+        const int z0 = cellOf(low[f], 2), z1 = cellOf(high[f], 2);
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y)
+                for (int z = z0; z <= z1; ++z) {
+                    const size_t at = cellIndex(x, y, z);
+                    covered[at >> 6] |= uint64_t(1) << (at & 63);
+                }
+    }
+    if (!anyTested)
+        return pairs;
     std::unordered_map<uint64_t, std::vector<uint32_t>> grid;
     for (size_t f = 0; f < n; ++f) {
         const int x0 = cellOf(low[f], 0), x1 = cellOf(high[f], 0);
@@ -767,8 +843,12 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingPairs(const std::vector<std::
         const int z0 = cellOf(low[f], 2), z1 = cellOf(high[f], 2);
         for (int x = x0; x <= x1; ++x)
             for (int y = y0; y <= y1; ++y)
-                for (int z = z0; z <= z1; ++z)
+                for (int z = z0; z <= z1; ++z) {
+                    const size_t at = cellIndex(x, y, z);
+                    if (!tested[f] && !(covered[at >> 6] >> (at & 63) & 1))
+                        continue;
                     grid[(uint64_t(x) << 40) | (uint64_t(y) << 20) | uint64_t(z)].push_back(uint32_t(f));
+                }
     }
     for (const auto& entry : grid) {
         const std::vector<uint32_t>& list = entry.second;
@@ -809,7 +889,7 @@ class CrossingTracker
 public:
     CrossingTracker(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                     const std::vector<uint8_t>& testedFaces)
-        : m_faces(faces), m_vertices(vertices), m_idOf(vertices.size(), UINT32_MAX),
+        : m_faces(faces), m_vertices(vertices), m_ids(vertices.size()), m_idOf(vertices.size(), UINT32_MAX),
           m_corners(faces.size()), m_active(faces.size(), 0), m_tested(faces.size(), 0), m_low(faces.size()),
           m_high(faces.size())
     {
@@ -929,10 +1009,10 @@ private:
         const Math::DoublePoint& q = m_vertices[v].position;
         const Math::Point p(float(q.x), float(q.y), float(q.z));
         const std::array<float, 3> key = {p.x + 0.0f, p.y + 0.0f, p.z + 0.0f};
-        const auto made = m_ids.emplace(key, uint32_t(m_positionOf.size()));
+        const std::pair<uint32_t, bool> made = m_ids.Emplace(key);
         if (made.second)
             m_positionOf.push_back(p);
-        return made.first->second;
+        return made.first;
     }
 
     // The face's corner ids and box from its corners' present ids; false (and left out) when
@@ -994,7 +1074,7 @@ private:
 
     const std::vector<WorkFace>& m_faces;
     const std::vector<WorkVertex>& m_vertices;
-    std::unordered_map<std::array<float, 3>, uint32_t, CheckKeyHash> m_ids;
+    PositionNumbers m_ids;
     std::vector<uint32_t> m_idOf;
     std::vector<Math::Point> m_positionOf;
     std::vector<std::array<uint32_t, 3>> m_corners;
@@ -1092,14 +1172,25 @@ std::vector<uint32_t> JoinedCornerIds(const std::vector<WorkVertex>& vertices);
 std::vector<uint32_t> NumberByPosition(const std::vector<std::array<float, 3>>& keys);
 size_t PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                   std::vector<uint32_t>* pieceOf = nullptr);
+// The same with the corners' joined numbers given (JoinedCornerIds of these vertices), for
+// callers that ask several counts of one mesh.
+size_t JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                        const std::vector<uint32_t>& idOf, size_t* overused);
+size_t PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                  const std::vector<uint32_t>& idOf, std::vector<uint32_t>* pieceOf = nullptr);
 } // namespace Detail
+
+size_t Detail::PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                          std::vector<uint32_t>* pieceOf)
+{
+    return PieceCount(faces, vertices, JoinedCornerIds(vertices), pieceOf);
+}
 
 // How many pieces the faces make, joined across their corners (joined by position); with
 // pieceOf, each face's piece (0 up to the count; removed faces get UINT32_MAX).
 size_t Detail::PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
-                          std::vector<uint32_t>* pieceOf)
+                          const std::vector<uint32_t>& idOf, std::vector<uint32_t>* pieceOf)
 {
-    const std::vector<uint32_t> idOf = Detail::JoinedCornerIds(vertices);
     std::vector<uint32_t> parent(vertices.size());
     for (uint32_t i = 0; i < parent.size(); ++i)
         parent[i] = i;
@@ -1196,9 +1287,14 @@ size_t JoinedEdgeDefects(const std::vector<WorkFace>& faces, const std::vector<W
 size_t Detail::JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                                 size_t* overused)
 {
+    return JoinedEdgeCounts(faces, vertices, JoinedCornerIds(vertices), overused);
+}
+
+size_t Detail::JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                const std::vector<uint32_t>& idOf, size_t* overused)
+{
     if (overused)
         *overused = 0;
-    const std::vector<uint32_t> idOf = Detail::JoinedCornerIds(vertices);
     size_t defects = 0;
     std::vector<uint64_t> edges;
     for (const WorkFace& face : faces) {
@@ -1283,31 +1379,47 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkF
                                                          const std::vector<WorkVertex>& vertices,
                                                          const std::vector<uint8_t>& testedFaces)
 {
-    // Corners joined by position, as the built object will join them.
-    std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
-    ids.reserve(vertices.size());
+    // Corners joined by position, as the built object will join them, numbered in the order
+    // the faces first name their points (the order of the corners sorts each face's corners
+    // for the meeting test, so it must not depend on how the numbers are found).
+    const auto valid = [&](const WorkFace& face) {
+        return !face.removed && face.a < vertices.size() && face.b < vertices.size() && face.c < vertices.size();
+    };
     std::vector<uint32_t> idOf(vertices.size(), UINT32_MAX);
     std::vector<Math::Point> positionOf;
+    {
+        std::vector<uint32_t> named;
+        named.reserve(vertices.size());
+        for (const WorkFace& face : faces)
+            if (valid(face))
+                for (uint32_t v : {face.a, face.b, face.c})
+                    if (idOf[v] == UINT32_MAX) {
+                        idOf[v] = 0;
+                        named.push_back(v);
+                    }
+        std::vector<std::array<float, 3>> keys(named.size());
+        std::vector<Math::Point> points(named.size());
+        for (size_t i = 0; i < named.size(); ++i) {
+            const Math::DoublePoint& q = vertices[named[i]].position;
+            points[i] = Math::Point(float(q.x), float(q.y), float(q.z));
+            keys[i] = {points[i].x + 0.0f, points[i].y + 0.0f, points[i].z + 0.0f};
+        }
+        const std::vector<uint32_t> ids = Detail::NumberByPosition(keys);
+        for (size_t i = 0; i < named.size(); ++i) {
+            idOf[named[i]] = ids[i];
+            // A number's point is its first comer's.
+            if (ids[i] == positionOf.size())
+                positionOf.push_back(points[i]);
+        }
+    }
     std::vector<std::array<uint32_t, 3>> corners;
     std::vector<uint32_t> faceOf;
     std::vector<uint8_t> tested;
-    const auto id = [&](uint32_t v) {
-        if (idOf[v] == UINT32_MAX) {
-            const Math::DoublePoint& q = vertices[v].position;
-            const Math::Point p(float(q.x), float(q.y), float(q.z));
-            const std::array<float, 3> key = {p.x + 0.0f, p.y + 0.0f, p.z + 0.0f};
-            const auto made = ids.emplace(key, uint32_t(positionOf.size()));
-            if (made.second)
-                positionOf.push_back(p);
-            idOf[v] = made.first->second;
-        }
-        return idOf[v];
-    };
     for (size_t f = 0; f < faces.size(); ++f) {
         const WorkFace& face = faces[f];
-        if (face.removed || face.a >= vertices.size() || face.b >= vertices.size() || face.c >= vertices.size())
+        if (!valid(face))
             continue;
-        const std::array<uint32_t, 3> t = {id(face.a), id(face.b), id(face.c)};
+        const std::array<uint32_t, 3> t = {idOf[face.a], idOf[face.b], idOf[face.c]};
         if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0])
             continue;
         corners.push_back(t);
@@ -1602,6 +1714,7 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
     {
         size_t defects = 0, overused = 0, pieces = 0, pinched = 0;
         std::vector<uint32_t> pinchedVertices; // the corners pinched, by vertex
+        std::vector<uint32_t> idOf;            // the corners' joined numbers
     };
     std::optional<Counts> counted;
     const auto pinchedVerticesOf = [&vertices](const std::vector<uint32_t>& ids, const std::vector<uint32_t>& idOf) {
@@ -1634,10 +1747,11 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
         const size_t firstMadeBefore = firstMade;
         if (!counted) {
             counted.emplace();
-            counted->defects = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &counted->overused);
+            counted->idOf = MeshCheck::Detail::JoinedCornerIds(vertices);
+            const std::vector<uint32_t>& idOf = counted->idOf;
+            counted->defects = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, idOf, &counted->overused);
             // A cut that runs right round a narrow part would leave two pieces, each filled.
-            counted->pieces = MeshCheck::Detail::PieceCount(faces, vertices);
-            const std::vector<uint32_t> idOf = MeshCheck::Detail::JoinedCornerIds(vertices);
+            counted->pieces = MeshCheck::Detail::PieceCount(faces, vertices, idOf);
             const std::vector<uint32_t> ids = MeshCheck::Detail::PinchedCorners(faces, vertices, idOf);
             counted->pinched = ids.size();
             counted->pinchedVertices = pinchedVerticesOf(ids, idOf);
@@ -1648,6 +1762,9 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
         // The corners pinched already, by vertex, and how many joined corners they make.
         const std::vector<uint32_t> pinchedBefore = std::move(counted->pinchedVertices);
         const size_t pinchedCountBefore = counted->pinched;
+        // The joined numbers of the corners as they stand before the refill (the widenings
+        // start from these same corners again).
+        const std::vector<uint32_t> idOfBefore = std::move(counted->idOf);
         counted.reset();
         // Corners of the scan whose faces go with the fold: a loop cut back through a corner
         // it then passes twice closes into two fills that meet only there, so such a corner
@@ -1732,7 +1849,7 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
             // pieces, stay, and the refill is taken back for them below.
             {
                 std::vector<uint32_t> pieceOf;
-                const size_t pieces = MeshCheck::Detail::PieceCount(faces, vertices, &pieceOf);
+                const size_t pieces = MeshCheck::Detail::PieceCount(faces, vertices, idOfBefore, &pieceOf);
                 const size_t largestIsland = std::max(kLargestIsland, faces.size() / kIslandShare);
                 if (pieces > piecesBefore && pieces <= piecesBefore + kMostIslands) {
                     std::vector<size_t> size(pieces, 0);
@@ -1764,8 +1881,8 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
             UntangleMadeFaces(faces, vertices, firstMade, 40);
             RemoveMarkedFaces(faces);
             size_t overused = 0;
-            const size_t defects = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overused);
-            const std::vector<uint32_t> idOf = MeshCheck::Detail::JoinedCornerIds(vertices);
+            std::vector<uint32_t> idOf = MeshCheck::Detail::JoinedCornerIds(vertices);
+            const size_t defects = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, idOf, &overused);
             const std::vector<uint32_t> pinched = MeshCheck::Detail::PinchedCorners(faces, vertices, idOf);
             // The corners of the scan newly pinched, to be cut away on the next try.
             size_t newlyPinched = 0;
@@ -1777,7 +1894,7 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
                         ++newlyPinched;
                     }
             if (defects <= defectsBefore && overused <= overusedBefore && pinched.size() <= pinchedCountBefore) {
-                const size_t pieces = MeshCheck::Detail::PieceCount(faces, vertices);
+                const size_t pieces = MeshCheck::Detail::PieceCount(faces, vertices, idOf);
                 if (pieces <= piecesBefore) {
                     refilled = true;
                     counted.emplace();
@@ -1786,6 +1903,7 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
                     counted->pieces = pieces;
                     counted->pinched = pinched.size();
                     counted->pinchedVertices = pinchedVerticesOf(pinched, idOf);
+                    counted->idOf = std::move(idOf);
                     continue;
                 }
             }
