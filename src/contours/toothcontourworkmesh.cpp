@@ -934,9 +934,16 @@ public:
             m_dims[k] = std::max(1, std::min(512, int(extent[k] / m_cell) + 1));
             m_step[k] = std::max(m_cell, extent[k] / m_dims[k] + 1e-9);
         }
+        // Only pairs with a tested face count, and such a pair is met in a cell that face
+        // covers: the other faces go only into the cells tested faces cover (in face order,
+        // as a full grid holds them), and into more cells once a tested face moves there.
+        m_covered.assign((size_t(m_dims[0]) * size_t(m_dims[1]) * size_t(m_dims[2]) + 63) / 64, 0);
+        for (size_t f = 0; f < faces.size(); ++f)
+            if (m_active[f] && m_tested[f])
+                ForCellIndices(uint32_t(f), [&](int, int, int, size_t at) { Cover(at); });
         for (size_t f = 0; f < faces.size(); ++f)
             if (m_active[f])
-                ForCells(uint32_t(f), [&](uint64_t, std::vector<uint32_t>& list) { list.push_back(uint32_t(f)); });
+                Put(uint32_t(f));
         for (const auto& entry : m_grid) {
             const std::vector<uint32_t>& list = entry.second;
             for (size_t i = 0; i < list.size(); ++i)
@@ -975,9 +982,28 @@ public:
                     }
                 });
         }
+        std::vector<size_t> newlyCovered;
         for (uint32_t f : dirty)
-            if (Place(f) && m_cell > 0.0)
-                ForCells(f, [f](uint64_t, std::vector<uint32_t>& list) { list.push_back(f); });
+            if (Place(f) && m_cell > 0.0 && m_tested[f])
+                ForCellIndices(f, [&](int, int, int, size_t at) {
+                    if (!Covered(at)) {
+                        Cover(at);
+                        newlyCovered.push_back(at);
+                    }
+                });
+        if (!newlyCovered.empty()) {
+            // The faces left out of the cells tested faces now reach join them.
+            std::sort(newlyCovered.begin(), newlyCovered.end());
+            for (size_t g = 0; g < m_faces.size(); ++g)
+                if (m_active[g] && !m_tested[g] && !isDirty[g])
+                    ForCellIndices(uint32_t(g), [&](int x, int y, int z, size_t at) {
+                        if (Covered(at) && std::binary_search(newlyCovered.begin(), newlyCovered.end(), at))
+                            m_grid[CellKey(x, y, z)].push_back(uint32_t(g));
+                    });
+        }
+        for (uint32_t f : dirty)
+            if (m_active[f] && m_cell > 0.0)
+                Put(f);
         // Pairs of faces that did not move stay as they were.
         m_pairs.erase(std::remove_if(m_pairs.begin(), m_pairs.end(),
                                      [&](const std::pair<uint32_t, uint32_t>& pair) {
@@ -1053,6 +1079,31 @@ private:
                     visit(CellKey(x, y, z), m_grid[CellKey(x, y, z)]);
     }
 
+    template <typename F>
+    void ForCellIndices(uint32_t f, F&& visit) const
+    {
+        const int x0 = CellOf(m_low[f].x, m_origin.x, 0), x1 = CellOf(m_high[f].x, m_origin.x, 0);
+        const int y0 = CellOf(m_low[f].y, m_origin.y, 1), y1 = CellOf(m_high[f].y, m_origin.y, 1);
+        const int z0 = CellOf(m_low[f].z, m_origin.z, 2), z1 = CellOf(m_high[f].z, m_origin.z, 2);
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y)
+                for (int z = z0; z <= z1; ++z)
+                    visit(x, y, z, (size_t(x) * size_t(m_dims[1]) + size_t(y)) * size_t(m_dims[2]) + size_t(z));
+    }
+
+    bool Covered(size_t at) const { return (m_covered[at >> 6] >> (at & 63)) & 1; }
+    void Cover(size_t at) { m_covered[at >> 6] |= uint64_t(1) << (at & 63); }
+
+    // The face into the cells of its box: all of them when it is tested, else those covered.
+    void Put(uint32_t f)
+    {
+        const bool tested = m_tested[f] != 0;
+        ForCellIndices(f, [&](int x, int y, int z, size_t at) {
+            if (tested || Covered(at))
+                m_grid[CellKey(x, y, z)].push_back(f);
+        });
+    }
+
     static uint64_t CellKey(int x, int y, int z) { return (uint64_t(x) << 40) | (uint64_t(y) << 20) | uint64_t(z); }
 
     // A pair met in the cell with the given key; tested there only when that cell holds the
@@ -1087,6 +1138,7 @@ private:
     int m_dims[3] = {1, 1, 1};
     double m_step[3] = {1.0, 1.0, 1.0};
     std::unordered_map<uint64_t, std::vector<uint32_t>> m_grid;
+    std::vector<uint64_t> m_covered; // one bit a cell: a tested face's box reaches it
     std::vector<std::pair<uint32_t, uint32_t>> m_pairs;
 };
 
