@@ -1342,29 +1342,94 @@ size_t Detail::JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::v
     return JoinedEdgeCounts(faces, vertices, JoinedCornerIds(vertices), overused);
 }
 
+namespace {
+
+// The joined corners of the faces that count (not removed, not shrunk to a line), bucketed
+// by corner: for each face and each of its corners c, an entry in c's bucket made by
+// entry(t, k) from the face's joined corners t and c's place k in them. Corner numbers are
+// below the vertex count, so a count per corner sorts the entries in two passes over the
+// faces, without a sort of the whole jaw's entries.
+template <typename Entry, typename Make>
+void BucketByCorner(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                    const std::vector<uint32_t>& idOf, bool (*keep)(const uint32_t*, int), Make&& entry,
+                    std::vector<uint32_t>& start, std::vector<Entry>& entries, size_t* shrunk)
+{
+    const size_t n = vertices.size();
+    start.assign(n + 1, 0);
+    const auto corners = [&](const WorkFace& face, uint32_t t[3]) {
+        if (face.removed || face.a >= n || face.b >= n || face.c >= n)
+            return false;
+        t[0] = idOf[face.a];
+        t[1] = idOf[face.b];
+        t[2] = idOf[face.c];
+        return true;
+    };
+    uint32_t t[3];
+    for (const WorkFace& face : faces) {
+        if (!corners(face, t))
+            continue;
+        if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) {
+            if (shrunk)
+                ++*shrunk;
+            continue;
+        }
+        for (int k = 0; k < 3; ++k)
+            if (keep(t, k))
+                ++start[t[k] + 1];
+    }
+    for (size_t v = 0; v < n; ++v)
+        start[v + 1] += start[v];
+    entries.resize(start[n]);
+    std::vector<uint32_t> at(start.begin(), start.end() - 1);
+    for (const WorkFace& face : faces) {
+        if (!corners(face, t) || t[0] == t[1] || t[1] == t[2] || t[2] == t[0])
+            continue;
+        for (int k = 0; k < 3; ++k)
+            if (keep(t, k))
+                entries[at[t[k]]++] = entry(t, k);
+    }
+}
+
+} // namespace
+
 size_t Detail::JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                                 const std::vector<uint32_t>& idOf, size_t* overused)
 {
     if (overused)
         *overused = 0;
+    // Faces shrunk to a line count one each; then each edge whose faces are other than two,
+    // found among the sides of the faces bucketed by their lower corner. The sides whose
+    // start is the lower corner first:
     size_t defects = 0;
-    std::vector<uint64_t> edges;
-    for (const WorkFace& face : faces) {
-        if (face.removed || face.a >= vertices.size() || face.b >= vertices.size() || face.c >= vertices.size())
-            continue;
-        const uint32_t t[3] = {idOf[face.a], idOf[face.b], idOf[face.c]};
-        if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) {
-            ++defects;
-            continue;
+    std::vector<uint32_t> start;
+    std::vector<uint32_t> higher;
+    BucketByCorner<uint32_t>(
+        faces, vertices, idOf, [](const uint32_t* t, int k) { return t[k] < t[(k + 1) % 3]; },
+        [](const uint32_t* t, int k) { return t[(k + 1) % 3]; }, start, higher, &defects);
+    // The sides whose end is the lower corner, in the bucket of that end: with the sides
+    // above, whose start is the lower, every side of every face once.
+    std::vector<uint32_t> startBack;
+    std::vector<uint32_t> higherBack;
+    BucketByCorner<uint32_t>(
+        faces, vertices, idOf, [](const uint32_t* t, int k) { return t[k] < t[(k + 2) % 3]; },
+        [](const uint32_t* t, int k) { return t[(k + 2) % 3]; }, startBack, higherBack, nullptr);
+    std::vector<uint32_t> list;
+    for (size_t c = 0; c + 1 < start.size(); ++c) {
+        list.assign(higher.begin() + start[c], higher.begin() + start[c + 1]);
+        list.insert(list.end(), higherBack.begin() + startBack[c], higherBack.begin() + startBack[c + 1]);
+        std::sort(list.begin(), list.end());
+        for (size_t i = 0; i < list.size();) {
+            size_t j = i;
+            while (j < list.size() && list[j] == list[i])
+                ++j;
+            if (j - i != 2) {
+                ++defects;
+                if (j - i > 2 && overused)
+                    ++*overused;
+            }
+            i = j;
         }
-        for (int k = 0; k < 3; ++k)
-            edges.push_back(Detail::EdgeKey(t[k], t[(k + 1) % 3]));
     }
-    Detail::VisitUnpairedEdges(edges, [&](uint64_t, size_t uses) {
-        ++defects;
-        if (uses > 2 && overused)
-            ++*overused;
-    });
     return defects;
 }
 
@@ -1375,45 +1440,47 @@ std::vector<uint32_t> Detail::PinchedCorners(const std::vector<WorkFace>& faces,
     // when they cannot all be reached from one another across the edges that meet there.
     // The answer holds the joined corner numbers (idOf's) of the pinched corners, ascending.
     // Each face contributes, at each of its corners, one link between its two other corners.
-    std::vector<std::array<uint32_t, 3>> links;
-    for (const WorkFace& face : faces) {
-        if (face.removed || face.a >= vertices.size() || face.b >= vertices.size() || face.c >= vertices.size())
-            continue;
-        const uint32_t t[3] = {idOf[face.a], idOf[face.b], idOf[face.c]};
-        if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0])
-            continue;
-        for (int k = 0; k < 3; ++k)
-            links.push_back({t[k], t[(k + 1) % 3], t[(k + 2) % 3]});
-    }
-    std::sort(links.begin(), links.end());
+    std::vector<uint32_t> start;
+    std::vector<std::array<uint32_t, 2>> links;
+    BucketByCorner<std::array<uint32_t, 2>>(
+        faces, vertices, idOf, [](const uint32_t*, int) { return true; },
+        [](const uint32_t* t, int k) { return std::array<uint32_t, 2>{t[(k + 1) % 3], t[(k + 2) % 3]}; }, start,
+        links, nullptr);
     std::vector<uint32_t> pinched;
-    std::unordered_map<uint32_t, uint32_t> parent;
-    for (size_t i = 0; i < links.size();) {
-        size_t j = i;
-        while (j < links.size() && links[j][0] == links[i][0])
-            ++j;
-        parent.clear();
+    std::vector<uint32_t> around, parent;
+    for (size_t c = 0; c + 1 < start.size(); ++c) {
+        if (start[c] == start[c + 1])
+            continue;
+        // The corners round c, and a union-find over them joined across the links.
+        around.clear();
+        for (uint32_t i = start[c]; i < start[c + 1]; ++i) {
+            around.push_back(links[i][0]);
+            around.push_back(links[i][1]);
+        }
+        std::sort(around.begin(), around.end());
+        around.erase(std::unique(around.begin(), around.end()), around.end());
+        parent.resize(around.size());
+        for (uint32_t i = 0; i < parent.size(); ++i)
+            parent[i] = i;
         const auto find = [&parent](uint32_t x) {
-            auto it = parent.emplace(x, x).first;
-            while (it->second != x) {
-                x = it->second;
-                it = parent.find(x);
-            }
+            while (parent[x] != x)
+                x = parent[x] = parent[parent[x]];
             return x;
         };
-        for (size_t k = i; k < j; ++k) {
-            const uint32_t a = find(links[k][1]);
-            const uint32_t b = find(links[k][2]);
-            if (a != b)
+        const auto slot = [&around](uint32_t id) {
+            return uint32_t(std::lower_bound(around.begin(), around.end(), id) - around.begin());
+        };
+        size_t fans = around.size();
+        for (uint32_t i = start[c]; i < start[c + 1]; ++i) {
+            const uint32_t a = find(slot(links[i][0]));
+            const uint32_t b = find(slot(links[i][1]));
+            if (a != b) {
                 parent[a] = b;
+                --fans;
+            }
         }
-        size_t fans = 0;
-        for (const auto& entry : parent)
-            if (entry.first == entry.second)
-                ++fans;
         if (fans > 1)
-            pinched.push_back(links[i][0]);
-        i = j;
+            pinched.push_back(uint32_t(c));
     }
     return pinched;
 }
