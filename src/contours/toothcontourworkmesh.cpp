@@ -623,14 +623,64 @@ namespace MeshCheck {
 
 namespace Detail {
 
-struct CheckKeyHash
+// Numbers for positions handed out as they first come, equal positions one number: an
+// open-addressed table (the untangling asks it for every corner of the jaw once and again for
+// each corner it moves). Positions compare as floats, so a position not a number joins none.
+class PositionNumbers
 {
-    size_t operator()(const std::array<float, 3>& k) const
+public:
+    explicit PositionNumbers(size_t expected)
     {
-        uint32_t h[3];
-        std::memcpy(h, k.data(), sizeof h);
-        return (size_t(h[0]) * 73856093u) ^ (size_t(h[1]) * 19349663u) ^ (size_t(h[2]) * 83492791u);
+        size_t capacity = 16;
+        while (capacity < 2 * expected)
+            capacity <<= 1;
+        m_slots.assign(capacity, UINT32_MAX);
+        m_keys.reserve(expected);
     }
+
+    // The position's number, and whether it is new.
+    std::pair<uint32_t, bool> Emplace(const std::array<float, 3>& key)
+    {
+        if (2 * (m_keys.size() + 1) > m_slots.size())
+            Grow();
+        size_t at = SlotOf(key);
+        for (;;) {
+            const uint32_t number = m_slots[at];
+            if (number == UINT32_MAX) {
+                m_slots[at] = uint32_t(m_keys.size());
+                m_keys.push_back(key);
+                return {m_slots[at], true};
+            }
+            if (m_keys[number] == key)
+                return {number, false};
+            at = (at + 1) & (m_slots.size() - 1);
+        }
+    }
+
+private:
+    size_t SlotOf(const std::array<float, 3>& key) const
+    {
+        uint32_t bits[3];
+        std::memcpy(bits, key.data(), sizeof bits);
+        uint64_t h = (uint64_t(bits[0]) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(bits[1]) * 0xC2B2AE3D27D4EB4Full) ^
+                     (uint64_t(bits[2]) * 0x165667B19E3779F9ull);
+        h ^= h >> 29;
+        return size_t(h) & (m_slots.size() - 1);
+    }
+
+    void Grow()
+    {
+        m_slots.assign(m_slots.size() * 2, UINT32_MAX);
+        for (uint32_t number = 0; number < m_keys.size(); ++number) {
+            size_t at = SlotOf(m_keys[number]);
+            while (m_slots[at] != UINT32_MAX)
+                at = (at + 1) & (m_slots.size() - 1);
+            m_slots[at] = number;
+        }
+    }
+
+    std::vector<uint32_t> m_slots;
+    std::vector<std::array<float, 3>> m_keys;
 };
 
 bool CheckInside(const Math::Point& p, const std::vector<Math::Point>& boxes)
@@ -760,6 +810,32 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingPairs(const std::vector<std::
         const double c[3] = {double(p.x) - lo.x, double(p.y) - lo.y, double(p.z) - lo.z};
         return std::max(0, std::min(dims[k] - 1, int(c[k] / std::max(cell, extent[k] / dims[k] + 1e-9))));
     };
+    // Every pair looked at has a tested face, and is met in a cell that face covers: an
+    // untested face goes only into the cells a tested face covers. On a jaw where a few
+    // holes were filled that leaves most of the scan out of the grid. The faces still go
+    // into each cell in ascending order, so the pairs are tested as a full grid tests them.
+    const size_t cellCount = size_t(dims[0]) * size_t(dims[1]) * size_t(dims[2]);
+    std::vector<uint64_t> covered((cellCount + 63) / 64, 0);
+    const auto cellIndex = [&dims](int x, int y, int z) {
+        return (size_t(x) * size_t(dims[1]) + size_t(y)) * size_t(dims[2]) + size_t(z);
+    };
+    bool anyTested = false;
+    for (size_t f = 0; f < n; ++f) {
+        if (!tested[f])
+            continue;
+        anyTested = true;
+        const int x0 = cellOf(low[f], 0), x1 = cellOf(high[f], 0);
+        const int y0 = cellOf(low[f], 1), y1 = cellOf(high[f], 1);
+        const int z0 = cellOf(low[f], 2), z1 = cellOf(high[f], 2);
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y)
+                for (int z = z0; z <= z1; ++z) {
+                    const size_t at = cellIndex(x, y, z);
+                    covered[at >> 6] |= uint64_t(1) << (at & 63);
+                }
+    }
+    if (!anyTested)
+        return pairs;
     std::unordered_map<uint64_t, std::vector<uint32_t>> grid;
     for (size_t f = 0; f < n; ++f) {
         const int x0 = cellOf(low[f], 0), x1 = cellOf(high[f], 0);
@@ -767,8 +843,12 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingPairs(const std::vector<std::
         const int z0 = cellOf(low[f], 2), z1 = cellOf(high[f], 2);
         for (int x = x0; x <= x1; ++x)
             for (int y = y0; y <= y1; ++y)
-                for (int z = z0; z <= z1; ++z)
+                for (int z = z0; z <= z1; ++z) {
+                    const size_t at = cellIndex(x, y, z);
+                    if (!tested[f] && !(covered[at >> 6] >> (at & 63) & 1))
+                        continue;
                     grid[(uint64_t(x) << 40) | (uint64_t(y) << 20) | uint64_t(z)].push_back(uint32_t(f));
+                }
     }
     for (const auto& entry : grid) {
         const std::vector<uint32_t>& list = entry.second;
@@ -809,7 +889,7 @@ class CrossingTracker
 public:
     CrossingTracker(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                     const std::vector<uint8_t>& testedFaces)
-        : m_faces(faces), m_vertices(vertices), m_idOf(vertices.size(), UINT32_MAX),
+        : m_faces(faces), m_vertices(vertices), m_ids(vertices.size()), m_idOf(vertices.size(), UINT32_MAX),
           m_corners(faces.size()), m_active(faces.size(), 0), m_tested(faces.size(), 0), m_low(faces.size()),
           m_high(faces.size())
     {
@@ -854,9 +934,16 @@ public:
             m_dims[k] = std::max(1, std::min(512, int(extent[k] / m_cell) + 1));
             m_step[k] = std::max(m_cell, extent[k] / m_dims[k] + 1e-9);
         }
+        // Only pairs with a tested face count, and such a pair is met in a cell that face
+        // covers: the other faces go only into the cells tested faces cover (in face order,
+        // as a full grid holds them), and into more cells once a tested face moves there.
+        m_covered.assign((size_t(m_dims[0]) * size_t(m_dims[1]) * size_t(m_dims[2]) + 63) / 64, 0);
+        for (size_t f = 0; f < faces.size(); ++f)
+            if (m_active[f] && m_tested[f])
+                ForCellIndices(uint32_t(f), [&](int, int, int, size_t at) { Cover(at); });
         for (size_t f = 0; f < faces.size(); ++f)
             if (m_active[f])
-                ForCells(uint32_t(f), [&](uint64_t, std::vector<uint32_t>& list) { list.push_back(uint32_t(f)); });
+                Put(uint32_t(f));
         for (const auto& entry : m_grid) {
             const std::vector<uint32_t>& list = entry.second;
             for (size_t i = 0; i < list.size(); ++i)
@@ -895,9 +982,28 @@ public:
                     }
                 });
         }
+        std::vector<size_t> newlyCovered;
         for (uint32_t f : dirty)
-            if (Place(f) && m_cell > 0.0)
-                ForCells(f, [f](uint64_t, std::vector<uint32_t>& list) { list.push_back(f); });
+            if (Place(f) && m_cell > 0.0 && m_tested[f])
+                ForCellIndices(f, [&](int, int, int, size_t at) {
+                    if (!Covered(at)) {
+                        Cover(at);
+                        newlyCovered.push_back(at);
+                    }
+                });
+        if (!newlyCovered.empty()) {
+            // The faces left out of the cells tested faces now reach join them.
+            std::sort(newlyCovered.begin(), newlyCovered.end());
+            for (size_t g = 0; g < m_faces.size(); ++g)
+                if (m_active[g] && !m_tested[g] && !isDirty[g])
+                    ForCellIndices(uint32_t(g), [&](int x, int y, int z, size_t at) {
+                        if (Covered(at) && std::binary_search(newlyCovered.begin(), newlyCovered.end(), at))
+                            m_grid[CellKey(x, y, z)].push_back(uint32_t(g));
+                    });
+        }
+        for (uint32_t f : dirty)
+            if (m_active[f] && m_cell > 0.0)
+                Put(f);
         // Pairs of faces that did not move stay as they were.
         m_pairs.erase(std::remove_if(m_pairs.begin(), m_pairs.end(),
                                      [&](const std::pair<uint32_t, uint32_t>& pair) {
@@ -929,10 +1035,10 @@ private:
         const Math::DoublePoint& q = m_vertices[v].position;
         const Math::Point p(float(q.x), float(q.y), float(q.z));
         const std::array<float, 3> key = {p.x + 0.0f, p.y + 0.0f, p.z + 0.0f};
-        const auto made = m_ids.emplace(key, uint32_t(m_positionOf.size()));
+        const std::pair<uint32_t, bool> made = m_ids.Emplace(key);
         if (made.second)
             m_positionOf.push_back(p);
-        return made.first->second;
+        return made.first;
     }
 
     // The face's corner ids and box from its corners' present ids; false (and left out) when
@@ -973,6 +1079,31 @@ private:
                     visit(CellKey(x, y, z), m_grid[CellKey(x, y, z)]);
     }
 
+    template <typename F>
+    void ForCellIndices(uint32_t f, F&& visit) const
+    {
+        const int x0 = CellOf(m_low[f].x, m_origin.x, 0), x1 = CellOf(m_high[f].x, m_origin.x, 0);
+        const int y0 = CellOf(m_low[f].y, m_origin.y, 1), y1 = CellOf(m_high[f].y, m_origin.y, 1);
+        const int z0 = CellOf(m_low[f].z, m_origin.z, 2), z1 = CellOf(m_high[f].z, m_origin.z, 2);
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y)
+                for (int z = z0; z <= z1; ++z)
+                    visit(x, y, z, (size_t(x) * size_t(m_dims[1]) + size_t(y)) * size_t(m_dims[2]) + size_t(z));
+    }
+
+    bool Covered(size_t at) const { return (m_covered[at >> 6] >> (at & 63)) & 1; }
+    void Cover(size_t at) { m_covered[at >> 6] |= uint64_t(1) << (at & 63); }
+
+    // The face into the cells of its box: all of them when it is tested, else those covered.
+    void Put(uint32_t f)
+    {
+        const bool tested = m_tested[f] != 0;
+        ForCellIndices(f, [&](int x, int y, int z, size_t at) {
+            if (tested || Covered(at))
+                m_grid[CellKey(x, y, z)].push_back(f);
+        });
+    }
+
     static uint64_t CellKey(int x, int y, int z) { return (uint64_t(x) << 40) | (uint64_t(y) << 20) | uint64_t(z); }
 
     // A pair met in the cell with the given key; tested there only when that cell holds the
@@ -994,7 +1125,7 @@ private:
 
     const std::vector<WorkFace>& m_faces;
     const std::vector<WorkVertex>& m_vertices;
-    std::unordered_map<std::array<float, 3>, uint32_t, CheckKeyHash> m_ids;
+    PositionNumbers m_ids;
     std::vector<uint32_t> m_idOf;
     std::vector<Math::Point> m_positionOf;
     std::vector<std::array<uint32_t, 3>> m_corners;
@@ -1007,6 +1138,7 @@ private:
     int m_dims[3] = {1, 1, 1};
     double m_step[3] = {1.0, 1.0, 1.0};
     std::unordered_map<uint64_t, std::vector<uint32_t>> m_grid;
+    std::vector<uint64_t> m_covered; // one bit a cell: a tested face's box reaches it
     std::vector<std::pair<uint32_t, uint32_t>> m_pairs;
 };
 
@@ -1092,14 +1224,25 @@ std::vector<uint32_t> JoinedCornerIds(const std::vector<WorkVertex>& vertices);
 std::vector<uint32_t> NumberByPosition(const std::vector<std::array<float, 3>>& keys);
 size_t PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                   std::vector<uint32_t>* pieceOf = nullptr);
+// The same with the corners' joined numbers given (JoinedCornerIds of these vertices), for
+// callers that ask several counts of one mesh.
+size_t JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                        const std::vector<uint32_t>& idOf, size_t* overused);
+size_t PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                  const std::vector<uint32_t>& idOf, std::vector<uint32_t>* pieceOf = nullptr);
 } // namespace Detail
+
+size_t Detail::PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                          std::vector<uint32_t>* pieceOf)
+{
+    return PieceCount(faces, vertices, JoinedCornerIds(vertices), pieceOf);
+}
 
 // How many pieces the faces make, joined across their corners (joined by position); with
 // pieceOf, each face's piece (0 up to the count; removed faces get UINT32_MAX).
 size_t Detail::PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
-                          std::vector<uint32_t>* pieceOf)
+                          const std::vector<uint32_t>& idOf, std::vector<uint32_t>* pieceOf)
 {
-    const std::vector<uint32_t> idOf = Detail::JoinedCornerIds(vertices);
     std::vector<uint32_t> parent(vertices.size());
     for (uint32_t i = 0; i < parent.size(); ++i)
         parent[i] = i;
@@ -1196,27 +1339,97 @@ size_t JoinedEdgeDefects(const std::vector<WorkFace>& faces, const std::vector<W
 size_t Detail::JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                                 size_t* overused)
 {
-    if (overused)
-        *overused = 0;
-    const std::vector<uint32_t> idOf = Detail::JoinedCornerIds(vertices);
-    size_t defects = 0;
-    std::vector<uint64_t> edges;
+    return JoinedEdgeCounts(faces, vertices, JoinedCornerIds(vertices), overused);
+}
+
+namespace {
+
+// The joined corners of the faces that count (not removed, not shrunk to a line), bucketed
+// by corner: for each face and each of its corners c, an entry in c's bucket made by
+// entry(t, k) from the face's joined corners t and c's place k in them. Corner numbers are
+// below the vertex count, so a count per corner sorts the entries in two passes over the
+// faces, without a sort of the whole jaw's entries.
+template <typename Entry, typename Make>
+void BucketByCorner(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                    const std::vector<uint32_t>& idOf, bool (*keep)(const uint32_t*, int), Make&& entry,
+                    std::vector<uint32_t>& start, std::vector<Entry>& entries, size_t* shrunk)
+{
+    const size_t n = vertices.size();
+    start.assign(n + 1, 0);
+    const auto corners = [&](const WorkFace& face, uint32_t t[3]) {
+        if (face.removed || face.a >= n || face.b >= n || face.c >= n)
+            return false;
+        t[0] = idOf[face.a];
+        t[1] = idOf[face.b];
+        t[2] = idOf[face.c];
+        return true;
+    };
+    uint32_t t[3];
     for (const WorkFace& face : faces) {
-        if (face.removed || face.a >= vertices.size() || face.b >= vertices.size() || face.c >= vertices.size())
+        if (!corners(face, t))
             continue;
-        const uint32_t t[3] = {idOf[face.a], idOf[face.b], idOf[face.c]};
         if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) {
-            ++defects;
+            if (shrunk)
+                ++*shrunk;
             continue;
         }
         for (int k = 0; k < 3; ++k)
-            edges.push_back(Detail::EdgeKey(t[k], t[(k + 1) % 3]));
+            if (keep(t, k))
+                ++start[t[k] + 1];
     }
-    Detail::VisitUnpairedEdges(edges, [&](uint64_t, size_t uses) {
-        ++defects;
-        if (uses > 2 && overused)
-            ++*overused;
-    });
+    for (size_t v = 0; v < n; ++v)
+        start[v + 1] += start[v];
+    entries.resize(start[n]);
+    std::vector<uint32_t> at(start.begin(), start.end() - 1);
+    for (const WorkFace& face : faces) {
+        if (!corners(face, t) || t[0] == t[1] || t[1] == t[2] || t[2] == t[0])
+            continue;
+        for (int k = 0; k < 3; ++k)
+            if (keep(t, k))
+                entries[at[t[k]]++] = entry(t, k);
+    }
+}
+
+} // namespace
+
+size_t Detail::JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                const std::vector<uint32_t>& idOf, size_t* overused)
+{
+    if (overused)
+        *overused = 0;
+    // Faces shrunk to a line count one each; then each edge whose faces are other than two,
+    // found among the sides of the faces bucketed by their lower corner. The sides whose
+    // start is the lower corner first:
+    size_t defects = 0;
+    std::vector<uint32_t> start;
+    std::vector<uint32_t> higher;
+    BucketByCorner<uint32_t>(
+        faces, vertices, idOf, [](const uint32_t* t, int k) { return t[k] < t[(k + 1) % 3]; },
+        [](const uint32_t* t, int k) { return t[(k + 1) % 3]; }, start, higher, &defects);
+    // The sides whose end is the lower corner, in the bucket of that end: with the sides
+    // above, whose start is the lower, every side of every face once.
+    std::vector<uint32_t> startBack;
+    std::vector<uint32_t> higherBack;
+    BucketByCorner<uint32_t>(
+        faces, vertices, idOf, [](const uint32_t* t, int k) { return t[k] < t[(k + 2) % 3]; },
+        [](const uint32_t* t, int k) { return t[(k + 2) % 3]; }, startBack, higherBack, nullptr);
+    std::vector<uint32_t> list;
+    for (size_t c = 0; c + 1 < start.size(); ++c) {
+        list.assign(higher.begin() + start[c], higher.begin() + start[c + 1]);
+        list.insert(list.end(), higherBack.begin() + startBack[c], higherBack.begin() + startBack[c + 1]);
+        std::sort(list.begin(), list.end());
+        for (size_t i = 0; i < list.size();) {
+            size_t j = i;
+            while (j < list.size() && list[j] == list[i])
+                ++j;
+            if (j - i != 2) {
+                ++defects;
+                if (j - i > 2 && overused)
+                    ++*overused;
+            }
+            i = j;
+        }
+    }
     return defects;
 }
 
@@ -1227,45 +1440,47 @@ std::vector<uint32_t> Detail::PinchedCorners(const std::vector<WorkFace>& faces,
     // when they cannot all be reached from one another across the edges that meet there.
     // The answer holds the joined corner numbers (idOf's) of the pinched corners, ascending.
     // Each face contributes, at each of its corners, one link between its two other corners.
-    std::vector<std::array<uint32_t, 3>> links;
-    for (const WorkFace& face : faces) {
-        if (face.removed || face.a >= vertices.size() || face.b >= vertices.size() || face.c >= vertices.size())
-            continue;
-        const uint32_t t[3] = {idOf[face.a], idOf[face.b], idOf[face.c]};
-        if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0])
-            continue;
-        for (int k = 0; k < 3; ++k)
-            links.push_back({t[k], t[(k + 1) % 3], t[(k + 2) % 3]});
-    }
-    std::sort(links.begin(), links.end());
+    std::vector<uint32_t> start;
+    std::vector<std::array<uint32_t, 2>> links;
+    BucketByCorner<std::array<uint32_t, 2>>(
+        faces, vertices, idOf, [](const uint32_t*, int) { return true; },
+        [](const uint32_t* t, int k) { return std::array<uint32_t, 2>{t[(k + 1) % 3], t[(k + 2) % 3]}; }, start,
+        links, nullptr);
     std::vector<uint32_t> pinched;
-    std::unordered_map<uint32_t, uint32_t> parent;
-    for (size_t i = 0; i < links.size();) {
-        size_t j = i;
-        while (j < links.size() && links[j][0] == links[i][0])
-            ++j;
-        parent.clear();
+    std::vector<uint32_t> around, parent;
+    for (size_t c = 0; c + 1 < start.size(); ++c) {
+        if (start[c] == start[c + 1])
+            continue;
+        // The corners round c, and a union-find over them joined across the links.
+        around.clear();
+        for (uint32_t i = start[c]; i < start[c + 1]; ++i) {
+            around.push_back(links[i][0]);
+            around.push_back(links[i][1]);
+        }
+        std::sort(around.begin(), around.end());
+        around.erase(std::unique(around.begin(), around.end()), around.end());
+        parent.resize(around.size());
+        for (uint32_t i = 0; i < parent.size(); ++i)
+            parent[i] = i;
         const auto find = [&parent](uint32_t x) {
-            auto it = parent.emplace(x, x).first;
-            while (it->second != x) {
-                x = it->second;
-                it = parent.find(x);
-            }
+            while (parent[x] != x)
+                x = parent[x] = parent[parent[x]];
             return x;
         };
-        for (size_t k = i; k < j; ++k) {
-            const uint32_t a = find(links[k][1]);
-            const uint32_t b = find(links[k][2]);
-            if (a != b)
+        const auto slot = [&around](uint32_t id) {
+            return uint32_t(std::lower_bound(around.begin(), around.end(), id) - around.begin());
+        };
+        size_t fans = around.size();
+        for (uint32_t i = start[c]; i < start[c + 1]; ++i) {
+            const uint32_t a = find(slot(links[i][0]));
+            const uint32_t b = find(slot(links[i][1]));
+            if (a != b) {
                 parent[a] = b;
+                --fans;
+            }
         }
-        size_t fans = 0;
-        for (const auto& entry : parent)
-            if (entry.first == entry.second)
-                ++fans;
         if (fans > 1)
-            pinched.push_back(links[i][0]);
-        i = j;
+            pinched.push_back(uint32_t(c));
     }
     return pinched;
 }
@@ -1283,31 +1498,47 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkF
                                                          const std::vector<WorkVertex>& vertices,
                                                          const std::vector<uint8_t>& testedFaces)
 {
-    // Corners joined by position, as the built object will join them.
-    std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
-    ids.reserve(vertices.size());
+    // Corners joined by position, as the built object will join them, numbered in the order
+    // the faces first name their points (the order of the corners sorts each face's corners
+    // for the meeting test, so it must not depend on how the numbers are found).
+    const auto valid = [&](const WorkFace& face) {
+        return !face.removed && face.a < vertices.size() && face.b < vertices.size() && face.c < vertices.size();
+    };
     std::vector<uint32_t> idOf(vertices.size(), UINT32_MAX);
     std::vector<Math::Point> positionOf;
+    {
+        std::vector<uint32_t> named;
+        named.reserve(vertices.size());
+        for (const WorkFace& face : faces)
+            if (valid(face))
+                for (uint32_t v : {face.a, face.b, face.c})
+                    if (idOf[v] == UINT32_MAX) {
+                        idOf[v] = 0;
+                        named.push_back(v);
+                    }
+        std::vector<std::array<float, 3>> keys(named.size());
+        std::vector<Math::Point> points(named.size());
+        for (size_t i = 0; i < named.size(); ++i) {
+            const Math::DoublePoint& q = vertices[named[i]].position;
+            points[i] = Math::Point(float(q.x), float(q.y), float(q.z));
+            keys[i] = {points[i].x + 0.0f, points[i].y + 0.0f, points[i].z + 0.0f};
+        }
+        const std::vector<uint32_t> ids = Detail::NumberByPosition(keys);
+        for (size_t i = 0; i < named.size(); ++i) {
+            idOf[named[i]] = ids[i];
+            // A number's point is its first comer's.
+            if (ids[i] == positionOf.size())
+                positionOf.push_back(points[i]);
+        }
+    }
     std::vector<std::array<uint32_t, 3>> corners;
     std::vector<uint32_t> faceOf;
     std::vector<uint8_t> tested;
-    const auto id = [&](uint32_t v) {
-        if (idOf[v] == UINT32_MAX) {
-            const Math::DoublePoint& q = vertices[v].position;
-            const Math::Point p(float(q.x), float(q.y), float(q.z));
-            const std::array<float, 3> key = {p.x + 0.0f, p.y + 0.0f, p.z + 0.0f};
-            const auto made = ids.emplace(key, uint32_t(positionOf.size()));
-            if (made.second)
-                positionOf.push_back(p);
-            idOf[v] = made.first->second;
-        }
-        return idOf[v];
-    };
     for (size_t f = 0; f < faces.size(); ++f) {
         const WorkFace& face = faces[f];
-        if (face.removed || face.a >= vertices.size() || face.b >= vertices.size() || face.c >= vertices.size())
+        if (!valid(face))
             continue;
-        const std::array<uint32_t, 3> t = {id(face.a), id(face.b), id(face.c)};
+        const std::array<uint32_t, 3> t = {idOf[face.a], idOf[face.b], idOf[face.c]};
         if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0])
             continue;
         corners.push_back(t);
@@ -1602,6 +1833,7 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
     {
         size_t defects = 0, overused = 0, pieces = 0, pinched = 0;
         std::vector<uint32_t> pinchedVertices; // the corners pinched, by vertex
+        std::vector<uint32_t> idOf;            // the corners' joined numbers
     };
     std::optional<Counts> counted;
     const auto pinchedVerticesOf = [&vertices](const std::vector<uint32_t>& ids, const std::vector<uint32_t>& idOf) {
@@ -1634,10 +1866,11 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
         const size_t firstMadeBefore = firstMade;
         if (!counted) {
             counted.emplace();
-            counted->defects = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &counted->overused);
+            counted->idOf = MeshCheck::Detail::JoinedCornerIds(vertices);
+            const std::vector<uint32_t>& idOf = counted->idOf;
+            counted->defects = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, idOf, &counted->overused);
             // A cut that runs right round a narrow part would leave two pieces, each filled.
-            counted->pieces = MeshCheck::Detail::PieceCount(faces, vertices);
-            const std::vector<uint32_t> idOf = MeshCheck::Detail::JoinedCornerIds(vertices);
+            counted->pieces = MeshCheck::Detail::PieceCount(faces, vertices, idOf);
             const std::vector<uint32_t> ids = MeshCheck::Detail::PinchedCorners(faces, vertices, idOf);
             counted->pinched = ids.size();
             counted->pinchedVertices = pinchedVerticesOf(ids, idOf);
@@ -1648,6 +1881,9 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
         // The corners pinched already, by vertex, and how many joined corners they make.
         const std::vector<uint32_t> pinchedBefore = std::move(counted->pinchedVertices);
         const size_t pinchedCountBefore = counted->pinched;
+        // The joined numbers of the corners as they stand before the refill (the widenings
+        // start from these same corners again).
+        const std::vector<uint32_t> idOfBefore = std::move(counted->idOf);
         counted.reset();
         // Corners of the scan whose faces go with the fold: a loop cut back through a corner
         // it then passes twice closes into two fills that meet only there, so such a corner
@@ -1732,7 +1968,7 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
             // pieces, stay, and the refill is taken back for them below.
             {
                 std::vector<uint32_t> pieceOf;
-                const size_t pieces = MeshCheck::Detail::PieceCount(faces, vertices, &pieceOf);
+                const size_t pieces = MeshCheck::Detail::PieceCount(faces, vertices, idOfBefore, &pieceOf);
                 const size_t largestIsland = std::max(kLargestIsland, faces.size() / kIslandShare);
                 if (pieces > piecesBefore && pieces <= piecesBefore + kMostIslands) {
                     std::vector<size_t> size(pieces, 0);
@@ -1764,8 +2000,8 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
             UntangleMadeFaces(faces, vertices, firstMade, 40);
             RemoveMarkedFaces(faces);
             size_t overused = 0;
-            const size_t defects = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overused);
-            const std::vector<uint32_t> idOf = MeshCheck::Detail::JoinedCornerIds(vertices);
+            std::vector<uint32_t> idOf = MeshCheck::Detail::JoinedCornerIds(vertices);
+            const size_t defects = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, idOf, &overused);
             const std::vector<uint32_t> pinched = MeshCheck::Detail::PinchedCorners(faces, vertices, idOf);
             // The corners of the scan newly pinched, to be cut away on the next try.
             size_t newlyPinched = 0;
@@ -1777,7 +2013,7 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
                         ++newlyPinched;
                     }
             if (defects <= defectsBefore && overused <= overusedBefore && pinched.size() <= pinchedCountBefore) {
-                const size_t pieces = MeshCheck::Detail::PieceCount(faces, vertices);
+                const size_t pieces = MeshCheck::Detail::PieceCount(faces, vertices, idOf);
                 if (pieces <= piecesBefore) {
                     refilled = true;
                     counted.emplace();
@@ -1786,6 +2022,7 @@ bool ToothContour::RefillWhereScanCrossesOnce(std::vector<WorkFace>& faces, std:
                     counted->pieces = pieces;
                     counted->pinched = pinched.size();
                     counted->pinchedVertices = pinchedVerticesOf(pinched, idOf);
+                    counted->idOf = std::move(idOf);
                     continue;
                 }
             }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contours/meshcheck.h"
@@ -175,6 +176,51 @@ TEST(UntangleMadeFaces, CrossingSearchFindsAFoldAboutACommonCorner)
     hinge.Face(a, b, hinge.Vertex(0, 2, 0));
     hinge.Face(b, a, hinge.Vertex(1, 1, 0.5));
     EXPECT_TRUE(MeshCheck::CrossingFaces(hinge.faces, hinge.vertices, 0).empty());
+}
+
+// The search looks at earlier faces only where a later face lies. A large earlier face reaches
+// across much of the search's grid; a small later face piercing it anywhere along it is met,
+// as the search over all faces meets it, and one beside it is not.
+TEST(UntangleMadeFaces, CrossingSearchMeetsALargeEarlierFaceWhereverALaterOnePiercesIt)
+{
+    struct Case
+    {
+        const char* name;
+        double x, y, z; // the middle of the later face, upright across the plane x = 10.5
+        size_t pairs;
+    };
+    const Case cases[] = {
+        {"near the large face's low end", 10.5, 2.0, 1.15, 1},
+        {"at its middle", 10.5, 10.0, 2.0, 1},
+        {"near its far end", 10.5, 18.5, 4.0, 1},
+        {"beside it", 13.0, 18.5, 4.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A scanned patch of 1 mm squares over [0, 20] x [0, 20], and above it one large
+        // earlier face upright in the plane x = 10.5.
+        WorkMesh mesh;
+        for (int i = 0; i <= 20; ++i)
+            for (int j = 0; j <= 20; ++j)
+                mesh.Vertex(i, j, 0.0);
+        for (int i = 0; i < 20; ++i)
+            for (int j = 0; j < 20; ++j) {
+                const uint32_t a = uint32_t(i * 21 + j);
+                mesh.Face(a, a + 21, a + 22);
+                mesh.Face(a, a + 22, a + 1);
+            }
+        const uint32_t large = mesh.Face(mesh.Vertex(10.5, 0.5, 1.0), mesh.Vertex(10.5, 19.5, 1.0),
+                                         mesh.Vertex(10.5, 19.5, 5.0));
+        const uint32_t small = mesh.Face(mesh.Vertex(c.x - 0.5, c.y, c.z - 0.2), mesh.Vertex(c.x + 0.5, c.y, c.z - 0.2),
+                                         mesh.Vertex(c.x, c.y, c.z + 0.2), true);
+        const std::vector<std::pair<uint32_t, uint32_t>> later =
+            MeshCheck::CrossingFaces(mesh.faces, mesh.vertices, small);
+        EXPECT_EQ(later, MeshCheck::CrossingFaces(mesh.faces, mesh.vertices, 0));
+        ASSERT_EQ(later.size(), c.pairs);
+        if (c.pairs == 1) {
+            EXPECT_EQ(later[0], std::make_pair(large, small));
+        }
+    }
 }
 
 } // namespace
