@@ -319,7 +319,7 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
             QTest::mouseClick(next, Qt::LeftButton);
             ASSERT_EQ(g->GetSegmentationStep(), 2);
         }
-        SegWaitForSteadyView(window);
+        ASSERT_TRUE(SegWaitForSteadyView(window)) << "the view never kept its size";
         bool viewChosen = false;
         for (const Crown* crown : jaws.Jaw(j == 1)) {
             SCOPED_TRACE(crown->fdi);
@@ -330,7 +330,9 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
             // focuses the field; the focus reaches the panel through the event loop.
             QApplication::setActiveWindow(&window);
             QTest::mouseClick(edit, Qt::LeftButton);
-            for (int i = 0; i < 200 && g->GetParameters().activeTooth != crown->tooth; ++i)
+            QElapsedTimer focus;
+            focus.start();
+            while (g->GetParameters().activeTooth != crown->tooth && focus.elapsed() < TestUtil::kWindowWaitMs)
                 QTest::qWait(10);
             ASSERT_EQ(g->GetParameters().activeTooth, crown->tooth);
             GLWidget* view = SegLargestView(window);

@@ -13,6 +13,7 @@
 #include "mainwindow/mainwindow.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
+#include "support/testutil.h"
 #include "filedialogdriver.h"
 #include "viewframes.h"
 
@@ -25,6 +26,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStringList>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -126,17 +128,22 @@ inline GLWidget* SegLargestView(MainWindow& window)
 // Waits until the largest view has kept its size for a few passes of the event loop: the
 // side dock takes its panel's width when the panel opens or changes, and the view is
 // fitted and clicked at the size the user sees.
-inline void SegWaitForSteadyView(MainWindow& window)
+// False when it never settled (on a loaded machine the layout can take a while: the wait
+// ends as soon as it holds).
+inline bool SegWaitForSteadyView(MainWindow& window)
 {
     QSize last;
     int steady = 0;
-    for (int i = 0; i < 100 && steady < 4; ++i) {
+    QElapsedTimer clock;
+    clock.start();
+    while (steady < 4 && clock.elapsed() < TestUtil::kWindowWaitMs) {
         QTest::qWait(20);
         GLWidget* view = SegLargestView(window);
         const QSize now = view ? view->size() : QSize();
         steady = now == last ? steady + 1 : 0;
         last = now;
     }
+    return steady >= 4;
 }
 
 // The window with the 3D view's own frame painted where the view sits.
@@ -215,7 +222,9 @@ inline bool SegPixelOnPoint(GLWidget* view, Geometry* scene, GeometryObject* obj
 // the picture before clicking; false when it never does.
 inline bool SegWaitForCurrentFrame(GLWidget* view)
 {
-    for (int i = 0; i < 500; ++i) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < TestUtil::kWindowWaitMs) {
         Mivo::Math::Matrix shown, now;
         QSize size;
         view->GetViewMatrix(&now, true, true, true);
