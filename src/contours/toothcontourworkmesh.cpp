@@ -819,36 +819,31 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingPairs(const std::vector<std::
     const auto cellIndex = [&dims](int x, int y, int z) {
         return (size_t(x) * size_t(dims[1]) + size_t(y)) * size_t(dims[2]) + size_t(z);
     };
+    // Every cell of the face's box, by its coordinates and index.
+    const auto forCells = [&](size_t f, const auto& visit) {
+        const int x0 = cellOf(low[f], 0), x1 = cellOf(high[f], 0);
+        const int y0 = cellOf(low[f], 1), y1 = cellOf(high[f], 1);
+        const int z0 = cellOf(low[f], 2), z1 = cellOf(high[f], 2);
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y)
+                for (int z = z0; z <= z1; ++z)
+                    visit(x, y, z, cellIndex(x, y, z));
+    };
     bool anyTested = false;
     for (size_t f = 0; f < n; ++f) {
         if (!tested[f])
             continue;
         anyTested = true;
-        const int x0 = cellOf(low[f], 0), x1 = cellOf(high[f], 0);
-        const int y0 = cellOf(low[f], 1), y1 = cellOf(high[f], 1);
-        const int z0 = cellOf(low[f], 2), z1 = cellOf(high[f], 2);
-        for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y)
-                for (int z = z0; z <= z1; ++z) {
-                    const size_t at = cellIndex(x, y, z);
-                    covered[at >> 6] |= uint64_t(1) << (at & 63);
-                }
+        forCells(f, [&](int, int, int, size_t at) { covered[at >> 6] |= uint64_t(1) << (at & 63); });
     }
     if (!anyTested)
         return pairs;
     std::unordered_map<uint64_t, std::vector<uint32_t>> grid;
     for (size_t f = 0; f < n; ++f) {
-        const int x0 = cellOf(low[f], 0), x1 = cellOf(high[f], 0);
-        const int y0 = cellOf(low[f], 1), y1 = cellOf(high[f], 1);
-        const int z0 = cellOf(low[f], 2), z1 = cellOf(high[f], 2);
-        for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y)
-                for (int z = z0; z <= z1; ++z) {
-                    const size_t at = cellIndex(x, y, z);
-                    if (!tested[f] && !(covered[at >> 6] >> (at & 63) & 1))
-                        continue;
-                    grid[(uint64_t(x) << 40) | (uint64_t(y) << 20) | uint64_t(z)].push_back(uint32_t(f));
-                }
+        forCells(f, [&](int x, int y, int z, size_t at) {
+            if (tested[f] || (covered[at >> 6] >> (at & 63) & 1))
+                grid[(uint64_t(x) << 40) | (uint64_t(y) << 20) | uint64_t(z)].push_back(uint32_t(f));
+        });
     }
     for (const auto& entry : grid) {
         const std::vector<uint32_t>& list = entry.second;
