@@ -1065,13 +1065,7 @@ private:
     template <typename F>
     void ForCells(uint32_t f, F&& visit)
     {
-        const int x0 = CellOf(m_low[f].x, m_origin.x, 0), x1 = CellOf(m_high[f].x, m_origin.x, 0);
-        const int y0 = CellOf(m_low[f].y, m_origin.y, 1), y1 = CellOf(m_high[f].y, m_origin.y, 1);
-        const int z0 = CellOf(m_low[f].z, m_origin.z, 2), z1 = CellOf(m_high[f].z, m_origin.z, 2);
-        for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y)
-                for (int z = z0; z <= z1; ++z)
-                    visit(CellKey(x, y, z), m_grid[CellKey(x, y, z)]);
+        ForCellIndices(f, [&](int x, int y, int z, size_t) { visit(CellKey(x, y, z), m_grid[CellKey(x, y, z)]); });
     }
 
     template <typename F>
