@@ -624,8 +624,9 @@ namespace MeshCheck {
 namespace Detail {
 
 // Numbers for positions handed out as they first come, equal positions one number: an
-// open-addressed table (the untangling asks it for every corner of the jaw once and again for
-// each corner it moves). Positions compare as floats, so a position not a number joins none.
+// open-addressed table (NumberByPosition numbers a whole mesh's corners with it; the untangling
+// asks it for every corner of the jaw once and again for each corner it moves). Positions
+// compare as floats, so a position not a number joins none.
 class PositionNumbers
 {
 public:
@@ -1274,38 +1275,10 @@ size_t Detail::PieceCount(const std::vector<WorkFace>& faces, const std::vector<
 // number joins none.
 std::vector<uint32_t> Detail::NumberByPosition(const std::vector<std::array<float, 3>>& keys)
 {
-    const size_t n = keys.size();
-    std::vector<uint32_t> idOf(n);
-    if (n == 0)
-        return idOf;
-    size_t capacity = 16;
-    while (capacity < 2 * n)
-        capacity <<= 1;
-    const size_t mask = capacity - 1;
-    std::vector<uint32_t> first(capacity, UINT32_MAX);
-    uint32_t next = 0;
-    for (size_t v = 0; v < n; ++v) {
-        const std::array<float, 3>& key = keys[v];
-        uint32_t bits[3];
-        std::memcpy(bits, key.data(), sizeof bits);
-        uint64_t h = (uint64_t(bits[0]) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(bits[1]) * 0xC2B2AE3D27D4EB4Full) ^
-                     (uint64_t(bits[2]) * 0x165667B19E3779F9ull);
-        h ^= h >> 29;
-        size_t at = size_t(h) & mask;
-        for (;;) {
-            const uint32_t other = first[at];
-            if (other == UINT32_MAX) {
-                first[at] = uint32_t(v);
-                idOf[v] = next++;
-                break;
-            }
-            if (keys[other] == key) {
-                idOf[v] = idOf[other];
-                break;
-            }
-            at = (at + 1) & mask;
-        }
-    }
+    std::vector<uint32_t> idOf(keys.size());
+    PositionNumbers numbers(keys.size());
+    for (size_t v = 0; v < keys.size(); ++v)
+        idOf[v] = numbers.Emplace(keys[v]).first;
     return idOf;
 }
 
