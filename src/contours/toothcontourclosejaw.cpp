@@ -14,6 +14,7 @@
 
 #include "brackets/bracket.h"
 #include "contours/labelconnectededges.h"
+#include "contours/meshcheck.h"
 #include "contours/workmeshhelpers.h"
 #include "geometry/geometry.h"
 #include "mesh/vertexconnections.h"
@@ -35,11 +36,11 @@ using WorkMesh::Unit;
 
 constexpr double kJawAbove = 2.220446049250313e-16;
 
-// Whether the edge is one of keepOpen's (sorted keys, the smaller corner in the high half).
+// Whether the edge is one of keepOpen's (sorted edge keys).
 bool IsKeptOpen(const std::vector<uint64_t>& keepOpen, const BorderEdge& e)
 {
-    const uint32_t a = uint32_t(std::min(e.first, e.second)), b = uint32_t(std::max(e.first, e.second));
-    return std::binary_search(keepOpen.begin(), keepOpen.end(), uint64_t(a) << 32 | b);
+    return std::binary_search(keepOpen.begin(), keepOpen.end(),
+                              MeshCheck::Detail::EdgeKey(uint32_t(e.first), uint32_t(e.second)));
 }
 
 constexpr uint32_t kJawPoolBlock = 10000000;
