@@ -88,7 +88,7 @@ bool ArchScenePart::ClipWiresToBrackets()
             for (unsigned contact = 0; contact < 2; ++contact) {
                 const Math::GeometryObjectPoint picked = bracket->GetToothObjectPoint(contact);
                 const float at = ArcPositionOnForm(
-                    placed, picked.point.Transform(scene.GetGeometryObjectMatrix(picked.typeCode)));
+                    placed, picked.point.Transform(scene.Picking().GetGeometryObjectMatrix(picked.typeCode)));
                 first = std::min(first, at);
                 last = std::max(last, at);
             }

@@ -39,7 +39,7 @@ bool WorldToothPoints(const Geometry& scene, int tooth, const ArchEndTeeth& jaw,
     for (const int code : {Geometry::GetToothTypeCode(tooth), jaw.jawModel, jaw.jawBase}) {
         if (!scene.GetGeometryObjectOfType(code))
             continue;
-        const Math::Matrix world = scene.GetGeometryObjectMatrix(code);
+        const Math::Matrix world = scene.Picking().GetGeometryObjectMatrix(code);
         for (unsigned i = 0; i < 2; ++i)
             out[i] = bracket->GetToothPoint(i).Transform(world);
         return true;

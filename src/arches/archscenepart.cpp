@@ -129,7 +129,7 @@ void ArchScenePart::DrawCurves()
 bool ArchScenePart::AreCurvePointsPickable(bool upper) const
 {
     const ArchCurve* curve = upper ? scene.upperArchRecord : scene.lowerArchRecord;
-    return scene.AreObjectMovementsLocked() && curve && IsJawShown(scene, upper) &&
+    return scene.Picking().AreObjectMovementsLocked() && curve && IsJawShown(scene, upper) &&
            !fiorelliArch.IsValid();
 }
 
@@ -147,7 +147,7 @@ bool ArchScenePart::HasHandles() const
 
 bool ArchScenePart::PickHandle(float x, float y, const Math::Matrix& view, Geometry::SceneHandleHit* hit)
 {
-    const Math::Matrix sceneView = scene.SceneView(view);
+    const Math::Matrix sceneView = scene.Picking().SceneView(view);
     // The control points of the arch curves first, the lower ones with the lower jaw.
     for (const bool upper : {true, false}) {
         if (!AreCurvePointsPickable(upper))

@@ -74,7 +74,7 @@ float Bracket::GetRingAngle(const Matrix& r, const Point& s, const Vector& u, co
 
 bool Bracket::IsSetupFlip() const
 {
-    return geometry && geometry->AreBracketsShownOnWires() && geometry->IsSegmentationFinished();
+    return geometry && geometry->AreBracketsShownOnWires() && geometry->Picking().IsSegmentationFinished();
 }
 
 Matrix Bracket::GetSetupPlacement(Geometry::GeometryObject* tooth) const

@@ -241,7 +241,7 @@ bool BracketScenePart::HasHandles() const
 bool BracketScenePart::PickHandle(float x, float y, const Math::Matrix& view, Geometry::SceneHandleHit* hit)
 {
     namespace Handles = Geometry::SceneHandles;
-    const Math::Matrix sceneView = scene.SceneView(view);
+    const Math::Matrix sceneView = scene.Picking().SceneView(view);
     const Math::Matrix& sceneMatrix = scene.parameters.sceneMatrix;
     // The ends of the contour tooth's axis line.
     if (AxisLinePickable(scene)) {

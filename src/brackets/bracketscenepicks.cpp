@@ -51,7 +51,7 @@ bool BracketScenePart::PlaceCurrentBracket(float x, float y, const Math::Matrix&
         return false;
     float best = kFarthestAppliancePick;
     Math::GeometryObjectPoint hit;
-    if (!scene.PickNearestMesh(x, y, view, &best, &hit))
+    if (!scene.Picking().PickNearestMesh(x, y, view, &best, &hit))
         return false;
     // The picked point (with its object and face) becomes the bracket's next reference
     // point, one undo step.
@@ -69,7 +69,7 @@ bool BracketScenePart::PickBracketAt(float x, float y, const Math::Matrix& view,
 {
     if (!scene.ipaTabVisible && !scene.bracketsShown)
         return false;
-    const std::function<bool(const Math::Point&)> filter = scene.GetSectionPickFilter(view);
+    const std::function<bool(const Math::Point&)> filter = scene.Picking().GetSectionPickFilter(view);
     const GeometryObjectIndirectMatrix indirect(&scene, 255);
     for (const auto& entry : brackets) {
         Bracket* bracket = entry.second;

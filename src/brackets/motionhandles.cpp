@@ -200,7 +200,7 @@ float Motion::RingStep(float angles[3], float alpha, bool first)
 
 bool Motion::IsOnWires() const
 {
-    return owner && owner->AreBracketsShownOnWires() && owner->IsSegmentationFinished();
+    return owner && owner->AreBracketsShownOnWires() && owner->Picking().IsSegmentationFinished();
 }
 
 void Motion::DragHandle(Geometry::GeometryObject* tooth, const Matrix& matrix, const Point& previous,

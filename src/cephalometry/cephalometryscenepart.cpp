@@ -174,11 +174,11 @@ bool CephalometryScenePart::PickAdditionalPoint(float x, float y, const Math::Ma
     if (!cephalometry)
         return false;
     Math::GeometryObjectPoint hit;
-    if (!scene.PickGeometryObjectPoint(x, y, view, &hit, 0, 999999))
+    if (!scene.Picking().PickGeometryObjectPoint(x, y, view, &hit, 0, 999999))
         return false;
     cephalometry->SetCurrentToothPoint(hit);
     if (out)
-        scene.TransformGeometryObjectPoint(hit, out);
+        scene.Picking().TransformGeometryObjectPoint(hit, out);
     return true;
 }
 

@@ -169,7 +169,7 @@ void ContourScenePart::MoveToothContourPoint(float x, float y, const Math::Matri
     ToothContour* contour = scene.GetToothContour(s.contourTooth);
     Math::GeometryObjectPoint point;
     if (contour && s.contourPointIndex != -1 &&
-        scene.PickGeometryObjectPoint(x, y, view, &point, firstType, lastType))
+        scene.Picking().PickGeometryObjectPoint(x, y, view, &point, firstType, lastType))
         contour->MoveGeometryObjectPoint(s.contourPointIndex, static_cast<unsigned>(scene.contourValue),
                                          point);
 }

@@ -99,7 +99,7 @@ void ToothContour::Draw(int t) const
     placed.reserve(points.size());
     for (const Math::GeometryObjectPoint& p : points)
         placed.push_back(
-            Math::TransformDoublePoint(Pos(p.point), geometry->GetGeometryObjectMatrix(p.typeCode)));
+            Math::TransformDoublePoint(Pos(p.point), geometry->Picking().GetGeometryObjectMatrix(p.typeCode)));
 
     if (selected)
         table->SetOpenGLColor(pointColour.red, pointColour.green, pointColour.blue, pointColour.alpha);
@@ -138,7 +138,7 @@ void ToothContour::DrawToothAxis(int t) const
     const Brackets::Bracket* bracket = Brackets::PartOf(geometry).GetToothBracket(t);
     if (!bracket)
         return;
-    const Math::Matrix m = geometry->GetGeometryObjectMatrix(points.front().typeCode);
+    const Math::Matrix m = geometry->Picking().GetGeometryObjectMatrix(points.front().typeCode);
     const Brackets::BracketSettings& bs = bracket->GetSettings();
     const DoublePoint a = Math::TransformDoublePoint(Pos(bs.GetAxisLinePoint(0)), m);
     const DoublePoint b = Math::TransformDoublePoint(Pos(bs.GetAxisLinePoint(1)), m);
@@ -248,7 +248,7 @@ void ToothContour::DrawConePreview(int t) const
         d.NormalizeDoublePoint();
         ring.push_back(p + d);
     }
-    const Math::Matrix m = geometry->GetGeometryObjectMatrix(points.front().typeCode);
+    const Math::Matrix m = geometry->Picking().GetGeometryObjectMatrix(points.front().typeCode);
     const DoublePoint h = Math::TransformDoublePoint(apex, m);
     for (DoublePoint& p : ring)
         p = Math::TransformDoublePoint(p, m);

@@ -113,7 +113,7 @@ void SceneDrawingMembers::OGLRenderActiveToothAxis()
     // back out of the scene matrix the marker puts on again.
     Math::Matrix back = Self().GetSceneMatrix();
     if (!contour->points.empty() && back.Invert()) {
-        const Math::Matrix m = Self().GetGeometryObjectMatrix(contour->points.front().typeCode);
+        const Math::Matrix m = Self().Picking().GetGeometryObjectMatrix(contour->points.front().typeCode);
         const Brackets::BracketSettings& settings = bracket->GetSettings();
         for (int end = 0; end < 2; ++end) {
             const Math::Point p = settings.GetAxisLinePoint(end).Transform(m).Transform(back);

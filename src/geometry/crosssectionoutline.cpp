@@ -39,7 +39,7 @@ void CrossSectionOutline::CollectSegments(std::vector<Segment>& segments) const
                 color = group->GetColor();
             }
         }
-        const Math::Matrix m = scene->GetGeometryObjectMatrix(object->GetType());
+        const Math::Matrix m = scene->Picking().GetGeometryObjectMatrix(object->GetType());
         const Vertex* vertices = object->GetVertices();
         const uint32_t count = object->GetVertexCount();
         for (uint32_t j = 0; j < object->GetFaceCount(); ++j) {

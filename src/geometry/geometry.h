@@ -6,7 +6,7 @@
 #include "geometry/scenedrawingmembers.h"
 #include "geometry/scenejobsmembers.h"
 #include "geometry/scenemeasurementsmembers.h"
-#include "geometry/scenepickingmembers.h"
+#include "geometry/scenepicking.h"
 #include "geometry/sceneplacementmembers.h"
 #include "geometry/scenequeriesmembers.h"
 #include "geometry/scenesettersmembers.h"
@@ -37,7 +37,6 @@ class Geometry : public GeometryObjectObserver,
                  public SceneContoursMembers,
                  public SceneStudyMembers,
                  public SceneDrawingMembers,
-                 public ScenePickingMembers,
                  public SceneSettersMembers,
                  public ScenePlacementMembers,
                  public SceneQueriesMembers,
@@ -48,7 +47,7 @@ class Geometry : public GeometryObjectObserver,
     friend class SceneContoursMembers;
     friend class SceneStudyMembers;
     friend class SceneDrawingMembers;
-    friend class ScenePickingMembers;
+    friend class ScenePicking;
     friend class SceneSettersMembers;
     friend class ScenePlacementMembers;
     friend class SceneQueriesMembers;
@@ -66,6 +65,9 @@ public:
     // scenepart.h); the scene owns them.
     void AddScenePart(std::unique_ptr<ScenePart> part);
     const std::vector<std::unique_ptr<ScenePart>>& GetSceneParts() const { return sceneParts; }
+    // Picking, point edits, drags and keys of the views (scenepicking.h).
+    ScenePicking& Picking() { return picking; }
+    const ScenePicking& Picking() const { return picking; }
     void AddObserver(GeometryObserver* observer);
     const std::vector<GeometryObserver*>& GetObservers() const { return observers; }
 
@@ -347,6 +349,7 @@ private:
     void DrawSceneParts(ScenePass pass);
 
     std::vector<std::unique_ptr<ScenePart>> sceneParts;
+    ScenePicking picking{*this};
 };
 
 // Empties the scene's cache of closest contacts between neighbouring teeth.

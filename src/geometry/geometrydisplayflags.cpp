@@ -105,7 +105,7 @@ void SceneSettersMembers::SetToothMeasurementMode(int id, History::HistorySet* s
     Self().Changed1();
 }
 
-void ScenePickingMembers::SetGingivaTransparency(float alpha, History::HistorySet* set)
+void ScenePicking::SetGingivaTransparency(float alpha, History::HistorySet* set)
 {
     for (int32_t code : {0x10700, 0x0700}) {
         GeometryObject* gingiva = Self().GetGeometryObjectOfType(code);

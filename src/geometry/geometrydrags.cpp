@@ -197,7 +197,7 @@ bool DragToothObject(Geometry& g, const Math::Matrix& view, const Math::Point& p
         if (s.transformKind != 0) {
             // The displacement in the item's own frame, at the depth of its pivot, so that
             // the item follows the pointer in a perspective view too.
-            Math::Matrix sv = g.SceneView(view);
+            Math::Matrix sv = g.Picking().SceneView(view);
             Math::Matrix inverse = sv;
             Math::Vector d(0.0f, 0.0f, 0.0f);
             if (inverse.Invert()) {
@@ -232,9 +232,9 @@ bool DragToothObject(Geometry& g, const Math::Matrix& view, const Math::Point& p
             if (group) {
                 shown = group->IsVisible();
                 if (shown)
-                    g.DetectCollisionsOfGroup(group);
+                    g.Picking().DetectCollisionsOfGroup(group);
             } else {
-                g.DetectCollisionsOfObject(object);
+                g.Picking().DetectCollisionsOfObject(object);
             }
         }
     }
@@ -261,7 +261,7 @@ bool DragToothObject(Geometry& g, const Math::Matrix& view, const Math::Point& p
 
 // ---------------------------------------------------------------- moves
 
-void ScenePickingMembers::DragAppliance(const Math::Matrix& view, const Math::Point& previous,
+void ScenePicking::DragAppliance(const Math::Matrix& view, const Math::Point& previous,
                                         const Math::Point& current, const Math::Vector& difference,
                                         bool recordFirst)
 {
@@ -302,7 +302,7 @@ void ScenePickingMembers::DragAppliance(const Math::Matrix& view, const Math::Po
         // The point under the cursor on the picture placed in the scene; a miss holds the
         // landmark where it is.
         Math::GeometryObjectPoint picked;
-        if (!Self().PickXRayPicturePoint(current.x, current.y, view, &picked, true))
+        if (!PickXRayPicturePoint(current.x, current.y, view, &picked, true))
             break;
         const int mode = Self().parameters.toolMode;
         if (s.dragKind == 9 && mode != 33 && mode != 34) {
@@ -357,7 +357,7 @@ void ScenePickingMembers::DragAppliance(const Math::Matrix& view, const Math::Po
 
 // ---------------------------------------------------------------- release
 
-void ScenePickingMembers::FinishToolDrag()
+void ScenePicking::FinishToolDrag()
 {
     toolDragActive = false;
     SceneMouseState& s = Self().mouseState;

@@ -117,7 +117,7 @@ void XRayOverlayMoved(Geometry& g)
 
 } // namespace
 
-Math::Matrix ScenePickingMembers::SceneView(const Math::Matrix& view) const
+Math::Matrix ScenePicking::SceneView(const Math::Matrix& view) const
 {
     Math::Matrix m = view;
     m.Multiply(Self().parameters.sceneMatrix);
@@ -126,7 +126,7 @@ Math::Matrix ScenePickingMembers::SceneView(const Math::Matrix& view) const
 
 // ---------------------------------------------------------------- gingiva alphas
 
-void ScenePickingMembers::GetGingivaAlphas(float* lower, float* upper) const
+void ScenePicking::GetGingivaAlphas(float* lower, float* upper) const
 {
     if (lower) {
         if (const GeometryObject* object = Self().GetGeometryObjectOfType(kInteractionLowerGingivaType))
@@ -138,7 +138,7 @@ void ScenePickingMembers::GetGingivaAlphas(float* lower, float* upper) const
     }
 }
 
-void ScenePickingMembers::SetGingivaAlphas(float lower, float upper, bool history)
+void ScenePicking::SetGingivaAlphas(float lower, float upper, bool history)
 {
     History::HistorySet* set = nullptr;
     bool changed = false;
@@ -172,7 +172,7 @@ Moveable* Geometry::GetManipulatorItem() const
     return item;
 }
 
-bool ScenePickingMembers::HitRotationHandle(const Math::Matrix& view, float x, float y)
+bool ScenePicking::HitRotationHandle(const Math::Matrix& view, float x, float y)
 {
     Moveable* item = Self().GetManipulatorItem();
     if (!item)
@@ -185,7 +185,7 @@ bool ScenePickingMembers::HitRotationHandle(const Math::Matrix& view, float x, f
     return true;
 }
 
-int ScenePickingMembers::BeginXRayOverlayDrag(const Math::Matrix& view, float x, float y, bool rotate)
+int ScenePicking::BeginXRayOverlayDrag(const Math::Matrix& view, float x, float y, bool rotate)
 {
     if (!IsXRayOverlayShown(Self()) || !XRayOverlayUnderPointer(Self(), view, x, y))
         return 0;
@@ -194,7 +194,7 @@ int ScenePickingMembers::BeginXRayOverlayDrag(const Math::Matrix& view, float x,
 
 // ---------------------------------------------------------------- click selection
 
-void ScenePickingMembers::SelectObject(int code)
+void ScenePicking::SelectObject(int code)
 {
     auto* set = new History::HistorySet;
     set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
@@ -209,12 +209,12 @@ void ScenePickingMembers::SelectObject(int code)
     Self().NotifyActionsChanged();
 }
 
-GeometryGroup* ScenePickingMembers::GetTemporarySelectionGroup() const
+GeometryGroup* ScenePicking::GetTemporarySelectionGroup() const
 {
     return Self().FindGeometryGroup(Item3D::GetTemporaryGroupId());
 }
 
-void ScenePickingMembers::RecordSelectionState(int id)
+void ScenePicking::RecordSelectionState(int id)
 {
     auto* set = new History::HistorySet;
     set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
@@ -231,7 +231,7 @@ void ScenePickingMembers::RecordSelectionState(int id)
 
 // ---------------------------------------------------------------- drag steps
 
-void ScenePickingMembers::RotateXRayOverlay(const Math::Matrix& view, const Math::Point& previous,
+void ScenePicking::RotateXRayOverlay(const Math::Matrix& view, const Math::Point& previous,
                                             const Math::Vector& drag, bool recordFirst)
 {
     if (!IsXRayOverlayShown(Self()))
@@ -264,7 +264,7 @@ void ScenePickingMembers::RotateXRayOverlay(const Math::Matrix& view, const Math
     XRayOverlayMoved(Self());
 }
 
-void ScenePickingMembers::TranslateXRayOverlay(const Math::Matrix&, const Math::Point&,
+void ScenePicking::TranslateXRayOverlay(const Math::Matrix&, const Math::Point&,
                                                const Math::Vector& drag, bool recordFirst)
 {
     if (!IsXRayOverlayShown(Self()))
@@ -281,14 +281,14 @@ void ScenePickingMembers::TranslateXRayOverlay(const Math::Matrix&, const Math::
 }
 
 // The overlay turns about its own middle; it has no pivot of its own to move.
-void ScenePickingMembers::MoveXRayOverlayPivot(const Math::Matrix&, const Math::Point&, const Math::Vector&,
+void ScenePicking::MoveXRayOverlayPivot(const Math::Matrix&, const Math::Point&, const Math::Vector&,
                                                bool)
 {
 }
 
 // ---------------------------------------------------------------- release
 
-void ScenePickingMembers::FinishXRayOverlayRotation()
+void ScenePicking::FinishXRayOverlayRotation()
 {
     if (IsXRayOverlayShown(Self()))
         Self().NotifyViewsChanged();

@@ -51,7 +51,7 @@ void SceneMeasurementsMembers::SwapPictureOrder(int first, int second)
     std::swap(order[size_t(first)], order[size_t(second)]);
 }
 
-void ScenePickingMembers::SwapInternalImages(int first, int second)
+void ScenePicking::SwapInternalImages(int first, int second)
 {
     const int count = int(Self().internalImages.size());
     if (first < 0 || second < 0 || first >= count || second >= count)
@@ -59,7 +59,7 @@ void ScenePickingMembers::SwapInternalImages(int first, int second)
     std::swap(Self().internalImages[size_t(first)], Self().internalImages[size_t(second)]);
 }
 
-bool ScenePickingMembers::OfferKeyToParts(SceneKey key)
+bool ScenePicking::OfferKeyToParts(SceneKey key)
 {
     for (const auto& part : Self().sceneParts)
         if (part->TakeKey(key))
@@ -67,27 +67,27 @@ bool ScenePickingMembers::OfferKeyToParts(SceneKey key)
     return false;
 }
 
-void ScenePickingMembers::TurnBracketUp()
+void ScenePicking::TurnBracketUp()
 {
     OfferKeyToParts(SceneKey::Up);
 }
 
-void ScenePickingMembers::TurnBracketDown()
+void ScenePicking::TurnBracketDown()
 {
     OfferKeyToParts(SceneKey::Down);
 }
 
-void ScenePickingMembers::OnKeyLeft()
+void ScenePicking::OnKeyLeft()
 {
     OfferKeyToParts(SceneKey::Left);
 }
 
-void ScenePickingMembers::OnKeyRight()
+void ScenePicking::OnKeyRight()
 {
     OfferKeyToParts(SceneKey::Right);
 }
 
-void ScenePickingMembers::OnKeyTab()
+void ScenePicking::OnKeyTab()
 {
     // Work mode 2's Tab (the next tooth measurement of the analysis) is the measurements'
     // part's, work mode 3's (the next contour tooth) the contours' part's.

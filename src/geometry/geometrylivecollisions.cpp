@@ -197,11 +197,11 @@ void SceneQueriesMembers::DetectCollisionsOfSelectedObject()
     GeometryObject* object = Self().parameters.selectionIsObject
                                  ? Self().GetGeometryObjectOfType(Self().parameters.selectedObjectType)
                                  : nullptr;
-    Self().DetectCollisionsOfObject(object);
-    Self().CalculatePenetrationDepth(object);
+    Self().Picking().DetectCollisionsOfObject(object);
+    Self().Picking().CalculatePenetrationDepth(object);
 }
 
-void ScenePickingMembers::DetectCollisionsOfObject(GeometryObject* p)
+void ScenePicking::DetectCollisionsOfObject(GeometryObject* p)
 {
     if (!Self().parameters.detectCollisions) {
         ResetLiveColours(Self());
@@ -232,7 +232,7 @@ void ScenePickingMembers::DetectCollisionsOfObject(GeometryObject* p)
     RestoreGroupColours(Self(), touched);
 }
 
-void ScenePickingMembers::DetectCollisionsOfGroup(GeometryGroup* group)
+void ScenePicking::DetectCollisionsOfGroup(GeometryGroup* group)
 {
     if (!Self().parameters.detectCollisions) {
         ResetLiveColours(Self());
@@ -287,7 +287,7 @@ void ScenePickingMembers::DetectCollisionsOfGroup(GeometryGroup* group)
     RestoreGroupColours(Self(), touched);
 }
 
-void ScenePickingMembers::CalculatePenetrationDepth(GeometryObject* p)
+void ScenePicking::CalculatePenetrationDepth(GeometryObject* p)
 {
     if (!IsLiveTooth(p))
         return;

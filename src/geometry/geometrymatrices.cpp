@@ -94,7 +94,7 @@ Math::Matrix ScenePlacementMembers::GetGeometryObjectMatrixAndVisibility(int cod
     const GeometryObject* object = Self().GetGeometryObjectOfType(code);
     if (visible)
         *visible = object && object->IsVisible() ? 1 : 0;
-    return object ? Self().GetGeometryObjectMatrix(code) : Math::Matrix();
+    return object ? Self().Picking().GetGeometryObjectMatrix(code) : Math::Matrix();
 }
 
 Math::Matrix ScenePlacementMembers::GetGeometryObjectSceneMatrix(int code) const
@@ -186,7 +186,7 @@ Math::BoundBox ScenePlacementMembers::GetBoundBoxOfTypeRange(int first, int last
         if (!object || !InUnsignedRange(object->GetType(), first, last))
             continue;
         ++n;
-        const Math::Matrix m = Self().GetGeometryObjectMatrix(object->GetType());
+        const Math::Matrix m = Self().Picking().GetGeometryObjectMatrix(object->GetType());
         builder.AddCorners(object->GetBoundBox(), &m);
     }
     if (count)
@@ -206,7 +206,7 @@ Math::BoundBox ScenePlacementMembers::GetBoundBoxOfPendingObjects() const
             source = object->pendingReplacement;
             ++pending;
         }
-        const Math::Matrix m = Self().GetGeometryObjectMatrix(object->GetType());
+        const Math::Matrix m = Self().Picking().GetGeometryObjectMatrix(object->GetType());
         builder.AddCorners(source->GetBoundBox(), &m);
     }
     if (pending > 0)
@@ -250,7 +250,7 @@ Math::BoundBox ScenePlacementMembers::GetViewBoundBoxOfTypeRange(int first, int 
             continue;
         ++n;
         Math::Matrix m = view;
-        m.Multiply(Self().GetGeometryObjectMatrix(object->GetType()));
+        m.Multiply(Self().Picking().GetGeometryObjectMatrix(object->GetType()));
         AddTransformedVertices(*object, m, builder);
         builder.AddCorners(object->GetBoundBox(), &m);
     }
@@ -270,7 +270,7 @@ Math::BoundBox ScenePlacementMembers::GetExactViewBoundBoxOfTypeRange(int first,
             continue;
         ++n;
         Math::Matrix m = view;
-        m.Multiply(Self().GetGeometryObjectMatrix(object->GetType()));
+        m.Multiply(Self().Picking().GetGeometryObjectMatrix(object->GetType()));
         AddTransformedVertices(*object, m, builder);
     }
     if (count)

@@ -56,10 +56,10 @@ bool AddObjectsPanelPoint(Geometry& scene, const Math::GeometryObjectPoint& poin
         if (!curve || !curve->IsCurveObject())
             return false;
         Math::Point world;
-        if (!scene.TransformGeometryObjectPoint(point, &world))
+        if (!scene.Picking().TransformGeometryObjectPoint(point, &world))
             return false;
         // The curve keeps its points in its own frame.
-        Math::Matrix inverse = scene.GetGeometryObjectMatrix(curve->GetType());
+        Math::Matrix inverse = scene.Picking().GetGeometryObjectMatrix(curve->GetType());
         if (!inverse.Invert())
             return false;
         curve->CreateHistoryCommand(nullptr);

@@ -359,7 +359,7 @@ void SceneJobsMembers::ThreadCalculateOcclusion()
     Rgb scale[256];
     FillColourScale(Self().parameters.contactPalette, scale);
 
-    const bool segmented = Self().IsSegmentationFinished();
+    const bool segmented = Self().Picking().IsSegmentationFinished();
     auto takesPart = [&](const GeometryObject* o) {
         const int32_t code = o->GetType();
         if (!o->GetVisibleFlag() &&

@@ -35,7 +35,7 @@ void OrientByFrankfurtPlane(Geometry& scene, size_t pairFirst)
         return;
     Math::Point p[4];
     for (size_t i = 0; i < 4; ++i)
-        p[i] = picked[i].point.Transform(scene.GetGeometryObjectMatrix(picked[i].typeCode));
+        p[i] = picked[i].point.Transform(scene.Picking().GetGeometryObjectMatrix(picked[i].typeCode));
 
     Math::Plane frankfurt;
     frankfurt.SetPlaneFromPoints(p[0], p[1], p[2]);

@@ -185,7 +185,7 @@ void SceneDrawingMembers::OGLRenderToolPoints(const Math::Matrix&)
     int k = 0;
     for (const Math::GeometryObjectPoint& picked : points) {
         ++k;
-        const Math::Point p = picked.point.Transform(Self().GetGeometryObjectMatrix(picked.typeCode));
+        const Math::Point p = picked.point.Transform(Self().Picking().GetGeometryObjectMatrix(picked.typeCode));
         glDisable(GL_LIGHTING);
         glLineWidth(2.0f);
         Cross(p, 5.0f);
@@ -268,7 +268,7 @@ void SceneDrawingMembers::OGLRenderRegistrationModelPoints()
     std::vector<std::pair<bool, Math::Point>> points;
     for (const Math::GeometryObjectPoint& picked : Self().parameters.registrationPoints) {
         Math::Point p;
-        const bool exists = Self().TransformGeometryObjectPoint(picked, &p);
+        const bool exists = Self().Picking().TransformGeometryObjectPoint(picked, &p);
         points.emplace_back(exists, p);
     }
     if (points.empty())

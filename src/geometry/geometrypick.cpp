@@ -178,7 +178,7 @@ bool PickNearestMeshPoint(const Geometry& scene, float x, float y, const Math::M
     const Math::Matrix& sceneMatrix = scene.GetSceneMatrix();
     bool found = false;
     for (GeometryObject* object : scene.GetGeometryObjects()) {
-        if (!object || !Geometry::IsTypeInRange(object->GetType(), firstType, lastType))
+        if (!object || !ScenePicking::IsTypeInRange(object->GetType(), firstType, lastType))
             continue;
         if (!IsPickableObject(scene, object))
             continue;
@@ -229,14 +229,14 @@ void RecordSceneStep(Geometry* scene)
 
 } // namespace
 
-bool ScenePickingMembers::IsTypeInRange(int code, int first, int last)
+bool ScenePicking::IsTypeInRange(int code, int first, int last)
 {
     if (last == GeometryObjectTypes::GetMaxType())
         return code >= first || (first <= 0 && code < 0);
     return code >= first && code <= last;
 }
 
-bool ScenePickingMembers::PickGeometryObjectPoint(float x, float y, const Math::Matrix& view,
+bool ScenePicking::PickGeometryObjectPoint(float x, float y, const Math::Matrix& view,
                                                   Math::GeometryObjectPoint* out, int firstType, int lastType)
 {
     if (!out || !Self().pickingAllowed)
@@ -260,12 +260,12 @@ bool ScenePickingMembers::PickGeometryObjectPoint(float x, float y, const Math::
     return true;
 }
 
-bool ScenePickingMembers::IsPointPickable(const Math::Point& point, const Math::Matrix& view) const
+bool ScenePicking::IsPointPickable(const Math::Point& point, const Math::Matrix& view) const
 {
     return SectionFilter(Self(), view).Accepts(point);
 }
 
-bool ScenePickingMembers::PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point* out)
+bool ScenePicking::PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point* out)
 {
     if (!IsPointPickingActive())
         return false;
@@ -286,13 +286,13 @@ bool ScenePickingMembers::PickAdditionalPoint(float x, float y, const Math::Matr
     if (mode == 33 || mode == 34 || IsXRayPictureShown(Self())) {
         // The picture's cephalometric action is done inside; no point comes back.
         Math::GeometryObjectPoint onPicture;
-        Self().PickXRayPoint(x, y, view, &onPicture, false, false);
+        PickXRayPoint(x, y, view, &onPicture, false, false);
     }
     return false;
 }
 
 std::function<bool(const Math::Point&)>
-ScenePickingMembers::GetSectionPickFilter(const Math::Matrix& view) const
+ScenePicking::GetSectionPickFilter(const Math::Matrix& view) const
 {
     auto section = std::make_shared<SectionFilter>(Self(), view);
     if (!section->AsCallable())
@@ -300,13 +300,13 @@ ScenePickingMembers::GetSectionPickFilter(const Math::Matrix& view) const
     return [section](const Math::Point& p) { return section->Accepts(p); };
 }
 
-bool ScenePickingMembers::PickNearestMesh(float x, float y, const Math::Matrix& view, float* best,
+bool ScenePicking::PickNearestMesh(float x, float y, const Math::Matrix& view, float* best,
                                           Math::GeometryObjectPoint* out) const
 {
     return PickNearestMeshPoint(Self(), x, y, view, 0, GeometryObjectTypes::GetMaxType(), best, out);
 }
 
-Math::Matrix ScenePickingMembers::GetGeometryObjectMatrix(int code) const
+Math::Matrix ScenePicking::GetGeometryObjectMatrix(int code) const
 {
     Math::Matrix m;
     if (code == GeometryObjectTypes::GetNoType())
@@ -321,7 +321,7 @@ Math::Matrix ScenePickingMembers::GetGeometryObjectMatrix(int code) const
     return m;
 }
 
-bool ScenePickingMembers::TransformGeometryObjectPoint(const Math::GeometryObjectPoint& point,
+bool ScenePicking::TransformGeometryObjectPoint(const Math::GeometryObjectPoint& point,
                                                        Math::Point* out) const
 {
     if (!out || !Self().GetGeometryObjectOfType(point.typeCode))
@@ -332,7 +332,7 @@ bool ScenePickingMembers::TransformGeometryObjectPoint(const Math::GeometryObjec
 
 // ---------------------------------------------------------------- X-ray picture
 
-bool ScenePickingMembers::PickXRayPicturePoint(float x, float y, const Math::Matrix& view,
+bool ScenePicking::PickXRayPicturePoint(float x, float y, const Math::Matrix& view,
                                                Math::GeometryObjectPoint* out, bool boundsCheck)
 {
     if (!IsXRayPictureShown(Self()))
@@ -409,7 +409,7 @@ bool ScenePickingMembers::PickXRayPicturePoint(float x, float y, const Math::Mat
     return true;
 }
 
-bool ScenePickingMembers::PickXRayPoint(float x, float y, const Math::Matrix& view,
+bool ScenePicking::PickXRayPoint(float x, float y, const Math::Matrix& view,
                                         Math::GeometryObjectPoint* out, bool elementTest, bool drag)
 {
     Math::GeometryObjectPoint hit;
@@ -428,7 +428,7 @@ bool ScenePickingMembers::PickXRayPoint(float x, float y, const Math::Matrix& vi
 
 // ---------------------------------------------------------------- mode tests
 
-bool ScenePickingMembers::IsCurrentModeComplete() const
+bool ScenePicking::IsCurrentModeComplete() const
 {
     const int mode = Self().parameters.toolMode;
     // A started wafer outline takes the picks while no tool runs.
@@ -463,13 +463,13 @@ bool ScenePickingMembers::IsCurrentModeComplete() const
     }
 }
 
-bool ScenePickingMembers::AcceptsVolumePoints() const
+bool ScenePicking::AcceptsVolumePoints() const
 {
     const int mode = Self().parameters.toolMode;
     return (mode >= 2 && mode <= 4) || (mode >= 7 && mode <= 10);
 }
 
-bool ScenePickingMembers::IsPointPickingActive() const
+bool ScenePicking::IsPointPickingActive() const
 {
     const int mode = Self().parameters.toolMode;
     if (Self().pointPickingFlag != 0 && mode == 26 && Self().parameters.drillGuideSettings.points.size() > 2)
@@ -479,13 +479,13 @@ bool ScenePickingMembers::IsPointPickingActive() const
     return Self().cephalometryTabVisible != 0 || Self().bracketToothMeasurementFlag != 0;
 }
 
-bool ScenePickingMembers::IsPointEditingActive() const
+bool ScenePicking::IsPointEditingActive() const
 {
     // The brush of the face selection, or a point edit a press has started.
     return Self().parameters.toolMode == 31 || pointDragCode != 0;
 }
 
-bool ScenePickingMembers::AreObjectMovementsLocked() const
+bool ScenePicking::AreObjectMovementsLocked() const
 {
     // The contour panel's restriction switch, with its option or the override.
     return Self().parameters.movementLock[0] &&
@@ -571,7 +571,7 @@ bool FirstOutlinePoint(const Geometry& scene, const Math::Point& origin, const M
 
 } // namespace
 
-bool ScenePickingMembers::AddViewLine(const Math::Point& origin, const Math::Vector& direction)
+bool ScenePicking::AddViewLine(const Math::Point& origin, const Math::Vector& direction)
 {
     if (Self().parameters.toolMode != 1 || Self().parameters.toolPoints.size() >= 3)
         return false;
@@ -613,7 +613,7 @@ bool ScenePickingMembers::AddViewLine(const Math::Point& origin, const Math::Vec
     return true;
 }
 
-bool ScenePickingMembers::AddViewPoint(const Math::Point& volumePoint)
+bool ScenePicking::AddViewPoint(const Math::Point& volumePoint)
 {
     Math::GeometryObjectPoint point;
     point.point = volumePoint;
@@ -643,7 +643,7 @@ bool AddDrillGuidePlanePoint(Geometry& scene, const Math::GeometryObjectPoint& p
     if (guide.points.size() > 2)
         return true;
     Math::Point p;
-    if (!scene.TransformGeometryObjectPoint(point, &p))
+    if (!scene.Picking().TransformGeometryObjectPoint(point, &p))
         p = point.point;
     RecordSceneCommand(&scene);
     guide.points.push_back(p);
@@ -654,7 +654,7 @@ bool AddDrillGuidePlanePoint(Geometry& scene, const Math::GeometryObjectPoint& p
 
 } // namespace
 
-bool ScenePickingMembers::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
+bool ScenePicking::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
 {
     if (!IsCurrentModeComplete())
         return false;
@@ -700,7 +700,7 @@ bool ScenePickingMembers::AddGeometryObjectPoint(const Math::GeometryObjectPoint
     }
 }
 
-bool ScenePickingMembers::AddAdditionalPoint(const Math::Point& point)
+bool ScenePicking::AddAdditionalPoint(const Math::Point& point)
 {
     if (!IsPointPickingActive() || !Self().drillGuideTabVisible || Self().parameters.toolMode != 26)
         return false;
@@ -716,9 +716,9 @@ bool ScenePickingMembers::AddAdditionalPoint(const Math::Point& point)
 bool SceneMeasurementsMembers::AddOrientationPoint(const Math::GeometryObjectPoint& point)
 {
     std::vector<Math::GeometryObjectPoint>& stored = Self().parameters.pickedPoints;
-    const Math::Point p = point.point.Transform(Self().GetGeometryObjectMatrix(point.typeCode));
+    const Math::Point p = point.point.Transform(Self().Picking().GetGeometryObjectMatrix(point.typeCode));
     for (const Math::GeometryObjectPoint& q : stored) {
-        if (p.DistanceTo(q.point.Transform(Self().GetGeometryObjectMatrix(q.typeCode))) < 2.0f)
+        if (p.DistanceTo(q.point.Transform(Self().Picking().GetGeometryObjectMatrix(q.typeCode))) < 2.0f)
             return false;
     }
     if (stored.size() >= 4)
@@ -756,7 +756,7 @@ bool SceneMeasurementsMembers::AddCondylePoint(const Math::Point& point)
     return true;
 }
 
-void ScenePickingMembers::FinishGeometryObjectPointPicking()
+void ScenePicking::FinishGeometryObjectPointPicking()
 {
     // The end of a brush stroke makes the faces it painted one undo step.
     if (Self().parameters.toolMode == 31 && Self().selection) {
@@ -775,7 +775,7 @@ void ScenePickingMembers::FinishGeometryObjectPointPicking()
     }
 }
 
-void ScenePickingMembers::FinishPointTool()
+void ScenePicking::FinishPointTool()
 {
     if (Self().parameters.toolPoints.empty() && Self().parameters.pickedPoints.empty() &&
         Self().parameters.viewLinePoints.empty() && Self().parameters.toolMode == 0)

@@ -113,13 +113,13 @@ Math::Matrix SceneHandles::LowerJawMatrix(const Geometry& scene)
 {
     for (int code : {0x10000, 0x10700})
         if (scene.GetGeometryObjectOfType(code))
-            return scene.GetGeometryObjectMatrix(code);
+            return scene.Picking().GetGeometryObjectMatrix(code);
     return scene.GetSceneMatrix();
 }
 
 // ---------------------------------------------------------------- PickHandle
 
-bool ScenePickingMembers::IsApplianceDragPossible() const
+bool ScenePicking::IsApplianceDragPossible() const
 {
     // True as soon as one family of handles can be tried; PickHandle decides the rest.
     if (Self().parameters.planePoints.size() >= 3 || Self().articulatorShown || Self().notesTabVisible)
@@ -135,7 +135,7 @@ bool ScenePickingMembers::IsApplianceDragPossible() const
     return false;
 }
 
-bool ScenePickingMembers::PickHandle(float x, float y, const Math::Matrix& view, int width, int height,
+bool ScenePicking::PickHandle(float x, float y, const Math::Matrix& view, int width, int height,
                                      bool testOnly)
 {
     SceneMouseState& s = Self().mouseState;
@@ -202,7 +202,7 @@ bool ScenePickingMembers::PickHandle(float x, float y, const Math::Matrix& view,
     // 13. The tracing on the X-ray picture placed in the view.
     if (XRayTried(Self())) {
         Math::GeometryObjectPoint hit;
-        if (Self().PickXRayPicturePoint(x, y, view, &hit, true)) {
+        if (PickXRayPicturePoint(x, y, view, &hit, true)) {
             for (const auto& part : Self().sceneParts) {
                 int kind = 0;
                 int index = 0;
@@ -267,7 +267,7 @@ bool ScenePickingMembers::PickHandle(float x, float y, const Math::Matrix& view,
 
 // ---------------------------------------------------------------- point edits
 
-bool ScenePickingMembers::PickEditPoint(float x, float y, const Math::Matrix& view, bool begin)
+bool ScenePicking::PickEditPoint(float x, float y, const Math::Matrix& view, bool begin)
 {
     SceneMouseState& s = Self().mouseState;
     if (begin)
@@ -307,7 +307,7 @@ bool ScenePickingMembers::PickEditPoint(float x, float y, const Math::Matrix& vi
     return false;
 }
 
-bool ScenePickingMembers::PickOrientationPoint(float x, float y, const Math::Matrix& view, int firstType,
+bool ScenePicking::PickOrientationPoint(float x, float y, const Math::Matrix& view, int firstType,
                                                int lastType, bool begin)
 {
     objectPointDrag = false;
@@ -328,7 +328,7 @@ bool ScenePickingMembers::PickOrientationPoint(float x, float y, const Math::Mat
     return false;
 }
 
-bool ScenePickingMembers::PickSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType,
+bool ScenePicking::PickSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType,
                                                    int lastType, bool begin)
 {
     superimpositionPointDrag = false;
@@ -358,7 +358,7 @@ bool ScenePickingMembers::PickSuperimpositionPoint(float x, float y, const Math:
     return false;
 }
 
-bool ScenePickingMembers::PickSuperimpositionTargetPoint(float x, float y, const Math::Matrix& view,
+bool ScenePicking::PickSuperimpositionTargetPoint(float x, float y, const Math::Matrix& view,
                                                          bool begin)
 {
     superimpositionVolumePointDrag = false;
@@ -376,7 +376,7 @@ bool ScenePickingMembers::PickSuperimpositionTargetPoint(float x, float y, const
     return false;
 }
 
-bool ScenePickingMembers::PickOutlineHandle(const Math::Matrix& view, const Math::Point& rayStart,
+bool ScenePicking::PickOutlineHandle(const Math::Matrix& view, const Math::Point& rayStart,
                                             const Math::Vector& rayDirection, bool begin)
 {
     SceneMouseState& s = Self().mouseState;
@@ -465,7 +465,7 @@ bool ScenePickingMembers::PickOutlineHandle(const Math::Matrix& view, const Math
 
 // ---------------------------------------------------------------- manipulators
 
-int ScenePickingMembers::PickObjectManipulator(const Math::Matrix& view, float x, float y, bool rotate, bool)
+int ScenePicking::PickObjectManipulator(const Math::Matrix& view, float x, float y, bool rotate, bool)
 {
     // A locked study, the wafer plane being picked, picking switched off or a panel that
     // owns the clicks: no manipulator is there to grab.
@@ -489,7 +489,7 @@ int ScenePickingMembers::PickObjectManipulator(const Math::Matrix& view, float x
 
 // ---------------------------------------------------------------- keys and views
 
-void ScenePickingMembers::UpdateModifierKeys(bool, bool)
+void ScenePicking::UpdateModifierKeys(bool, bool)
 {
     const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
     const bool both = keys.shift && keys.control;

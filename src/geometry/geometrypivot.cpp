@@ -9,7 +9,7 @@
 namespace Mivo {
 namespace Geometry {
 
-void ScenePickingMembers::MoveSelectionPivot(const Math::Matrix&, const Math::Point&,
+void ScenePicking::MoveSelectionPivot(const Math::Matrix&, const Math::Point&,
                                              const Math::Vector& modelDrag, bool recordFirst)
 {
     Moveable* item = Self().GetManipulatorItem();
@@ -39,7 +39,7 @@ void ScenePickingMembers::MoveSelectionPivot(const Math::Matrix&, const Math::Po
     Self().Changed2();
 }
 
-void ScenePickingMembers::FinishPivotMove()
+void ScenePicking::FinishPivotMove()
 {
     if (Moveable* item = Self().GetSelectedItem())
         item->translating = false;

@@ -122,7 +122,7 @@ float RingAngle(const Math::Matrix& view, const Math::Point& centre, const Math:
 
 // ---------------------------------------------------------------- moves
 
-bool ScenePickingMembers::SetElementPoint(int kind, int listIndex, int mapKey, int pointIndex,
+bool ScenePicking::SetElementPoint(int kind, int listIndex, int mapKey, int pointIndex,
                                           const Math::GeometryObjectPoint& point)
 {
     if (SceneDragHooks::setElementPoint)
@@ -136,7 +136,7 @@ bool ScenePickingMembers::SetElementPoint(int kind, int listIndex, int mapKey, i
     return false;
 }
 
-void ScenePickingMembers::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, int firstType,
+void ScenePicking::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, int firstType,
                                                   int lastType)
 {
     SceneMouseState& s = Self().mouseState;
@@ -202,7 +202,7 @@ void ScenePickingMembers::MoveGeometryObjectPoint(float x, float y, const Math::
     }
 }
 
-void ScenePickingMembers::MovePointToVolumePoint(const Math::Point& volumePoint)
+void ScenePicking::MovePointToVolumePoint(const Math::Point& volumePoint)
 {
     const SceneMouseState& s = Self().mouseState;
     if (pointDragCode != 1 || s.elementListIndex < 0)
@@ -220,7 +220,7 @@ void ScenePickingMembers::MovePointToVolumePoint(const Math::Point& volumePoint)
     SetElementPoint(1, s.elementListIndex, s.elementMapKey, s.elementPointIndex, point);
 }
 
-void ScenePickingMembers::MoveObjectPoint(float x, float y, const Math::Matrix& view, int firstType,
+void ScenePicking::MoveObjectPoint(float x, float y, const Math::Matrix& view, int firstType,
                                           int lastType)
 {
     const SceneMouseState& s = Self().mouseState;
@@ -236,7 +236,7 @@ void ScenePickingMembers::MoveObjectPoint(float x, float y, const Math::Matrix& 
     Self().Changed0();
 }
 
-void ScenePickingMembers::MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType,
+void ScenePicking::MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType,
                                                    int lastType)
 {
     const SceneMouseState& s = Self().mouseState;
@@ -285,7 +285,7 @@ void ScenePickingMembers::MoveSuperimpositionPoint(float x, float y, const Math:
     Self().Changed0();
 }
 
-void ScenePickingMembers::MoveSuperimpositionVolumePoint(void*, float, const Math::Matrix&,
+void ScenePicking::MoveSuperimpositionVolumePoint(void*, float, const Math::Matrix&,
                                                          const Math::Point& point)
 {
     const int i = Self().mouseState.registrationIndex;
@@ -296,7 +296,7 @@ void ScenePickingMembers::MoveSuperimpositionVolumePoint(void*, float, const Mat
     Self().Changed2();
 }
 
-void ScenePickingMembers::MoveViewLinePoint(const Math::Matrix& view, const Math::Point& rayStart,
+void ScenePicking::MoveViewLinePoint(const Math::Matrix& view, const Math::Point& rayStart,
                                             const Math::Vector& rayDirection)
 {
     SceneMouseState& s = Self().mouseState;
@@ -384,7 +384,7 @@ void ScenePickingMembers::MoveViewLinePoint(const Math::Matrix& view, const Math
 
 // ---------------------------------------------------------------- release
 
-void ScenePickingMembers::CommitDragHistory()
+void ScenePicking::CommitDragHistory()
 {
     SceneMouseState& s = Self().mouseState;
     const bool wasDragging = pointDragCode != 0;
@@ -413,18 +413,18 @@ void ScenePickingMembers::CommitDragHistory()
         Self().Changed2();
 }
 
-void ScenePickingMembers::ClearObjectPointDrag()
+void ScenePicking::ClearObjectPointDrag()
 {
     objectPointDrag = false;
 }
 
-void ScenePickingMembers::ClearSuperimpositionPointDrags()
+void ScenePicking::ClearSuperimpositionPointDrags()
 {
     superimpositionPointDrag = false;
     superimpositionVolumePointDrag = false;
 }
 
-void ScenePickingMembers::ClearViewLineDrag()
+void ScenePicking::ClearViewLineDrag()
 {
     const bool notify = viewLineDragNotify || Self().mouseState.curveRotating;
     viewLineDrag = false;

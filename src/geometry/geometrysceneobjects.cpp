@@ -252,7 +252,7 @@ void SceneSettersMembers::AddGroupOfVisibleObjects(bool bake, bool upper, bool l
     set.NotifyChange5();
 }
 
-void ScenePickingMembers::AddToTemporaryGroup(GeometryObject* clicked, GeometryObject* other)
+void ScenePicking::AddToTemporaryGroup(GeometryObject* clicked, GeometryObject* other)
 {
     if (!clicked || !other || clicked == other)
         return;

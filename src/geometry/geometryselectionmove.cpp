@@ -187,7 +187,7 @@ void ScenePlacementMembers::MoveSelectionWithMouse(const Math::Matrix& view, con
 {
     if (!Self().IsSelectionMoveGuardOpen(true))
         return;
-    const Math::Matrix m = Self().SceneView(view);
+    const Math::Matrix m = Self().Picking().SceneView(view);
     const Math::Vector step = PointAsVector(b);
     if (Self().parameters.selectionIsObject) {
         GeometryObject* object = Self().FindSelectedObjectForMove();
@@ -211,7 +211,7 @@ void ScenePlacementMembers::MoveSelectionWithMouse(const Math::Matrix& view, con
                 const bool lower = GeometryObjectTypes::IsLowerJawObject(code);
                 if (Self().MayMoveWithinBone(*object, step, upper, lower)) {
                     object->DragTranslate(m, a, step, record, set, false);
-                    Self().DetectCollisionsOfObject(object);
+                    Self().Picking().DetectCollisionsOfObject(object);
                 }
                 CalculateSoftTissueMovement(upper, lower, set, record);
             }
@@ -231,7 +231,7 @@ void ScenePlacementMembers::MoveSelectionWithMouse(const Math::Matrix& view, con
             return;
         }
         group->DragTranslate(m, a, step, record, set, false);
-        Self().DetectCollisionsOfGroup(group);
+        Self().Picking().DetectCollisionsOfGroup(group);
         bool upper = false;
         bool lower = false;
         GetJawsOfObjects(&upper, &lower);
@@ -275,7 +275,7 @@ void ScenePlacementMembers::RotateSelectionWithMouse(const Math::Matrix& view, c
 {
     if (!Self().IsSelectionMoveGuardOpen(false))
         return;
-    const Math::Matrix m = Self().SceneView(view);
+    const Math::Matrix m = Self().Picking().SceneView(view);
     const Math::Vector step = PointAsVector(d);
     // The first step takes the start angle where the ring was grabbed (a); every step then
     // turns to the pointer (c).
@@ -303,7 +303,7 @@ void ScenePlacementMembers::RotateSelectionWithMouse(const Math::Matrix& view, c
             ClearSoftTissueWeights();
         } else {
             turn(object, set, object->IsAttachment());
-            Self().DetectCollisionsOfObject(object);
+            Self().Picking().DetectCollisionsOfObject(object);
             if (!object->IsAttachment())
                 CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
                                             GeometryObjectTypes::IsLowerJawObject(code), set, record);
@@ -323,7 +323,7 @@ void ScenePlacementMembers::RotateSelectionWithMouse(const Math::Matrix& view, c
             return;
         }
         turn(group, set, false);
-        Self().DetectCollisionsOfGroup(group);
+        Self().Picking().DetectCollisionsOfGroup(group);
         bool upper = false;
         bool lower = false;
         GetJawsOfObjects(&upper, &lower);
@@ -344,7 +344,7 @@ void ScenePlacementMembers::MoveSelectionAlongAxis(const Math::Matrix& view, con
 {
     if (!Self().IsSelectionMoveGuardOpen(false))
         return;
-    const Math::Matrix m = Self().SceneView(view);
+    const Math::Matrix m = Self().Picking().SceneView(view);
     const Math::Vector step = PointAsVector(b);
     if (Self().parameters.selectionIsObject) {
         GeometryObject* object = Self().FindSelectedObjectForMove();
@@ -400,7 +400,7 @@ void ScenePlacementMembers::ManipulateSelection(const Math::Matrix& view, const 
         Self().AddOcclusionRefreshCommand(&commands);
         Self().occlusionContacts = GetTouchingTypeCodes(Self().parameters.selectedObjectType);
     }
-    const Math::Matrix m = Self().SceneView(view);
+    const Math::Matrix m = Self().Picking().SceneView(view);
     const bool goesOn = record ? item->Move(m, a, false) != 0 : item->IsMovedOrRotated();
     if (!goesOn)
         return;
@@ -410,9 +410,9 @@ void ScenePlacementMembers::ManipulateSelection(const Math::Matrix& view, const 
     item->DragScale(m, a, PointAsVector(b), record, &commands, attachment);
     item->translating = true;
     if (object)
-        Self().DetectCollisionsOfObject(object);
+        Self().Picking().DetectCollisionsOfObject(object);
     else
-        Self().DetectCollisionsOfGroup(dynamic_cast<GeometryGroup*>(item));
+        Self().Picking().DetectCollisionsOfGroup(dynamic_cast<GeometryGroup*>(item));
     if (Self().IsOcclusionShown() && !Self().parameters.autoUpdateOcclusion)
         Self().SwitchContactMapOff();
     ClearInterproximalContacts(&Self());
@@ -439,7 +439,7 @@ void ScenePlacementMembers::EndSelectionDrag()
         if (object->IsMovedOrRotated()) {
             object->ClearMoveFlags();
             if (IsTooth(object) && ConfirmSetupChange(Self()))
-                Self().CalculatePenetrationDepth(object);
+                Self().Picking().CalculatePenetrationDepth(object);
         }
     }
     if (dragStarted) {
@@ -491,12 +491,12 @@ void ScenePlacementMembers::MoveSelectionByWheel(int axis, int amount)
     };
     if (GeometryObject* object = Self().FindSelectedObjectForMove()) {
         object->Translate(stepOf(*object), false, nullptr, object->IsAttachment());
-        Self().DetectCollisionsOfObject(object);
+        Self().Picking().DetectCollisionsOfObject(object);
         object->ClearMoveFlags();
-        Self().CalculatePenetrationDepth(object);
+        Self().Picking().CalculatePenetrationDepth(object);
     } else if (GeometryGroup* group = Self().FindSelectedGroupForMove()) {
         group->Translate(stepOf(*group), false, nullptr, false);
-        Self().DetectCollisionsOfGroup(group);
+        Self().Picking().DetectCollisionsOfGroup(group);
     }
 }
 
@@ -513,12 +513,12 @@ void ScenePlacementMembers::RotateSelectionByWheel(int axis, int amount)
     };
     if (GeometryObject* object = Self().FindSelectedObjectForMove()) {
         turn(object, object->IsAttachment());
-        Self().DetectCollisionsOfObject(object);
+        Self().Picking().DetectCollisionsOfObject(object);
         object->ClearMoveFlags();
-        Self().CalculatePenetrationDepth(object);
+        Self().Picking().CalculatePenetrationDepth(object);
     } else if (GeometryGroup* group = Self().FindSelectedGroupForMove()) {
         turn(group, false);
-        Self().DetectCollisionsOfGroup(group);
+        Self().Picking().DetectCollisionsOfGroup(group);
     }
 }
 

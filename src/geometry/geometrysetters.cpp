@@ -334,8 +334,8 @@ void SceneSettersMembers::SetTeethFlag(bool value)
     } else if (Self().parameters.selectionIsObject) {
         GeometryObject* object = Self().GetGeometryObjectOfType(Self().parameters.selectedObjectType);
         if (object && GeometryObjectTypes::IsToothOrAttachment(object->GetType())) {
-            Self().DetectCollisionsOfObject(object);
-            Self().CalculatePenetrationDepth(object);
+            Self().Picking().DetectCollisionsOfObject(object);
+            Self().Picking().CalculatePenetrationDepth(object);
         }
     }
     if (!changed)

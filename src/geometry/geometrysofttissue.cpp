@@ -79,7 +79,7 @@ void ScenePlacementMembers::CalculateSoftTissueMovement(bool upper, bool lower, 
         }
     }
     const Math::Matrix lowerJawMatrix =
-        lowerJaw ? Self().GetGeometryObjectMatrix(lowerJaw->GetType()) : Math::Matrix();
+        lowerJaw ? Self().Picking().GetGeometryObjectMatrix(lowerJaw->GetType()) : Math::Matrix();
 
     for (const GeometryObject* object : Self().objects) {
         if (!object)
@@ -97,7 +97,7 @@ void ScenePlacementMembers::CalculateSoftTissueMovement(bool upper, bool lower, 
             toothMatrix = Self().GetSceneMatrix();
             toothMatrix.Multiply(object->GetCurrentMatrix());
         } else {
-            toothMatrix = Self().GetGeometryObjectMatrix(code);
+            toothMatrix = Self().Picking().GetGeometryObjectMatrix(code);
         }
         OffsetControl centre;
         const BracketReference points = GetBracketReference(*bracket);

@@ -50,7 +50,7 @@ bool SceneQueriesMembers::IsObjectDraggingBlocked() const
         return true;
     if (Self().ipaTabVisible != 0 || Self().cephalometryTabVisible != 0 || pointPickingFlag != 0)
         return true;
-    if (Self().parameters.segmentationStage == 5 || Self().AreObjectMovementsLocked())
+    if (Self().parameters.segmentationStage == 5 || Self().Picking().AreObjectMovementsLocked())
         return true;
     return Self().motionTabVisible != 0;
 }
@@ -88,7 +88,7 @@ bool SceneQueriesMembers::IsPickedCurveValid() const
 void SceneQueriesMembers::GetBasesTransparency(float* lower, float* upper) const
 {
     // The jaws without teeth are the gingiva objects (0x10700 and 0x0700).
-    Self().GetGingivaAlphas(lower, upper);
+    Self().Picking().GetGingivaAlphas(lower, upper);
 }
 
 bool SceneQueriesMembers::IsLockClosed(int lock) const

@@ -196,7 +196,7 @@ void SceneDrawingMembers::OGLRenderSelectedObjectPoints()
     if (picked.empty())
         return;
     // The points sit at the middle of their faces, shown where the object is drawn.
-    const Math::Matrix placement = Self().GetGeometryObjectMatrix(object->GetType());
+    const Math::Matrix placement = Self().Picking().GetGeometryObjectMatrix(object->GetType());
     const Vertex* vertices = object->GetVertices();
     const Face* faces = object->GetFaces();
     std::vector<Math::Point> points;

@@ -69,7 +69,7 @@ bool ScenePlacementMembers::AddSuperimpositionPoint(const Math::GeometryObjectPo
         } else {
             // A point on the second compared study's models is a target, in scene coordinates.
             Math::Point target;
-            if (!Self().TransformGeometryObjectPoint(point, &target))
+            if (!Self().Picking().TransformGeometryObjectPoint(point, &target))
                 return false;
             history.AddCommand(new (std::nothrow)
                                    History::Geometry::HistoryCommandGeometry(nullptr, 0, &Self(), nullptr));
@@ -144,7 +144,7 @@ void ScenePlacementMembers::UpdateSuperimposition(bool modelListGrew)
     const size_t k = grown - 1;
     auto modelPoint = [&](size_t i) {
         Math::Point p = model[i].point;
-        Self().TransformGeometryObjectPoint(model[i], &p);
+        Self().Picking().TransformGeometryObjectPoint(model[i], &p);
         return p;
     };
     const double dM = Distance(modelPoint(k), modelPoint(k - 1));

@@ -62,7 +62,7 @@ void SceneArchesMembers::PickToothDistanceOrArchPoint(float x, float y, const Ma
         *kind = foundKind;
 }
 
-float ScenePickingMembers::GetToothDistanceValue(int code, int kind, int side) const
+float ScenePicking::GetToothDistanceValue(int code, int kind, int side) const
 {
     return Self().GetToothArchValue(code, kind, side);
 }

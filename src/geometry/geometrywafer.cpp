@@ -102,7 +102,7 @@ bool SceneJobsMembers::AddWaferOutlinePoint(const Math::GeometryObjectPoint& poi
     if (!waferPicking || HasWafer())
         return false;
     Math::Point p;
-    if (!Self().TransformGeometryObjectPoint(point, &p))
+    if (!Self().Picking().TransformGeometryObjectPoint(point, &p))
         p = point.point;
     RecordWaferStep(&Self());
     waferOutline.push_back(p);

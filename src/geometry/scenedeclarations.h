@@ -121,5 +121,23 @@ protected:
     const Geometry& Self() const { return static_cast<const Geometry&>(static_cast<const Members&>(*this)); }
 };
 
+// One area of the scene's core that the scene holds as a member of its own: the area's
+// members and the data only they use. Callers reach it through the scene's accessor
+// (scene.Picking() ...); its code reaches the rest of the scene through Self().
+class SceneComponent
+{
+public:
+    explicit SceneComponent(Geometry& scene) : owner(scene) {}
+    SceneComponent(const SceneComponent&) = delete;
+    SceneComponent& operator=(const SceneComponent&) = delete;
+
+protected:
+    Geometry& Self() { return owner; }
+    const Geometry& Self() const { return owner; }
+
+private:
+    Geometry& owner;
+};
+
 } // namespace Geometry
 } // namespace Mivo

@@ -131,17 +131,17 @@ inline std::size_t SceneDrawingMembers::GetSuperimpositionVolumePointCount() con
     return Self().parameters.registrationCounterparts.size();
 }
 
-inline bool ScenePickingMembers::IsToolMode1() const
+inline bool ScenePicking::IsToolMode1() const
 {
     return Self().parameters.toolMode == 1;
 }
 
-inline bool ScenePickingMembers::IsSegmentationFinished() const
+inline bool ScenePicking::IsSegmentationFinished() const
 {
     return Self().parameters.segmentationStage == 5;
 }
 
-inline void ScenePickingMembers::SetShiftPressed(bool value)
+inline void ScenePicking::SetShiftPressed(bool value)
 {
     Self().shiftPressed = value ? 1 : 0;
 }

@@ -189,7 +189,7 @@ void ImplantScenePart::DragImplantManipulator(const Math::Matrix& view, const Ma
     const int handle = implant->activeHandle;
     if ((handle & (Geometry::ManipulatorAxisMask | Geometry::ManipulatorRingMask)) == 0)
         return;
-    const Math::Matrix m = scene.SceneView(view);
+    const Math::Matrix m = scene.Picking().SceneView(view);
     History::HistorySet* set = record ? new (std::nothrow) History::HistorySet() : nullptr;
     if (handle & Geometry::ManipulatorRingMask) {
         // The first step takes the angle where the ring was grabbed; every step turns to the

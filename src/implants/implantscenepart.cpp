@@ -115,7 +115,7 @@ int ImplantScenePart::PickImplantManipulator(const Math::Matrix& view, float x, 
         return 0;
     // The handle found becomes the implant's active one, which the drag then follows.
     return Geometry::ManipulatorHandleAxis(
-        implant->Move(scene.SceneView(view), Math::Point(x, y, 0.0f), rings));
+        implant->Move(scene.Picking().SceneView(view), Math::Point(x, y, 0.0f), rings));
 }
 
 // ---------------------------------------------------------------- removal
@@ -174,7 +174,7 @@ void ImplantScenePart::MoveByDrag(Geometry::Geometry& scene, int index, bool tra
     Implant* implant = scene.implants[std::size_t(index)];
     if (!implant || implant->IsLocked())
         return;
-    const Math::Matrix sceneView = scene.SceneView(view);
+    const Math::Matrix sceneView = scene.Picking().SceneView(view);
     Math::Matrix inverse = sceneView;
     if (!inverse.Invert())
         return;

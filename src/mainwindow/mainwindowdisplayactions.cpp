@@ -275,10 +275,10 @@ void AfterHistoryStep(Mivo::Studies::Study* study)
     scene->ResetTeethColors();
     if (Mivo::Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject())
         if (Mivo::Geometry::GeometryObjectTypes::IsToothOrAttachment(selected->GetType()))
-            scene->DetectCollisionsOfObject(selected);
+            scene->Picking().DetectCollisionsOfObject(selected);
     if (Mivo::Geometry::GeometryGroup* group = scene->GetSelectedGeometryGroup())
-        scene->DetectCollisionsOfGroup(group);
-    scene->SetGingivaTransparency(1.0f, nullptr);
+        scene->Picking().DetectCollisionsOfGroup(group);
+    scene->Picking().SetGingivaTransparency(1.0f, nullptr);
 }
 
 } // namespace

@@ -304,7 +304,7 @@ void MainWindow::ViewerModelCbChange(int index)
     // A segmented model set chosen here starts with the contour panel's switch cleared; the
     // cephalometry panel keeps its own views.
     Mivo::Geometry::Geometry* scene = study->GetGeometry(sceneIndex);
-    if (scene && scene->IsSegmentationFinished())
+    if (scene && scene->Picking().IsSegmentationFinished())
         scene->SetVolumeVisible(false);
     if (IsCephalometryPanelShown()) {
         ShowChosenSetInCephalometryPanel();

@@ -51,11 +51,11 @@ void ApplyNaturalHeadPosition(Mivo::Studies::Study* study, QWidget* layoutWidget
     if (!inverse.Invert())
         return;
     // The preset's own turn, without any reference.
-    scene->referenceOrientation = Mivo::Math::Matrix();
+    scene->Picking().referenceOrientation = Mivo::Math::Matrix();
     view->SetViewDirection(preset, false);
     const Mivo::Math::Matrix plain = view->GetViewState().rotation;
     inverse.Multiply(plain);
-    scene->referenceOrientation = inverse;
+    scene->Picking().referenceOrientation = inverse;
     view->SetViewDirection(preset, true);
     study->NotifyViewsChanged();
 }

@@ -287,7 +287,7 @@ void MainWindow::UpdateDisplayActionStates(QWidget* layoutWidget, int kind, bool
         Chk(ShowOclussionOnlyContactAction, scene->GetParameters().contactPalette);
         Chk(ShowCollisionAction, scene->IsCollisionShown());
     }
-    SetVisibleUnlessPending(ShowCollisionAction, scene && scene->IsSegmentationFinished());
+    SetVisibleUnlessPending(ShowCollisionAction, scene && scene->Picking().IsSegmentationFinished());
     En(ReplaceMIVOFileAction, hasStudy && noComparison);
 }
 

@@ -171,7 +171,7 @@ void MainWindow::GeometryIndexChanged(QAction* action)
 
     // A segmented model set keeps the contour panel's switch while the panel is open.
     Mivo::Geometry::Geometry* scene = study->GetGeometry(index);
-    if (scene && scene->IsSegmentationFinished() && HasSidePanel(ContoursPanel))
+    if (scene && scene->Picking().IsSegmentationFinished() && HasSidePanel(ContoursPanel))
         scene->SetVolumeVisible(IsSidePanelActive(ContoursPanel));
     // The cephalometry panel keeps its own views.
     if (IsCephalometryPanelShown()) {

@@ -128,7 +128,7 @@ void MoveWorld(const Geometry::Geometry* geometry, Math::GeometryObjectPoint& po
         point.point = world;
         return;
     }
-    Math::Matrix back = geometry->GetGeometryObjectMatrix(point.typeCode);
+    Math::Matrix back = geometry->Picking().GetGeometryObjectMatrix(point.typeCode);
     if (!back.Invert())
         return;
     point.point = world.Transform(back);

@@ -70,7 +70,7 @@ void AddBiteSectionCommand(History::HistorySet* set, History::HistoryCommand* co
 // The world position of a measurement's picked point: placed as its object is shown.
 Math::Point BiteWorldPoint(const Geometry::Geometry& scene, const Math::GeometryObjectPoint& point)
 {
-    return point.point.Transform(scene.GetGeometryObjectMatrix(point.typeCode));
+    return point.point.Transform(scene.Picking().GetGeometryObjectMatrix(point.typeCode));
 }
 
 // The three points of an overbite or overjet measurement; false until all three are set.
@@ -298,7 +298,7 @@ void MovePlane(Geometry::Geometry& scene, float distance)
         if (!plane->pointSet[i])
             continue;
         Math::GeometryObjectPoint& point = plane->points[i];
-        Math::Matrix toObject = scene.GetGeometryObjectMatrix(point.typeCode);
+        Math::Matrix toObject = scene.Picking().GetGeometryObjectMatrix(point.typeCode);
         const Math::Point world = point.point.Transform(toObject);
         if (!toObject.Invert())
             continue;

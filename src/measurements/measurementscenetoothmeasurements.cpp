@@ -288,7 +288,7 @@ void MeasurementScenePart::AddModelAnalysisMeasurements()
         Geometry::GeometryObject* tooth36 = scene.GetGeometryObjectOfType(0x12400);
         Geometry::GeometryObject* tooth46 = nullptr;
         for (Geometry::GeometryObject* object : scene.objects) {
-            if (object && scene.IsTypeInRange(object->GetType(), 0x12E00, 0x12EFF)) {
+            if (object && scene.Picking().IsTypeInRange(object->GetType(), 0x12E00, 0x12EFF)) {
                 tooth46 = object;
                 break;
             }
@@ -355,7 +355,7 @@ void MeasurementScenePart::AddModelAnalysisMeasurements()
         source26 = scene.GetGeometryObjectOfType(0x1A00);
         source36 = scene.GetGeometryObjectOfType(0x12400);
         for (Geometry::GeometryObject* object : scene.objects)
-            if (object && scene.IsTypeInRange(object->GetType(), 0x12E00, 0x12EFF)) {
+            if (object && scene.Picking().IsTypeInRange(object->GetType(), 0x12E00, 0x12EFF)) {
                 source46 = object;
                 break;
             }

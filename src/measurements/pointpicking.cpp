@@ -15,7 +15,7 @@ Math::Point WorldPointOf(const Geometry::Geometry* geometry, const Math::Geometr
 {
     if (!geometry)
         return point.point;
-    return point.point.Transform(geometry->GetGeometryObjectMatrix(point.typeCode));
+    return point.point.Transform(geometry->Picking().GetGeometryObjectMatrix(point.typeCode));
 }
 
 Math::Matrix SceneRotation(const Geometry::Geometry* geometry)

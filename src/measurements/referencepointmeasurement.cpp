@@ -53,7 +53,7 @@ void ReferencePointMeasurement::GetCoordinates(float& x, float& y, float& z, flo
     Math::Matrix world;
     Math::Matrix toScene;
     if (geometry) {
-        world = geometry->GetGeometryObjectMatrix(data.point.typeCode);
+        world = geometry->Picking().GetGeometryObjectMatrix(data.point.typeCode);
         toScene = geometry->GetSceneMatrix();
         toScene.Invert();
     }

@@ -79,7 +79,7 @@ Math::Point Symetry::WorldPosition(const Math::GeometryObjectPoint& point) const
 {
     if (!geometry)
         return point.point;
-    return point.point.Transform(geometry->GetGeometryObjectMatrix(point.typeCode));
+    return point.point.Transform(geometry->Picking().GetGeometryObjectMatrix(point.typeCode));
 }
 
 bool Symetry::IsShown(const Math::GeometryObjectPoint& point) const

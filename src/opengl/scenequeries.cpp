@@ -26,7 +26,7 @@ Math::Point TransformPoint(const Math::Matrix& m, const Math::Point& p)
 
 bool IsTypeInRange(int code, int first, int last)
 {
-    return Geometry::Geometry::IsTypeInRange(code, first, last);
+    return Geometry::ScenePicking::IsTypeInRange(code, first, last);
 }
 
 namespace {
@@ -64,7 +64,7 @@ SceneBox GetObjectsVertexBoundBox(const Geometry::Geometry* scene, const Math::M
 
 Math::Matrix GetReferenceOrientation(const Geometry::Geometry* scene)
 {
-    return scene ? scene->GetReferenceOrientation() : Math::Matrix();
+    return scene ? scene->Picking().GetReferenceOrientation() : Math::Matrix();
 }
 
 float GetSceneTilt(const Geometry::Geometry* scene)

@@ -213,7 +213,7 @@ bool PaintRegionNote(Geometry::Geometry& scene, const Math::GeometryObjectPoint&
         if (!brush)
             return false;
         brush->set = new (std::nothrow) History::HistorySet;
-        scene.pointDragCode = 8;
+        scene.Picking().pointDragCode = 8;
     }
     History::Geometry::HistoryCommandGeometryObject*& command = brush->faces[object];
     if (!command && brush->set) {

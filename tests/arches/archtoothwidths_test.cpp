@@ -76,7 +76,7 @@ TEST(ArchToothWidths, SumOfWidthsPickedOnContactFacesMatchesAnIndependentRecompu
 
         out << "T " << index;
         for (int i = 0; i < 16; ++i)
-            out << ' ' << scene.GetGeometryObjectMatrix(tooth->GetType())[i];
+            out << ' ' << scene.Picking().GetGeometryObjectMatrix(tooth->GetType())[i];
         for (const GeometryObjectPoint& p : picked)
             out << ' ' << p.point.x << ' ' << p.point.y << ' ' << p.point.z;
         out << ' ' << measured->GetValue() << '\n';

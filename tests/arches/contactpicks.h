@@ -56,13 +56,13 @@ inline bool PickContact(Mivo::Geometry::Geometry& scene, int toothIndex, bool me
 {
     const int code = Mivo::Geometry::Geometry::GetToothTypeCode(toothIndex);
     Mivo::Math::GeometryObjectPoint hit;
-    if (!scene.PickGeometryObjectPoint(y, z, ContactView(mesial), &hit, code, code))
+    if (!scene.Picking().PickGeometryObjectPoint(y, z, ContactView(mesial), &hit, code, code))
         return false;
     if (picked)
         *picked = hit;
     scene.GetParameters().toolMode = 15;
     scene.GetParameters().currentToothMeasurement = toothIndex;
-    return scene.AddGeometryObjectPoint(hit);
+    return scene.Picking().AddGeometryObjectPoint(hit);
 }
 
 } // namespace ContactPicks

@@ -236,7 +236,7 @@ TEST_P(CephalometryClickPath, LandmarksClickedOnTheShownPictureGiveTheClinicalVa
         const float dx = float(2.0 * at.x() / kViewWidth - 1.0);
         const float dy = float(1.0 - 2.0 * at.y() / kViewHeight);
         Mivo::Math::GeometryObjectPoint hit;
-        ASSERT_TRUE(scene->PickXRayPoint(dx, dy, view, &hit, false, false)) << index;
+        ASSERT_TRUE(scene->Picking().PickXRayPoint(dx, dy, view, &hit, false, false)) << index;
         ASSERT_NE(tracing->GetCurrentPointIndex(), index) << "the click placed landmark " << index;
         ++clicks;
     }

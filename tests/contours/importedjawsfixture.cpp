@@ -378,7 +378,7 @@ Geometry* Show(Study& study)
 
 void StartManualSegmentation(Geometry& g)
 {
-    if (g.IsSegmentationFinished() || g.GetSegmentationStep() > 0)
+    if (g.Picking().IsSegmentationFinished() || g.GetSegmentationStep() > 0)
         return;
     g.AnalyseModel();
     g.SavePreCutObjects();
@@ -419,11 +419,11 @@ bool ClickOnJaw(Geometry& g, int32_t jawCode, int occlusal, double x, double y, 
     m[15] = 1.0;
     const Mivo::Math::Matrix view(m);
     Mivo::Math::GeometryObjectPoint hit;
-    if (!g.PickGeometryObjectPoint(float(x), float(y), view, &hit, jawCode, jawCode))
+    if (!g.Picking().PickGeometryObjectPoint(float(x), float(y), view, &hit, jawCode, jawCode))
         return false;
     if (picked)
         *picked = hit.point;
-    return g.AddGeometryObjectPoint(hit);
+    return g.Picking().AddGeometryObjectPoint(hit);
 }
 
 bool Next(Geometry& g, std::wstring* failure)
@@ -509,11 +509,11 @@ bool ClickOnJawFromSide(Geometry& g, int32_t jawCode, const Point& side, double 
     m[15] = 1.0;
     const Mivo::Math::Matrix view(m);
     Mivo::Math::GeometryObjectPoint hit;
-    if (!g.PickGeometryObjectPoint(float(across), float(height), view, &hit, jawCode, jawCode))
+    if (!g.Picking().PickGeometryObjectPoint(float(across), float(height), view, &hit, jawCode, jawCode))
         return false;
     if (picked)
         *picked = hit.point;
-    return g.AddGeometryObjectPoint(hit);
+    return g.Picking().AddGeometryObjectPoint(hit);
 }
 
 PanelCut CutByPanel(Study& study, const std::vector<const Crown*>& crowns, const PickPattern& pattern)

@@ -242,7 +242,7 @@ TEST_F(IndirectScene, BaseMatrixFollowsTheRootItem)
     Matrix expected = base;
     expected.Multiply(scene.GetParameters().sceneMatrix);
     expected.Multiply(mandible->GetCurrentMatrix());
-    ExpectMatrixNear(scene.GetGeometryObjectMatrix(kMandible), expected, 1e-9);
+    ExpectMatrixNear(scene.Picking().GetGeometryObjectMatrix(kMandible), expected, 1e-9);
     ExpectMatrixNear(mandible->GetExportMatrix(), expected, 1e-9);
 }
 
@@ -447,7 +447,7 @@ TEST_F(IndirectScene, ToothOnTheWireIsDrawnAtTheWireWhateverItsOwnPlacement)
     onMandible.Multiply(indirect.GetToothOnWire(lower));
     ExpectMatrixNear(drawn(lower), onMandible);
     // The scene's world matrix gives the same placement.
-    ExpectMatrixNear(scene.GetGeometryObjectMatrix(kTooth41), onMandible);
+    ExpectMatrixNear(scene.Picking().GetGeometryObjectMatrix(kTooth41), onMandible);
 }
 
 TEST_F(IndirectScene, ComparisonMatrixRecoversARigidMove)

@@ -56,7 +56,7 @@ protected:
 
     bool Pick(float x, float y, GeometryObjectPoint* out, int first = 0, int last = -2)
     {
-        return scene.PickGeometryObjectPoint(x, y, Matrix(), out, first, last);
+        return scene.Picking().PickGeometryObjectPoint(x, y, Matrix(), out, first, last);
     }
 
     TestUtil::SceneWithParts scene{nullptr};
@@ -80,7 +80,7 @@ TEST(GeometryTypeRange, LastMinusTwoTakesEverythingFromFirst)
         {-110, 0, 0xFF00, false},     {0xFF00, 0, 0xFF00, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Geometry::IsTypeInRange(c.code, c.first, c.last), c.inside) << c.code << " " << c.first;
+        EXPECT_EQ(Mivo::Geometry::ScenePicking::IsTypeInRange(c.code, c.first, c.last), c.inside) << c.code << " " << c.first;
 }
 
 TEST_F(PickScene, NearestVisibleObjectOfTheRangeWins)
@@ -140,7 +140,7 @@ TEST_F(PickScene, ScenePlacementAndBlockingStates)
     ASSERT_TRUE(Pick(3.5f, 2.5f, &hit));
     EXPECT_FLOAT_EQ(hit.point.y, 0.5f);
     Point world;
-    ASSERT_TRUE(scene.TransformGeometryObjectPoint(hit, &world));
+    ASSERT_TRUE(scene.Picking().TransformGeometryObjectPoint(hit, &world));
     EXPECT_FLOAT_EQ(world.x, 3.5f);
     EXPECT_FLOAT_EQ(world.y, 2.5f);
 
@@ -167,14 +167,14 @@ TEST_F(PickScene, ObjectMatrixAndTransformOfMissingObjects)
     Matrix m;
     m.Translate(1.0f, 2.0f, 3.0f);
     box->SetMatrix(m);
-    EXPECT_EQ(scene.GetGeometryObjectMatrix(kIncisor11), m);
-    EXPECT_EQ(scene.GetGeometryObjectMatrix(GeometryObjectTypes::GetNoType()), Matrix());
-    EXPECT_EQ(scene.GetGeometryObjectMatrix(kIncisor12), Matrix());
+    EXPECT_EQ(scene.Picking().GetGeometryObjectMatrix(kIncisor11), m);
+    EXPECT_EQ(scene.Picking().GetGeometryObjectMatrix(GeometryObjectTypes::GetNoType()), Matrix());
+    EXPECT_EQ(scene.Picking().GetGeometryObjectMatrix(kIncisor12), Matrix());
 
     GeometryObjectPoint gone;
     gone.typeCode = kIncisor12;
     Point out(9, 9, 9);
-    EXPECT_FALSE(scene.TransformGeometryObjectPoint(gone, &out));
+    EXPECT_FALSE(scene.Picking().TransformGeometryObjectPoint(gone, &out));
     EXPECT_EQ(out, Point(9, 9, 9));
 }
 
@@ -200,17 +200,17 @@ TEST_F(PickScene, ModeTestsFollowTheToolMode)
         scene.analysisTabVisible = c.analysis;
         scene.notesTabVisible = c.notes;
         scene.setupTabVisible = c.setup;
-        EXPECT_EQ(scene.IsCurrentModeComplete(), c.complete) << c.mode;
-        EXPECT_EQ(scene.AcceptsVolumePoints(), c.volume) << c.mode;
-        EXPECT_EQ(scene.IsPointPickingActive(), c.pointPicking) << c.mode;
-        EXPECT_EQ(scene.IsPointEditingActive(), c.editing) << c.mode;
-        EXPECT_EQ(scene.IsToolMode1(), c.mode == 1);
+        EXPECT_EQ(scene.Picking().IsCurrentModeComplete(), c.complete) << c.mode;
+        EXPECT_EQ(scene.Picking().AcceptsVolumePoints(), c.volume) << c.mode;
+        EXPECT_EQ(scene.Picking().IsPointPickingActive(), c.pointPicking) << c.mode;
+        EXPECT_EQ(scene.Picking().IsPointEditingActive(), c.editing) << c.mode;
+        EXPECT_EQ(scene.Picking().IsToolMode1(), c.mode == 1);
     }
     // View lines: the first line comes through AddViewLine, later ones are admitted.
     scene.GetParameters().toolMode = 1;
-    EXPECT_FALSE(scene.IsCurrentModeComplete());
+    EXPECT_FALSE(scene.Picking().IsCurrentModeComplete());
     scene.GetParameters().viewLinePoints.push_back(Point(0, 0, 0));
-    EXPECT_TRUE(scene.IsCurrentModeComplete());
+    EXPECT_TRUE(scene.Picking().IsCurrentModeComplete());
 }
 
 TEST_F(PickScene, ViewLineStartsBeforeTheModelsAndUndoes)
@@ -219,16 +219,16 @@ TEST_F(PickScene, ViewLineStartsBeforeTheModelsAndUndoes)
     AddBox(Point(-1, -1, -5), Point(1, 1, -4), kIncisor12);
     const Point origin(0.5f, 0.25f, -10.0f);
     const Vector direction(0.0f, 0.0f, 2.0f);
-    EXPECT_FALSE(scene.AddViewLine(origin, direction)) << "only in tool mode 1";
+    EXPECT_FALSE(scene.Picking().AddViewLine(origin, direction)) << "only in tool mode 1";
 
     scene.GetParameters().toolMode = 1;
-    ASSERT_TRUE(scene.AddViewLine(origin, direction));
+    ASSERT_TRUE(scene.Picking().AddViewLine(origin, direction));
     ASSERT_EQ(scene.GetParameters().viewLinePoints.size(), 1u);
     // 5 mm before the nearest vertex (z -5); the depth reaches 5 mm beyond the farthest (z 1).
     EXPECT_EQ(scene.GetParameters().viewLinePoints[0], Point(0.5f, 0.25f, -10.0f));
     EXPECT_EQ(scene.GetParameters().viewLinePoint, Point(0.0f, 0.0f, 16.0f));
     // Later lines meet the outline's plane wherever they pass, over the models or not.
-    ASSERT_TRUE(scene.AddViewLine(Point(7, 7, -20), direction));
+    ASSERT_TRUE(scene.Picking().AddViewLine(Point(7, 7, -20), direction));
     EXPECT_EQ(scene.GetParameters().viewLinePoints[1], Point(7.0f, 7.0f, -10.0f));
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.GetParameters().viewLinePoints.size(), 1u);
@@ -236,9 +236,9 @@ TEST_F(PickScene, ViewLineStartsBeforeTheModelsAndUndoes)
     EXPECT_TRUE(scene.GetParameters().viewLinePoints.empty());
 
     // Finishing the tool empties its lists and leaves mode 0, as one undo step.
-    ASSERT_TRUE(scene.AddViewLine(origin, direction));
+    ASSERT_TRUE(scene.Picking().AddViewLine(origin, direction));
     scene.GetParameters().toolPoints.push_back(Point(1, 2, 3));
-    scene.FinishPointTool();
+    scene.Picking().FinishPointTool();
     EXPECT_EQ(scene.GetParameters().toolMode, 0);
     EXPECT_TRUE(scene.GetParameters().viewLinePoints.empty());
     EXPECT_TRUE(scene.GetParameters().toolPoints.empty());
@@ -254,10 +254,10 @@ TEST_F(PickScene, SelectionGroupsAreMadeAndDissolvedWithUndo)
     a->GetParameters().centerPoints[0] = Point(0, 0, 0);
     b->GetParameters().centerPoints[0] = Point(2, 4, 0);
 
-    scene.SelectObject(kIncisor11);
+    scene.Picking().SelectObject(kIncisor11);
     EXPECT_EQ(scene.GetSelectedGeometryObject(), a);
-    scene.AddToTemporaryGroup(b, a);
-    GeometryGroup* group = scene.GetTemporarySelectionGroup();
+    scene.Picking().AddToTemporaryGroup(b, a);
+    GeometryGroup* group = scene.Picking().GetTemporarySelectionGroup();
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->GetId(), -6);
     EXPECT_EQ(scene.GetSelectedGeometryGroup(), group);
@@ -266,20 +266,20 @@ TEST_F(PickScene, SelectionGroupsAreMadeAndDissolvedWithUndo)
     EXPECT_EQ(group->GetParameters().centerPoints[0], Point(1, 2, 0));
 
     scene.RemoveSelectionGroups();
-    EXPECT_EQ(scene.GetTemporarySelectionGroup(), nullptr);
+    EXPECT_EQ(scene.Picking().GetTemporarySelectionGroup(), nullptr);
     EXPECT_FALSE(a->IsInGroup());
     EXPECT_FALSE(b->IsInGroup());
 
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetTemporarySelectionGroup(), group);
+    EXPECT_EQ(scene.Picking().GetTemporarySelectionGroup(), group);
     EXPECT_TRUE(a->IsInTemporaryGroup());
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetTemporarySelectionGroup(), nullptr);
+    EXPECT_EQ(scene.Picking().GetTemporarySelectionGroup(), nullptr);
     EXPECT_FALSE(a->IsInGroup());
     EXPECT_EQ(scene.GetSelectedGeometryObject(), a);
 
     // Selecting the selected object again deselects it.
-    scene.SelectObject(kIncisor11);
+    scene.Picking().SelectObject(kIncisor11);
     EXPECT_EQ(scene.GetSelectedItem(), nullptr);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.GetSelectedGeometryObject(), a);
@@ -289,22 +289,22 @@ TEST_F(PickScene, GingivaAlphasOfTheTwoGingivaObjects)
 {
     float lower = 0.3f;
     float upper = 0.4f;
-    scene.GetGingivaAlphas(&lower, &upper);
+    scene.Picking().GetGingivaAlphas(&lower, &upper);
     EXPECT_FLOAT_EQ(lower, 0.3f) << "a missing object leaves its value";
     EXPECT_FLOAT_EQ(upper, 0.4f);
 
     GeometryObject* lowerGingiva = AddBox(Point(0, 0, 0), Point(1, 1, 1), 0x10700);
     GeometryObject* upperGingiva = AddBox(Point(0, 0, 0), Point(1, 1, 1), 0x700);
     upperGingiva->GetParameters().color.alpha = 0.8f;
-    scene.GetGingivaAlphas(&lower, &upper);
+    scene.Picking().GetGingivaAlphas(&lower, &upper);
     EXPECT_FLOAT_EQ(lower, 1.0f);
     EXPECT_FLOAT_EQ(upper, 0.8f);
 
-    scene.SetGingivaTransparency(0.5f, nullptr);
+    scene.Picking().SetGingivaTransparency(0.5f, nullptr);
     EXPECT_FLOAT_EQ(lowerGingiva->GetParameters().color.alpha, 0.5f);
     EXPECT_FLOAT_EQ(upperGingiva->GetParameters().color.alpha, 0.5f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    scene.SetGingivaAlphas(lower, upper, true);
+    scene.Picking().SetGingivaAlphas(lower, upper, true);
     EXPECT_FLOAT_EQ(lowerGingiva->GetParameters().color.alpha, 1.0f);
     EXPECT_FLOAT_EQ(upperGingiva->GetParameters().color.alpha, 0.8f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -325,7 +325,7 @@ protected:
         tooth->sagittalAxis = Vector(20, 0, 0);
         tooth->axialAxis = Vector(0, 20, 0);
         tooth->coronalAxis = Vector(0, 0, 20);
-        scene.SelectObject(kIncisor11);
+        scene.Picking().SelectObject(kIncisor11);
         HistoryManager::Instance().Clear();
         view.Scale(0.02f, 0.02f, 0.02f);
         // Handles answer only while the scene's move or turn switch is on, and a tooth
@@ -355,27 +355,27 @@ TEST_F(ManipulatorScene, HandleHitsFollowTheSelectionsManipulator)
         {0.2828f, 0.2828f, false, 0}, // rings only when asked
     };
     for (const Case& c : cases)
-        EXPECT_EQ(scene.PickObjectManipulator(view, c.x, c.y, c.rings, false), c.code) << c.x << " " << c.y;
+        EXPECT_EQ(scene.Picking().PickObjectManipulator(view, c.x, c.y, c.rings, false), c.code) << c.x << " " << c.y;
     // With both switches off the manipulator is not there to grab.
     scene.GetParameters().moveEnabled = false;
     scene.GetParameters().rotateEnabled = false;
-    EXPECT_EQ(scene.PickObjectManipulator(view, 0.2f, 0.0f, false, false), 0);
+    EXPECT_EQ(scene.Picking().PickObjectManipulator(view, 0.2f, 0.0f, false, false), 0);
     EXPECT_EQ(tooth->HitTestPlanarManipulator(view, Point(0.2f, 0.0f, 0.0f), false), 0);
     scene.GetParameters().rotateEnabled = true;
-    EXPECT_EQ(scene.PickObjectManipulator(view, 0.2f, 0.0f, false, false), 1);
-    EXPECT_TRUE(scene.HitRotationHandle(view, 0.2828f, 0.2828f));
+    EXPECT_EQ(scene.Picking().PickObjectManipulator(view, 0.2f, 0.0f, false, false), 1);
+    EXPECT_TRUE(scene.Picking().HitRotationHandle(view, 0.2828f, 0.2828f));
     EXPECT_EQ(tooth->activeHandle, 16);
-    EXPECT_FALSE(scene.HitRotationHandle(view, 0.2f, 0.0f));
+    EXPECT_FALSE(scene.Picking().HitRotationHandle(view, 0.2f, 0.0f));
     // Nothing selected: no handle.
-    scene.SelectObject(kIncisor11);
-    EXPECT_EQ(scene.PickObjectManipulator(view, 0.2f, 0.0f, false, false), 0);
-    EXPECT_FALSE(scene.HitRotationHandle(view, 0.2828f, 0.2828f));
+    scene.Picking().SelectObject(kIncisor11);
+    EXPECT_EQ(scene.Picking().PickObjectManipulator(view, 0.2f, 0.0f, false, false), 0);
+    EXPECT_FALSE(scene.Picking().HitRotationHandle(view, 0.2828f, 0.2828f));
 }
 
 TEST_F(ManipulatorScene, ArrowDragsMoveAlongTheArrowOnly)
 {
     scene.objectsMoveEnabled = 1;
-    ASSERT_EQ(scene.PickObjectManipulator(view, 0.2f, 0.0f, false, false), 1);
+    ASSERT_EQ(scene.Picking().PickObjectManipulator(view, 0.2f, 0.0f, false, false), 1);
     scene.MoveSelectionWithMouse(view, Point(0.2f, 0.0f, 0.0f), Point(5, 3, 0), true);
     scene.MoveSelectionWithMouse(view, Point(0.3f, 0.06f, 0.0f), Point(2, -1, 0), false);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -394,7 +394,7 @@ TEST_F(ManipulatorScene, RingDragAndWheelStepsTurnAboutTheRingsAxis)
     scene.RotateSelectionWithMouse(view, Point(0.6f, 0.6f, 0), Point(0.5f, 0.7f, 0), Point(-14, 6, 0), true);
     EXPECT_EQ(tooth->GetMatrix(), Matrix());
 
-    ASSERT_TRUE(scene.HitRotationHandle(view, 0.2828f, 0.2828f));
+    ASSERT_TRUE(scene.Picking().HitRotationHandle(view, 0.2828f, 0.2828f));
     scene.RotateSelectionWithMouse(view, Point(0.2828f, 0.2828f, 0), Point(0.0f, 0.4f, 0), Point(-14, 6, 0),
                                    true);
     const Matrix turned = tooth->GetMatrix();

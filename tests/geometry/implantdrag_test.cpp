@@ -28,7 +28,7 @@ TEST(ImplantDrag, ReleaseEndsTheDragOfTheMovedImplant)
     TestUtil::SceneWithParts scene{nullptr};
     constexpr int kTooth11 = 11 << 8;
     PlacementTest::AddBox(scene, kTooth11, Point(-3, -3, -3), Point(3, 3, 3));
-    scene.SelectObject(kTooth11);
+    scene.Picking().SelectObject(kTooth11);
     scene.initialNamedMatrix = 1000;
     scene.finalNamedMatrix = 1000;
     ImplantSettings type;

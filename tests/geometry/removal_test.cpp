@@ -185,19 +185,19 @@ TEST_F(RemovalScene, GroupsDissolveIntoTheirMembers)
 {
     GeometryObject* a = AddBox(scene, kTooth11);
     GeometryObject* b = AddBox(scene, kTooth12);
-    scene.AddToTemporaryGroup(a, b);
-    ASSERT_NE(scene.GetTemporarySelectionGroup(), nullptr);
+    scene.Picking().AddToTemporaryGroup(a, b);
+    ASSERT_NE(scene.Picking().GetTemporarySelectionGroup(), nullptr);
     HistoryManager::Instance().Clear();
     scene.objectListRefresh = 0;
 
     scene.RemoveSelectionGroups();
-    EXPECT_EQ(scene.GetTemporarySelectionGroup(), nullptr);
+    EXPECT_EQ(scene.Picking().GetTemporarySelectionGroup(), nullptr);
     EXPECT_FALSE(a->IsInGroup());
     EXPECT_FALSE(b->IsInGroup());
     EXPECT_EQ(scene.objectListRefresh, 1);
     EXPECT_EQ(UndoCount(), 1);
     HistoryManager::Instance().Undo();
-    ASSERT_NE(scene.GetTemporarySelectionGroup(), nullptr);
+    ASSERT_NE(scene.Picking().GetTemporarySelectionGroup(), nullptr);
     EXPECT_EQ(a->GetGroupId(), Item3D::GetTemporaryGroupId());
 
     // With no temporary group nothing is recorded.

@@ -177,7 +177,7 @@ TEST_F(SceneCollision, ArticulatorOpeningSeparatesTheJaws)
     EXPECT_TRUE(scene.IsCollisionBetween(lower, upper));
     // Opening turns the lower jaw about the condyles, its front away from the upper one.
     scene.GetParameters().rotationAroundCondyles = 10.0f;
-    const Point placed = Point(0, 0, 0).Transform(scene.GetGeometryObjectMatrix(0x11F00));
+    const Point placed = Point(0, 0, 0).Transform(scene.Picking().GetGeometryObjectMatrix(0x11F00));
     ASSERT_LT(placed.z, -5.5f - 3.0f) << "the jaw does not open for this sign";
     EXPECT_FALSE(scene.IsCollisionBetween(upper, lower));
     scene.GetParameters().rotationAroundCondyles = 0.0f;
@@ -229,8 +229,8 @@ TEST_F(SceneCollision, RandomPlacementsAgreeWithCgal)
         a->SetMatrix(ma);
         b->SetMatrix(mb);
         const bool ours = scene.IsCollisionBetween(a, b);
-        const Mesh meshA = PlacedMesh(a, scene.GetGeometryObjectMatrix(0x0B00));
-        const Mesh meshB = PlacedMesh(b, scene.GetGeometryObjectMatrix(0x0C00));
+        const Mesh meshA = PlacedMesh(a, scene.Picking().GetGeometryObjectMatrix(0x0B00));
+        const Mesh meshB = PlacedMesh(b, scene.Picking().GetGeometryObjectMatrix(0x0C00));
         const bool exact = CGAL::Polygon_mesh_processing::do_intersect(meshA, meshB);
         EXPECT_EQ(ours, exact) << "trial " << trial;
         meeting += exact ? 1 : 0;

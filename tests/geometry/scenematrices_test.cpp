@@ -49,15 +49,15 @@ TEST_F(SceneMatricesTest, ObjectMatricesUseTheFirstObjectAndTheSceneMatrix)
     second->SetMatrix(Translation(7, 7, 7));
 
     // -1 is the identity even under a turned scene matrix; so is a missing code.
-    ExpectMatrixNear(scene.GetGeometryObjectMatrix(-1), Matrix());
+    ExpectMatrixNear(scene.Picking().GetGeometryObjectMatrix(-1), Matrix());
     ExpectMatrixNear(scene.GetGeometryObjectSceneMatrix(-1), Matrix());
     ExpectMatrixNear(scene.GetGeometryObjectSceneMatrix(0x777), Matrix());
 
     const Matrix expected = Product(scene.GetSceneMatrix(), Translation(1, 2, 3));
     ExpectMatrixNear(scene.GetGeometryObjectSceneMatrix(0x500), expected);
-    ExpectMatrixNear(scene.GetGeometryObjectMatrix(0x500), expected);
+    ExpectMatrixNear(scene.Picking().GetGeometryObjectMatrix(0x500), expected);
     Point moved;
-    ASSERT_TRUE(scene.TransformGeometryObjectPoint(ObjectPoint(Point(0, 0, 0), 0x500), &moved));
+    ASSERT_TRUE(scene.Picking().TransformGeometryObjectPoint(ObjectPoint(Point(0, 0, 0), 0x500), &moved));
     ExpectPointNear(moved, Point(-2, 1, 3));
 
     uint8_t visible = 7;
@@ -156,7 +156,7 @@ TEST_F(SceneMatricesTest, ViewBoxesContainTheExactBoxAndSkipHiddenObjects)
     EXPECT_GE(outer.max.y, inner.max.y);
 
     // The exact box is the tight box of the carried vertices.
-    Matrix full = Product(view, scene.GetGeometryObjectMatrix(0x0C00));
+    Matrix full = Product(view, scene.Picking().GetGeometryObjectMatrix(0x0C00));
     const Point corner = Point(6, 6, 6).Transform(full);
     EXPECT_NEAR(inner.max.y, corner.y, 1e-5f);
 

@@ -142,7 +142,7 @@ TEST_F(SceneOverlays, RegistrationPointsKeepTheirNumbers)
         EXPECT_EQ(label.colour, 0xFF0000);
     const auto points = scene.recorder.Of("registration model point");
     ASSERT_EQ(points.size(), 2u);
-    const Point placed = a.point.Transform(scene.GetGeometryObjectMatrix(0x100));
+    const Point placed = a.point.Transform(scene.Picking().GetGeometryObjectMatrix(0x100));
     EXPECT_NEAR(placed.x, 11.0f, 1e-4);
     EXPECT_EQ(points[0].values, (std::vector<double>{1, placed.x, placed.y, placed.z}));
     EXPECT_EQ(points[1].values[0], 3);

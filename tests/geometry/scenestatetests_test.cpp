@@ -89,7 +89,7 @@ TEST_F(SceneState, MovementRestrictionNeedsItsSwitchAndOneOfTheOthers)
         scene.GetParameters().movementLock[0] = (bits & 1) != 0;
         scene.GetParameters().movementLock[1] = (bits & 2) != 0;
         scene.movementRestrictionOverride = (bits & 4) ? 1 : 0;
-        EXPECT_EQ(scene.AreObjectMovementsLocked(), (bits & 1) && (bits & 6)) << bits;
+        EXPECT_EQ(scene.Picking().AreObjectMovementsLocked(), (bits & 1) && (bits & 6)) << bits;
     }
 }
 
@@ -162,60 +162,60 @@ TEST_F(SceneState, CurrentModeCompleteForEveryToolMode)
     for (const Row& row : rows) {
         scene.GetParameters().toolMode = row.mode;
         show(row.panels < 0 ? 31 : row.panels);
-        EXPECT_EQ(scene.IsCurrentModeComplete(), row.panels >= 0) << row.mode;
+        EXPECT_EQ(scene.Picking().IsCurrentModeComplete(), row.panels >= 0) << row.mode;
         if (row.panels > 0) {
             // Every other panel alone leaves the mode waiting.
             show(31 & ~row.panels & ~(row.mode == 17 || row.mode == 18 ? Measurements | Analysis : 0) &
                  ~(row.mode == 22 ? Measurements | Measurements2 : 0));
-            EXPECT_FALSE(scene.IsCurrentModeComplete()) << row.mode;
+            EXPECT_FALSE(scene.Picking().IsCurrentModeComplete()) << row.mode;
         }
     }
     // Tooth measurement against symmetry point under the analysis panel.
     show(Analysis);
     scene.GetParameters().currentAnalysis = symmetry;
     scene.GetParameters().toolMode = 15;
-    EXPECT_FALSE(scene.IsCurrentModeComplete());
+    EXPECT_FALSE(scene.Picking().IsCurrentModeComplete());
     scene.GetParameters().toolMode = 16;
-    EXPECT_TRUE(scene.IsCurrentModeComplete());
+    EXPECT_TRUE(scene.Picking().IsCurrentModeComplete());
     scene.GetParameters().currentAnalysis = bolton;
-    EXPECT_FALSE(scene.IsCurrentModeComplete());
+    EXPECT_FALSE(scene.Picking().IsCurrentModeComplete());
     scene.GetParameters().toolMode = 15;
-    EXPECT_TRUE(scene.IsCurrentModeComplete());
+    EXPECT_TRUE(scene.Picking().IsCurrentModeComplete());
 
     // View lines wait for their first line.
     scene.GetParameters().toolMode = 1;
-    EXPECT_FALSE(scene.IsCurrentModeComplete());
+    EXPECT_FALSE(scene.Picking().IsCurrentModeComplete());
     scene.GetParameters().viewLinePoints.push_back(Point(0, 0, 0));
-    EXPECT_TRUE(scene.IsCurrentModeComplete());
+    EXPECT_TRUE(scene.Picking().IsCurrentModeComplete());
 }
 
 TEST_F(SceneState, ThreePointModeHandsOverToPointPickingAfterTwoPoints)
 {
     auto& points = scene.GetParameters().drillGuideSettings.points;
     scene.GetParameters().toolMode = 26;
-    EXPECT_FALSE(scene.IsCurrentModeComplete());
+    EXPECT_FALSE(scene.Picking().IsCurrentModeComplete());
     // The drill-guide panel admits the plane picks; the point-picking flag hands over.
     scene.drillGuideTabVisible = 1;
     scene.pointPickingFlag = 1;
     for (int count = 0; count <= 4; ++count) {
-        EXPECT_EQ(scene.IsCurrentModeComplete(), count <= 2) << count;
-        EXPECT_EQ(scene.IsPointPickingActive(), count > 2) << count;
+        EXPECT_EQ(scene.Picking().IsCurrentModeComplete(), count <= 2) << count;
+        EXPECT_EQ(scene.Picking().IsPointPickingActive(), count > 2) << count;
         points.push_back(Point(float(count), float(count * count), 0));
     }
     // Without the flag neither; modes 33-35 and the two panels pick points on their own.
     scene.pointPickingFlag = 0;
-    EXPECT_FALSE(scene.IsPointPickingActive());
+    EXPECT_FALSE(scene.Picking().IsPointPickingActive());
     for (int mode : {33, 34, 35}) {
         scene.GetParameters().toolMode = mode;
-        EXPECT_TRUE(scene.IsPointPickingActive()) << mode;
+        EXPECT_TRUE(scene.Picking().IsPointPickingActive()) << mode;
     }
     scene.GetParameters().toolMode = 0;
-    EXPECT_FALSE(scene.IsPointPickingActive());
+    EXPECT_FALSE(scene.Picking().IsPointPickingActive());
     scene.cephalometryTabVisible = 1;
-    EXPECT_TRUE(scene.IsPointPickingActive());
+    EXPECT_TRUE(scene.Picking().IsPointPickingActive());
     scene.cephalometryTabVisible = 0;
     scene.bracketToothMeasurementFlag = 1;
-    EXPECT_TRUE(scene.IsPointPickingActive());
+    EXPECT_TRUE(scene.Picking().IsPointPickingActive());
 }
 
 TEST_F(SceneState, PlanePointsAndPickingFlags)

@@ -230,11 +230,11 @@ TEST_F(SceneSubDraws, BracketHandlesOnlyWhileShiftIsHeld)
     scene->ipaTabVisible = 1;
     scene->GetParameters().activeBracketTooth = 0;
 
-    scene->SetShiftPressed(false);
+    scene->Picking().SetShiftPressed(false);
     scene->OGLRenderBracketHandles();
     EXPECT_EQ(recorder.Count("BracketHandle"), 0u);
 
-    scene->SetShiftPressed(true);
+    scene->Picking().SetShiftPressed(true);
     scene->OGLRenderBracketHandles();
     const auto handles = recorder.Of("BracketHandle");
     ASSERT_EQ(handles.size(), 2u);

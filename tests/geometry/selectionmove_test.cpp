@@ -39,7 +39,7 @@ protected:
         HistoryManager::Instance().Clear();
         tooth = AddBox(scene, kUpperIncisor11, Point(-3, -3, -3), Point(3, 3, 3));
         SetAxes(tooth);
-        scene.SelectObject(kUpperIncisor11);
+        scene.Picking().SelectObject(kUpperIncisor11);
         scene.GetParameters().moveEnabled = true;
         scene.initialNamedMatrix = 1000;
         scene.finalNamedMatrix = 1000;
@@ -166,7 +166,7 @@ TEST_F(MoveScene, JawDragMovesOnlyTheJawAKeyMovesTheWholeLowerJaw)
     GeometryObject* jaw = AddBox(scene, 0x10000, Point(-30, -30, -10), Point(30, 30, 0));
     GeometryObject* lower = AddBox(scene, kLowerIncisor41, Point(-3, -3, -3), Point(3, 3, 3));
     SetAxes(jaw);
-    scene.SelectObject(0x10000);
+    scene.Picking().SelectObject(0x10000);
     HistoryManager::Instance().Clear();
 
     scene.RecordItemPositions(0x10000);
@@ -226,8 +226,8 @@ TEST_F(MoveScene, PanelTransformAboutThePivotAndAbsolute)
     // A group: about its pivot every member turns alike; absolute places each member.
     GeometryObject* other = AddBox(scene, 12 << 8);
     other->SetMatrix(Translation(0, 7, 0));
-    scene.AddToTemporaryGroup(tooth, other);
-    GeometryGroup* group = scene.GetTemporarySelectionGroup();
+    scene.Picking().AddToTemporaryGroup(tooth, other);
+    GeometryGroup* group = scene.Picking().GetTemporarySelectionGroup();
     ASSERT_NE(group, nullptr);
     group->GetParameters().centerPoints[0] = Point(0, 0, 0);
     HistoryManager::Instance().Clear();

@@ -288,9 +288,9 @@ TEST_F(SceneCommands, PivotDragMovesOnlyThePivotAlongTheGrabbedArrowAsOneUndoSte
     // Free drag first (no arrow grabbed): the pivot follows the whole drag.
     object->activeHandle = 0;
     const Mivo::Math::Matrix view;
-    scene.MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), Mivo::Math::Vector(1.0f, 2.0f, 3.0f), true);
-    scene.MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), Mivo::Math::Vector(1.0f, 0.0f, 0.0f), false);
-    scene.FinishPivotMove();
+    scene.Picking().MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), Mivo::Math::Vector(1.0f, 2.0f, 3.0f), true);
+    scene.Picking().MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), Mivo::Math::Vector(1.0f, 0.0f, 0.0f), false);
+    scene.Picking().FinishPivotMove();
     Mivo::Math::Point p = object->GetManipulatorPivot();
     EXPECT_NEAR(p.x, before.x + 2.0f, 1e-5);
     EXPECT_NEAR(p.y, before.y + 2.0f, 1e-5);
@@ -302,8 +302,8 @@ TEST_F(SceneCommands, PivotDragMovesOnlyThePivotAlongTheGrabbedArrowAsOneUndoSte
     object->activeHandle = Mivo::Geometry::ManipulatorSagittalAxis;
     const Mivo::Math::Point start = object->GetManipulatorPivot();
     const Mivo::Math::Vector drag(0.5f, -1.5f, 2.5f);
-    scene.MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), drag, true);
-    scene.FinishPivotMove();
+    scene.Picking().MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), drag, true);
+    scene.Picking().FinishPivotMove();
     const float along = drag.x * axis.x + drag.y * axis.y + drag.z * axis.z;
     p = object->GetManipulatorPivot();
     EXPECT_NEAR(p.x, start.x + axis.x * along, 1e-5);
@@ -323,6 +323,6 @@ TEST_F(SceneCommands, PivotDragMovesOnlyThePivotAlongTheGrabbedArrowAsOneUndoSte
 
     // Without the move switch there is no manipulator to drag.
     scene.SetMoveFlag(false);
-    scene.MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), Mivo::Math::Vector(1.0f, 0.0f, 0.0f), true);
+    scene.Picking().MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), Mivo::Math::Vector(1.0f, 0.0f, 0.0f), true);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }

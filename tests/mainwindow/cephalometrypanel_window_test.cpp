@@ -91,7 +91,7 @@ bool PixelFor(Mivo::Components::GLWidget* view, Mivo::Geometry::Geometry* scene,
         float y = 0.0f;
         view->ToDeviceXY(px, py, &x, &y);
         Mivo::Math::GeometryObjectPoint h;
-        if (!scene->PickXRayPicturePoint(x, y, m, &h, false))
+        if (!scene->Picking().PickXRayPicturePoint(x, y, m, &h, false))
             return false;
         *p = h.point;
         return true;

@@ -185,7 +185,7 @@ TEST(ContourPanelMainWindow, ManualSegmentationFromClicksInTheViewToTheCutTooth)
     ASSERT_EQ(around.size(), size_t(kPicks));
     Mivo::Math::Point targetPoints[kPicks];
     for (int k = 0; k < kPicks; ++k)
-        ASSERT_TRUE(g->TransformGeometryObjectPoint(around[k], &targetPoints[k]));
+        ASSERT_TRUE(g->Picking().TransformGeometryObjectPoint(around[k], &targetPoints[k]));
     QPoint best[kPicks];
     double bestDistance[kPicks] = {1e9, 1e9, 1e9, 1e9, 1e9, 1e9};
 
@@ -201,7 +201,7 @@ TEST(ContourPanelMainWindow, ManualSegmentationFromClicksInTheViewToTheCutTooth)
                 continue;
             // Compared in the scene's frame, where both go through the same placement.
             Mivo::Math::Point c;
-            if (!g->TransformGeometryObjectPoint(hit, &c))
+            if (!g->Picking().TransformGeometryObjectPoint(hit, &c))
                 continue;
             for (int k = 0; k < kPicks; ++k) {
                 const Mivo::Math::Point& t = targetPoints[k];

@@ -62,7 +62,7 @@ TEST(DetectCollisionsMainWindow, TheMenuEntrySwitchesTheScenesCollisionColours)
     AddBox(*scene, first, L"11", 0.0f, 6.0f, 3.0f, 0.0f, 8.0f);
     AddBox(*scene, second, L"12", 4.0f, 10.0f, 3.0f, 0.0f, 8.0f);
     AddBox(*scene, apart, L"13", 30.0f, 36.0f, 3.0f, 0.0f, 8.0f);
-    scene->SelectObject(first);
+    scene->Picking().SelectObject(first);
     window.UpdateActions();
     HistoryManager::Instance().Clear();
 

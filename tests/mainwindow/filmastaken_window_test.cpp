@@ -86,7 +86,7 @@ bool FilmPixelFor(Mivo::Components::GLWidget* view, Mivo::Geometry::Geometry* sc
         float y = 0.0f;
         view->ToDeviceXY(px, py, &x, &y);
         Mivo::Math::GeometryObjectPoint h;
-        if (!scene->PickXRayPicturePoint(x, y, m, &h, false))
+        if (!scene->Picking().PickXRayPicturePoint(x, y, m, &h, false))
             return false;
         *p = h.point;
         return true;

@@ -53,7 +53,7 @@ void PrepareRotation(MainWindow& window, GLWidget* view, Geometry* scene)
     QApplication::setActiveWindow(&window);
     view->SetViewDirection(4, true);
     if (scene->GetParameters().selectedObjectType != kLowerJaw || !scene->GetParameters().selectionIsObject)
-        scene->SelectObject(kLowerJaw);
+        scene->Picking().SelectObject(kLowerJaw);
     scene->GetParameters().moveEnabled = true;
     scene->GetParameters().rotateEnabled = true;
     scene->objectsMoveEnabled = 1;

@@ -252,12 +252,12 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
         Mivo::Math::GeometryObjectPoint picked;
         picked.point = p;
         picked.typeCode = 0;
-        scene->AddGeometryObjectPoint(picked);
+        scene->Picking().AddGeometryObjectPoint(picked);
     }
     for (const Mivo::Math::Point& p :
          {Mivo::Math::Point(-27, 2, 0), Mivo::Math::Point(-24, -17, 0), Mivo::Math::Point(-9, -31, 0),
           Mivo::Math::Point(9, -31, 0), Mivo::Math::Point(24, -17, 0), Mivo::Math::Point(27, 2, 0)})
-        scene->AddAdditionalPoint(p);
+        scene->Picking().AddAdditionalPoint(p);
     window.UpdateActions();
     QApplication::processEvents();
     ASSERT_EQ(scene->GetParameters().drillGuideSettings.points.size(), 9u);

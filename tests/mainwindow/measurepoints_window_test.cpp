@@ -182,7 +182,7 @@ TEST_F(MeasurePointsWindowTest, DistanceAndSagittalPlaneByClicksShowInTheViewUnt
     double w[2][3];
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(measured->data.points[i].typeCode, 0x0);
-        World(scene->GetGeometryObjectMatrix(0x0), measured->data.points[i].point, w[i]);
+        World(scene->Picking().GetGeometryObjectMatrix(0x0), measured->data.points[i].point, w[i]);
     }
     const double expected =
         std::sqrt((w[0][0] - w[1][0]) * (w[0][0] - w[1][0]) + (w[0][1] - w[1][1]) * (w[0][1] - w[1][1]) +

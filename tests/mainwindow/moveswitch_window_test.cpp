@@ -86,7 +86,7 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     QApplication::setActiveWindow(&window);
     view->SetViewDirection(4, true);
     if (scene->GetParameters().selectedObjectType != 0x10000)
-        scene->SelectObject(0x10000);
+        scene->Picking().SelectObject(0x10000);
     scene->GetParameters().moveEnabled = true;
     view->SetObjectMouseMode(2, false);
     window.UpdateActions();

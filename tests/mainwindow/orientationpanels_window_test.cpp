@@ -167,7 +167,7 @@ TEST(OrientationPanelsMainWindow, TabButtonsShowThePanelsThatWorkOnTheOpenStudy)
     QApplication::processEvents();
     const Mivo::Math::Point points[4] = {{0, 50, 0}, {40, 0, 0}, {-40, 0, 0}, {5, 20, 7}};
     for (const Mivo::Math::Point& p : points)
-        ASSERT_TRUE(scene->AddViewPoint(p));
+        ASSERT_TRUE(scene->Picking().AddViewPoint(p));
     QApplication::processEvents();
     ASSERT_TRUE(orientation->GetDoneButton()->isEnabled());
     QTest::mouseClick(orientation->GetDoneButton(), Qt::LeftButton);

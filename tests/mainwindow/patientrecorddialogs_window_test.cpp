@@ -163,7 +163,7 @@ protected:
         QApplication::setActiveWindow(window.get());
         view->SetViewDirection(4, true);
         if (scene->GetParameters().selectedObjectType != 0x10000)
-            scene->SelectObject(0x10000);
+            scene->Picking().SelectObject(0x10000);
         scene->GetParameters().moveEnabled = true;
         scene->objectsMoveEnabled = 1;
         // Choosing the mode it already has would switch it off.

@@ -347,7 +347,7 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
                 m[10] = -double(crown->occlusal);
                 m[15] = 1.0;
                 Mivo::Math::GeometryObjectPoint over;
-                ASSERT_TRUE(g->PickGeometryObjectPoint(target.x, target.y, Mivo::Math::Matrix(m), &over,
+                ASSERT_TRUE(g->Picking().PickGeometryObjectPoint(target.x, target.y, Mivo::Math::Matrix(m), &over,
                                                        jawObjects[j]->GetType(), jawObjects[j]->GetType()));
                 target = over.point;
             }

@@ -102,7 +102,7 @@ TEST(SelectionDragMainWindow, DragOfTheLowerJawIsOneUndoStep)
 
     // The lower jaw selected; the 3D objects panel's switch and the translate mode on.
     if (scene->GetParameters().selectedObjectType != 0x10000)
-        scene->SelectObject(0x10000);
+        scene->Picking().SelectObject(0x10000);
     ASSERT_EQ(scene->GetParameters().selectedObjectType, 0x10000);
     scene->GetParameters().moveEnabled = true;
     scene->objectsMoveEnabled = 1;

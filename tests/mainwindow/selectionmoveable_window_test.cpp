@@ -113,12 +113,12 @@ TEST(SelectionMoveableMainWindow, SelectedLowerJawShowsItsMovementTexts)
 
     // Nothing selected to begin with (selecting the selected object deselects it).
     if (scene->GetParameters().selectedObjectType != -1)
-        scene->SelectObject(scene->GetParameters().selectedObjectType);
+        scene->Picking().SelectObject(scene->GetParameters().selectedObjectType);
     ASSERT_EQ(scene->GetParameters().selectedObjectType, -1);
     // Seen from below the lower jaw alone is shown.
     view->SetViewDirection(4, true);
     const QImage before = Frame(view);
-    scene->SelectObject(0x10000);
+    scene->Picking().SelectObject(0x10000);
     QCoreApplication::processEvents();
     ASSERT_EQ(scene->GetParameters().selectedObjectType, 0x10000);
     EXPECT_TRUE(scene->IsSelectionMoveable());
@@ -130,12 +130,12 @@ TEST(SelectionMoveableMainWindow, SelectedLowerJawShowsItsMovementTexts)
 
     // Seen from above the upper jaw alone; selected, it shows no texts.
     view->SetViewDirection(5, true);
-    scene->SelectObject(0);
+    scene->Picking().SelectObject(0);
     QCoreApplication::processEvents();
     ASSERT_EQ(scene->GetParameters().selectedObjectType, 0);
     EXPECT_FALSE(scene->IsSelectionMoveable());
     const QImage upperSelected = Frame(view);
-    scene->SelectObject(0); // selecting the selected object deselects it
+    scene->Picking().SelectObject(0); // selecting the selected object deselects it
     ASSERT_EQ(scene->GetParameters().selectedObjectType, -1);
     const QImage nothing = Frame(view);
     EXPECT_EQ(TextBandChanges(nothing, upperSelected), 0);

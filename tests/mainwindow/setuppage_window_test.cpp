@@ -187,7 +187,7 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
     ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), panel);
     Geometry* g = study->GetActiveGeometry();
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(g->IsSegmentationFinished());
+    ASSERT_TRUE(g->Picking().IsSegmentationFinished());
     ASSERT_EQ(g->GetNames().size(), 2u);
     // The brackets the teeth are placed by (kept with the study when it has them).
     for (int i = 0; i < kTeeth; ++i)

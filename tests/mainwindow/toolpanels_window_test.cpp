@@ -199,7 +199,7 @@ TEST_F(ToolPanelsWindow, SelectionStrokeMarksFacesAndUndoClearsThem)
             upper = object;
     ASSERT_NE(upper, nullptr);
     Mivo::Math::Matrix full = ViewDriver::ViewMatrix(view);
-    full.Multiply(scene->GetGeometryObjectMatrix(upper->GetType()));
+    full.Multiply(scene->Picking().GetGeometryObjectMatrix(upper->GetType()));
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (uint32_t i = 0; i < upper->GetVertexCount(); i += 7) {
         const Mivo::Math::Point p = upper->GetVertices()[i].position.Transform(full);

@@ -63,7 +63,7 @@ int Code(int fdi)
 Point DeviceCentre(GLWidget* view, Geometry* scene, GeometryObject* object)
 {
     Matrix m = ViewDriver::ViewMatrix(view);
-    m.Multiply(scene->GetGeometryObjectMatrix(object->GetType()));
+    m.Multiply(scene->Picking().GetGeometryObjectMatrix(object->GetType()));
     return object->GetBoundBox().GetBoundBoxCenter().Transform(m);
 }
 

@@ -417,7 +417,7 @@ TEST_F(ViewActionsWindowTest, MouseAndObjectModesToggle)
     EXPECT_TRUE(Action("RotateViewAction")->isChecked());
 
     // The object modes need a movable selection: the lower jaw.
-    Scene()->SelectObject(0x10000);
+    Scene()->Picking().SelectObject(0x10000);
     window->UpdateActions();
     ASSERT_TRUE(Scene()->IsSelectionMoveable());
     // Rotate object is the view's first object mode: choosing it again switches it off.

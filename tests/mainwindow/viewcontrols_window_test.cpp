@@ -130,7 +130,7 @@ TEST(ViewControlsWindow, TheArrowheadGrabsAndTheOverlayReadsThePanelsSign)
     ASSERT_NE(view, nullptr);
     view->SetViewDirection(4, true);
     if (scene->GetParameters().selectedObjectType != 0x10000)
-        scene->SelectObject(0x10000);
+        scene->Picking().SelectObject(0x10000);
     scene->GetParameters().moveEnabled = true;
     view->SetObjectMouseMode(2, false);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
@@ -145,10 +145,10 @@ TEST(ViewControlsWindow, TheArrowheadGrabsAndTheOverlayReadsThePanelsSign)
     ASSERT_GT(length, 0.0);
     const Mivo::Math::Point head = lower->GetScenePivot() + axis * float(21.0 / length);
     const QPoint pixel =
-        ViewDriver::PixelOfDevice(view, head.Transform(scene->SceneView(ViewDriver::ViewMatrix(view))));
+        ViewDriver::PixelOfDevice(view, head.Transform(scene->Picking().SceneView(ViewDriver::ViewMatrix(view))));
     ASSERT_TRUE(view->rect().contains(pixel));
     const QPointF device = ViewDriver::DeviceOf(view, pixel);
-    EXPECT_EQ(scene->PickObjectManipulator(ViewDriver::ViewMatrix(view), float(device.x()), float(device.y()),
+    EXPECT_EQ(scene->Picking().PickObjectManipulator(ViewDriver::ViewMatrix(view), float(device.x()), float(device.y()),
                                            false, false),
               1)
         << "the arrowhead picks the sagittal arrow";

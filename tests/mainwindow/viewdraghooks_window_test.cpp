@@ -83,7 +83,7 @@ double DragHooksTurn(const Matrix& before, const Matrix& after, Point* axis)
 // The viewing direction in the scene's model frame, as a unit vector.
 Point DragHooksViewDirection(GLWidget* view, Geometry* scene)
 {
-    Matrix back = scene->SceneView(ViewDriver::ViewMatrix(view));
+    Matrix back = scene->Picking().SceneView(ViewDriver::ViewMatrix(view));
     EXPECT_TRUE(back.Invert());
     const Point a = Point(0.0f, 0.0f, 0.0f).Transform(back);
     const Point b = Point(0.0f, 0.0f, 0.5f).Transform(back);
@@ -160,7 +160,7 @@ protected:
         return ViewDriver::FindPixel(
             view, ViewDriver::Centre(view),
             [&](float x, float y) {
-                return scene->PickGeometryObjectPoint(x, y, m, hit, 0, -2) && hit->typeCode == jaw->GetType();
+                return scene->Picking().PickGeometryObjectPoint(x, y, m, hit, 0, -2) && hit->typeCode == jaw->GetType();
             },
             0, 60);
     }
@@ -218,7 +218,7 @@ float DragHooksPaintedSpan(const GeometryObject& object, uint8_t id)
 
 TEST_F(DragHooksWindow, ShiftAltArrowsOnTheWindowTurnTheSelectedJawInTheViewPlane)
 {
-    scene->SelectObject(0);
+    scene->Picking().SelectObject(0);
     ASSERT_TRUE(scene->GetParameters().selectionIsObject);
     ASSERT_EQ(scene->GetParameters().selectedObjectType, 0);
     const Matrix start = jaw->GetMatrix();
@@ -294,7 +294,7 @@ TEST_F(DragHooksWindow, ARegionNoteStrokePaintsAlongThePointerAndIsOneUndoStep)
     float ex = 0.0f;
     float ey = 0.0f;
     view->ToDeviceXY(at.x() + 96, at.y(), &ex, &ey);
-    ASSERT_TRUE(scene->PickGeometryObjectPoint(ex, ey, ViewDriver::ViewMatrix(view), &last, 0, -2));
+    ASSERT_TRUE(scene->Picking().PickGeometryObjectPoint(ex, ey, ViewDriver::ViewMatrix(view), &last, 0, -2));
     ASSERT_EQ(last.typeCode, jaw->GetType());
     ASSERT_EQ(DragHooksPaintedFaces(*jaw, id), 0);
     QAction* undo = window->GetAction("UndoAction");
@@ -341,7 +341,7 @@ TEST_F(DragHooksWindow, ARegionNoteStrokePaintsAlongThePointerAndIsOneUndoStep)
     EXPECT_GT(DragHooksPaintedSpan(*jaw, id), 1.5f * clickedSpan)
         << "the painted region stretches along the stroke";
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    EXPECT_EQ(scene->pointDragCode, 0) << "the release ends the stroke";
+    EXPECT_EQ(scene->Picking().pointDragCode, 0) << "the release ends the stroke";
 
     // One undo takes the whole stroke away.
     ASSERT_TRUE(undo->isEnabled());
@@ -380,7 +380,7 @@ TEST_F(DragHooksWindow, TheSelectedImplantMovesWithControlAndTurnsWithShiftOneUn
     const Matrix start = implant->GetMatrix();
     const Point pivot = implant->GetCurrentPoint();
     auto devicePivot = [&]() {
-        return implant->GetCurrentPoint().Transform(scene->SceneView(ViewDriver::ViewMatrix(view)));
+        return implant->GetCurrentPoint().Transform(scene->Picking().SceneView(ViewDriver::ViewMatrix(view)));
     };
     auto grabPixel = [&]() {
         const Matrix m = ViewDriver::ViewMatrix(view);
@@ -527,7 +527,7 @@ TEST(DragHooksTracingWindow, OutlinePointsAndHelpLineEndsFollowThePointerOneUndo
         float y = 0.0f;
         view->ToDeviceXY(p.x(), p.y(), &x, &y);
         GeometryObjectPoint hit;
-        if (!scene->PickXRayPicturePoint(x, y, ViewDriver::ViewMatrix(view), &hit, true))
+        if (!scene->Picking().PickXRayPicturePoint(x, y, ViewDriver::ViewMatrix(view), &hit, true))
             return false;
         *out = hit.point;
         return true;

@@ -380,7 +380,7 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
     };
 
     // The object modes need a movable selection: the lower jaw (an undo step of its own).
-    scene->SelectObject(0x10000);
+    scene->Picking().SelectObject(0x10000);
     window.UpdateActions();
 
     // Dialogs: the export's file dialog gets the temporary path, every question Cancel.

@@ -490,10 +490,10 @@ TEST_F(MacroFileTest, RunningAProgram)
 
     // The scene hands picks of the macro mode to the current step while the macro page
     // is shown.
-    EXPECT_FALSE(scene.AddGeometryObjectPoint(Pick(1.0f)));
+    EXPECT_FALSE(scene.Picking().AddGeometryObjectPoint(Pick(1.0f)));
     scene.ShowMeasurementsTab(false, true);
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(Pick(1.0f)));
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(Pick(4.0f)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(Pick(1.0f)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(Pick(4.0f)));
     auto* distance = dynamic_cast<M::PointToPointMeasurement*>(Macro().GetCurrentMeasurement());
     ASSERT_NE(distance, nullptr);
     EXPECT_TRUE(distance->HasBothPoints());
@@ -576,17 +576,17 @@ TEST_F(MacroFileTest, SceneGrabsAndDragsTheCurrentStepsPoint)
     Macro().NewProgram(L"Drag");
     Macro().AddItem({L"Width", 0});
     GeometryObjectPoint start;
-    ASSERT_TRUE(scene.PickGeometryObjectPoint(0.0f, 0.0f, view, &start, 0, -2));
+    ASSERT_TRUE(scene.Picking().PickGeometryObjectPoint(0.0f, 0.0f, view, &start, 0, -2));
     ASSERT_TRUE(Macro().AppendPoint(start));
 
     // Not offered while the macro page is hidden.
     scene.ShowMeasurementsTab(true, false);
-    scene.PickEditPoint(0.0f, 0.0f, view, true);
-    EXPECT_NE(scene.pointDragCode, 12);
+    scene.Picking().PickEditPoint(0.0f, 0.0f, view, true);
+    EXPECT_NE(scene.Picking().pointDragCode, 12);
     scene.ShowMeasurementsTab(false, true);
-    ASSERT_TRUE(scene.PickEditPoint(0.0f, 0.0f, view, true));
-    EXPECT_EQ(scene.pointDragCode, 12);
-    scene.MoveGeometryObjectPoint(0.1f, 0.0f, view, 0, -2);
+    ASSERT_TRUE(scene.Picking().PickEditPoint(0.0f, 0.0f, view, true));
+    EXPECT_EQ(scene.Picking().pointDragCode, 12);
+    scene.Picking().MoveGeometryObjectPoint(0.1f, 0.0f, view, 0, -2);
     Point moved;
     ASSERT_TRUE(Macro().GetCurrentMeasurement()->GetPoint(0, moved));
     EXPECT_NEAR(moved.x, 5.0f, 0.5f);

@@ -407,7 +407,7 @@ TEST_F(MeasurementKinds, PointToLineAndToothLineAgreeWithNumpy)
     std::ofstream out(input);
     out.precision(9);
     for (int code : codes) {
-        const Matrix world = scene.GetGeometryObjectMatrix(code);
+        const Matrix world = scene.Picking().GetGeometryObjectMatrix(code);
         out << "M " << code;
         for (int i = 0; i < 16; ++i)
             out << ' ' << world[i];

@@ -508,7 +508,7 @@ TEST_F(MeasurementValues, RandomPointSetsOnMovedObjectsMatchAnIndependentRecompu
     std::ofstream out(input);
     out.precision(9);
     for (int code : codes) {
-        const Matrix m = scene.GetGeometryObjectMatrix(code);
+        const Matrix m = scene.Picking().GetGeometryObjectMatrix(code);
         out << "M " << code;
         for (int i = 0; i < 16; ++i)
             out << ' ' << m[i];

@@ -272,10 +272,10 @@ TEST_F(SymetryEngine, DraggingAPointIsOneUndoStep)
     scene.ShowAnalysisTab(true);
     Mivo::Measurements::PartOf(scene).SetCurrentAnalyse(8);
     HistoryManager::Instance().Clear();
-    EXPECT_TRUE(scene.PickEditPoint(-0.2f, 0.1f, view, true));
-    EXPECT_EQ(scene.pointDragCode, 4);
+    EXPECT_TRUE(scene.Picking().PickEditPoint(-0.2f, 0.1f, view, true));
+    EXPECT_EQ(scene.Picking().pointDragCode, 4);
     EXPECT_TRUE(HistoryManager::Instance().CanUndo());
-    EXPECT_FALSE(scene.PickEditPoint(0.5f, 0.5f, view, true));
+    EXPECT_FALSE(scene.Picking().PickEditPoint(0.5f, 0.5f, view, true));
 }
 
 namespace {

@@ -21,8 +21,8 @@ TEST(BareScene, IsMadeAskedClearedAndGoesWithoutAnyPart)
         EXPECT_TRUE(Mivo::Geometry::ConfirmSetupChange(scene));
         // No part owns a tool mode's picks or a press: the scene's own tools answer alone.
         scene.GetParameters().toolMode = 23;
-        EXPECT_FALSE(scene.IsCurrentModeComplete());
-        EXPECT_FALSE(scene.PickEditPoint(10.0f, 10.0f, Mivo::Math::Matrix(), true));
+        EXPECT_FALSE(scene.Picking().IsCurrentModeComplete());
+        EXPECT_FALSE(scene.Picking().PickEditPoint(10.0f, 10.0f, Mivo::Math::Matrix(), true));
         scene.Clear();
         EXPECT_TRUE(scene.objects.empty());
     }

@@ -53,7 +53,7 @@ TEST(CreatedItemsRoundTrip, SaveLoadSaveKeepsTheBytes)
     auto pick = [&](int mode, std::initializer_list<uint32_t> vertices) {
         scene.GetParameters().toolMode = mode;
         for (uint32_t v : vertices)
-            EXPECT_TRUE(scene.AddGeometryObjectPoint(VertexPoint(*jaw, v))) << mode << " " << v;
+            EXPECT_TRUE(scene.Picking().AddGeometryObjectPoint(VertexPoint(*jaw, v))) << mode << " " << v;
     };
     pick(12, {0});
     pick(13, {1});
@@ -74,7 +74,7 @@ TEST(CreatedItemsRoundTrip, SaveLoadSaveKeepsTheBytes)
 
     EXPECT_EQ(Mivo::Studies::AddRegionNote(scene, L"painted", 2026, 12, 15, false, 0, 0, 0, 0), 0);
     pick(21, {0, 1});
-    scene.FinishGeometryObjectPointPicking();
+    scene.Picking().FinishGeometryObjectPointPicking();
 
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::red);

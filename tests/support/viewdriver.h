@@ -204,7 +204,7 @@ inline QPoint ManipulatorPixel(const Mivo::Components::GLWidget* view, Mivo::Geo
     return HandlePixel(
         view,
         [&](const Mivo::Math::Matrix& m, float x, float y) {
-            return scene->PickObjectManipulator(m, x, y, rotate, false) == wanted;
+            return scene->Picking().PickObjectManipulator(m, x, y, rotate, false) == wanted;
         },
         firstRadius);
 }
@@ -220,7 +220,7 @@ inline QPoint ObjectPixelNear(const Mivo::Components::GLWidget* view, Mivo::Geom
     const QPoint found = FindPixel(
         view, start,
         [&](float x, float y) {
-            return scene->PickGeometryObjectPoint(x, y, m, &picked, 0, -2) && picked.typeCode == code;
+            return scene->Picking().PickGeometryObjectPoint(x, y, m, &picked, 0, -2) && picked.typeCode == code;
         },
         0, lastRadius);
     if (hit && found.x() >= 0)

@@ -122,7 +122,7 @@ void PanoramicImageWidget::AddPointAfterSpecialPointActionTriggered()
 void PanoramicImageWidget::FinishSetNerveObjectPointsActionTriggered()
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->FinishPointTool();
+        scene->Picking().FinishPointTool();
 }
 
 void PanoramicImageWidget::AfterViewExchange()

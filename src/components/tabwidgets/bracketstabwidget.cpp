@@ -385,7 +385,7 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
         applySetButton->setEnabled(setChooser->currentIndex() > 0);
         autoRotateCheckBox->setChecked(BracketsSettings().autoRotateModelBracket);
         onWireCheckBox->setChecked(scene->AreBracketsShownOnWires());
-        onWireCheckBox->setEnabled(scene->IsSegmentationFinished());
+        onWireCheckBox->setEnabled(scene->Picking().IsSegmentationFinished());
         putOnWireButtons[0]->setEnabled(onWireCheckBox->isChecked());
         putOnWireButtons[1]->setEnabled(onWireCheckBox->isChecked());
 
@@ -562,7 +562,7 @@ void BracketsTabWidget::SelectTooth(int tooth, bool fromMark)
         return;
     Geometry::Geometry* scene = Scene();
     if (fromMark)
-        scene->SetShiftPressed(QApplication::keyboardModifiers() & Qt::ShiftModifier);
+        scene->Picking().SetShiftPressed(QApplication::keyboardModifiers() & Qt::ShiftModifier);
     scene->SetMode(1);
     Brackets::PartOf(scene).SetActiveBracket(tooth);
     scene->SetShowBrackets(true, false, nullptr);

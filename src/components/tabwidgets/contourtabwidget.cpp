@@ -434,7 +434,7 @@ Geometry::Geometry* ContourTabWidget::ExistingSetupScene() const
                 return scene;
     // Without a set-up model set, an active one that is being (or has been) cut into teeth
     // is the one the wizard works on; no copy is made of it.
-    if (active && (active->GetSegmentationStep() > 0 || active->IsSegmentationFinished()))
+    if (active && (active->GetSegmentationStep() > 0 || active->Picking().IsSegmentationFinished()))
         return active;
     return nullptr;
 }
@@ -510,7 +510,7 @@ void ContourTabWidget::SetStudy(Studies::Study* newStudy)
             suffix =
                 QStringLiteral(" - ") + QChar(QLatin1Char('A').unicode() + study->GetActiveGeometryIndex());
         const int step = active->GetSegmentationStep();
-        if (!active->IsSegmentationFinished() || (step >= 1 && step <= 7)) {
+        if (!active->Picking().IsSegmentationFinished() || (step >= 1 && step <= 7)) {
             setWindowTitle(tr("Teeth Segmentation") + suffix);
             setupBox->hide();
             UpdateSegmentationPage(study);
@@ -835,10 +835,10 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     }
     if (collisions) {
         if (Geometry::GeometryObject* selected = g->GetSelectedGeometryObject()) {
-            g->DetectCollisionsOfObject(selected);
-            g->CalculatePenetrationDepth(selected);
+            g->Picking().DetectCollisionsOfObject(selected);
+            g->Picking().CalculatePenetrationDepth(selected);
         } else if (Geometry::GeometryGroup* group = g->GetSelectedGeometryGroup()) {
-            g->DetectCollisionsOfGroup(group);
+            g->Picking().DetectCollisionsOfGroup(group);
         }
     }
     if (!study || dockRearranging || study->superimposition)
@@ -862,7 +862,7 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     for (int i = 0; i < study->GetGeometryCount(); ++i)
         if (Geometry::Geometry* scene = study->GetGeometry(i))
             elsewhere = elsewhere ||
-                        (scene != g && (scene->GetSegmentationStep() > 0 || scene->IsSegmentationFinished()));
+                        (scene != g && (scene->GetSegmentationStep() > 0 || scene->Picking().IsSegmentationFinished()));
     if (elsewhere)
         segmentationOffered = true;
     if (!segmentationOffered)

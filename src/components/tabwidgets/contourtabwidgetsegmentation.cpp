@@ -61,7 +61,7 @@ void Commit(History::HistorySet* set)
 
 void ContourTabWidget::RunSegmentationStart(Geometry::Geometry* g, History::HistorySet* set)
 {
-    if (!g || g->IsSegmentationFinished() || g->GetSegmentationStep() > 0)
+    if (!g || g->Picking().IsSegmentationFinished() || g->GetSegmentationStep() > 0)
         return;
     Contours::AnalyseModel(*g);
     Contours::SavePreCutObjects(*g);
@@ -98,7 +98,7 @@ void ContourTabWidget::OfferStart(Geometry::Geometry* g, History::HistorySet* se
         segmentationOffered = true;
         return;
     }
-    if (g->IsSegmentationFinished() || g->GetSegmentationStep() > 0)
+    if (g->Picking().IsSegmentationFinished() || g->GetSegmentationStep() > 0)
         return;
     RunSegmentationStart(g, set);
     segmentationOffered = true;
@@ -109,7 +109,7 @@ void ContourTabWidget::OfferSegmentation(Studies::Study* s, History::HistorySet*
     if (segmentationOffered || !s)
         return;
     Geometry::Geometry* g = s->GetSetupGeometry();
-    if (g && (g->IsSegmentationFinished() || g->GetSegmentationStep() > 0))
+    if (g && (g->Picking().IsSegmentationFinished() || g->GetSegmentationStep() > 0))
         return;
     if (g)
         RunSegmentationStart(g, set);

@@ -618,9 +618,9 @@ void ContourTabWidget::SetupStepSliderReleasedSlot()
         return;
     scene->ApplyCuttingPlanes(set);
     if (Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject())
-        scene->DetectCollisionsOfObject(selected);
+        scene->Picking().DetectCollisionsOfObject(selected);
     if (Geometry::GeometryGroup* group = scene->GetSelectedGeometryGroup())
-        scene->DetectCollisionsOfGroup(group);
+        scene->Picking().DetectCollisionsOfGroup(group);
     History::HistoryManager::Instance().AddSet(set);
     scene->Changed0();
 }

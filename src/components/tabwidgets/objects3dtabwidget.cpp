@@ -611,7 +611,7 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(const QPoint& positi
             AddActionsToMenu(menu, commonActions);
             if (study->GetActiveGeometryIndex() != 0) {
                 AddActionsToMenu(menu, modelSetActions);
-                if (scene->IsSegmentationFinished())
+                if (scene->Picking().IsSegmentationFinished())
                     AddActionsToMenu(menu, {segmentationAction});
                 if (object && object->IsCutWithAttachments())
                     AddActionsToMenu(menu, {unattachAction});
@@ -628,7 +628,7 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(const QPoint& positi
         std::vector<QAction*> entries = groupActions;
         entries.insert(entries.end(), commonActions.begin(), commonActions.end());
         AddActionsToMenu(menu, entries);
-        if (scene->IsSegmentationFinished())
+        if (scene->Picking().IsSegmentationFinished())
             AddActionsToMenu(menu, {segmentationAction});
     }
     if (menu.actions().isEmpty())

@@ -320,7 +320,7 @@ void PictureTabWidget::MovePicture(int step)
                 model->SetXRayIndex(q, false, true, nullptr);
             else if (xRay == q)
                 model->SetXRayIndex(p, false, true, nullptr);
-            model->SwapInternalImages(p, q);
+            model->Picking().SwapInternalImages(p, q);
         }
     }
     PicturesChanged();

@@ -517,25 +517,25 @@ void BaseViewWidget::HandViewLineToScene(GLWidget* view, const Math::Point& orig
         firstViewLineWidget = view;
     else if (view != firstViewLineWidget)
         return;
-    scene->AddViewLine(origin, direction);
+    scene->Picking().AddViewLine(origin, direction);
 }
 
 void BaseViewWidget::HandVolumePointToScene(GLWidget*, const Math::VolumePoint& point)
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->AddViewPoint(point.point);
+        scene->Picking().AddViewPoint(point.point);
 }
 
 void BaseViewWidget::HandGeometryObjectPointToScene(GLWidget*, const Math::GeometryObjectPoint& point)
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->AddGeometryObjectPoint(point);
+        scene->Picking().AddGeometryObjectPoint(point);
 }
 
 void BaseViewWidget::HandAdditionalPointToScene(GLWidget*, const Math::Point& point)
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->AddAdditionalPoint(point);
+        scene->Picking().AddAdditionalPoint(point);
 }
 
 void BaseViewWidget::FinishGeometryObjectPointPickingInScene(GLWidget*)
@@ -549,7 +549,7 @@ void BaseViewWidget::FinishGeometryObjectPointPickingInScene(GLWidget*)
     History::HistoryManager& history = History::HistoryManager::Instance();
     const History::HistorySet* top = history.GetTopUndoSet();
     const int steps = history.GetUndoCount();
-    scene->FinishGeometryObjectPointPicking();
+    scene->Picking().FinishGeometryObjectPointPicking();
     if (history.GetTopUndoSet() != top || history.GetUndoCount() != steps)
         scene->Changed1();
 }

@@ -710,7 +710,7 @@ void EditToothDistance(GLWidget* view, Studies::Study* study, int code, int kind
     if (!scene)
         return;
     bool accepted = false;
-    const double value = QInputDialog::getDouble(view, title, label, scene->GetToothDistanceValue(code, kind, side),
+    const double value = QInputDialog::getDouble(view, title, label, scene->Picking().GetToothDistanceValue(code, kind, side),
                                                  minimum, maximum, 2, &accepted);
     if (accepted)
         Arches::PartOf(scene).ChangeToothDistance(code, kind, side, static_cast<float>(value));

@@ -235,7 +235,7 @@ void GLWidget::mouseMoveEvent(QMouseEvent* e)
     keys.alt = modifiers & Qt::AltModifier;
     Geometry::Geometry* scene = GetViewGeometry();
     if (scene)
-        scene->UpdateModifierKeys();
+        scene->Picking().UpdateModifierKeys();
     e->accept();
 
     // A release that never arrived (the pointer left the window) ends the press here.
@@ -448,7 +448,7 @@ bool GLWidget::PickRotationPivot(float x, float y, Math::Point* pivot)
     if ((!owner || owner->AreObjectsShown(this)) && active) {
         Math::GeometryObjectPoint picked;
         objectHit = PickGeometryObjectPoint(x, y, &view, &picked) &&
-                    active->TransformGeometryObjectPoint(picked, &objectPoint);
+                    active->Picking().TransformGeometryObjectPoint(picked, &objectPoint);
     }
     Math::VolumePoint volumePoint;
     bool volumeHit = owner && owner->IsVolumeShown(this) && PickVolumePoint(x, y, &view, &volumePoint);
@@ -646,7 +646,7 @@ void GLWidget::keyPressEvent(QKeyEvent* e)
         Utils::SetModifierKeyPressed(key, true);
         if (study)
             if (Geometry::Geometry* scene = GetViewGeometry())
-                scene->UpdateModifierKeys();
+                scene->Picking().UpdateModifierKeys();
         e->accept();
         return;
     }
@@ -669,19 +669,19 @@ void GLWidget::keyPressEvent(QKeyEvent* e)
         if (scene) {
             switch (key) {
             case Qt::Key_Up:
-                scene->TurnBracketUp();
+                scene->Picking().TurnBracketUp();
                 break;
             case Qt::Key_Down:
-                scene->TurnBracketDown();
+                scene->Picking().TurnBracketDown();
                 break;
             case Qt::Key_Left:
-                scene->OnKeyLeft();
+                scene->Picking().OnKeyLeft();
                 break;
             case Qt::Key_Right:
-                scene->OnKeyRight();
+                scene->Picking().OnKeyRight();
                 break;
             default:
-                scene->OnKeyTab();
+                scene->Picking().OnKeyTab();
                 break;
             }
         }
@@ -756,7 +756,7 @@ void GLWidget::keyReleaseEvent(QKeyEvent* e)
         e->accept();
         if (key != Qt::Key_Alt && study)
             if (Geometry::Geometry* scene = GetViewGeometry())
-                scene->UpdateModifierKeys();
+                scene->Picking().UpdateModifierKeys();
         return;
     }
     QGLWidget::keyReleaseEvent(e);

@@ -28,7 +28,7 @@ bool GLWidget::HookToothDistanceMenu(const QPoint& globalPosition)
     if (!study)
         return false;
     Geometry::Geometry* scene = study->GetActiveGeometry();
-    if (!scene || !scene->AreObjectMovementsLocked() || (owner && !owner->AreObjectsShown(this)))
+    if (!scene || !scene->Picking().AreObjectMovementsLocked() || (owner && !owner->AreObjectsShown(this)))
         return false;
     const QPoint local = mapFromGlobal(globalPosition);
     const ScenePointer pointer = GetScenePointer(local.x(), local.y());
@@ -91,7 +91,7 @@ void GLWidget::HookSceneRotateSelection(float degrees, bool newEntry)
     Math::Matrix view;
     GetViewMatrix(&view, true, true, true);
     History::HistorySet* set = newEntry ? new (std::nothrow) History::HistorySet() : nullptr;
-    item->RotateInView(scene->SceneView(view), degrees, set != nullptr, set);
+    item->RotateInView(scene->Picking().SceneView(view), degrees, set != nullptr, set);
     // An empty set (a locked item) is dropped there.
     if (set)
         History::HistoryManager::Instance().AddSet(set);

@@ -96,7 +96,7 @@ GLWidget::ScenePointer GLWidget::GetScenePointer(int px, int py)
     ScenePointer pointer;
     // The scene picks for this view as it draws for it.
     if (Geometry::Geometry* scene = GetViewGeometry())
-        scene->SetUseBaseOrientation(kUseBaseOrientation);
+        scene->Picking().SetUseBaseOrientation(kUseBaseOrientation);
     ToDeviceXY(px, py, &pointer.x, &pointer.y);
     // The pointer is placed on the picture the user sees: when the camera has changed
     // since the frame on screen was drawn and its new frame is not drawn yet, the press
@@ -115,7 +115,7 @@ bool GLWidget::ScenePressPointDrags(int px, int py)
     Geometry::Geometry* scene = GetViewGeometry();
     if (!study || !scene)
         return false;
-    scene->GetGingivaAlphas(&savedLowerGingivaAlpha, &savedUpperGingivaAlpha);
+    scene->Picking().GetGingivaAlphas(&savedLowerGingivaAlpha, &savedUpperGingivaAlpha);
     gingivaAlphasSaved = true;
     scene->SetSuperimpositionApplied(applySuperimposition);
 
@@ -129,21 +129,21 @@ bool GLWidget::ScenePressPointDrags(int px, int py)
 
     // The editable points of the panels and contour tools: the press that takes one starts
     // its edit.
-    if (objectsShown && scene->PickEditPoint(x, y, view, true))
+    if (objectsShown && scene->Picking().PickEditPoint(x, y, view, true))
         return true;
     if (pickAlways) {
-        if (objectsShown && scene->PickSuperimpositionPoint(x, y, view, first, last, true))
+        if (objectsShown && scene->Picking().PickSuperimpositionPoint(x, y, view, first, last, true))
             return true;
-        if (superimposeVolumePicking && scene->PickSuperimpositionTargetPoint(x, y, view, true))
+        if (superimposeVolumePicking && scene->Picking().PickSuperimpositionTargetPoint(x, y, view, true))
             return true;
     }
-    if (objectsShown && scene->PickOrientationPoint(x, y, view, first, last, true))
+    if (objectsShown && scene->Picking().PickOrientationPoint(x, y, view, first, last, true))
         return true;
-    if (objectsShown && scene->IsToolMode1()) {
+    if (objectsShown && scene->Picking().IsToolMode1()) {
         Math::Point start;
         Math::Point end;
         if (GetPickRay(x, y, &view, &start, &end) &&
-            scene->PickOutlineHandle(view, start, Math::Vector(end - start), true))
+            scene->Picking().PickOutlineHandle(view, start, Math::Vector(end - start), true))
             return true;
     }
     return false;
@@ -175,10 +175,10 @@ bool GLWidget::ScenePressObjectDrags(int px, int py)
         if (selected && selected->IsAttachment() && !selected->IsFreeMovementAllowed())
             Brackets::PartOf(active).StartAttachmentMove(view, Math::Point(x, y, 0.0f));
         else
-            active->rotationHandleGrabbed = manipulatorRingsShown && active->HitRotationHandle(view, x, y);
+            active->Picking().rotationHandleGrabbed = manipulatorRingsShown && active->Picking().HitRotationHandle(view, x, y);
     }
     if (mode >= 1 && mode <= 4 && owner && scene) {
-        if (owner->CanDragInSingleView() && scene->BeginXRayOverlayDrag(view, x, y, mode == 1) != 0) {
+        if (owner->CanDragInSingleView() && scene->Picking().BeginXRayOverlayDrag(view, x, y, mode == 1) != 0) {
             arm(4);
             return true;
         }
@@ -189,7 +189,7 @@ bool GLWidget::ScenePressObjectDrags(int px, int py)
         }
         // Only handles that the last frame drew can be grabbed.
         if (manipulatorShown && owner->AreObjectsShown(this) && owner->CanDragObjects() &&
-            scene->PickObjectManipulator(view, x, y, manipulatorRingsShown, mode == 4) != 0) {
+            scene->Picking().PickObjectManipulator(view, x, y, manipulatorRingsShown, mode == 4) != 0) {
             arm(2);
             // The states before the drag go on the undo list first.
             bool isObject = true;
@@ -200,8 +200,8 @@ bool GLWidget::ScenePressObjectDrags(int px, int py)
         }
     }
     const bool objectsShown = !owner || owner->AreObjectsShown(this);
-    if (scene && objectsShown && scene->IsApplianceDragPossible() &&
-        scene->PickHandle(x, y, view, width(), height(), false)) {
+    if (scene && objectsShown && scene->Picking().IsApplianceDragPossible() &&
+        scene->Picking().PickHandle(x, y, view, width(), height(), false)) {
         toolDragActive = true;
         lastMouseX = px;
         lastMouseY = py;
@@ -237,10 +237,10 @@ void GLWidget::SelectPickedObject(const Math::GeometryObjectPoint& candidate, bo
     const bool jawBase = Geometry::GeometryObjectTypes::IsMaxillaBase(code) ||
                          Geometry::GeometryObjectTypes::IsMandibleBase(code);
     if (!jawBase) {
-        Geometry::GeometryGroup* temporary = scene->GetTemporarySelectionGroup();
+        Geometry::GeometryGroup* temporary = scene->Picking().GetTemporarySelectionGroup();
         if (control) {
             if (temporary) {
-                scene->RecordSelectionState(picked->IsInGroup() ? picked->GetGroupId() : code);
+                scene->Picking().RecordSelectionState(picked->IsInGroup() ? picked->GetGroupId() : code);
                 // While the group is the selection its members are the selected objects: a
                 // member leaves, any other object joins.
                 if (picked->GetGroupId() == temporary->GetId())
@@ -263,20 +263,20 @@ void GLWidget::SelectPickedObject(const Math::GeometryObjectPoint& candidate, bo
                     scene->RemoveSelectionGroups();
                     temporary = nullptr;
                 } else {
-                    scene->DetectCollisionsOfGroup(temporary);
+                    scene->Picking().DetectCollisionsOfGroup(temporary);
                 }
             } else if (picked != scene->GetSelectedGeometryObject()) {
                 if (Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject()) {
                     if (selected->IsTooth()) {
-                        scene->AddToTemporaryGroup(picked, selected);
-                        scene->DetectCollisionsOfGroup(scene->FindGeometryGroup(picked->GetGroupId()));
+                        scene->Picking().AddToTemporaryGroup(picked, selected);
+                        scene->Picking().DetectCollisionsOfGroup(scene->FindGeometryGroup(picked->GetGroupId()));
                     }
                 } else if (Geometry::GeometryGroup* group = scene->GetSelectedGeometryGroup()) {
                     std::vector<Geometry::GeometryObject*> members =
                         scene->GetGeometryObjectsOfGroup(group->GetId());
                     if (!members.empty() && members.front() != picked) {
-                        scene->AddToTemporaryGroup(picked, members.front());
-                        scene->DetectCollisionsOfGroup(scene->FindGeometryGroup(picked->GetGroupId()));
+                        scene->Picking().AddToTemporaryGroup(picked, members.front());
+                        scene->Picking().DetectCollisionsOfGroup(scene->FindGeometryGroup(picked->GetGroupId()));
                     }
                 }
             }
@@ -287,10 +287,10 @@ void GLWidget::SelectPickedObject(const Math::GeometryObjectPoint& candidate, bo
     if (picked->IsInTemporaryGroup())
         return;
     if (picked->IsInGroup()) {
-        scene->DetectCollisionsOfGroup(scene->FindGeometryGroup(picked->GetGroupId()));
+        scene->Picking().DetectCollisionsOfGroup(scene->FindGeometryGroup(picked->GetGroupId()));
     } else {
-        scene->DetectCollisionsOfObject(picked);
-        scene->CalculatePenetrationDepth(picked);
+        scene->Picking().DetectCollisionsOfObject(picked);
+        scene->Picking().CalculatePenetrationDepth(picked);
     }
 }
 
@@ -317,7 +317,7 @@ bool GLWidget::ScenePressPick(int px, int py, Qt::KeyboardModifiers modifiers)
     bool additionalHit = false;
     if (owner) {
         const bool placed = Brackets::PartOf(scene).PlaceCurrentBracket(x, y, view);
-        additionalHit = scene->PickAdditionalPoint(x, y, view, &additionalPoint);
+        additionalHit = scene->Picking().PickAdditionalPoint(x, y, view, &additionalPoint);
         if (placed)
             return true;
     }
@@ -329,7 +329,7 @@ bool GLWidget::ScenePressPick(int px, int py, Qt::KeyboardModifiers modifiers)
     // model point and the additional point beats both.
     if (objectHit || volumeHit || additionalHit) {
         Math::Matrix objectView = view;
-        objectView.Multiply(scene->GetGeometryObjectMatrix(objectPoint.typeCode));
+        objectView.Multiply(scene->Picking().GetGeometryObjectMatrix(objectPoint.typeCode));
         const float objectDepth = objectHit ? DeviceDepth(objectView, objectPoint.point) : 0.0f;
         const float volumeDepth = volumeHit ? DeviceDepth(view, volumePoint.point) : 0.0f;
         const float additionalDepth = additionalHit ? DeviceDepth(view, additionalPoint) : 0.0f;
@@ -354,7 +354,7 @@ bool GLWidget::ScenePressPick(int px, int py, Qt::KeyboardModifiers modifiers)
     }
 
     const int toolMode = scene->GetParameters().toolMode;
-    if ((pickAlways || scene->IsCurrentModeComplete()) && objectHit) {
+    if ((pickAlways || scene->Picking().IsCurrentModeComplete()) && objectHit) {
         objectPickDrag = true;
         emit GeometryObjectPointPicked(this, objectPoint);
         // A drag after the pick turns the camera freely, except while a note region or
@@ -369,19 +369,19 @@ bool GLWidget::ScenePressPick(int px, int py, Qt::KeyboardModifiers modifiers)
         }
         return true;
     }
-    if ((pickAlways || scene->AcceptsVolumePoints()) && volumeShown && volumeHit) {
+    if ((pickAlways || scene->Picking().AcceptsVolumePoints()) && volumeShown && volumeHit) {
         volumePickDrag = true;
         emit VolumePointPicked(this, volumePoint);
         return true;
     }
-    if (objectsShown && scene->IsToolMode1()) {
+    if (objectsShown && scene->Picking().IsToolMode1()) {
         Math::Point start;
         Math::Point end;
         if (GetPickRay(x, y, &view, &start, &end))
             emit ViewPointPicked(this, start, Math::Vector(end - start));
         return true;
     }
-    if (scene->IsPointPickingActive() && additionalHit) {
+    if (scene->Picking().IsPointPickingActive() && additionalHit) {
         emit AdditionalPointPicked(this, additionalPoint);
         return true;
     }
@@ -389,31 +389,31 @@ bool GLWidget::ScenePressPick(int px, int py, Qt::KeyboardModifiers modifiers)
     Math::GeometryObjectPoint bracketHit;
     if (owner && Brackets::PartOf(scene).PickBracketAt(x, y, view, &bracketHit)) {
         // The bracket's tooth is selected, whatever mesh lies under the pointer.
-        scene->SetShiftPressed(shift);
-        scene->SelectObject(Geometry::Geometry::GetToothTypeCode(bracketHit.typeCode));
+        scene->Picking().SetShiftPressed(shift);
+        scene->Picking().SelectObject(Geometry::Geometry::GetToothTypeCode(bracketHit.typeCode));
         if (!IsUpdating())
             owner->UpdateComponents();
         return true;
     }
     if (owner && Brackets::PartOf(scene).PickWireAt(view, x, y)) {
-        scene->SetShiftPressed(shift);
-        scene->SelectObject(objectPoint.typeCode);
+        scene->Picking().SetShiftPressed(shift);
+        scene->Picking().SelectObject(objectPoint.typeCode);
         if (!IsUpdating())
             owner->UpdateComponents();
         return true;
     }
-    if (scene->IsSegmentationFinished()) {
+    if (scene->Picking().IsSegmentationFinished()) {
         Math::GeometryObjectPoint fresh;
         Geometry::Geometry* active = study->GetActiveGeometry();
         if (active && PickGeometryObjectPoint(x, y, &view, &fresh)) {
             Geometry::GeometryObject* object = active->GetGeometryObjectOfType(fresh.typeCode);
             if (object && (object->IsTooth() || object->IsAttachment())) {
-                scene->SetShiftPressed(shift);
+                scene->Picking().SetShiftPressed(shift);
                 return true;
             }
         }
     }
-    scene->SetShiftPressed(false);
+    scene->Picking().SetShiftPressed(false);
     return false;
 }
 
@@ -433,30 +433,30 @@ bool GLWidget::SceneMovePointDrags(int px, int py)
     const bool objectsShown = owner->AreObjectsShown(this);
     const bool volumeShown = owner->IsVolumeShown(this);
 
-    if (objectsShown && scene->IsPointEditingActive() && scene->pointDragCode != 0) {
+    if (objectsShown && scene->Picking().IsPointEditingActive() && scene->Picking().pointDragCode != 0) {
         Math::GeometryObjectPoint objectPoint;
         Math::VolumePoint volumePoint;
         bool objectHit = PickGeometryObjectPoint(x, y, &view, &objectPoint);
         bool volumeHit = volumeShown && PickVolumePoint(x, y, &view, &volumePoint);
         if (objectHit && volumeHit) {
             Math::Matrix objectView = view;
-            objectView.Multiply(scene->GetGeometryObjectMatrix(objectPoint.typeCode));
+            objectView.Multiply(scene->Picking().GetGeometryObjectMatrix(objectPoint.typeCode));
             if (DeviceDepth(objectView, objectPoint.point) < DeviceDepth(view, volumePoint.point))
                 volumeHit = false;
             else
                 objectHit = false;
         }
         if (objectHit)
-            scene->MoveGeometryObjectPoint(x, y, view, first, last);
+            scene->Picking().MoveGeometryObjectPoint(x, y, view, first, last);
         else if (volumeHit)
-            scene->MovePointToVolumePoint(volumePoint.point);
+            scene->Picking().MovePointToVolumePoint(volumePoint.point);
         return true;
     }
-    if (pickAlways && scene->superimpositionPointDrag) {
-        scene->MoveSuperimpositionPoint(x, y, view, first, last);
+    if (pickAlways && scene->Picking().superimpositionPointDrag) {
+        scene->Picking().MoveSuperimpositionPoint(x, y, view, first, last);
         return true;
     }
-    if (pickAlways && scene->superimpositionVolumePointDrag && superimposeVolumePicking) {
+    if (pickAlways && scene->Picking().superimpositionVolumePointDrag && superimposeVolumePicking) {
         Math::Point point;
         bool hit = false;
         if (volumeShown) {
@@ -467,21 +467,21 @@ bool GLWidget::SceneMovePointDrags(int px, int py)
             // A model point stands in for the volume point, in the same scene coordinates.
             Math::GeometryObjectPoint objectPoint;
             hit = PickGeometryObjectPoint(x, y, &view, &objectPoint) &&
-                  scene->TransformGeometryObjectPoint(objectPoint, &point);
+                  scene->Picking().TransformGeometryObjectPoint(objectPoint, &point);
         }
         if (hit)
-            scene->MoveSuperimpositionVolumePoint(this, x, view, point);
+            scene->Picking().MoveSuperimpositionVolumePoint(this, x, view, point);
         return true;
     }
-    if (scene->objectPointDrag) {
-        scene->MoveObjectPoint(x, y, view, first, last);
+    if (scene->Picking().objectPointDrag) {
+        scene->Picking().MoveObjectPoint(x, y, view, first, last);
         return true;
     }
-    if (scene->viewLineDrag) {
+    if (scene->Picking().viewLineDrag) {
         Math::Point start;
         Math::Point end;
         if (GetPickRay(x, y, &view, &start, &end))
-            scene->MoveViewLinePoint(view, start, Math::Vector(end - start));
+            scene->Picking().MoveViewLinePoint(view, start, Math::Vector(end - start));
         return true;
     }
     return false;
@@ -511,7 +511,7 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
             // The scene moves handles by the displacement in scene coordinates.
             const Math::Vector displacement(UnprojectAtOriginDepth(view, current.x, current.y) -
                                             UnprojectAtOriginDepth(view, previous.x, previous.y));
-            scene->DragAppliance(view, previous, current, displacement, historyPending);
+            scene->Picking().DragAppliance(view, previous, current, displacement, historyPending);
         }
         return finish();
     }
@@ -530,7 +530,7 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
     Math::Vector modelDrag(0.0f, 0.0f, 0.0f);
     if (scene) {
         Math::Matrix inverse = view;
-        inverse.Multiply(scene->GetReferenceOrientation());
+        inverse.Multiply(scene->Picking().GetReferenceOrientation());
         inverse.Invert();
         modelDrag = Math::Vector(current.Transform(inverse) - previous.Transform(inverse));
     }
@@ -557,14 +557,14 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
             };
             auto translate = [&]() {
                 if (active)
-                    active->SetGingivaTransparency(0.5f, nullptr);
+                    active->Picking().SetGingivaTransparency(0.5f, nullptr);
                 scene->MoveSelectionWithMouse(view, previous, Math::Point(modelDrag.x, modelDrag.y, modelDrag.z),
                                               historyPending);
             };
             if (mode == 1 || bothKeys) {
                 if (slides)
                     slide();
-                else if (active && active->rotationHandleGrabbed)
+                else if (active && active->Picking().rotationHandleGrabbed)
                     scene->RotateSelectionWithMouse(view, previous, current,
                                                     Math::Point(modelDrag.x, modelDrag.y, modelDrag.z),
                                                     historyPending);
@@ -579,7 +579,7 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
                 scene->ManipulateSelection(view, previous, Math::Point(modelDrag.x, modelDrag.y, modelDrag.z),
                                            historyPending);
             } else if (mode == 3) {
-                scene->MoveSelectionPivot(view, previous, modelDrag, historyPending);
+                scene->Picking().MoveSelectionPivot(view, previous, modelDrag, historyPending);
             }
         }
         return finish();
@@ -588,11 +588,11 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
     // Picture-overlay drag.
     if (owner && study && scene) {
         if (mode == 1)
-            scene->RotateXRayOverlay(view, previous, modelDrag, historyPending);
+            scene->Picking().RotateXRayOverlay(view, previous, modelDrag, historyPending);
         else if (mode == 2)
-            scene->TranslateXRayOverlay(view, previous, modelDrag, historyPending);
+            scene->Picking().TranslateXRayOverlay(view, previous, modelDrag, historyPending);
         else if (mode == 3)
-            scene->MoveXRayOverlayPivot(view, previous, modelDrag, historyPending);
+            scene->Picking().MoveXRayOverlayPivot(view, previous, modelDrag, historyPending);
     }
     return finish();
 }
@@ -638,7 +638,7 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
         const bool bothKeys = ControlAndShift(modifiers);
         const int mode = viewState.objectMouseMode;
 
-        if (scene->AreObjectMovementsLocked() && objectsShown) {
+        if (scene->Picking().AreObjectMovementsLocked() && objectsShown) {
             int code = Geometry::GeometryObjectTypes::GetNoType();
             int kind = 0;
             scene->PickToothDistanceOrArchPoint(x, y, view, &code, &kind);
@@ -647,21 +647,21 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
                 return;
             }
         }
-        if (objectsShown && scene->PickEditPoint(x, y, view, false)) {
+        if (objectsShown && scene->Picking().PickEditPoint(x, y, view, false)) {
             SetHoverCursor(CursorMouseBoth);
             return;
         }
         if (((mode >= 1 && mode <= 3) || bothKeys) && owner->CanDragObjects()) {
             const int cursor =
-                LeftHandleCursor(scene->PickObjectManipulator(view, x, y, mode == 1 || bothKeys, mode == 4));
+                LeftHandleCursor(scene->Picking().PickObjectManipulator(view, x, y, mode == 1 || bothKeys, mode == 4));
             if (cursor >= 0) {
                 SetHoverCursor(cursor);
                 return;
             }
         }
-        if (objectsShown && scene->IsApplianceDragPossible() &&
-            scene->PickHandle(x, y, view, width(), height(), true)) {
-            const int bits = scene->GetApplianceHandleBits();
+        if (objectsShown && scene->Picking().IsApplianceDragPossible() &&
+            scene->Picking().PickHandle(x, y, view, width(), height(), true)) {
+            const int bits = scene->Picking().GetApplianceHandleBits();
             const int cursor = bits == 0 ? int(CursorMouseLeft) : LeftHandleCursor(bits);
             if (cursor >= 0) {
                 SetHoverCursor(cursor);
@@ -670,20 +670,20 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
         }
         bool overPoint = false;
         if (pickAlways) {
-            overPoint = objectsShown && scene->PickSuperimpositionPoint(x, y, view, first, last, false);
+            overPoint = objectsShown && scene->Picking().PickSuperimpositionPoint(x, y, view, first, last, false);
             if (!overPoint && superimposeVolumePicking)
-                overPoint = scene->PickSuperimpositionTargetPoint(x, y, view, false);
+                overPoint = scene->Picking().PickSuperimpositionTargetPoint(x, y, view, false);
         }
-        if (overPoint || (objectsShown && scene->PickOrientationPoint(x, y, view, first, last, false))) {
+        if (overPoint || (objectsShown && scene->Picking().PickOrientationPoint(x, y, view, first, last, false))) {
             SetHoverCursor(CursorMouseBoth);
             return;
         }
-        if (objectsShown && scene->IsToolMode1()) {
+        if (objectsShown && scene->Picking().IsToolMode1()) {
             Math::Point start;
             Math::Point end;
             if (GetPickRay(x, y, &view, &start, &end) &&
-                scene->PickOutlineHandle(view, start, Math::Vector(end - start), false)) {
-                switch (scene->GetViewLineHandleBits()) {
+                scene->Picking().PickOutlineHandle(view, start, Math::Vector(end - start), false)) {
+                switch (scene->Picking().GetViewLineHandleBits()) {
                 case 8:
                     SetHoverCursor(CursorMouseBothRed);
                     break;
@@ -701,7 +701,7 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
             }
         }
         if (mode >= 1 && mode <= 4 && owner->CanDragObjects()) {
-            const int cursor = LeftHandleCursor(scene->PickObjectManipulator(view, x, y, mode == 1, mode == 4));
+            const int cursor = LeftHandleCursor(scene->Picking().PickObjectManipulator(view, x, y, mode == 1, mode == 4));
             if (cursor >= 0) {
                 SetHoverCursor(cursor);
                 return;
@@ -741,32 +741,32 @@ void GLWidget::SceneRelease()
         switch (viewState.objectMouseMode) {
         case 1:
             scene->EndSelectionDrag();
-            scene->FinishXRayOverlayRotation();
-            scene->rotationHandleGrabbed = false;
+            scene->Picking().FinishXRayOverlayRotation();
+            scene->Picking().rotationHandleGrabbed = false;
             if (active)
-                active->rotationHandleGrabbed = false;
+                active->Picking().rotationHandleGrabbed = false;
             break;
         case 2:
             scene->EndSelectionDrag();
             break;
         case 3:
-            scene->FinishPivotMove();
+            scene->Picking().FinishPivotMove();
             break;
         default:
             break;
         }
-        scene->FinishToolDrag();
+        scene->Picking().FinishToolDrag();
         Cephalometry::PartOf(scene).CephalometryMouseRelease();
-        scene->ClearViewLineDrag();
-        scene->CommitDragHistory();
-        scene->ClearSuperimpositionPointDrags();
-        scene->ClearObjectPointDrag();
+        scene->Picking().ClearViewLineDrag();
+        scene->Picking().CommitDragHistory();
+        scene->Picking().ClearSuperimpositionPointDrags();
+        scene->Picking().ClearObjectPointDrag();
         // Undoes the half transparency of a translation; only alphas this view saved.
         if (gingivaAlphasSaved) {
             gingivaAlphasSaved = false;
-            scene->SetGingivaAlphas(savedLowerGingivaAlpha, savedUpperGingivaAlpha, false);
+            scene->Picking().SetGingivaAlphas(savedLowerGingivaAlpha, savedUpperGingivaAlpha, false);
             if (active && active != scene)
-                active->SetGingivaAlphas(savedLowerGingivaAlpha, savedUpperGingivaAlpha, false);
+                active->Picking().SetGingivaAlphas(savedLowerGingivaAlpha, savedUpperGingivaAlpha, false);
         }
     }
     update();

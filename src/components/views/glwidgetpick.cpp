@@ -69,8 +69,8 @@ bool GLWidget::PickGeometryObjectPoint(float x, float y, const Math::Matrix* vie
         return false;
     const int last = owner->GetLastDrawnType(this);
     const int first = owner->GetFirstDrawnType(this);
-    scene->SetUseBaseOrientation(kUseBaseOrientation);
-    return scene->PickGeometryObjectPoint(x, y, *view, out, first, last);
+    scene->Picking().SetUseBaseOrientation(kUseBaseOrientation);
+    return scene->Picking().PickGeometryObjectPoint(x, y, *view, out, first, last);
 }
 
 bool GLWidget::PickVolumePoint(float x, float y, const Math::Matrix* view, Math::VolumePoint* out)
@@ -115,13 +115,13 @@ bool GLWidget::HasPickTarget()
     if (!scene)
         return false;
     const bool objectsShown = owner->AreObjectsShown(this);
-    if (owner->CanPickViewLine(this) && scene->IsToolMode1() && objectsShown)
+    if (owner->CanPickViewLine(this) && scene->Picking().IsToolMode1() && objectsShown)
         return true;
-    if ((pickAlways || scene->IsCurrentModeComplete()) && objectsShown)
+    if ((pickAlways || scene->Picking().IsCurrentModeComplete()) && objectsShown)
         return true;
-    if ((pickAlways || scene->AcceptsVolumePoints()) && owner->IsVolumeShown(this))
+    if ((pickAlways || scene->Picking().AcceptsVolumePoints()) && owner->IsVolumeShown(this))
         return true;
-    return scene->IsPointPickingActive();
+    return scene->Picking().IsPointPickingActive();
 }
 
 } // namespace Components

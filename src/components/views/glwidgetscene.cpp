@@ -189,7 +189,7 @@ void GLWidget::DrawScene()
         }
         GetViewMatrix(&view, true, true, true);
         if (scene) {
-            scene->SetUseBaseOrientation(kUseBaseOrientation);
+            scene->Picking().SetUseBaseOrientation(kUseBaseOrientation);
             scene->SetSuperimpositionApplied(applySuperimposition);
             scene->SetUpperLowerVisible(viewState.showUpperJaw, viewState.showLowerJaw);
         }
@@ -385,7 +385,7 @@ void GLWidget::DrawScene()
     if (study && scene) {
         const int mode = scene->GetToolMode();
         const char* prompt = nullptr;
-        if (mode == 23 && scene->IsCurrentModeComplete() == 1)
+        if (mode == 23 && scene->Picking().IsCurrentModeComplete() == 1)
             prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick contour point");
         else if (mode == 19)
             prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click on contour point to add new point");
@@ -742,7 +742,7 @@ void GLWidget::DrawPickPrompts(QPainter* painter, int* y)
         const char* second = nullptr;
         switch (scene->GetToolMode()) {
         case 1:
-            if (owner->CanPickViewLine(this) && scene->IsToolMode1() && owner->AreObjectsShown(this))
+            if (owner->CanPickViewLine(this) && scene->Picking().IsToolMode1() && owner->AreObjectsShown(this))
                 prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick point for surgery");
             break;
         case 4:

@@ -15,7 +15,7 @@ namespace {
 // The scene's outline flag: set while one of the picked outline's handles is held.
 bool SceneOutlineFlag(Geometry::Geometry* scene)
 {
-    return scene->viewLineDrag;
+    return scene->Picking().viewLineDrag;
 }
 
 } // namespace

@@ -161,7 +161,7 @@ void SuperimpositionViewWidget::GeometryObjectPointPickedSlot(GLWidget* sender,
     }
     // A point on the reference models, carried into scene coordinates.
     Math::Point target;
-    if (scene->TransformGeometryObjectPoint(point, &target))
+    if (scene->Picking().TransformGeometryObjectPoint(point, &target))
         scene->AddSuperimpositionTargetPoint(target);
 }
 
@@ -173,7 +173,7 @@ void SuperimpositionViewWidget::VolumePointPickedSlot(GLWidget* sender, Math::Vo
     if (sender == lowerView)
         scene->AddSuperimpositionTargetPoint(point.point);
     else
-        scene->AddViewPoint(point.point);
+        scene->Picking().AddViewPoint(point.point);
 }
 
 void SuperimpositionViewWidget::FinishGeometryObjectPointPickedSlot(GLWidget* sender)
@@ -206,7 +206,7 @@ void SuperimpositionViewWidget::ViewPointPickedSlot(GLWidget*, Math::Point, Math
 void SuperimpositionViewWidget::AdditionalPointPickedSlot(GLWidget*, Math::Point point)
 {
     if (Geometry::Geometry* scene = ActiveScene())
-        scene->AddAdditionalPoint(point);
+        scene->Picking().AddAdditionalPoint(point);
 }
 
 void SuperimpositionViewWidget::ViewDoubleClickSlot(GLWidget* view)

@@ -753,7 +753,7 @@ TEST(ContourPanelRealJobs, ManualModeCutsTheContouredToothAndPreparesTheSetup)
     const std::vector<Mivo::Math::GeometryObjectPoint> around =
         ContourTest::PickAroundTooth11(upperPoints, upperFaces, *upper);
     for (size_t i : {size_t(0), size_t(1), size_t(3), size_t(4)})
-        EXPECT_TRUE(g->AddGeometryObjectPoint(around[i]));
+        EXPECT_TRUE(g->Picking().AddGeometryObjectPoint(around[i]));
     ASSERT_NE(g->GetToothContour(0), nullptr);
     EXPECT_EQ(g->GetToothContour(0)->points.size(), 4u);
 

@@ -515,8 +515,8 @@ TEST_F(Objects3DListsTest, IntraoralInverseDirectionSwapsTwoPointsAndIgnoresOne)
     upperTooth->GetParameters().specialPoints.clear();
     Mivo::Math::GeometryObjectPoint elsewhere = a;
     elsewhere.typeCode = lower->GetType();
-    EXPECT_FALSE(scene->AddGeometryObjectPoint(elsewhere));
-    EXPECT_TRUE(scene->AddGeometryObjectPoint(a));
+    EXPECT_FALSE(scene->Picking().AddGeometryObjectPoint(elsewhere));
+    EXPECT_TRUE(scene->Picking().AddGeometryObjectPoint(a));
     EXPECT_EQ(upperTooth->GetParameters().specialPoints.size(), 1u);
 }
 

@@ -392,7 +392,7 @@ TEST_F(GLWidgetInputTest, ControlAltArrowsNudgeTheSelectionInOneUndoEntryPerBurs
     Mivo::Geometry::GeometryObject* object =
         SceneFixture::AddBox(scene, Point(-4, -4, -4), Point(4, 4, 4), tooth);
     layout.SetStudy(study.get());
-    scene->SelectObject(tooth);
+    scene->Picking().SelectObject(tooth);
     HistoryManager::Instance().Clear();
 
     const Point start = object->GetMatrix().GetTranslation();

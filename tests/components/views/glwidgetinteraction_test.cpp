@@ -84,10 +84,10 @@ constexpr int InteractionTest::kTeeth[3];
 
 TEST_F(InteractionTest, ControlClicksBuildAndEndAMultipleSelection)
 {
-    scene->SelectObject(kTeeth[0]);
+    scene->Picking().SelectObject(kTeeth[0]);
     // Control-click on a second tooth groups it with the selected one.
     Click(1, Qt::ControlModifier);
-    auto* group = scene->GetTemporarySelectionGroup();
+    auto* group = scene->Picking().GetTemporarySelectionGroup();
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(scene->GetSelectedGeometryGroup(), group);
     EXPECT_TRUE(teeth[0]->IsInTemporaryGroup());
@@ -98,20 +98,20 @@ TEST_F(InteractionTest, ControlClicksBuildAndEndAMultipleSelection)
     // Control-clicking members in turn lets them leave; the last one ends the selection.
     Click(2, Qt::ControlModifier);
     EXPECT_FALSE(teeth[2]->IsInGroup());
-    ASSERT_NE(scene->GetTemporarySelectionGroup(), nullptr);
+    ASSERT_NE(scene->Picking().GetTemporarySelectionGroup(), nullptr);
     Click(1, Qt::ControlModifier);
-    EXPECT_EQ(scene->GetTemporarySelectionGroup(), nullptr);
+    EXPECT_EQ(scene->Picking().GetTemporarySelectionGroup(), nullptr);
     EXPECT_FALSE(teeth[0]->IsInGroup());
     EXPECT_FALSE(teeth[1]->IsInGroup());
 
     // A plain click dissolves a multiple selection. (Ending a multiple selection selects
     // another item; selecting the selected object would deselect it.)
     if (scene->GetSelectedGeometryObject() != teeth[0])
-        scene->SelectObject(kTeeth[0]);
+        scene->Picking().SelectObject(kTeeth[0]);
     Click(1, Qt::ControlModifier);
-    ASSERT_NE(scene->GetTemporarySelectionGroup(), nullptr);
+    ASSERT_NE(scene->Picking().GetTemporarySelectionGroup(), nullptr);
     Click(2, Qt::NoModifier);
-    EXPECT_EQ(scene->GetTemporarySelectionGroup(), nullptr);
+    EXPECT_EQ(scene->Picking().GetTemporarySelectionGroup(), nullptr);
 }
 
 TEST_F(InteractionTest, ClickResetsCollisionColoursOfTeethOnly)
@@ -138,7 +138,7 @@ TEST_F(InteractionTest, ControlShiftDragMovesTheSelectionWithTheMouse)
     tooth->sagittalAxis = Mivo::Math::Vector(20, 0, 0);
     tooth->axialAxis = Mivo::Math::Vector(0, 20, 0);
     tooth->coronalAxis = Mivo::Math::Vector(0, 0, 20);
-    scene->SelectObject(kTeeth[1]);
+    scene->Picking().SelectObject(kTeeth[1]);
     scene->GetParameters().moveEnabled = true;
     scene->objectsMoveEnabled = 1;
     // Only the models of a later model set move, and teeth only while no set-up position
@@ -244,7 +244,7 @@ TEST_F(InteractionTest, AltWheelStepsTheSelectionOverItsHandles)
     tooth->sagittalAxis = Mivo::Math::Vector(20, 0, 0);
     tooth->axialAxis = Mivo::Math::Vector(0, 20, 0);
     tooth->coronalAxis = Mivo::Math::Vector(0, 0, 20);
-    scene->SelectObject(kTeeth[1]);
+    scene->Picking().SelectObject(kTeeth[1]);
     scene->GetParameters().moveEnabled = true;
     scene->objectsMoveEnabled = 1;
     // Only the models of a later model set move, and teeth only while no set-up position
@@ -288,6 +288,6 @@ TEST_F(InteractionTest, AltWheelStepsTheSelectionOverItsHandles)
     EXPECT_FALSE(view->SceneWheelHandles(arrow.x(), arrow.y(), 1));
     view->GetViewState().objectMouseMode = 1;
     SceneFixture::AddBox(scene, Point(100, 100, 100), Point(101, 101, 101), 0x700);
-    scene->SelectObject(0x700);
+    scene->Picking().SelectObject(0x700);
     EXPECT_FALSE(view->SceneWheelHandles(arrow.x(), arrow.y(), 1));
 }

@@ -59,7 +59,7 @@ protected:
         scene->finalNamedMatrix = 1000;
         tooth = SceneFixture::AddBox(scene, Point(-3, -3, -3), Point(3, 3, 3), kTooth, {1, 1, 1, 1});
         tooth->CalculateAxes();
-        scene->SelectObject(kTooth);
+        scene->Picking().SelectObject(kTooth);
         scene->GetParameters().moveEnabled = true;
         HistoryManager::Instance().Clear();
 
@@ -196,10 +196,10 @@ TEST_F(ManipulatorViewTest, RingsAreGrabbedOnlyWhereTheyAreDrawn)
         tooth->activeHandle = 0;
         const bool grabbed = view->ScenePressObjectDrags(pixel.x(), pixel.y());
         EXPECT_EQ(grabbed, mode == 1);
-        EXPECT_EQ(scene->rotationHandleGrabbed, mode == 1);
+        EXPECT_EQ(scene->Picking().rotationHandleGrabbed, mode == 1);
         view->dragActive = false;
         view->SceneRelease();
         tooth->EndManipulation();
-        scene->rotationHandleGrabbed = false;
+        scene->Picking().rotationHandleGrabbed = false;
     }
 }

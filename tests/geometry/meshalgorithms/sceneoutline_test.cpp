@@ -71,7 +71,7 @@ TEST_F(SceneOutline, OutlineOfVisibleObjectsAndGroups)
     }
 
     // A group member takes the group's colour and goes with a hidden group.
-    scene->AddToTemporaryGroup(crossing, aside);
+    scene->Picking().AddToTemporaryGroup(crossing, aside);
     GeometryGroup* group = scene->FindGeometryGroup(crossing->GetGroupId());
     ASSERT_TRUE(group);
     group->SetColor(ColorRGBA(0.0f, 0.0f, 1.0f, 1.0f));
@@ -101,7 +101,7 @@ TEST_F(SceneOutline, SplitOfAGroupedObjectMakesAGroupForTheRest)
     CubeData(v, f, 1.0f, Point(3, 0, 0));
     SetMesh(*both, v, f);
     MakeCube(*other);
-    scene->AddToTemporaryGroup(both, other);
+    scene->Picking().AddToTemporaryGroup(both, other);
     const int sourceGroup = both->GetGroupId();
     ASSERT_TRUE(scene->FindGeometryGroup(sourceGroup));
 

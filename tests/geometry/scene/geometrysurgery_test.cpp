@@ -87,7 +87,7 @@ protected:
     {
         scene.GetParameters().toolMode = 1;
         for (const Point& c : corners)
-            ASSERT_TRUE(scene.AddViewLine(Point(c.x, c.y, 50.0f), Vector(0.0f, 0.0f, -1.0f)));
+            ASSERT_TRUE(scene.Picking().AddViewLine(Point(c.x, c.y, 50.0f), Vector(0.0f, 0.0f, -1.0f)));
         HistoryManager::Instance().Clear();
     }
     TestUtil::SceneWithParts scene{nullptr};

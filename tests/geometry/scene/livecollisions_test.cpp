@@ -88,13 +88,13 @@ void ExpectColour(const ColorRGBA& c, float r, float g, float b)
 TEST_F(LiveCollisions, PushedToothIsTintedByHowFarItWentSinceFirstContact)
 {
     // Apart: nothing happens to the neighbour.
-    scene.DetectCollisionsOfObject(moving);
+    scene.Picking().DetectCollisionsOfObject(moving);
     ExpectColour(ColourOf(other), 1, 1, 1);
     EXPECT_TRUE(other->collisions.empty());
 
     // First contact (0.5 mm of overlap): full red, and both keep the contact distance.
     Place(other, 2 * kRadius - 0.5f);
-    scene.DetectCollisionsOfObject(moving);
+    scene.Picking().DetectCollisionsOfObject(moving);
     ExpectColour(ColourOf(other), 1, 0, 0);
     ASSERT_EQ(other->collisions.count(moving->GetType()), 1u);
     ASSERT_EQ(moving->collisions.count(other->GetType()), 1u);
@@ -102,7 +102,7 @@ TEST_F(LiveCollisions, PushedToothIsTintedByHowFarItWentSinceFirstContact)
 
     // Pushed 0.5 mm further: the contact distance changed by 0.5, the red is half as bright.
     Place(moving, 0.5f);
-    scene.DetectCollisionsOfObject(moving);
+    scene.Picking().DetectCollisionsOfObject(moving);
     ExpectColour(ColourOf(other), 0.5f, 0, 0);
     EXPECT_NEAR(other->collisions[moving->GetType()].second, 0.5f, 1e-4f);
     EXPECT_NEAR(moving->collisions[other->GetType()].second, 0.5f, 1e-4f);
@@ -111,7 +111,7 @@ TEST_F(LiveCollisions, PushedToothIsTintedByHowFarItWentSinceFirstContact)
 
     // Apart again: white, and the next contact starts afresh.
     Place(moving, -5.0f);
-    scene.DetectCollisionsOfObject(moving);
+    scene.Picking().DetectCollisionsOfObject(moving);
     ExpectColour(ColourOf(other), 1, 1, 1);
     EXPECT_TRUE(other->collisions.empty());
     EXPECT_TRUE(moving->collisions.empty());
@@ -122,13 +122,13 @@ TEST_F(LiveCollisions, GroupTakesTheTintThenItsStoredColour)
     const ColorRGBA green(0.0f, 1.0f, 0.0f, 1.0f);
     GeometryGroup* group = Group(other, 4, green);
     Place(other, 2 * kRadius - 0.5f);
-    scene.DetectCollisionsOfObject(moving);
+    scene.Picking().DetectCollisionsOfObject(moving);
     ExpectColour(group->GetColor(), 1, 0, 0);
     // The grouped tooth shows the tint through its group.
     ExpectColour(ColourOf(other), 1, 1, 1);
 
     Place(other, 20.0f);
-    scene.DetectCollisionsOfObject(moving);
+    scene.Picking().DetectCollisionsOfObject(moving);
     ExpectColour(group->GetColor(), 0, 1, 0);
 }
 
@@ -137,13 +137,13 @@ TEST_F(LiveCollisions, MovingGroupTintsTheTeethItTouches)
     const ColorRGBA blue(0.0f, 0.0f, 1.0f, 1.0f);
     GeometryGroup* group = Group(moving, 7, blue);
     Place(other, 2 * kRadius - 0.5f);
-    scene.DetectCollisionsOfGroup(group);
+    scene.Picking().DetectCollisionsOfGroup(group);
     ExpectColour(ColourOf(other), 1, 0, 0);
     // The moving group was touched by nobody: it keeps (or gets back) its own colour.
     ExpectColour(group->GetColor(), 0, 0, 1);
 
     Place(other, 20.0f);
-    scene.DetectCollisionsOfGroup(group);
+    scene.Picking().DetectCollisionsOfGroup(group);
     ExpectColour(ColourOf(other), 1, 1, 1);
 }
 
@@ -158,11 +158,11 @@ TEST_F(LiveCollisions, SwitchedOffOnlyResetsTheColours)
     for (int form = 0; form < 3; ++form) {
         SCOPED_TRACE(form);
         if (form == 0)
-            scene.DetectCollisionsOfObject(moving);
+            scene.Picking().DetectCollisionsOfObject(moving);
         else if (form == 1)
-            scene.DetectCollisionsOfGroup(group);
+            scene.Picking().DetectCollisionsOfGroup(group);
         else
-            scene.DetectCollisionsOfObject(nullptr);
+            scene.Picking().DetectCollisionsOfObject(nullptr);
         ExpectColour(ColourOf(moving), 1, 1, 1);
         ExpectColour(group->GetColor(), 0.5f, 0.5f, 0.5f);
         EXPECT_TRUE(other->collisions.empty());
@@ -184,7 +184,7 @@ TEST_F(LiveCollisions, PenetrationDepthsAreKeptPerStepUnderTheOrderedPair)
 
     // Overlapping by 0.5 mm: measured from the larger code's side too, stored under (a, b).
     Place(other, 2 * kRadius - 0.5f);
-    scene.CalculatePenetrationDepth(other);
+    scene.Picking().CalculatePenetrationDepth(other);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].step, int32_t(scene.GetActiveId()));
     ASSERT_EQ(list[0].depths.size(), 1u);
@@ -194,11 +194,11 @@ TEST_F(LiveCollisions, PenetrationDepthsAreKeptPerStepUnderTheOrderedPair)
     // A pair of two other teeth stays; a rerun after the teeth came apart drops this one.
     list[0].depths[std::make_pair(0x1500, 0x1600)] = -1.0f;
     Place(other, 2 * kRadius + 0.5f);
-    scene.CalculatePenetrationDepth(moving);
+    scene.Picking().CalculatePenetrationDepth(moving);
     EXPECT_EQ(list[0].depths.size(), 1u);
     EXPECT_EQ(list[0].depths.count(std::make_pair(a, b)), 0u);
     // Attachments and missing objects measure nothing.
-    scene.CalculatePenetrationDepth(nullptr);
+    scene.Picking().CalculatePenetrationDepth(nullptr);
     EXPECT_EQ(list.size(), 1u);
     Mivo::Geometry::ForgetPenetrationDepths(&scene);
     context.doneCurrent();

@@ -162,7 +162,7 @@ TEST_F(StudyLocks, MovementRestrictionNeedsItsSwitchAndTheOptionOrTheOverride)
         scene.GetParameters().movementLock[0] = restriction;
         scene.GetParameters().movementLock[1] = option;
         scene.movementRestrictionOverride = overrideOn ? 1 : 0;
-        EXPECT_EQ(scene.AreObjectMovementsLocked(), restriction && (option || overrideOn)) << bits;
+        EXPECT_EQ(scene.Picking().AreObjectMovementsLocked(), restriction && (option || overrideOn)) << bits;
     }
 }
 

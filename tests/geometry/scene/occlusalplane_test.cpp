@@ -145,7 +145,7 @@ TEST_F(OcclusalPlane, GeneratedJawsGiveThreePointsAndARectangle)
     int counted = 0;
     for (const GeometryObject* jaw : {upper, lower}) {
         const float limit = jaw == upper ? 3.0f : 6.0f;
-        const Mivo::Math::Matrix world = scene.GetGeometryObjectMatrix(jaw->GetType());
+        const Mivo::Math::Matrix world = scene.Picking().GetGeometryObjectMatrix(jaw->GetType());
         for (uint32_t v = 0; v < jaw->GetVertexCount(); ++v) {
             const Point p = jaw->GetVertices()[v].position.Transform(world);
             if (plane.GetPlanePointDistance(p) > limit)

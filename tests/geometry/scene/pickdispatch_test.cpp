@@ -184,14 +184,14 @@ TEST_F(PickDispatch, AdmissionFollowsModeAndPanelFlags)
             scene.notesTabVisible = f.notes;
             scene.drillGuideTabVisible = f.drill;
             scene.GetParameters().currentAnalysis = f.symmetry ? symmetry : nullptr;
-            EXPECT_EQ(scene.IsCurrentModeComplete(), Admits(mode, f)) << "mode " << mode << " flags " << bits;
+            EXPECT_EQ(scene.Picking().IsCurrentModeComplete(), Admits(mode, f)) << "mode " << mode << " flags " << bits;
         }
     }
     // Mode 26 stops taking plane points at three.
     SetMode(26);
     scene.drillGuideTabVisible = 1;
     scene.GetParameters().drillGuideSettings.points.assign(3, Point(0, 0, 0));
-    EXPECT_FALSE(scene.IsCurrentModeComplete());
+    EXPECT_FALSE(scene.Picking().IsCurrentModeComplete());
 }
 
 TEST_F(PickDispatch, EachAdmittedModeReachesItsOperation)
@@ -245,7 +245,7 @@ TEST_F(PickDispatch, EachAdmittedModeReachesItsOperation)
          },
          nullptr},
         {17, true, [&] { return Count<M::OverbiteMeasurement>() == 1; }, nullptr},
-        {21, true, [&] { return scene.pointDragCode == 8; }, nullptr},
+        {21, true, [&] { return scene.Picking().pointDragCode == 8; }, nullptr},
         {22, true, [&] { return Mivo::Measurements::PartOf(scene).guideLines.size() == 1; }, nullptr},
         {23, true, [&] { return scene.toothContours.count(3) == 1; }, [&] { p.activeTooth = 3; }},
         {24, false, [&] { return Mivo::Measurements::PartOf(scene).measurements.empty(); }, nullptr},
@@ -282,8 +282,8 @@ TEST_F(PickDispatch, EachAdmittedModeReachesItsOperation)
         for (M::GuideLine* line : Mivo::Measurements::PartOf(scene).guideLines)
             delete line;
         Mivo::Measurements::PartOf(scene).guideLines.clear();
-        scene.FinishGeometryObjectPointPicking();
-        scene.pointDragCode = 0;
+        scene.Picking().FinishGeometryObjectPointPicking();
+        scene.Picking().pointDragCode = 0;
         p.pickedPoints.clear();
         p.drillGuideSettings.points.clear();
         p.pendingMeasurement = nullptr;
@@ -291,9 +291,9 @@ TEST_F(PickDispatch, EachAdmittedModeReachesItsOperation)
         if (c.prepare)
             c.prepare();
         SetMode(c.mode);
-        EXPECT_EQ(scene.AddGeometryObjectPoint(pick), c.result) << "mode " << c.mode;
+        EXPECT_EQ(scene.Picking().AddGeometryObjectPoint(pick), c.result) << "mode " << c.mode;
         EXPECT_TRUE(c.reached()) << "mode " << c.mode;
-        scene.FinishGeometryObjectPointPicking();
+        scene.Picking().FinishGeometryObjectPointPicking();
     }
 }
 
@@ -306,11 +306,11 @@ TEST_F(PickDispatch, VolumePicksReachOnlyTheModesThatTakeThem)
     SetMode(12);
     ASSERT_TRUE(Mivo::Measurements::PartOf(scene).AddCustomPlane(On(kUpperJaw, 0, 0, 0)));
     SetMode(11);
-    EXPECT_FALSE(scene.AddViewPoint(Point(1, 1, 1))) << "a volume pick in mode 11 is ignored";
+    EXPECT_FALSE(scene.Picking().AddViewPoint(Point(1, 1, 1))) << "a volume pick in mode 11 is ignored";
     EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements.empty());
 
     SetMode(7);
-    ASSERT_TRUE(scene.AddViewPoint(Point(1, 2, 3)));
+    ASSERT_TRUE(scene.Picking().AddViewPoint(Point(1, 2, 3)));
     auto* distance =
         dynamic_cast<M::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).measurements.at(0));
     ASSERT_NE(distance, nullptr);
@@ -318,7 +318,7 @@ TEST_F(PickDispatch, VolumePicksReachOnlyTheModesThatTakeThem)
     EXPECT_EQ(distance->data.points[0].point, Point(1, 2, 3));
 
     SetMode(3);
-    EXPECT_TRUE(scene.AddViewPoint(Point(4, 5, 6)));
+    EXPECT_TRUE(scene.Picking().AddViewPoint(Point(4, 5, 6)));
     EXPECT_EQ(scene.GetParameters().rightCondylePoint, Point(4, 5, 6));
 }
 
@@ -336,15 +336,15 @@ protected:
 TEST_F(OutlineDispatch, OutlineStartsBeforeTheModelsAndRefusesCrossings)
 {
     SetMode(1);
-    EXPECT_FALSE(scene.AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10))) << "the first line comes from a ray";
-    ASSERT_TRUE(scene.AddViewLine(Point(0, 0, 20), Vector(0, 0, -1)));
+    EXPECT_FALSE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10))) << "the first line comes from a ray";
+    ASSERT_TRUE(scene.Picking().AddViewLine(Point(0, 0, 20), Vector(0, 0, -1)));
     auto& p = scene.GetParameters();
     ASSERT_EQ(p.viewLinePoints.size(), 1u);
     EXPECT_EQ(p.viewLinePoints[0], Point(0, 0, 15));
     EXPECT_NEAR(Vector(p.viewLinePoint).Length(), 20.0f, 1e-4);
     EXPECT_NEAR(p.viewLinePoint.z, -20.0f, 1e-4);
 
-    auto line = [&](float x, float y) { return scene.AddViewLine(Point(x, y, 20), Vector(0, 0, -1)); };
+    auto line = [&](float x, float y) { return scene.Picking().AddViewLine(Point(x, y, 20), Vector(0, 0, -1)); };
     ASSERT_TRUE(line(10, 0));
     ASSERT_TRUE(line(10, 10));
     EXPECT_EQ(p.viewLinePoints[2], Point(10, 10, 15));
@@ -356,7 +356,7 @@ TEST_F(OutlineDispatch, OutlineStartsBeforeTheModelsAndRefusesCrossings)
     EXPECT_TRUE(line(0, 10));
     EXPECT_EQ(p.viewLinePoints.size(), 4u);
     // A mesh pick is now taken as a line along the depth.
-    EXPECT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, -1, 5, 10)));
+    EXPECT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, -1, 5, 10)));
     EXPECT_EQ(p.viewLinePoints.back(), Point(-1, 5, 15));
     HistoryManager::Instance().Undo();
     EXPECT_EQ(p.viewLinePoints.size(), 4u);
@@ -370,13 +370,13 @@ TEST_F(PickDispatch, OrientationKeepsFourPointsApartInObjectCoordinates)
     SetMode(2);
     const float xs[] = {-8, -4, 0, 4};
     for (float x : xs)
-        ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, x, 0, 10)));
+        ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, x, 0, 10)));
     auto& stored = scene.GetParameters().pickedPoints;
     ASSERT_EQ(stored.size(), 4u);
-    EXPECT_TRUE(scene.AddGeometryObjectPoint(On(kLowerJaw, 8, 0, -10))) << "a fifth is swallowed";
+    EXPECT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kLowerJaw, 8, 0, -10))) << "a fifth is swallowed";
     EXPECT_EQ(stored.size(), 4u);
     stored.pop_back();
-    EXPECT_FALSE(scene.AddGeometryObjectPoint(On(kUpperJaw, 1.99f, 0, 10))) << "1.99 mm from a stored point";
+    EXPECT_FALSE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 1.99f, 0, 10))) << "1.99 mm from a stored point";
     EXPECT_EQ(stored.size(), 3u);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(stored.size(), 3u) << "the refused point recorded nothing; undo takes the fourth";
@@ -386,14 +386,14 @@ TEST_F(PickDispatch, CondylePicksAlternateBetweenTheTwoPoints)
 {
     SetMode(3);
     auto& p = scene.GetParameters();
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 1, 0, 0)));
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 2, 0, 0)));
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 3, 0, 0)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 1, 0, 0)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 2, 0, 0)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 3, 0, 0)));
     EXPECT_EQ(p.rightCondylePoint, Point(3, 0, 0));
     EXPECT_EQ(p.leftCondylePoint, Point(2, 0, 0));
     EXPECT_EQ(p.toolMode, 4);
     EXPECT_TRUE(scene.IsArticulatorShown());
-    EXPECT_FALSE(scene.AddGeometryObjectPoint(On(0x7777, 3, 0, 0))) << "the object is gone";
+    EXPECT_FALSE(scene.Picking().AddGeometryObjectPoint(On(0x7777, 3, 0, 0))) << "the object is gone";
 }
 
 TEST_F(PickDispatch, ContourPointsStayOnTheToothsJaw)
@@ -403,9 +403,9 @@ TEST_F(PickDispatch, ContourPointsStayOnTheToothsJaw)
     auto& p = scene.GetParameters();
     p.activeTooth = 5;
     p.segmentationStage = 0;
-    EXPECT_FALSE(scene.AddGeometryObjectPoint(On(kLowerJaw, 0, 0, -10)));
+    EXPECT_FALSE(scene.Picking().AddGeometryObjectPoint(On(kLowerJaw, 0, 0, -10)));
     EXPECT_TRUE(scene.toothContours.empty());
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)));
     ASSERT_EQ(scene.toothContours.count(5), 1u);
     EXPECT_EQ(scene.toothContours[5]->GetName(), L"Tooth: 16");
     EXPECT_EQ(p.segmentationStage, 2);
@@ -420,23 +420,23 @@ TEST_F(PickDispatch, DrillGuidePlaneTakesThreePointsThenTheOutline)
     scene.SetDrillGuidePanelVisible(true);
     SetMode(26);
     auto& guide = scene.GetParameters().drillGuideSettings;
-    EXPECT_FALSE(scene.AddAdditionalPoint(Point(0, 0, 0))) << "no plane yet";
+    EXPECT_FALSE(scene.Picking().AddAdditionalPoint(Point(0, 0, 0))) << "no plane yet";
     EXPECT_TRUE(guide.points.empty());
     const Point corners[] = {Point(0, 0, 10), Point(5, 0, 10), Point(0, 5, 10)};
     for (const Point& c : corners)
-        ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, c.x, c.y, c.z)));
+        ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, c.x, c.y, c.z)));
     ASSERT_EQ(guide.points.size(), 3u);
     // Further plane picks are not admitted; the outline comes through the additional point.
-    EXPECT_FALSE(scene.AddGeometryObjectPoint(On(kUpperJaw, 1, 1, 10)));
-    EXPECT_TRUE(scene.IsPointPickingActive());
-    EXPECT_FALSE(scene.AddAdditionalPoint(Point(1, 1, 10))) << "false even when stored";
+    EXPECT_FALSE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 1, 1, 10)));
+    EXPECT_TRUE(scene.Picking().IsPointPickingActive());
+    EXPECT_FALSE(scene.Picking().AddAdditionalPoint(Point(1, 1, 10))) << "false even when stored";
     EXPECT_EQ(guide.points.size(), 4u);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(guide.points.size(), 3u);
     // With the panel hidden the outline takes nothing.
     scene.SetDrillGuidePanelVisible(false);
-    EXPECT_FALSE(scene.IsPointPickingActive());
-    EXPECT_FALSE(scene.AddAdditionalPoint(Point(2, 1, 10)));
+    EXPECT_FALSE(scene.Picking().IsPointPickingActive());
+    EXPECT_FALSE(scene.Picking().AddAdditionalPoint(Point(2, 1, 10)));
     EXPECT_EQ(guide.points.size(), 3u);
 }
 
@@ -445,13 +445,13 @@ TEST_F(PickDispatch, AngleToolMakesOneAngleEveryThreeClicksAndUndoRestoresTheAct
     scene.measurementsTabVisible = 1;
     SetMode(10);
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, float(i), 0, 10)));
+        ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, float(i), 0, 10)));
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
     EXPECT_TRUE(static_cast<M::AngleMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0])
                     ->AreAllPointsSet());
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements[0]->name, L"Angle");
     EXPECT_EQ(scene.GetParameters().selectedMeasurement, 0);
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 5, 0, 10)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 5, 0, 10)));
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 2u);
     EXPECT_EQ(scene.GetParameters().selectedMeasurement, 1);
     HistoryManager::Instance().Undo();
@@ -460,8 +460,8 @@ TEST_F(PickDispatch, AngleToolMakesOneAngleEveryThreeClicksAndUndoRestoresTheAct
 
     // A point-to-point measurement: its second point is an undo step of its own.
     SetMode(7);
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)));
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 3, 4, 10)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 3, 4, 10)));
     auto* distance =
         dynamic_cast<M::PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).measurements.back());
     ASSERT_NE(distance, nullptr);
@@ -475,8 +475,8 @@ TEST_F(PickDispatch, AngleToolMakesOneAngleEveryThreeClicksAndUndoRestoresTheAct
 
     // Reference points: every click a new measurement.
     SetMode(25);
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)));
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)));
     EXPECT_EQ(Count<M::ReferencePointMeasurement>(), 2);
 }
 
@@ -484,14 +484,14 @@ TEST_F(PickDispatch, OverbiteAndOverjetGoThroughTheMeasurementInProgress)
 {
     scene.measurementsTabVisible = 1;
     SetMode(17);
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)));
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
     EXPECT_EQ(scene.GetParameters().pendingMeasurement, Mivo::Measurements::PartOf(scene).measurements[0]);
     SetMode(18);
-    EXPECT_FALSE(scene.AddGeometryObjectPoint(On(kUpperJaw, 1, 0, 10))) << "an overbite is in progress";
+    EXPECT_FALSE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 1, 0, 10))) << "an overbite is in progress";
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
     SetMode(17);
-    EXPECT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 1, 0, 10)));
+    EXPECT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 1, 0, 10)));
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
     // One undo takes the second point, the next the measurement with its first point.
     HistoryManager::Instance().Undo();
@@ -544,23 +544,23 @@ TEST_F(PickDispatch, PlanesAndGuideLines)
 {
     scene.measurementsTabVisible = 1;
     SetMode(12);
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)));
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 0, 1, 10)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 0, 1, 10)));
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 2u) << "two sagittal picks, two planes";
     SetMode(14);
     // The sagittal planes refuse the pick; a horizontal plane starts and takes three.
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, float(i), float(i * i), 10)));
+        ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, float(i), float(i * i), 10)));
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 3u);
     EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes[2]->IsDefined());
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes[2]->name, L"Horizontal plane");
     EXPECT_EQ(scene.GetParameters().selectedPlane, 2);
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, 9, 9, 10)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 9, 9, 10)));
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 4u);
 
     SetMode(22);
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(scene.AddGeometryObjectPoint(On(kUpperJaw, float(i), 0, 10)));
+        ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, float(i), 0, 10)));
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).guideLines.size(), 2u);
     EXPECT_TRUE(Mivo::Measurements::PartOf(scene).guideLines[0]->IsComplete());
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).guideLines[0]->name, L"Guide");
@@ -658,7 +658,7 @@ TEST_F(PickDispatch, PaintingMarksNearFacesAndUndoesInOneStep)
                 ++n;
         return n;
     };
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(On(0x0100, 5, 5, 0)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(0x0100, 5, 5, 0)));
     const int afterFirst = marked();
     // Vertices within 1.5 mm of (5, 5): the 3 x 3 block around it plus (5, 3), (3, 5) ...
     // every face touching one of them.
@@ -670,13 +670,13 @@ TEST_F(PickDispatch, PaintingMarksNearFacesAndUndoesInOneStep)
             near = near || grid->GetVertices()[v].position.DistanceTo(Point(5, 5, 0)) < 1.5f;
         EXPECT_EQ(bool(face.flags & 0x02), near) << i;
     }
-    ASSERT_TRUE(scene.AddGeometryObjectPoint(On(0x0100, 6, 5, 0)));
+    ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(On(0x0100, 6, 5, 0)));
     EXPECT_GT(marked(), afterFirst);
-    scene.FinishGeometryObjectPointPicking();
+    scene.Picking().FinishGeometryObjectPointPicking();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1) << "one drag, one step";
     HistoryManager::Instance().Undo();
     EXPECT_EQ(marked(), 0);
     // A hidden region is not painted.
     scene.GetRegionNote(id)->visible = false;
-    EXPECT_FALSE(scene.AddGeometryObjectPoint(On(0x0100, 5, 5, 0)));
+    EXPECT_FALSE(scene.Picking().AddGeometryObjectPoint(On(0x0100, 5, 5, 0)));
 }

@@ -78,8 +78,8 @@ public:
         scene.notesTabVisible = 1;
     }
 
-    bool Hover(float x, float y) { return scene.PickHandle(x, y, view, 100, 100, true); }
-    bool Press(float x, float y) { return scene.PickHandle(x, y, view, 100, 100, false); }
+    bool Hover(float x, float y) { return scene.Picking().PickHandle(x, y, view, 100, 100, true); }
+    bool Press(float x, float y) { return scene.Picking().PickHandle(x, y, view, 100, 100, false); }
 
     TestUtil::SceneWithParts scene{nullptr};
     Matrix view;
@@ -94,14 +94,14 @@ TEST_F(PickHandles, EarlierFamilyWinsAndOnlyPressRecords)
     ASSERT_TRUE(Press(-0.1f, 0.0f));
     EXPECT_EQ(scene.mouseState.dragKind, 3);
     EXPECT_EQ(scene.mouseState.dragIndex, 0);
-    EXPECT_EQ(scene.GetApplianceHandleBits(), 0);
+    EXPECT_EQ(scene.Picking().GetApplianceHandleBits(), 0);
 
     // Three plane points: the x arm of the first one lies under the note's box too.
     scene.GetParameters().planePoints = {Point(0, 0, 0), Point(30, 30, 0), Point(-30, 30, 0)};
     scene.mouseState.dragKind = 0;
     ASSERT_TRUE(Hover(-0.1f, 0.0f));
     EXPECT_EQ(scene.mouseState.dragKind, 0) << "a hover records no plane point";
-    EXPECT_EQ(scene.GetApplianceHandleBits(), 1);
+    EXPECT_EQ(scene.Picking().GetApplianceHandleBits(), 1);
     ASSERT_TRUE(Press(-0.1f, 0.0f));
     EXPECT_EQ(scene.mouseState.dragKind, 1);
     EXPECT_EQ(scene.mouseState.dragIndex, 0);
@@ -134,7 +134,7 @@ TEST_F(PickHandles, CondyleArmsAnswerTheirAxisOnHover)
         SCOPED_TRACE(row.what);
         scene.mouseState.dragKind = 0;
         EXPECT_EQ(Hover(row.x, row.y), row.hit);
-        EXPECT_EQ(scene.GetApplianceHandleBits(), row.bits);
+        EXPECT_EQ(scene.Picking().GetApplianceHandleBits(), row.bits);
         EXPECT_EQ(scene.mouseState.dragKind, 0);
     }
     ASSERT_TRUE(Press(-0.4f, -0.3f));
@@ -156,10 +156,10 @@ TEST_F(PickHandles, PointToleranceIsStrict)
     } pickers[] = {
         {"drill-guide handle", [](PickHandles& t, Geometry&, float x) { return t.Hover(x, 0.0f); }},
         {"drill-guide edit point",
-         [](PickHandles& t, Geometry& g, float x) { return g.PickEditPoint(x, 0.0f, t.view, false); }},
+         [](PickHandles& t, Geometry& g, float x) { return g.Picking().PickEditPoint(x, 0.0f, t.view, false); }},
         {"superimposition target",
          [](PickHandles& t, Geometry& g, float x) {
-             return g.PickSuperimpositionTargetPoint(x, 0.0f, t.view, false);
+             return g.Picking().PickSuperimpositionTargetPoint(x, 0.0f, t.view, false);
          }},
     };
     for (const Picker& picker : pickers) {
@@ -184,7 +184,7 @@ TEST_F(PickHandles, ContourToolsTakeThePressWholeAndReturnToNoMode)
     scene.toothContours[0] = contour;
     for (const float x : {0.0f, 0.2f}) {
         GeometryObjectPoint point;
-        ASSERT_TRUE(scene.PickGeometryObjectPoint(x, 0.0f, view, &point, 0, -2));
+        ASSERT_TRUE(scene.Picking().PickGeometryObjectPoint(x, 0.0f, view, &point, 0, -2));
         contour->AppendPoint(point, false, nullptr);
     }
     scene.setupTabVisible = 1;
@@ -192,24 +192,24 @@ TEST_F(PickHandles, ContourToolsTakeThePressWholeAndReturnToNoMode)
 
     // Hover: the point under the pointer is noted, nothing else.
     scene.GetParameters().toolMode = 20;
-    EXPECT_TRUE(scene.PickEditPoint(0.0f, 0.0f, view, false));
+    EXPECT_TRUE(scene.Picking().PickEditPoint(0.0f, 0.0f, view, false));
     EXPECT_EQ(scene.mouseState.contourPointIndex, 0);
     EXPECT_EQ(contour->points.size(), 2u);
     // Press in tool mode 20 (removing points): the point goes, the mode returns to 0.
-    EXPECT_TRUE(scene.PickEditPoint(0.0f, 0.0f, view, true));
+    EXPECT_TRUE(scene.Picking().PickEditPoint(0.0f, 0.0f, view, true));
     EXPECT_EQ(contour->points.size(), 1u);
     EXPECT_EQ(scene.GetParameters().toolMode, 0);
-    EXPECT_EQ(scene.pointDragCode, 0);
+    EXPECT_EQ(scene.Picking().pointDragCode, 0);
     // A second press on the other point only grabs it.
-    EXPECT_TRUE(scene.PickEditPoint(0.2f, 0.0f, view, true));
+    EXPECT_TRUE(scene.Picking().PickEditPoint(0.2f, 0.0f, view, true));
     EXPECT_EQ(contour->points.size(), 1u);
-    EXPECT_EQ(scene.pointDragCode, 7);
+    EXPECT_EQ(scene.Picking().pointDragCode, 7);
     EXPECT_EQ(scene.mouseState.contourTooth, 0);
     EXPECT_EQ(scene.mouseState.contourPointIndex, 0);
     EXPECT_EQ(scene.GetParameters().activeTooth, 0);
     // Beside the mesh nothing is under the pointer.
-    EXPECT_FALSE(scene.PickEditPoint(0.9f, 0.9f, view, true));
-    EXPECT_EQ(scene.pointDragCode, 0);
+    EXPECT_FALSE(scene.Picking().PickEditPoint(0.9f, 0.9f, view, true));
+    EXPECT_EQ(scene.Picking().pointDragCode, 0);
 }
 
 TEST_F(PickHandles, OutlineHandlesPointsCentreAndRings)
@@ -220,7 +220,7 @@ TEST_F(PickHandles, OutlineHandlesPointsCentreAndRings)
     scene.GetParameters().viewLinePoint = Point(0, 0, -20);
     auto pick = [&](float x, float y, bool press) {
         const Point start(x / kScale, y / kScale, -100.0f);
-        return scene.PickOutlineHandle(view, start, Vector(0, 0, 200), press);
+        return scene.Picking().PickOutlineHandle(view, start, Vector(0, 0, 200), press);
     };
     struct Row
     {
@@ -238,12 +238,12 @@ TEST_F(PickHandles, OutlineHandlesPointsCentreAndRings)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         HistoryManager::Instance().Clear();
-        scene.viewLineDrag = false;
+        scene.Picking().viewLineDrag = false;
         EXPECT_EQ(pick(row.x, row.y, false), row.hit);
-        EXPECT_EQ(scene.GetViewLineHandleBits(), row.ring);
-        EXPECT_FALSE(scene.viewLineDrag);
+        EXPECT_EQ(scene.Picking().GetViewLineHandleBits(), row.ring);
+        EXPECT_FALSE(scene.Picking().viewLineDrag);
         EXPECT_EQ(pick(row.x, row.y, true), row.hit);
-        EXPECT_EQ(scene.viewLineDrag, row.hit);
+        EXPECT_EQ(scene.Picking().viewLineDrag, row.hit);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), row.hit ? 1 : 0);
         if (row.hit) {
             EXPECT_EQ(scene.mouseState.curveIndex, row.index);
@@ -282,7 +282,7 @@ protected:
             for (int j = -40; j <= 40; ++j) {
                 const float px = 0.01f * i;
                 const float py = 0.01f * j;
-                if (scene.PickObjectManipulator(turned, px, py, true, false) == 8 &&
+                if (scene.Picking().PickObjectManipulator(turned, px, py, true, false) == 8 &&
                     tooth->HitTestPlanarManipulator(turned, Point(px, py, 0), true) == 0) {
                     *x = px;
                     *y = py;
@@ -307,9 +307,9 @@ TEST_F(ManipulatorRefusals, GluedAttachmentHasNoSagittalRing)
     tooth->GetParameters().attachment = true;
     tooth->GetParameters().attachmentKind = 1;
     ASSERT_FALSE(tooth->IsFreeMovementAllowed());
-    EXPECT_EQ(scene.PickObjectManipulator(turned, x, y, true, false), 0);
+    EXPECT_EQ(scene.Picking().PickObjectManipulator(turned, x, y, true, false), 0);
     // Its sagittal arrow is still there.
-    EXPECT_EQ(scene.PickObjectManipulator(view, 0.2f, 0.0f, true, false), 1);
+    EXPECT_EQ(scene.Picking().PickObjectManipulator(view, 0.2f, 0.0f, true, false), 1);
 }
 
 TEST_F(ManipulatorRefusals, LocksPlanePointsPickingAndPanelsRefuse)
@@ -333,9 +333,9 @@ TEST_F(ManipulatorRefusals, LocksPlanePointsPickingAndPanelsRefuse)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        ASSERT_EQ(scene.PickObjectManipulator(view, 0.2f, 0.0f, false, false), 1);
+        ASSERT_EQ(scene.Picking().PickObjectManipulator(view, 0.2f, 0.0f, false, false), 1);
         row.set(scene);
-        EXPECT_EQ(scene.PickObjectManipulator(view, 0.2f, 0.0f, false, false), 0);
+        EXPECT_EQ(scene.Picking().PickObjectManipulator(view, 0.2f, 0.0f, false, false), 0);
         for (std::string& text : scene.lockTexts)
             text.clear();
         scene.GetParameters().planePoints.clear();
@@ -366,17 +366,17 @@ TEST_F(PickHandles, ObjectGrabNeedsExactlyOneModifierAndTheDragGateFollowsTheFam
         SCOPED_TRACE(row.what);
         SetKeys(row.shift, row.control);
         scene.mouseState.dragKind = 0;
-        EXPECT_EQ(scene.IsApplianceDragPossible() && Press(0.0f, 0.0f), row.kind != 0);
+        EXPECT_EQ(scene.Picking().IsApplianceDragPossible() && Press(0.0f, 0.0f), row.kind != 0);
         EXPECT_EQ(scene.mouseState.dragKind, row.kind);
     }
     // With no family to try the gate is closed; each family's condition opens it.
     SetKeys(false, false);
-    EXPECT_FALSE(scene.IsApplianceDragPossible());
+    EXPECT_FALSE(scene.Picking().IsApplianceDragPossible());
     scene.articulatorShown = 1;
-    EXPECT_TRUE(scene.IsApplianceDragPossible());
+    EXPECT_TRUE(scene.Picking().IsApplianceDragPossible());
     scene.articulatorShown = 0;
     scene.motionTabVisible = 1;
-    EXPECT_TRUE(scene.IsApplianceDragPossible());
+    EXPECT_TRUE(scene.Picking().IsApplianceDragPossible());
 }
 
 TEST_F(PickHandles, ModifierHintsFollowTheKeys)
@@ -391,9 +391,9 @@ TEST_F(PickHandles, ModifierHintsFollowTheKeys)
     };
     for (const Row& row : rows) {
         SetKeys(row.shift, row.control);
-        scene.UpdateModifierKeys(true, true); // the arguments are not read
-        EXPECT_EQ(scene.controlShiftHint, row.both) << row.shift << row.control;
-        EXPECT_EQ(scene.controlShiftHint2, row.none) << row.shift << row.control;
+        scene.Picking().UpdateModifierKeys(true, true); // the arguments are not read
+        EXPECT_EQ(scene.Picking().controlShiftHint, row.both) << row.shift << row.control;
+        EXPECT_EQ(scene.Picking().controlShiftHint2, row.none) << row.shift << row.control;
     }
 }
 
@@ -431,7 +431,7 @@ TEST_F(PickHandles, TheSelectedImplantUnderThePointerIsGrabbedWithOneModifier)
         SetKeys(row.shift, false);
         scene.mouseState.dragKind = 0;
         scene.mouseState.dragIndex = 0;
-        EXPECT_EQ(scene.PickHandle(row.x, 0.3f, down, 100, 100, false), row.kind != 0);
+        EXPECT_EQ(scene.Picking().PickHandle(row.x, 0.3f, down, 100, 100, false), row.kind != 0);
         EXPECT_EQ(scene.mouseState.dragKind, row.kind);
         if (row.kind) {
             EXPECT_EQ(scene.mouseState.dragIndex, 1);

@@ -177,7 +177,7 @@ void ExpectSemiAutomaticSetup(uint32_t seed)
         EXPECT_TRUE(object->GetVisibleFlag()) << tooth;
     }
     EXPECT_TRUE(s.scene.AreBracketsShownOnWires());
-    EXPECT_TRUE(s.scene.IsSegmentationFinished());
+    EXPECT_TRUE(s.scene.Picking().IsSegmentationFinished());
 }
 
 } // namespace

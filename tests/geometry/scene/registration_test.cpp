@@ -56,7 +56,7 @@ protected:
     // Largest distance of the object's placed vertices from the given positions.
     double WorstDistance(const GeometryObject& object, const std::vector<Point>& target) const
     {
-        const Matrix placement = scene.GetGeometryObjectMatrix(object.GetType());
+        const Matrix placement = scene.Picking().GetGeometryObjectMatrix(object.GetType());
         double worst = 0.0;
         for (uint32_t i = 0; i < object.GetVertexCount(); ++i)
             worst = std::max(worst, double((object.GetVertices()[i].position.Transform(placement) -

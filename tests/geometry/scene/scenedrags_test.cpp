@@ -86,10 +86,10 @@ protected:
         scene.mouseState.dragIndex = code;
         scene.mouseState.transformKind = 0;
         Point at(0, 0, 0);
-        scene.DragAppliance(Matrix(), at, at, Vector(0, 0, 0), true);
+        scene.Picking().DragAppliance(Matrix(), at, at, Vector(0, 0, 0), true);
         for (const Point& step : steps) {
             const Point next = at + step;
-            scene.DragAppliance(Matrix(), at, next, Vector(step.x, step.y, step.z), false);
+            scene.Picking().DragAppliance(Matrix(), at, next, Vector(step.x, step.y, step.z), false);
             at = next;
         }
     }
@@ -133,7 +133,7 @@ TEST_F(SceneDrags, PressGrabsTheSelectedToothWithExactlyOneModifier)
         scene.parameters.selectedObjectType = row.selected;
         scene.mouseState.dragKind = 0;
         const bool grabbed =
-            scene.IsApplianceDragPossible() && scene.PickHandle(row.x, 0.0f, view, 100, 100, false);
+            scene.Picking().IsApplianceDragPossible() && scene.Picking().PickHandle(row.x, 0.0f, view, 100, 100, false);
         EXPECT_EQ(grabbed, row.grabbed);
         EXPECT_EQ(scene.mouseState.dragKind, row.grabbed ? 10 : 0);
         if (row.grabbed) {
@@ -147,10 +147,10 @@ TEST_F(SceneDrags, PressGrabsTheSelectedToothWithExactlyOneModifier)
     scene.parameters.segmentationStage = 5;
     scene.parameters.selectedObjectType = kUpperTooth;
     scene.initialNamedMatrix = 3;
-    EXPECT_FALSE(scene.IsApplianceDragPossible());
+    EXPECT_FALSE(scene.Picking().IsApplianceDragPossible());
     scene.initialNamedMatrix = 1000;
     scene.parameters.wirePlacementFlag = true;
-    EXPECT_FALSE(scene.IsApplianceDragPossible());
+    EXPECT_FALSE(scene.Picking().IsApplianceDragPossible());
 }
 
 TEST_F(SceneDrags, ToothTranslatesWithControlAndRotatesWithShift)
@@ -184,7 +184,7 @@ TEST_F(SceneDrags, ToothTranslatesWithControlAndRotatesWithShift)
         if (!row.translated && !row.rotated)
             ExpectPointNear(moved, Point(0, 0, 0));
         EXPECT_EQ(scene.parameters.selectedObjectType, kUpperTooth);
-        scene.FinishToolDrag();
+        scene.Picking().FinishToolDrag();
         EXPECT_EQ(scene.mouseState.dragKind, 0);
         EXPECT_EQ(scene.mouseState.transformKind, 0);
         EXPECT_FALSE(upper->translating || upper->rotating);
@@ -198,21 +198,21 @@ TEST_F(SceneDrags, FirstMoveMovesNothingAndTheChoiceHoldsForTheDrag)
     EXPECT_EQ(upper->GetMatrix(), Matrix()) << "the first move only records";
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     // Translation chosen: letting go of Control and holding Shift keeps translating.
-    scene.DragAppliance(Matrix(), Point(0, 0, 0), Point(1, 0, 0), Vector(1, 0, 0), false);
+    scene.Picking().DragAppliance(Matrix(), Point(0, 0, 0), Point(1, 0, 0), Vector(1, 0, 0), false);
     SetKeys(true, false);
-    scene.DragAppliance(Matrix(), Point(1, 0, 0), Point(2, 0, 0), Vector(1, 0, 0), false);
+    scene.Picking().DragAppliance(Matrix(), Point(1, 0, 0), Point(2, 0, 0), Vector(1, 0, 0), false);
     ExpectMatrixNear(upper->GetMatrix(), PlacementTest::Translation(2, 0, 0));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "later moves record nothing";
-    scene.FinishToolDrag();
+    scene.Picking().FinishToolDrag();
 
     // Rotation chosen: releasing Shift halfway keeps rotating.
     upper->SetMatrix(Matrix());
     SetKeys(true, false);
     DragTooth(kUpperTooth, {Point(1, 0, 0)});
     SetKeys(false, false);
-    scene.DragAppliance(Matrix(), Point(1, 0, 0), Point(2, 0, 0), Vector(1, 0, 0), false);
+    scene.Picking().DragAppliance(Matrix(), Point(1, 0, 0), Point(2, 0, 0), Vector(1, 0, 0), false);
     EXPECT_NEAR(PlacementTest::RotationAngle(upper->GetMatrix()), 2.0, 1e-3);
-    scene.FinishToolDrag();
+    scene.Picking().FinishToolDrag();
 }
 
 TEST_F(SceneDrags, LowerToothTurnsTheOtherWay)
@@ -238,7 +238,7 @@ TEST_F(SceneDrags, OneUndoPutsTheToothAndTheSceneRecordBack)
     upper->SetMatrix(start);
     SetKeys(false, true);
     DragTooth(kUpperTooth, {Point(1, 0, 0), Point(1, 1, 0), Point(0, 1, 0)});
-    scene.FinishToolDrag();
+    scene.Picking().FinishToolDrag();
     ASSERT_NE(upper->GetMatrix(), start);
     EXPECT_EQ(scene.parameters.selectedObjectType, kUpperTooth);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -281,7 +281,7 @@ TEST_F(SceneDrags, BoneRestrictionStopsACentreBeyondTheBoneThickness)
         scene.upperBonePoints = row.bone;
         SetKeys(false, true);
         DragTooth(kUpperTooth, {Point(row.moves ? 2.0f : 0.0f, row.moves ? 0.0f : 6.0f, 0)});
-        scene.FinishToolDrag();
+        scene.Picking().FinishToolDrag();
         const Point moved = Point(0, 0, 0).Transform(upper->GetMatrix());
         if (row.moves)
             ExpectPointNear(moved, Point(2, 0, 0));
@@ -310,18 +310,18 @@ TEST_F(SceneDrags, ReleaseRecomputesAnAutomaticOcclusionOnce)
     SetKeys(false, true);
     DragTooth(kUpperTooth, {Point(1, 0, 0), Point(1, 0, 0), Point(1, 0, 0)});
     EXPECT_EQ(count(), 0) << "nothing is recomputed while moving";
-    scene.FinishToolDrag();
+    scene.Picking().FinishToolDrag();
     EXPECT_EQ(count(), 1);
     EXPECT_TRUE(scene.IsOcclusionShown());
     // A second release without a drag recomputes nothing.
-    scene.FinishToolDrag();
+    scene.Picking().FinishToolDrag();
     EXPECT_EQ(count(), 1);
 
     // Without automatic update the map goes off at the first move and stays off.
     scene.parameters.autoUpdateOcclusion = false;
     DragTooth(kUpperTooth, {Point(1, 0, 0)});
     EXPECT_FALSE(scene.IsOcclusionShown());
-    scene.FinishToolDrag();
+    scene.Picking().FinishToolDrag();
     EXPECT_EQ(count(), 1);
     scene.SetProgress(nullptr);
 }
@@ -332,10 +332,10 @@ TEST_F(SceneDrags, MissingToothFallsBackToTheLowerGingivaOrEndsQuietly)
     DragTooth(0x0C00, {Point(1, 0, 0)});
     EXPECT_EQ(upper->GetMatrix(), Matrix());
     EXPECT_EQ(lower->GetMatrix(), Matrix());
-    scene.FinishToolDrag();
+    scene.Picking().FinishToolDrag();
     GeometryObject* gingiva = AddBox(scene, 0x10700);
     DragTooth(0x0C00, {Point(1, 0, 0)});
-    scene.FinishToolDrag();
+    scene.Picking().FinishToolDrag();
     ExpectMatrixNear(gingiva->GetMatrix(), PlacementTest::Translation(1, 0, 0));
     EXPECT_EQ(scene.parameters.selectedObjectType, 0x10700);
 }
@@ -370,8 +370,8 @@ TEST_F(SceneDrags, ArticulatorCondylesStopShortOfTheMidline)
         scene.mouseState.articulatorDragTotal = 99.0f;
         // Two halves of the movement: the limit holds across moves.
         const Vector half(row.step.x / 2, row.step.y / 2, row.step.z / 2);
-        scene.DragAppliance(Matrix(), Point(0, 0, 0), Point(0, 0, 0), half, true);
-        scene.DragAppliance(Matrix(), Point(0, 0, 0), Point(0, 0, 0), half, false);
+        scene.Picking().DragAppliance(Matrix(), Point(0, 0, 0), Point(0, 0, 0), half, true);
+        scene.Picking().DragAppliance(Matrix(), Point(0, 0, 0), Point(0, 0, 0), half, false);
         const Point* points[3] = {&scene.parameters.rightCondylePoint, &scene.parameters.leftCondylePoint,
                                   &scene.parameters.incisalPoint};
         ExpectPointNear(*points[row.index], row.expected);
@@ -380,7 +380,7 @@ TEST_F(SceneDrags, ArticulatorCondylesStopShortOfTheMidline)
             EXPECT_EQ(scene.mouseState.articulatorAccumulating, 1);
             EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
         }
-        scene.FinishToolDrag();
+        scene.Picking().FinishToolDrag();
         EXPECT_EQ(scene.mouseState.articulatorAccumulating, 0);
         if (row.axis != 0) {
             HistoryManager::Instance().Undo();
@@ -399,11 +399,11 @@ TEST_F(SceneDrags, EachArchPointMoveIsAnUndoStepOfItsOwn)
     scene.mouseState.dragKind = 4;
     scene.mouseState.dragIndex = 99999;
     scene.mouseState.dragAxis = 2;
-    scene.DragAppliance(Matrix(), Point(0, 0, 0), Point(0, 0, 0), Vector(1, 0, 0), true);
-    scene.DragAppliance(Matrix(), Point(0, 0, 0), Point(0, 0, 0), Vector(0, 2, 0), false);
+    scene.Picking().DragAppliance(Matrix(), Point(0, 0, 0), Point(0, 0, 0), Vector(1, 0, 0), true);
+    scene.Picking().DragAppliance(Matrix(), Point(0, 0, 0), Point(0, 0, 0), Vector(0, 2, 0), false);
     ExpectPointNear(arch->GetPosition(), start + Point(1, 2, 0));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
-    scene.FinishToolDrag();
+    scene.Picking().FinishToolDrag();
     HistoryManager::Instance().Undo();
     ExpectPointNear(arch->GetPosition(), start + Point(1, 0, 0));
     HistoryManager::Instance().Undo();
@@ -412,10 +412,10 @@ TEST_F(SceneDrags, EachArchPointMoveIsAnUndoStepOfItsOwn)
     // While the upper jaw is hidden its arch does not move.
     scene.SetUpperLowerVisible(false, true);
     scene.mouseState.dragKind = 4;
-    scene.DragAppliance(Matrix(), Point(0, 0, 0), Point(0, 0, 0), Vector(1, 0, 0), true);
+    scene.Picking().DragAppliance(Matrix(), Point(0, 0, 0), Point(0, 0, 0), Vector(1, 0, 0), true);
     ExpectPointNear(arch->GetPosition(), start);
     scene.SetUpperLowerVisible(true, true);
-    scene.FinishToolDrag();
+    scene.Picking().FinishToolDrag();
 }
 
 TEST_F(SceneDrags, AxisHandlesMoveOnlyAlongTheirAxisWithOneUndoStep)
@@ -443,13 +443,13 @@ TEST_F(SceneDrags, AxisHandlesMoveOnlyAlongTheirAxisWithOneUndoStep)
         scene.mouseState.dragKind = row.kind;
         scene.mouseState.dragIndex = 1;
         scene.mouseState.dragAxis = row.axis;
-        scene.DragAppliance(Matrix(), Point(0, 0, 0), Point(0, 0, 0), step, true);
-        scene.DragAppliance(Matrix(), Point(0, 0, 0), Point(0, 0, 0), step, false);
+        scene.Picking().DragAppliance(Matrix(), Point(0, 0, 0), Point(0, 0, 0), step, true);
+        scene.Picking().DragAppliance(Matrix(), Point(0, 0, 0), Point(0, 0, 0), step, false);
         const Point moved =
             row.kind == 1 ? scene.parameters.planePoints[1] : bracket->GetSettings().GetAxisLinePoint(1);
         ExpectPointNear(moved, row.expected);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-        scene.FinishToolDrag();
+        scene.Picking().FinishToolDrag();
         HistoryManager::Instance().Undo();
         const Point back =
             row.kind == 1 ? scene.parameters.planePoints[1] : bracket->GetSettings().GetAxisLinePoint(1);

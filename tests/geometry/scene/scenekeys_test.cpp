@@ -18,6 +18,7 @@
 
 using Mivo::Brackets::Bracket;
 using Mivo::Geometry::Geometry;
+using Mivo::Geometry::ScenePicking;
 using Mivo::Geometry::GeometryObject;
 using Mivo::History::HistoryManager;
 using Mivo::Math::GeometryObjectPoint;
@@ -62,14 +63,14 @@ TEST_F(SceneKeys, TabWalksTheCompleteBracketsAroundTheArch)
     scene.SetMode(1);
 
     // Without an active bracket in the order Tab does nothing.
-    scene.OnKeyTab();
+    scene.Picking().OnKeyTab();
     EXPECT_EQ(scene.parameters.activeBracketTooth, 99999);
     EXPECT_EQ(scene.keyState.bracketTabOrder, (std::vector<int32_t>{k17, k11, k21, k37}));
 
     scene.parameters.activeBracketTooth = k17;
     std::vector<int> walked;
     for (int i = 0; i < 4; ++i) {
-        scene.OnKeyTab();
+        scene.Picking().OnKeyTab();
         walked.push_back(scene.parameters.activeBracketTooth);
     }
     EXPECT_EQ(walked, (std::vector<int>{k11, k21, k37, k17}));
@@ -77,11 +78,11 @@ TEST_F(SceneKeys, TabWalksTheCompleteBracketsAroundTheArch)
     // The order is kept: a bracket completed later joins only when the order is rebuilt.
     AddBracket(16 + 7, true); // 38, before 37 in the arch
     scene.parameters.activeBracketTooth = k21;
-    scene.OnKeyTab();
+    scene.Picking().OnKeyTab();
     EXPECT_EQ(scene.parameters.activeBracketTooth, k37);
     Mivo::Brackets::PartOf(scene).FillBracketTabOrder();
     scene.parameters.activeBracketTooth = k21;
-    scene.OnKeyTab();
+    scene.Picking().OnKeyTab();
     EXPECT_EQ(scene.parameters.activeBracketTooth, 16 + 7);
 }
 
@@ -138,7 +139,7 @@ TEST_F(SceneKeys, TabInTheMeasurementModeSkipsWhatTheAnalysisDoesNotTake)
         scene.parameters.currentToothMeasurement = 7;
         analysis.ids = c.accepted;
         analysis.asked = 0;
-        scene.OnKeyTab();
+        scene.Picking().OnKeyTab();
         EXPECT_EQ(scene.parameters.currentToothMeasurement, c.expected);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), c.undoSteps);
     }
@@ -148,11 +149,11 @@ TEST_F(SceneKeys, TabInTheMeasurementModeSkipsWhatTheAnalysisDoesNotTake)
     // A current id outside the order, or no analysis: nothing.
     analysis.ids = {5};
     scene.parameters.currentToothMeasurement = 500;
-    scene.OnKeyTab();
+    scene.Picking().OnKeyTab();
     EXPECT_EQ(scene.parameters.currentToothMeasurement, 500);
     scene.parameters.currentToothMeasurement = 7;
     scene.parameters.currentAnalysis = nullptr;
-    scene.OnKeyTab();
+    scene.Picking().OnKeyTab();
     EXPECT_EQ(scene.parameters.currentToothMeasurement, 7);
 }
 
@@ -185,7 +186,7 @@ TEST_F(SceneKeys, TabInTheContourModeFollowsTheSegmentationStage)
         scene.parameters.segmentationStage = c.stage;
         scene.parameters.activeTooth = c.active;
         scene.focusedTooth = c.contourTooth;
-        scene.OnKeyTab();
+        scene.Picking().OnKeyTab();
         EXPECT_EQ(scene.parameters.activeTooth, c.expectedActive);
         EXPECT_EQ(scene.focusedTooth, c.expectedContourTooth);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), c.undoSteps);
@@ -195,7 +196,7 @@ TEST_F(SceneKeys, TabInTheContourModeFollowsTheSegmentationStage)
     HistoryManager::Instance().Clear();
     scene.parameters.segmentationStage = 3;
     scene.parameters.activeTooth = 7;
-    scene.OnKeyTab();
+    scene.Picking().OnKeyTab();
     ASSERT_EQ(scene.parameters.activeTooth, 6);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.parameters.activeTooth, 7);
@@ -207,7 +208,7 @@ TEST_F(SceneKeys, TabOutsideTheThreeModesDoesNothing)
     AddBracket(k21, true);
     scene.parameters.activeBracketTooth = k11;
     scene.SetMode(0);
-    scene.OnKeyTab();
+    scene.Picking().OnKeyTab();
     EXPECT_EQ(scene.parameters.activeBracketTooth, k11);
     EXPECT_TRUE(scene.keyState.bracketTabOrder.empty());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -280,20 +281,20 @@ TEST_F(ArrowKeys, KeysTurnARefinedBracketByOneDegree)
     const struct
     {
         const char* what;
-        void (Geometry::*key)();
+        void (ScenePicking::*key)();
         float axial;
         float sagittal;
     } cases[] = {
-        {"Up", &Geometry::TurnBracketUp, 1.0f, 0.0f},
-        {"Down", &Geometry::TurnBracketDown, -1.0f, 0.0f},
-        {"Right", &Geometry::OnKeyRight, 0.0f, 1.0f},
-        {"Left", &Geometry::OnKeyLeft, 0.0f, -1.0f},
+        {"Up", &ScenePicking::TurnBracketUp, 1.0f, 0.0f},
+        {"Down", &ScenePicking::TurnBracketDown, -1.0f, 0.0f},
+        {"Right", &ScenePicking::OnKeyRight, 0.0f, 1.0f},
+        {"Left", &ScenePicking::OnKeyLeft, 0.0f, -1.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         bracket->GetSettings().SetValueAroundAxial(0.0f);
         bracket->GetSettings().SetValueAroundSagittal(0.0f);
-        (scene.*c.key)();
+        (scene.Picking().*c.key)();
         EXPECT_FLOAT_EQ(bracket->GetValueAroundAxial(), c.axial);
         EXPECT_FLOAT_EQ(bracket->GetValueAroundSagittal(), c.sagittal);
     }
@@ -320,9 +321,9 @@ TEST_F(ArrowKeys, UpAndDownLeaveOtherBracketsAndModesAlone)
         bracket->GetSettings().SetRefined(c.refined);
         bracket->GetSettings().SetValueAroundAxial(3.0f);
         scene.parameters.activeBracketTooth = c.activeTooth;
-        scene.TurnBracketUp();
-        scene.TurnBracketUp();
-        scene.TurnBracketDown();
+        scene.Picking().TurnBracketUp();
+        scene.Picking().TurnBracketUp();
+        scene.Picking().TurnBracketDown();
         EXPECT_FLOAT_EQ(bracket->GetValueAroundAxial(), 3.0f);
         EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetBracketCount(), 1); // nothing added to the map
     }

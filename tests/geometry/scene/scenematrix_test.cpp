@@ -70,7 +70,7 @@ std::vector<Point> WorldVertices(const Geometry& scene)
 {
     std::vector<Point> points;
     for (const GeometryObject* object : scene.GetGeometryObjects()) {
-        const Matrix world = scene.GetGeometryObjectMatrix(object->GetType());
+        const Matrix world = scene.Picking().GetGeometryObjectMatrix(object->GetType());
         for (uint32_t i = 0; i < object->GetVertexCount(); ++i)
             points.push_back(object->GetVertices()[i].position.Transform(world));
     }

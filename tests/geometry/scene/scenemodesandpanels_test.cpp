@@ -866,7 +866,7 @@ TEST_F(SceneModesAndPanels, GingivaTransparencyChangesShownGingivasIntoTheGivenS
     GeometryObject* upper = AddBox(scene, kUpperGingiva);
     GeometryObject* lower = AddBox(scene, kLowerGingiva);
     HistorySet set;
-    scene.SetGingivaTransparency(0.4f, &set);
+    scene.Picking().SetGingivaTransparency(0.4f, &set);
     EXPECT_FLOAT_EQ(upper->GetParameters().color.alpha, 0.4f);
     EXPECT_FLOAT_EQ(lower->GetParameters().color.alpha, 0.4f);
     EXPECT_EQ(set.GetCount(), 2);
@@ -875,8 +875,8 @@ TEST_F(SceneModesAndPanels, GingivaTransparencyChangesShownGingivasIntoTheGivenS
     // A hidden gingiva and one of that alpha already are passed over.
     upper->GetParameters().visible = false;
     HistorySet second;
-    scene.SetGingivaTransparency(0.4f, &second);
-    scene.SetGingivaTransparency(0.7f, &second);
+    scene.Picking().SetGingivaTransparency(0.4f, &second);
+    scene.Picking().SetGingivaTransparency(0.7f, &second);
     EXPECT_FLOAT_EQ(upper->GetParameters().color.alpha, 0.4f);
     EXPECT_FLOAT_EQ(lower->GetParameters().color.alpha, 0.7f);
     EXPECT_EQ(second.GetCount(), 1);

@@ -90,8 +90,8 @@ TEST_F(SceneObjects, GroupingWithNothingToGroupOnlyDissolvesTheTemporaryGroup)
 {
     GeometryObject* a = Add(kUpper, Point(0, 0, 0));
     GeometryObject* b = Add(kUpperHidden, Point(4, 0, 0));
-    scene.AddToTemporaryGroup(a, b);
-    ASSERT_NE(scene.GetTemporarySelectionGroup(), nullptr);
+    scene.Picking().AddToTemporaryGroup(a, b);
+    ASSERT_NE(scene.Picking().GetTemporarySelectionGroup(), nullptr);
     // Only lower objects would pass, and there is none.
     scene.AddGroupOfVisibleObjects(false, false, true);
     EXPECT_TRUE(scene.groups.empty());
@@ -218,9 +218,9 @@ TEST_F(SceneObjects, ControlClickOnAGroupedObjectGathersItsGroupAndTheSelectedOb
     GeometryObject* single = Add(kLower, Point(0, 12, 0));
     HistoryManager::Instance().Clear();
 
-    scene.AddToTemporaryGroup(a, single);
+    scene.Picking().AddToTemporaryGroup(a, single);
     EXPECT_EQ(UndoCount(), 1);
-    GeometryGroup* temporary = scene.GetTemporarySelectionGroup();
+    GeometryGroup* temporary = scene.Picking().GetTemporarySelectionGroup();
     ASSERT_NE(temporary, nullptr);
     EXPECT_EQ(temporary->GetGroupId(), -1);
     EXPECT_EQ(group->GetGroupId(), -6);
@@ -234,11 +234,11 @@ TEST_F(SceneObjects, ControlClickOnAGroupedObjectGathersItsGroupAndTheSelectedOb
     EXPECT_EQ(scene.GetParameters().selectedGroupId, -6);
 
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetTemporarySelectionGroup(), nullptr);
+    EXPECT_EQ(scene.Picking().GetTemporarySelectionGroup(), nullptr);
     EXPECT_EQ(group->GetGroupId(), -1);
     EXPECT_EQ(single->GetGroupId(), -1);
     HistoryManager::Instance().Redo();
-    EXPECT_NE(scene.GetTemporarySelectionGroup(), nullptr);
+    EXPECT_NE(scene.Picking().GetTemporarySelectionGroup(), nullptr);
     EXPECT_EQ(group->GetGroupId(), -6);
     EXPECT_EQ(single->GetGroupId(), -6);
 }
@@ -248,10 +248,10 @@ TEST_F(SceneObjects, AFixedObjectMakesTheTemporaryGroupFixed)
     GeometryObject* a = Add(kUpper, Point(0, 0, 0));
     GeometryObject* b = Add(kLower, Point(2, 0, 0));
     b->GetParameters().manipulable = false;
-    scene.AddToTemporaryGroup(a, b);
-    ASSERT_NE(scene.GetTemporarySelectionGroup(), nullptr);
-    EXPECT_FALSE(scene.GetTemporarySelectionGroup()->GetParameters().manipulable);
-    EXPECT_NEAR(scene.GetTemporarySelectionGroup()->GetParameters().centerPoints[1].x, 2.0f, 1e-6f);
+    scene.Picking().AddToTemporaryGroup(a, b);
+    ASSERT_NE(scene.Picking().GetTemporarySelectionGroup(), nullptr);
+    EXPECT_FALSE(scene.Picking().GetTemporarySelectionGroup()->GetParameters().manipulable);
+    EXPECT_NEAR(scene.Picking().GetTemporarySelectionGroup()->GetParameters().centerPoints[1].x, 2.0f, 1e-6f);
 }
 
 TEST_F(SceneObjects, AppendedObjectsLeaveTheOtherSceneAndEndSorted)

@@ -190,7 +190,7 @@ TEST(ScenePartRegistration, ASceneMadeWithoutPartsWorksAsTheSceneAlone)
                               .Transform(jaw.GetCurrentMatrix());
         Matrix view;
         GeometryObjectPoint hit;
-        ASSERT_TRUE(scene.PickGeometryObjectPoint(aim.x, aim.y, view, &hit, 0, -2));
+        ASSERT_TRUE(scene.Picking().PickGeometryObjectPoint(aim.x, aim.y, view, &hit, 0, -2));
         EXPECT_EQ(hit.typeCode, 0);
 
         // Without parts nothing keeps tooth appliances, strippings or wire placements.
@@ -303,9 +303,9 @@ TEST_F(SceneParts, APartsHandleIsPickedDraggedAndReleasedThroughTheScene)
 {
     const Matrix view;
     // A part without handles to try leaves the press to the others.
-    EXPECT_FALSE(scene->IsApplianceDragPossible());
+    EXPECT_FALSE(scene->Picking().IsApplianceDragPossible());
     part->handles = true;
-    EXPECT_TRUE(scene->IsApplianceDragPossible());
+    EXPECT_TRUE(scene->Picking().IsApplianceDragPossible());
 
     struct Row
     {
@@ -320,26 +320,26 @@ TEST_F(SceneParts, APartsHandleIsPickedDraggedAndReleasedThroughTheScene)
         {0.5f, true, true, 0}, {0.5f, false, true, kPartHandleKind}, {-0.5f, false, false, 0}};
     for (const Row& row : rows) {
         log.clear();
-        EXPECT_EQ(scene->PickHandle(row.x, 0.0f, view, 100, 100, row.testOnly), row.hit) << row.x;
+        EXPECT_EQ(scene->Picking().PickHandle(row.x, 0.0f, view, 100, 100, row.testOnly), row.hit) << row.x;
         EXPECT_EQ(log, std::vector<std::string>{"pick handle"});
         EXPECT_EQ(scene->mouseState.dragKind, row.kind);
     }
 
-    ASSERT_TRUE(scene->PickHandle(0.5f, 0.0f, view, 100, 100, false));
+    ASSERT_TRUE(scene->Picking().PickHandle(0.5f, 0.0f, view, 100, 100, false));
     EXPECT_EQ(scene->mouseState.dragIndex, 3);
     EXPECT_EQ(scene->mouseState.dragAxis, 4);
     log.clear();
-    scene->DragAppliance(view, Point(0, 0, 0), Point(2, 0, 0), Mivo::Math::Vector(2, 0, 0), true);
-    scene->DragAppliance(view, Point(2, 0, 0), Point(5, 0, 0), Mivo::Math::Vector(3, 0, 0), false);
-    scene->FinishToolDrag();
+    scene->Picking().DragAppliance(view, Point(0, 0, 0), Point(2, 0, 0), Mivo::Math::Vector(2, 0, 0), true);
+    scene->Picking().DragAppliance(view, Point(2, 0, 0), Point(5, 0, 0), Mivo::Math::Vector(3, 0, 0), false);
+    scene->Picking().FinishToolDrag();
     EXPECT_EQ(log, (std::vector<std::string>{"drag 3 4 first 2", "drag 3 4 3", "end drag"}));
     EXPECT_EQ(scene->mouseState.dragKind, 0);
 
     // A drag of another kind does not reach the part.
     log.clear();
     scene->mouseState.dragKind = kPartHandleKind + 1;
-    scene->DragAppliance(view, Point(0, 0, 0), Point(1, 0, 0), Mivo::Math::Vector(1, 0, 0), true);
-    scene->FinishToolDrag();
+    scene->Picking().DragAppliance(view, Point(0, 0, 0), Point(1, 0, 0), Mivo::Math::Vector(1, 0, 0), true);
+    scene->Picking().FinishToolDrag();
     EXPECT_TRUE(log.empty());
 }
 
@@ -349,13 +349,13 @@ TEST_F(SceneParts, APartsToolModeIsReadyWithItsPanelAndTakesThePickedPoints)
     GeometryObjectPoint point;
     point.point = Point(1, 2, 3);
     point.typeCode = 0;
-    EXPECT_FALSE(scene->IsCurrentModeComplete());
-    EXPECT_FALSE(scene->AddGeometryObjectPoint(point));
+    EXPECT_FALSE(scene->Picking().IsCurrentModeComplete());
+    EXPECT_FALSE(scene->Picking().AddGeometryObjectPoint(point));
     EXPECT_TRUE(log.empty());
 
     part->ready = true;
-    EXPECT_TRUE(scene->IsCurrentModeComplete());
-    EXPECT_TRUE(scene->AddGeometryObjectPoint(point));
+    EXPECT_TRUE(scene->Picking().IsCurrentModeComplete());
+    EXPECT_TRUE(scene->Picking().AddGeometryObjectPoint(point));
     EXPECT_EQ(log, (std::vector<std::string>{"tool point 90"}));
     EXPECT_EQ(part->lastPoint.point.y, 2.0f);
 
@@ -363,9 +363,9 @@ TEST_F(SceneParts, APartsToolModeIsReadyWithItsPanelAndTakesThePickedPoints)
     // point measurement without its panel is refused and never reaches a later part.
     log.clear();
     scene->GetParameters().toolMode = 7;
-    EXPECT_FALSE(scene->IsCurrentModeComplete());
+    EXPECT_FALSE(scene->Picking().IsCurrentModeComplete());
     scene->measurementsTabVisible = 1;
-    EXPECT_TRUE(scene->IsCurrentModeComplete());
+    EXPECT_TRUE(scene->Picking().IsCurrentModeComplete());
     EXPECT_TRUE(log.empty());
 }
 
@@ -373,28 +373,28 @@ TEST_F(SceneParts, APressOnAPartsPointStartsItsDragAndTheDragMovesThatPoint)
 {
     const Matrix view;
     // Nothing of the part under the pointer: the scene asks and finds nothing.
-    EXPECT_FALSE(scene->PickEditPoint(0.0f, 0.0f, view, false));
+    EXPECT_FALSE(scene->Picking().PickEditPoint(0.0f, 0.0f, view, false));
     EXPECT_EQ(log, (std::vector<std::string>{"hover"}));
 
     part->grabs = true;
     log.clear();
-    EXPECT_TRUE(scene->PickEditPoint(0.0f, 0.0f, view, false));
+    EXPECT_TRUE(scene->Picking().PickEditPoint(0.0f, 0.0f, view, false));
     // Hovering leaves any drag unrecorded.
-    EXPECT_EQ(scene->pointDragCode, 0);
-    EXPECT_TRUE(scene->PickEditPoint(0.0f, 0.0f, view, true));
-    EXPECT_EQ(scene->pointDragCode, kPartDragKind);
+    EXPECT_EQ(scene->Picking().pointDragCode, 0);
+    EXPECT_TRUE(scene->Picking().PickEditPoint(0.0f, 0.0f, view, true));
+    EXPECT_EQ(scene->Picking().pointDragCode, kPartDragKind);
     EXPECT_EQ(scene->mouseState.elementListIndex, 4);
     EXPECT_EQ(scene->mouseState.elementMapKey, 5);
     EXPECT_EQ(scene->mouseState.elementPointIndex, 6);
 
     GeometryObjectPoint point;
     point.point = Point(7, 8, 9);
-    EXPECT_TRUE(scene->SetElementPoint(kPartDragKind, 4, 5, 6, point));
+    EXPECT_TRUE(scene->Picking().SetElementPoint(kPartDragKind, 4, 5, 6, point));
     EXPECT_EQ(log.back(), "set point 4 5 6");
     EXPECT_EQ(part->lastPoint.point.z, 9.0f);
     // A kind no part owns moves nothing.
     log.clear();
-    EXPECT_FALSE(scene->SetElementPoint(77, 0, 0, 0, point));
+    EXPECT_FALSE(scene->Picking().SetElementPoint(77, 0, 0, 0, point));
     EXPECT_TRUE(log.empty());
 }
 
@@ -408,15 +408,15 @@ TEST_F(SceneParts, TheMeasurementPartTakesItsKindsBeforeLaterParts)
     auto* distance = new Mivo::Measurements::PointToPointMeasurement(scene.get());
     Mivo::Measurements::PartOf(scene).measurements.push_back(distance);
     GeometryObjectPoint first, second;
-    ASSERT_TRUE(scene->PickGeometryObjectPoint(-0.4f, 0.0f, view, &first, 0, -2));
-    ASSERT_TRUE(scene->PickGeometryObjectPoint(-0.2f, 0.0f, view, &second, 0, -2));
+    ASSERT_TRUE(scene->Picking().PickGeometryObjectPoint(-0.4f, 0.0f, view, &first, 0, -2));
+    ASSERT_TRUE(scene->Picking().PickGeometryObjectPoint(-0.2f, 0.0f, view, &second, 0, -2));
     distance->SetPoint(0, first);
     distance->SetPoint(1, second);
     scene->GetParameters().selectedMeasurement = 0;
     scene->measurementsTabVisible = 1;
     part->grabs = true;
-    ASSERT_TRUE(scene->PickEditPoint(-0.2f, 0.0f, view, true));
-    EXPECT_EQ(scene->pointDragCode, 1);
+    ASSERT_TRUE(scene->Picking().PickEditPoint(-0.2f, 0.0f, view, true));
+    EXPECT_EQ(scene->Picking().pointDragCode, 1);
     EXPECT_EQ(scene->mouseState.elementListIndex, 0);
     EXPECT_EQ(scene->mouseState.elementPointIndex, 1);
     EXPECT_TRUE(log.empty());
@@ -424,14 +424,14 @@ TEST_F(SceneParts, TheMeasurementPartTakesItsKindsBeforeLaterParts)
     // Its drag moves the measurement's point through the measurement part; a list index
     // past the measurements moves nothing.
     GeometryObjectPoint moved;
-    ASSERT_TRUE(scene->PickGeometryObjectPoint(-0.3f, 0.2f, view, &moved, 0, -2));
-    EXPECT_TRUE(scene->SetElementPoint(1, 0, 0, 1, moved));
+    ASSERT_TRUE(scene->Picking().PickGeometryObjectPoint(-0.3f, 0.2f, view, &moved, 0, -2));
+    EXPECT_TRUE(scene->Picking().SetElementPoint(1, 0, 0, 1, moved));
     Point now;
     ASSERT_TRUE(distance->GetLocalPoint(1, now));
     EXPECT_NEAR(now.x, -6.0f, 1e-3f);
     EXPECT_NEAR(now.y, 4.0f, 1e-3f);
-    EXPECT_FALSE(scene->SetElementPoint(1, 3, 0, 1, first));
-    EXPECT_FALSE(scene->SetElementPoint(1, 0, 0, 2, first));
+    EXPECT_FALSE(scene->Picking().SetElementPoint(1, 3, 0, 1, first));
+    EXPECT_FALSE(scene->Picking().SetElementPoint(1, 0, 0, 2, first));
     ASSERT_TRUE(distance->GetLocalPoint(1, now));
     EXPECT_NEAR(now.x, -6.0f, 1e-3f);
     EXPECT_TRUE(log.empty());
@@ -457,7 +457,7 @@ TEST_F(SceneParts, APartThatPlacesItsOwnPointsOnTheModelsAnswersForTheAdditional
     const Matrix view;
     Point out(0, 0, 0);
     // Not the part's point now: the scene's own additional points (none here) answer.
-    EXPECT_FALSE(scene->PickAdditionalPoint(0.5f, 0.25f, view, &out));
+    EXPECT_FALSE(scene->Picking().PickAdditionalPoint(0.5f, 0.25f, view, &out));
     EXPECT_TRUE(log.empty());
 
     part->places = true;
@@ -471,7 +471,7 @@ TEST_F(SceneParts, APartThatPlacesItsOwnPointsOnTheModelsAnswersForTheAdditional
         SCOPED_TRACE(row.what);
         log.clear();
         out = Point(0, 0, 0);
-        EXPECT_EQ(scene->PickAdditionalPoint(row.x, 0.25f, view, &out), row.taken);
+        EXPECT_EQ(scene->Picking().PickAdditionalPoint(row.x, 0.25f, view, &out), row.taken);
         EXPECT_EQ(log, (std::vector<std::string>{"additional point"}));
         EXPECT_EQ(out.x, row.x);
         EXPECT_EQ(out.z, 5.0f);

@@ -82,7 +82,7 @@ protected:
     {
         const Point device = Point(x, y, 0.0f).Transform(view);
         GeometryObjectPoint hit;
-        if (!scene.PickGeometryObjectPoint(device.x, device.y, view, &hit, 0, -2))
+        if (!scene.Picking().PickGeometryObjectPoint(device.x, device.y, view, &hit, 0, -2))
             return std::nullopt;
         return hit;
     }
@@ -104,7 +104,7 @@ TEST_F(ScenePicking, ClickOverACubeGivesTheTopFacePointInEveryView)
         // The device point where the top-face point (3, 4, 10) appears.
         const Point device = Point(3, 4, 10).Transform(view);
         GeometryObjectPoint hit;
-        ASSERT_TRUE(scene.PickGeometryObjectPoint(device.x, device.y, view, &hit, 0, -2));
+        ASSERT_TRUE(scene.Picking().PickGeometryObjectPoint(device.x, device.y, view, &hit, 0, -2));
         EXPECT_EQ(hit.typeCode, kTooth11);
         EXPECT_NEAR(hit.point.x, 3.0f, 1e-5);
         EXPECT_NEAR(hit.point.y, 4.0f, 1e-5);
@@ -186,7 +186,7 @@ TEST_F(ScenePicking, HalfSelectorKeepsOneSideOfXWithOrWithoutTheSection)
             }
             // The filter itself, asked with a device point of the turned view.
             const Point device = Point(c.x, 5.0f, 10.0f).Transform(turned);
-            EXPECT_EQ(scene.IsPointPickable(device, turned), c.hit) << "half " << c.half << " x " << c.x;
+            EXPECT_EQ(scene.Picking().IsPointPickable(device, turned), c.hit) << "half " << c.half << " x " << c.x;
         }
     }
 }
@@ -245,21 +245,21 @@ TEST_F(ScenePicking, DrillGuidePointsLandOnThePlaneOfTheFirstThreeWhateverTheOff
     tilted.RotateX(20.0f);
 
     Point out;
-    EXPECT_FALSE(scene.PickAdditionalPoint(0.1f, 0.1f, TopView(), &out)) << "drill-guide panel hidden";
+    EXPECT_FALSE(scene.Picking().PickAdditionalPoint(0.1f, 0.1f, TopView(), &out)) << "drill-guide panel hidden";
     scene.pointPickingFlag = 1;
     for (float offset : {0.0f, 1.0f, 2.5f, -3.0f}) {
         guide.offset = offset;
         for (const Matrix& view : {TopView(), tilted}) {
             for (const Point& device :
                  {Point(0.1f, 0.1f, 0), Point(-0.3f, 0.45f, 0), Point(0.7f, -0.2f, 0)}) {
-                ASSERT_TRUE(scene.PickAdditionalPoint(device.x, device.y, view, &out));
+                ASSERT_TRUE(scene.Picking().PickAdditionalPoint(device.x, device.y, view, &out));
                 EXPECT_NEAR(plane.GetPlaneSignedDistance(out), 0.0, 1e-4) << "offset " << offset;
             }
         }
     }
     // Seen from above without offset the point is the one under the cursor.
     guide.offset = 0.0f;
-    ASSERT_TRUE(scene.PickAdditionalPoint(0.25f, 0.25f, TopView(), &out));
+    ASSERT_TRUE(scene.Picking().PickAdditionalPoint(0.25f, 0.25f, TopView(), &out));
     EXPECT_NEAR(out.x, 5.0f, 1e-4);
     EXPECT_NEAR(out.y, 5.0f, 1e-4);
     EXPECT_NEAR(out.z, 6.5f, 1e-4);
@@ -309,7 +309,7 @@ protected:
     void ClickAt(float y, float z)
     {
         Point unused;
-        EXPECT_FALSE(scene->PickAdditionalPoint(0.02f * y - 1.0f, 0.02f * z - 1.0f, view, &unused));
+        EXPECT_FALSE(scene->Picking().PickAdditionalPoint(0.02f * y - 1.0f, 0.02f * z - 1.0f, view, &unused));
     }
 
     Mivo::Studies::Study study{true};
@@ -327,7 +327,7 @@ TEST_F(XRayPicking, PicturePointsInsideAndBeside)
     for (float y = 2.5f; y < 100.0f; y += 9.5f) {
         for (float z = 1.0f; z < 100.0f; z += 7.0f) {
             GeometryObjectPoint hit;
-            ASSERT_TRUE(scene->PickXRayPicturePoint(0.02f * y - 1.0f, 0.02f * z - 1.0f, view, &hit, true))
+            ASSERT_TRUE(scene->Picking().PickXRayPicturePoint(0.02f * y - 1.0f, 0.02f * z - 1.0f, view, &hit, true))
                 << y << " " << z;
             EXPECT_NEAR(hit.point.x, 0.0f, 1e-4);
             EXPECT_NEAR(hit.point.y, y, 1e-3);
@@ -339,21 +339,21 @@ TEST_F(XRayPicking, PicturePointsInsideAndBeside)
         GeometryObjectPoint hit;
         const float x = 0.02f * beside.y - 1.0f;
         const float y = 0.02f * beside.z - 1.0f;
-        EXPECT_FALSE(scene->PickXRayPicturePoint(x, y, view, &hit, true)) << beside.y << " " << beside.z;
-        EXPECT_FALSE(scene->PickXRayPoint(x, y, view, &hit, false, false));
+        EXPECT_FALSE(scene->Picking().PickXRayPicturePoint(x, y, view, &hit, true)) << beside.y << " " << beside.z;
+        EXPECT_FALSE(scene->Picking().PickXRayPoint(x, y, view, &hit, false, false));
         // Without the bounds check the picture's plane answers.
-        EXPECT_TRUE(scene->PickXRayPicturePoint(x, y, view, &hit, false));
+        EXPECT_TRUE(scene->Picking().PickXRayPicturePoint(x, y, view, &hit, false));
     }
     // The scene matrix places the picture; hits come back in the picture's scene frame.
     scene->GetParameters().sceneMatrix.Translate(0.0f, 10.0f, 0.0f);
     GeometryObjectPoint moved;
-    ASSERT_TRUE(scene->PickXRayPicturePoint(0.02f * 60.0f - 1.0f, 0.0f, view, &moved, true));
+    ASSERT_TRUE(scene->Picking().PickXRayPicturePoint(0.02f * 60.0f - 1.0f, 0.0f, view, &moved, true));
     EXPECT_NEAR(moved.point.y, 50.0f, 1e-3);
-    EXPECT_FALSE(scene->PickXRayPicturePoint(0.02f * 5.0f - 1.0f, 0.0f, view, &moved, true));
+    EXPECT_FALSE(scene->Picking().PickXRayPicturePoint(0.02f * 5.0f - 1.0f, 0.0f, view, &moved, true));
 
     // Not shown without the cephalometry panel.
     scene->cephalometryTabVisible = 0;
-    EXPECT_FALSE(scene->PickXRayPicturePoint(0.0f, 0.0f, view, &moved, true));
+    EXPECT_FALSE(scene->Picking().PickXRayPicturePoint(0.0f, 0.0f, view, &moved, true));
 }
 
 TEST_F(XRayPicking, ClickPlacesTheCurrentLandmarkAndStepsOnInOneUndoStep)
@@ -404,7 +404,7 @@ TEST_F(XRayPicking, ContourAndHelpLineModesTakeTheirPointsFromThePicture)
 
     // The element test makes the outline near the click current.
     GeometryObjectPoint hit;
-    ASSERT_TRUE(scene->PickXRayPoint(0.02f * 20.5f - 1.0f, 0.02f * 10.0f - 1.0f, view, &hit, true, false));
+    ASSERT_TRUE(scene->Picking().PickXRayPoint(0.02f * 20.5f - 1.0f, 0.02f * 10.0f - 1.0f, view, &hit, true, false));
     EXPECT_EQ(tracing->currentContourIndex, 0);
     EXPECT_EQ(tracing->contours[0]->points.size(), 2u) << "the element test adds no point";
 
@@ -444,7 +444,7 @@ TEST_F(XRayPicking, ToothLandmarkTakesTheMeshPointWithoutUndoOrStep)
     scene->GetParameters().toolMode = 35;
     // The front of the tooth (x = 0) under the picture point (30, 30).
     Point out;
-    ASSERT_TRUE(scene->PickAdditionalPoint(0.02f * 30.0f - 1.0f, 0.02f * 30.0f - 1.0f, view, &out));
+    ASSERT_TRUE(scene->Picking().PickAdditionalPoint(0.02f * 30.0f - 1.0f, 0.02f * 30.0f - 1.0f, view, &out));
     const CephalometryPoint& landmark = *tracing->landmarks[0];
     EXPECT_TRUE(landmark.placed);
     EXPECT_EQ(landmark.pickedPoint.typeCode, kTooth11);
@@ -454,7 +454,7 @@ TEST_F(XRayPicking, ToothLandmarkTakesTheMeshPointWithoutUndoOrStep)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     // Beside the tooth nothing is placed.
     tracing->landmarks[0]->placed = false;
-    EXPECT_FALSE(scene->PickAdditionalPoint(0.02f * 80.0f - 1.0f, 0.0f, view, &out));
+    EXPECT_FALSE(scene->Picking().PickAdditionalPoint(0.02f * 80.0f - 1.0f, 0.0f, view, &out));
     EXPECT_FALSE(tracing->landmarks[0]->placed);
 }
 
@@ -467,7 +467,7 @@ TEST_F(XRayPicking, LandmarkDragFollowsThePictureInOneUndoStep)
     scene->mouseState.dragIndex = 0;
     const auto device = [](float y, float z) { return Point(0.02f * y - 1.0f, 0.02f * z - 1.0f, 0.0f); };
     const auto drag = [&](float y, float z, bool first) {
-        scene->DragAppliance(view, device(y, z), device(y, z), Mivo::Math::Vector(0, 0, 0), first);
+        scene->Picking().DragAppliance(view, device(y, z), device(y, z), Mivo::Math::Vector(0, 0, 0), first);
     };
 
     drag(40.0f, 60.0f, true);

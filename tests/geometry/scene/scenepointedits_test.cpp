@@ -101,11 +101,11 @@ TEST_F(ScenePointEdits, ElementPointsReachTheirOwnerOnlyUnderTheirPanel)
         scene.analysisTabVisible = row.analysis;
         scene.parameters.currentAnalysis =
             row.currentAnalysis ? Mivo::Measurements::PartOf(scene).GetAnalyses().front() : nullptr;
-        scene.pointDragCode = row.kind;
+        scene.Picking().pointDragCode = row.kind;
         scene.mouseState.elementListIndex = 2;
         scene.mouseState.elementMapKey = 7;
         scene.mouseState.elementPointIndex = 1;
-        scene.MoveGeometryObjectPoint(-0.3f, 0.0f, view, 0, -2);
+        scene.Picking().MoveGeometryObjectPoint(-0.3f, 0.0f, view, 0, -2);
         ASSERT_EQ(calls.size(), row.reached ? 1u : 0u);
         if (row.reached) {
             EXPECT_EQ(calls[0].kind, row.kind);
@@ -119,8 +119,8 @@ TEST_F(ScenePointEdits, ElementPointsReachTheirOwnerOnlyUnderTheirPanel)
     // Over empty space nothing is handed on.
     calls.clear();
     scene.measurementsTabVisible = 1;
-    scene.pointDragCode = 1;
-    scene.MoveGeometryObjectPoint(0.0f, 0.9f, view, 0, -2);
+    scene.Picking().pointDragCode = 1;
+    scene.Picking().MoveGeometryObjectPoint(0.0f, 0.9f, view, 0, -2);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -134,8 +134,8 @@ TEST_F(ScenePointEdits, TheRunningMacroStepsPointFollowsThePointerWhileItsPageIs
     // Two clicks on the upper jaw give the step its two points.
     for (float x : {-0.4f, -0.2f}) {
         GeometryObjectPoint picked;
-        ASSERT_TRUE(scene.PickGeometryObjectPoint(x, 0.0f, view, &picked, 0, -2));
-        ASSERT_TRUE(scene.AddGeometryObjectPoint(picked));
+        ASSERT_TRUE(scene.Picking().PickGeometryObjectPoint(x, 0.0f, view, &picked, 0, -2));
+        ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(picked));
     }
     Mivo::Measurements::Measurement* step = macro->GetCurrentMeasurement();
     ASSERT_NE(step, nullptr);
@@ -145,21 +145,21 @@ TEST_F(ScenePointEdits, TheRunningMacroStepsPointFollowsThePointerWhileItsPageIs
 
     // A drag of the step's second point (drag kind 12) moves it to the mesh under the pointer,
     // without the element hook of the parts' lists; off the page it stays.
-    scene.pointDragCode = 12;
+    scene.Picking().pointDragCode = 12;
     scene.mouseState.elementPointIndex = 1;
     scene.measurementsTabVisible2 = 0;
-    scene.MoveGeometryObjectPoint(-0.3f, 0.0f, view, 0, -2);
+    scene.Picking().MoveGeometryObjectPoint(-0.3f, 0.0f, view, 0, -2);
     ASSERT_TRUE(step->GetPoint(1, second));
     EXPECT_NEAR(second.x, -4.0f, 1e-3f);
     scene.measurementsTabVisible2 = 1;
-    scene.MoveGeometryObjectPoint(-0.3f, 0.0f, view, 0, -2);
+    scene.Picking().MoveGeometryObjectPoint(-0.3f, 0.0f, view, 0, -2);
     ASSERT_TRUE(step->GetPoint(1, second));
     EXPECT_NEAR(second.x, -6.0f, 1e-3f);
     Point first;
     ASSERT_TRUE(step->GetPoint(0, first));
     EXPECT_NEAR(first.x, -8.0f, 1e-3f);
     // Over empty space the point stays where it was.
-    scene.MoveGeometryObjectPoint(0.0f, 0.9f, view, 0, -2);
+    scene.Picking().MoveGeometryObjectPoint(0.0f, 0.9f, view, 0, -2);
     ASSERT_TRUE(step->GetPoint(1, second));
     EXPECT_NEAR(second.x, -6.0f, 1e-3f);
     EXPECT_TRUE(calls.empty());
@@ -174,8 +174,8 @@ TEST_F(ScenePointEdits, WithoutAHookTheDraggedPointItselfMovesAndOneUndoPutsItBa
     auto* line = new Mivo::Measurements::GuideLine(&scene);
     Mivo::Measurements::PartOf(scene).guideLines.push_back(line);
     GeometryObjectPoint first, second;
-    ASSERT_TRUE(scene.PickGeometryObjectPoint(-0.4f, 0.0f, view, &first, 0, -2));
-    ASSERT_TRUE(scene.PickGeometryObjectPoint(-0.2f, 0.0f, view, &second, 0, -2));
+    ASSERT_TRUE(scene.Picking().PickGeometryObjectPoint(-0.4f, 0.0f, view, &first, 0, -2));
+    ASSERT_TRUE(scene.Picking().PickGeometryObjectPoint(-0.2f, 0.0f, view, &second, 0, -2));
     distance->SetPoint(0, first);
     distance->SetPoint(1, second);
     line->SetPoint(0, first);
@@ -199,11 +199,11 @@ TEST_F(ScenePointEdits, WithoutAHookTheDraggedPointItselfMovesAndOneUndoPutsItBa
         HistoryManager::Instance().Clear();
         scene.parameters.selectedMeasurement = row.kind == 1 ? 0 : -1;
         // The press grabs the second point and records the element.
-        ASSERT_TRUE(scene.PickEditPoint(-0.2f, 0.0f, view, true));
-        ASSERT_EQ(scene.pointDragCode, row.kind);
+        ASSERT_TRUE(scene.Picking().PickEditPoint(-0.2f, 0.0f, view, true));
+        ASSERT_EQ(scene.Picking().pointDragCode, row.kind);
         ASSERT_EQ(scene.mouseState.elementPointIndex, 1);
-        scene.MoveGeometryObjectPoint(-0.3f, 0.1f, view, 0, -2);
-        scene.MoveGeometryObjectPoint(-0.3f, 0.2f, view, 0, -2);
+        scene.Picking().MoveGeometryObjectPoint(-0.3f, 0.1f, view, 0, -2);
+        scene.Picking().MoveGeometryObjectPoint(-0.3f, 0.2f, view, 0, -2);
         Point moved;
         ASSERT_TRUE(row.get(1, moved));
         EXPECT_NEAR(moved.x, -6.0f, 1e-3f);
@@ -219,9 +219,9 @@ TEST_F(ScenePointEdits, WithoutAHookTheDraggedPointItselfMovesAndOneUndoPutsItBa
         EXPECT_FALSE(HistoryManager::Instance().CanUndo());
     }
     // An element that is gone takes nothing.
-    EXPECT_FALSE(scene.SetElementPoint(1, 5, 0, 0, first));
-    EXPECT_FALSE(scene.SetElementPoint(5, 0, 0, 2, first));
-    EXPECT_FALSE(scene.SetElementPoint(3, 0, 42, 0, first));
+    EXPECT_FALSE(scene.Picking().SetElementPoint(1, 5, 0, 0, first));
+    EXPECT_FALSE(scene.Picking().SetElementPoint(5, 0, 0, 2, first));
+    EXPECT_FALSE(scene.Picking().SetElementPoint(3, 0, 42, 0, first));
 }
 
 TEST_F(ScenePointEdits, VolumePointBelongsToNoObject)
@@ -229,15 +229,15 @@ TEST_F(ScenePointEdits, VolumePointBelongsToNoObject)
     Mivo::Measurements::PartOf(scene).measurements.push_back(new Mivo::Measurements::Measurement(&scene));
     scene.mouseState.elementListIndex = 0;
     scene.mouseState.elementPointIndex = 1;
-    scene.pointDragCode = 2;
-    scene.MovePointToVolumePoint(Point(1, 2, 3));
+    scene.Picking().pointDragCode = 2;
+    scene.Picking().MovePointToVolumePoint(Point(1, 2, 3));
     EXPECT_TRUE(calls.empty()) << "only measurement points take volume points";
-    scene.pointDragCode = 1;
+    scene.Picking().pointDragCode = 1;
     scene.mouseState.elementListIndex = 1;
-    scene.MovePointToVolumePoint(Point(1, 2, 3));
+    scene.Picking().MovePointToVolumePoint(Point(1, 2, 3));
     EXPECT_TRUE(calls.empty()) << "an index outside the list";
     scene.mouseState.elementListIndex = 0;
-    scene.MovePointToVolumePoint(Point(1, 2, 3));
+    scene.Picking().MovePointToVolumePoint(Point(1, 2, 3));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].point.typeCode, -1);
     EXPECT_EQ(calls[0].point.faceIndex, 0u);
@@ -257,14 +257,14 @@ TEST_F(ScenePointEdits, ContourDragsWaitWhileInsertingOrRemovingPoints)
     scene.mouseState.contourPointIndex = 0;
     for (int mode : {19, 20}) {
         scene.parameters.toolMode = mode;
-        scene.MoveGeometryObjectPoint(-0.3f, 0.5f, view, 0, -2);
+        scene.Picking().MoveGeometryObjectPoint(-0.3f, 0.5f, view, 0, -2);
         ExpectPointNear(contour->points[0].point, Point(-5, 0, 1));
     }
     // The contour being selected becomes the current tooth instead of moving a point.
     scene.parameters.toolMode = 0;
     scene.parameters.activeTooth = 99999;
     scene.mouseState.contourSelecting = 1;
-    scene.MoveGeometryObjectPoint(-0.3f, 0.5f, view, 0, -2);
+    scene.Picking().MoveGeometryObjectPoint(-0.3f, 0.5f, view, 0, -2);
     EXPECT_EQ(scene.parameters.activeTooth, 0);
     EXPECT_EQ(scene.mouseState.contourSelecting, 0);
     ExpectPointNear(contour->points[0].point, Point(-5, 0, 1));
@@ -284,17 +284,17 @@ TEST_F(ScenePointEdits, OneNoteStrokeIsOneUndoStep)
     scene.parameters.toolPoints.push_back(Point(9, 9, 9)); // from an earlier stroke
     HistoryManager::Instance().Clear();
     for (float y : {0.0f, 0.1f, 0.2f, 0.9f})
-        scene.MoveGeometryObjectPoint(-0.3f, y, view, 0, -2);
+        scene.Picking().MoveGeometryObjectPoint(-0.3f, y, view, 0, -2);
     EXPECT_EQ(scene.parameters.toolPoints.size(), 4u) << "the move over empty space adds nothing";
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "the stroke is committed at release";
-    scene.CommitDragHistory();
+    scene.Picking().CommitDragHistory();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(scene.mouseState.pendingNoteSet, nullptr);
     HistoryManager::Instance().Undo();
     ASSERT_EQ(scene.parameters.toolPoints.size(), 1u);
     ExpectPointNear(scene.parameters.toolPoints[0], Point(9, 9, 9));
     // A release without a stroke commits nothing.
-    scene.CommitDragHistory();
+    scene.Picking().CommitDragHistory();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }
 
@@ -309,20 +309,20 @@ TEST_F(ScenePointEdits, OrientationPointFollowsThePointerOverASurfaceOnly)
     second.typeCode = 0x10000;
     scene.parameters.pickedPoints = {first, second};
     scene.mouseState.toolPointIndex = 1;
-    scene.MoveObjectPoint(-0.3f, 0.0f, view, 0, -2);
+    scene.Picking().MoveObjectPoint(-0.3f, 0.0f, view, 0, -2);
     // No drag under way: nothing moves.
     ExpectPointNear(scene.parameters.pickedPoints[1].point, Point(4, 1, 1));
-    scene.objectPointDrag = true;
-    scene.MoveObjectPoint(-0.3f, 0.0f, view, 0, -2);
+    scene.Picking().objectPointDrag = true;
+    scene.Picking().MoveObjectPoint(-0.3f, 0.0f, view, 0, -2);
     EXPECT_NEAR(scene.parameters.pickedPoints[1].point.x, -6.0f, 1e-3f);
     EXPECT_EQ(scene.parameters.pickedPoints[1].typeCode, 0) << "now on the upper jaw";
     const Point held = scene.parameters.pickedPoints[1].point;
-    scene.MoveObjectPoint(0.0f, 0.9f, view, 0, -2);
+    scene.Picking().MoveObjectPoint(0.0f, 0.9f, view, 0, -2);
     ExpectPointNear(scene.parameters.pickedPoints[1].point, held);
     EXPECT_EQ(scene.parameters.pickedPoints[1].typeCode, 0);
     ExpectPointNear(scene.parameters.pickedPoints[0].point, Point(0, 0, 0));
-    scene.ClearObjectPointDrag();
-    EXPECT_FALSE(scene.objectPointDrag);
+    scene.Picking().ClearObjectPointDrag();
+    EXPECT_FALSE(scene.Picking().objectPointDrag);
 }
 
 TEST_F(ScenePointEdits, RegistrationPointKeepsToItsJawWhenAsked)
@@ -344,24 +344,24 @@ TEST_F(ScenePointEdits, RegistrationPointKeepsToItsJawWhenAsked)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         scene.parameters.registrationPoints = {start};
-        scene.superimpositionPointDrag = true;
+        scene.Picking().superimpositionPointDrag = true;
         scene.mouseState.registrationIndex = 0;
         scene.mouseState.keepOnObject = row.keep ? 1 : 0;
-        scene.MoveSuperimpositionPoint(row.x, 0.0f, view, 0, -2);
+        scene.Picking().MoveSuperimpositionPoint(row.x, 0.0f, view, 0, -2);
         EXPECT_EQ(scene.parameters.registrationPoints[0].typeCode, row.code);
         const bool moved = !(row.keep && row.code == 0 && row.x > 0);
         EXPECT_NEAR(scene.parameters.registrationPoints[0].point.x, moved ? row.x * 20.0f : -6.0f, 1e-3f);
     }
     // The second point of a pair takes the volume point as given.
     scene.parameters.registrationCounterparts = {Point(0, 0, 0)};
-    scene.MoveSuperimpositionVolumePoint(nullptr, 0.0f, view, Point(4, 5, 6));
+    scene.Picking().MoveSuperimpositionVolumePoint(nullptr, 0.0f, view, Point(4, 5, 6));
     // No drag of the second point: it stays.
     ExpectPointNear(scene.parameters.registrationCounterparts[0], Point(0, 0, 0));
-    scene.superimpositionVolumePointDrag = true;
-    scene.MoveSuperimpositionVolumePoint(nullptr, 0.0f, view, Point(4, 5, 6));
+    scene.Picking().superimpositionVolumePointDrag = true;
+    scene.Picking().MoveSuperimpositionVolumePoint(nullptr, 0.0f, view, Point(4, 5, 6));
     ExpectPointNear(scene.parameters.registrationCounterparts[0], Point(4, 5, 6));
-    scene.ClearSuperimpositionPointDrags();
-    EXPECT_FALSE(scene.superimpositionPointDrag || scene.superimpositionVolumePointDrag);
+    scene.Picking().ClearSuperimpositionPointDrags();
+    EXPECT_FALSE(scene.Picking().superimpositionPointDrag || scene.Picking().superimpositionVolumePointDrag);
 }
 
 namespace {
@@ -371,7 +371,7 @@ void MakeCurve(Geometry& scene)
 {
     scene.parameters.viewLinePoints = {Point(0, 0, 0), Point(10, 0, 0), Point(10, 10, 0), Point(0, 10, 0)};
     scene.parameters.viewLinePoint = Point(0, 0, 4);
-    scene.viewLineDrag = true;
+    scene.Picking().viewLineDrag = true;
 }
 
 } // namespace
@@ -382,20 +382,20 @@ TEST_F(ScenePointEdits, CurvePointMoveThatWouldCrossTheCurveIsRefused)
     const std::vector<Point> start = scene.parameters.viewLinePoints;
     scene.mouseState.curveIndex = 3;
     // Its segment from (10, 10) would cross the first segment.
-    scene.MoveViewLinePoint(Matrix(), Point(5, -5, 10), Vector(0, 0, -1));
+    scene.Picking().MoveViewLinePoint(Matrix(), Point(5, -5, 10), Vector(0, 0, -1));
     EXPECT_EQ(scene.parameters.viewLinePoints, start);
     // Moved outwards the curve stays simple; the point lands in the curve's plane.
-    scene.MoveViewLinePoint(Matrix(), Point(-2, 12, 10), Vector(0, 0, -1));
+    scene.Picking().MoveViewLinePoint(Matrix(), Point(-2, 12, 10), Vector(0, 0, -1));
     ExpectPointNear(scene.parameters.viewLinePoints[3], Point(-2, 12, 0));
     for (int i = 0; i < 3; ++i)
         ExpectPointNear(scene.parameters.viewLinePoints[std::size_t(i)], start[std::size_t(i)]);
     // A middle point whose both segments stay clear.
     scene.mouseState.curveIndex = 1;
-    scene.MoveViewLinePoint(Matrix(), Point(12, -1, 10), Vector(0, 0, -1));
+    scene.Picking().MoveViewLinePoint(Matrix(), Point(12, -1, 10), Vector(0, 0, -1));
     ExpectPointNear(scene.parameters.viewLinePoints[1], Point(12, -1, 0));
     // Without the edit flag nothing moves.
-    scene.viewLineDrag = false;
-    scene.MoveViewLinePoint(Matrix(), Point(30, 30, 10), Vector(0, 0, -1));
+    scene.Picking().viewLineDrag = false;
+    scene.Picking().MoveViewLinePoint(Matrix(), Point(30, 30, 10), Vector(0, 0, -1));
     ExpectPointNear(scene.parameters.viewLinePoints[1], Point(12, -1, 0));
 }
 
@@ -409,7 +409,7 @@ TEST_F(ScenePointEdits, CentroidHandleCarriesThePointsAndTheTipStays)
     const Point tip(5, 5, 4);
     scene.mouseState.curveIndex = 4; // the centroid handle
     // The pointer one unit above the centroid's image.
-    scene.MoveViewLinePoint(side, Point(5, 0, 1), Vector(0, 1, 0));
+    scene.Picking().MoveViewLinePoint(side, Point(5, 0, 1), Vector(0, 1, 0));
     for (std::size_t i = 0; i < start.size(); ++i)
         ExpectPointNear(scene.parameters.viewLinePoints[i], start[i] + Point(0, 0, 1));
     const Point& v = scene.parameters.viewLinePoint;
@@ -418,11 +418,11 @@ TEST_F(ScenePointEdits, CentroidHandleCarriesThePointsAndTheTipStays)
     // The tip handle: only the cutting vector changes, the tip follows the pointer.
     MakeCurve(scene);
     scene.mouseState.curveIndex = 5;
-    scene.MoveViewLinePoint(side, Point(5, 0, 6), Vector(0, 1, 0));
+    scene.Picking().MoveViewLinePoint(side, Point(5, 0, 6), Vector(0, 1, 0));
     EXPECT_EQ(scene.parameters.viewLinePoints, start);
     ExpectPointNear(scene.parameters.viewLinePoint, Point(0, 0, 6));
-    scene.ClearViewLineDrag();
-    EXPECT_FALSE(scene.viewLineDrag);
+    scene.Picking().ClearViewLineDrag();
+    EXPECT_FALSE(scene.Picking().viewLineDrag);
 }
 
 TEST_F(ScenePointEdits, CurveTurnsAboutItsCentroid)
@@ -433,7 +433,7 @@ TEST_F(ScenePointEdits, CurveTurnsAboutItsCentroid)
     scene.mouseState.curveStartAngle = 0.0f;
     scene.mouseState.curveRotation = 0.0f;
     // Identity view: the pointer at 90 degrees about the centroid (5, 5).
-    scene.MoveViewLinePoint(Matrix(), Point(5, 8, 0), Vector(0, 0, -1));
+    scene.Picking().MoveViewLinePoint(Matrix(), Point(5, 8, 0), Vector(0, 0, -1));
     EXPECT_NEAR(scene.mouseState.curveRotation, 90.0f, 1e-3f);
     EXPECT_EQ(scene.mouseState.curveRotating, 1);
     // Turned by a quarter about z through (5, 5): the square maps onto itself, the
@@ -442,6 +442,6 @@ TEST_F(ScenePointEdits, CurveTurnsAboutItsCentroid)
     ExpectPointNear(p[0], Point(0, 10, 0), 1e-3f);
     ExpectPointNear(p[1], Point(0, 0, 0), 1e-3f);
     ExpectPointNear(scene.parameters.viewLinePoint, Point(0, 0, 4), 1e-3f);
-    scene.ClearViewLineDrag();
+    scene.Picking().ClearViewLineDrag();
     EXPECT_EQ(scene.mouseState.curveRotating, 0);
 }

@@ -89,7 +89,7 @@ TEST_F(ToothDistances, StrippingOnTheArchCurveKeepsTheTeeth)
         const Mivo::Arches::ArchCurve* other = c.fdi < 30 ? scene.GetLowerArchRecord() : scene.GetUpperArchRecord();
         Mivo::Arches::PartOf(scene).ChangeToothDistance(Code(c.fdi), 2, c.side, c.amount);
         EXPECT_FLOAT_EQ(curve->GetStripping(Code(c.fdi), c.side), c.amount);
-        EXPECT_FLOAT_EQ(scene.GetToothDistanceValue(Code(c.fdi), 2, c.side), c.amount);
+        EXPECT_FLOAT_EQ(scene.Picking().GetToothDistanceValue(Code(c.fdi), 2, c.side), c.amount);
         EXPECT_EQ(other->GetStripping(Code(c.fdi), c.side), 0.0f);
         ExpectMatrices(before, 1e-5);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -122,7 +122,7 @@ TEST_F(ToothDistances, StrippingOnTheFiorelliArchCarriesTheTeethBehind)
 
     Mivo::Arches::PartOf(scene).ChangeToothDistance(Code(12), 2, 1, 0.5f);
     EXPECT_FLOAT_EQ(Mivo::Arches::PartOf(scene).fiorelliArch.GetStripping(Code(12), 1), 0.5f);
-    EXPECT_FLOAT_EQ(scene.GetToothDistanceValue(Code(12), 2, 1), 0.5f);
+    EXPECT_FLOAT_EQ(scene.Picking().GetToothDistanceValue(Code(12), 2, 1), 0.5f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     ExpectMatrices({{Code(11), before.at(Code(11))},
                     {Code(21), before.at(Code(21))},

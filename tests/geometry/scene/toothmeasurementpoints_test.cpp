@@ -49,7 +49,7 @@ protected:
         GeometryObjectPoint p;
         p.point = Point(x, y, 0);
         p.typeCode = 0;
-        return scene.AddGeometryObjectPoint(p);
+        return scene.Picking().AddGeometryObjectPoint(p);
     }
     M::PointToPointMeasurement* Width(int id)
     {

@@ -92,7 +92,7 @@ protected:
         double sum = 0.0;
         for (uint32_t i = 0; i < moved->GetVertexCount(); ++i) {
             const Point placed =
-                moved->GetVertices()[i].position.Transform(scene.GetGeometryObjectMatrix(kUpperJaw));
+                moved->GetVertices()[i].position.Transform(scene.Picking().GetGeometryObjectMatrix(kUpperJaw));
             const Point d = placed - jaw.points[i];
             sum += double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z;
         }
@@ -117,7 +117,7 @@ TEST_F(SuperimposeScene, ThreeExactPairsBringTheCopyOntoTheOriginal)
     double worst = 0.0;
     for (uint32_t i = 0; i < n; ++i) {
         const Point placed =
-            moved->GetVertices()[i].position.Transform(scene.GetGeometryObjectMatrix(kUpperJaw));
+            moved->GetVertices()[i].position.Transform(scene.Picking().GetGeometryObjectMatrix(kUpperJaw));
         worst = std::max(worst, double((placed - jaw.points[i]).Length()));
     }
     EXPECT_LT(worst, 0.01);

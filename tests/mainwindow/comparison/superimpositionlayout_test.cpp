@@ -143,7 +143,7 @@ TEST_F(SuperimpositionLayoutTest, ThreeExactPairsThroughTheSlotsSuperimposeTheCo
     double worst = 0.0;
     for (uint32_t i = 0; i < n; ++i) {
         const Point placed =
-            moved->GetVertices()[i].position.Transform(scene->GetGeometryObjectMatrix(kUpperJaw));
+            moved->GetVertices()[i].position.Transform(scene->Picking().GetGeometryObjectMatrix(kUpperJaw));
         worst = std::max(worst, double((placed - jaw.points[i]).Length()));
     }
     EXPECT_LT(worst, 0.01);
@@ -184,10 +184,10 @@ TEST_F(SuperimpositionLayoutTest, APairSixMillimetresOffIsSuspicious)
     layout->GeometryObjectPointPickedSlot(layout->GetUpperView(), first);
     layout->GeometryObjectPointPickedSlot(layout->GetUpperView(), second);
     Point target;
-    ASSERT_TRUE(scene->TransformGeometryObjectPoint(first, &target));
+    ASSERT_TRUE(scene->Picking().TransformGeometryObjectPoint(first, &target));
     scene->AddSuperimpositionTargetPoint(target);
     Point farTarget;
-    ASSERT_TRUE(scene->TransformGeometryObjectPoint(second, &farTarget));
+    ASSERT_TRUE(scene->Picking().TransformGeometryObjectPoint(second, &farTarget));
     const Point direction = (farTarget - target) / (farTarget - target).Length();
     scene->AddSuperimpositionTargetPoint(farTarget + direction * 6.0f);
     layout->FinishVolumePointPickedSlot(layout->GetLowerView());

@@ -5,13 +5,15 @@
 namespace Mivo {
 namespace Geometry {
 
-// Members of the scene for picking and the mouse and key interaction with the scene. Geometry
-// inherits this class; the code of its members reaches the rest of the scene through Self().
-class ScenePickingMembers : public SceneMembers<ScenePickingMembers>
+// The scene's picking and the mouse and key interaction with it. The scene holds one
+// (Geometry::Picking()); the code of its members reaches the rest of the scene through Self().
+class ScenePicking : public SceneComponent
 {
     friend class Geometry;
 
 public:
+    using SceneComponent::SceneComponent;
+
     // --- Picking and scene interaction ---
     // Device points: x, y from -1 to 1 across the view; "view" is the view's full matrix
     // (projection, camera and zoom) that carries scene coordinates to device coordinates.
