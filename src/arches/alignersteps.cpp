@@ -272,7 +272,7 @@ bool IsUpperJawMovingInStep(const Scene& scene, int step)
 
 bool IsLowerJawMovingInStep(const Scene& scene, int step)
 {
-    return scene.HasLowerTeethMovementInStep(step);
+    return scene.Jobs().HasLowerTeethMovementInStep(step);
 }
 
 std::vector<std::pair<int32_t, int32_t>> GetAlignerStepList(Scene& scene, int code, float maxDistance,
@@ -452,7 +452,7 @@ void UpdateAlignerStepMovements(Scene& scene)
 {
     for (GeometryObject* object : scene.objects)
         if (IsAlignerTooth(object))
-            scene.CalculateStepMovements(object);
+            scene.Jobs().CalculateStepMovements(object);
 }
 
 } // namespace Arches

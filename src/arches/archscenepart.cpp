@@ -233,7 +233,7 @@ bool ArchScenePart::DragHandle(const Math::Matrix&, const Math::Point&, const Ma
 bool ArchScenePart::EndHandleDrag(int kind)
 {
     if (kind == kUpperWireDrag || kind == kLowerWireDrag) {
-        scene.changedObjects.clear();
+        scene.Jobs().changedObjects.clear();
         scene.Changed1();
         return true;
     }

@@ -144,7 +144,7 @@ bool BracketScenePart::AddAttachment(Geometry::GeometryObject* tooth)
         return false;
     Geometry::StoreChoice(attachment, choice);
     attachment->GetParameters().color = Geometry::ColourOfKind(attachment->GetParameters().attachmentKind);
-    if (!scene.CreateAttachment(tooth, attachment)) {
+    if (!scene.Jobs().CreateAttachment(tooth, attachment)) {
         // Not placed: the scene never saw it.
         if (attachment->Release())
             delete attachment;

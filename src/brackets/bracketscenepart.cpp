@@ -257,7 +257,7 @@ bool BracketScenePart::PickHandle(float x, float y, const Math::Matrix& view, Ge
     // The bracket's mid points with Shift held, placed with their tooth.
     Bracket* midBracket = nullptr;
     if (GeometryObject* tooth = MidPointTooth(scene, &midBracket)) {
-        const Math::Matrix m = Times(view, scene.GetFullObjectMatrix(tooth));
+        const Math::Matrix m = Times(view, scene.Jobs().GetFullObjectMatrix(tooth));
         for (int i = 0; i < 2; ++i) {
             if (const int arm = Handles::HitAxisHandle(m, midBracket->GetSettings().GetMidPoint(i),
                                                        Handles::kShortArm, x, y)) {
@@ -288,7 +288,7 @@ bool BracketScenePart::PickHandle(float x, float y, const Math::Matrix& view, Ge
         if (object && object->IsVisible() && bracket) {
             float depth = 100000.0f;
             const int answer =
-                bracket->HitTestHandles(Times(view, scene.GetFullObjectMatrix(object)), pointer, depth);
+                bracket->HitTestHandles(Times(view, scene.Jobs().GetFullObjectMatrix(object)), pointer, depth);
             if (answer != 0 && depth <= nearest) {
                 *hit = {kBracketDrag, 0, answer};
                 return true;
@@ -302,7 +302,7 @@ bool BracketScenePart::PickHandle(float x, float y, const Math::Matrix& view, Ge
         if (object && object->IsVisible() && motion) {
             float depth = 100000.0f;
             const int answer =
-                motion->PickHandle(Times(view, scene.GetFullObjectMatrix(object)), pointer, &depth);
+                motion->PickHandle(Times(view, scene.Jobs().GetFullObjectMatrix(object)), pointer, &depth);
             if (answer != 0 && depth <= nearest) {
                 *hit = {kMotionDrag, 0, answer};
                 return true;
@@ -373,7 +373,7 @@ bool BracketScenePart::DragHandle(const Math::Matrix& view, const Math::Point& p
     if (!object)
         return true;
     Math::Matrix toPointer = view;
-    toPointer.Multiply(scene.GetFullObjectMatrix(object));
+    toPointer.Multiply(scene.Jobs().GetFullObjectMatrix(object));
     if (kind == kBracketDrag) {
         Bracket* bracket = GetToothBracket(tooth);
         if (!bracket)
@@ -407,7 +407,7 @@ bool BracketScenePart::EndHandleDrag(int kind)
         scene.Changed2();
         scene.Changed1();
     }
-    scene.changedObjects.clear();
+    scene.Jobs().changedObjects.clear();
     return true;
 }
 

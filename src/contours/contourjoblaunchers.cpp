@@ -28,8 +28,8 @@ std::wstring ContourJobTitle(const char* text)
 
 void WarnAboutContourJob(const char* text)
 {
-    if (Geometry::warningMessageSink)
-        Geometry::warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"),
+    if (Mivo::Geometry::SceneJobs::warningMessageSink)
+        Mivo::Geometry::SceneJobs::warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"),
                                      QCoreApplication::translate("QLabel", text));
 }
 
@@ -42,7 +42,7 @@ void DeleteContourCopies(std::map<int32_t, Contours::ToothContour*>& map)
 
 } // namespace
 
-bool SceneJobsMembers::SegmentTeeth(History::HistorySet* set, std::wstring& errorText,
+bool SceneJobs::SegmentTeeth(History::HistorySet* set, std::wstring& errorText,
                                     std::vector<int>& failedTeeth)
 {
     ContourJobRequest request;
@@ -61,7 +61,7 @@ bool SceneJobsMembers::SegmentTeeth(History::HistorySet* set, std::wstring& erro
     return false;
 }
 
-bool SceneJobsMembers::CreateContours(History::HistorySet* set)
+bool SceneJobs::CreateContours(History::HistorySet* set)
 {
     // The contours as they are now can be brought back after the automatic run.
     DeleteContourCopies(Self().jobToothContours);
@@ -87,7 +87,7 @@ bool SceneJobsMembers::CreateContours(History::HistorySet* set)
     return ok;
 }
 
-void SceneJobsMembers::FindContours(History::HistorySet* set)
+void SceneJobs::FindContours(History::HistorySet* set)
 {
     ContourJobRequest request;
     request.title = ContourJobTitle(QT_TRANSLATE_NOOP("QLabel", "Searching contours..."));
@@ -103,7 +103,7 @@ void SceneJobsMembers::FindContours(History::HistorySet* set)
     Self().Modified();
 }
 
-bool SceneJobsMembers::CreateToothContour()
+bool SceneJobs::CreateToothContour()
 {
     const Contours::ToothContour* contour = Self().GetToothContourByIndex(Self().parameters.activeTooth);
     if (!contour)

@@ -93,7 +93,7 @@ int GlueAttachmentsToTooth(Geometry::Geometry& scene, GeometryObject* tooth,
         const bool room =
             tooth && tooth->GetAttachments().size() < static_cast<size_t>(kMaximumAttachmentsPerTooth);
         const bool mesh = attachment->GetVertexCount() > 0 && attachment->GetFaceCount() > 0;
-        if (room && mesh && scene.CreateAttachment(tooth, attachment)) {
+        if (room && mesh && scene.Jobs().CreateAttachment(tooth, attachment)) {
             ++glued;
             continue;
         }

@@ -4,7 +4,7 @@
 #include "geometry/scenecontoursmembers.h"
 #include "geometry/scenedeclarations.h"
 #include "geometry/scenedrawingmembers.h"
-#include "geometry/scenejobsmembers.h"
+#include "geometry/scenejobs.h"
 #include "geometry/scenemeasurementsmembers.h"
 #include "geometry/scenepicking.h"
 #include "geometry/sceneplacementmembers.h"
@@ -39,8 +39,7 @@ class Geometry : public GeometryObjectObserver,
                  public SceneDrawingMembers,
                  public SceneSettersMembers,
                  public ScenePlacementMembers,
-                 public SceneQueriesMembers,
-                 public SceneJobsMembers
+                 public SceneQueriesMembers
 {
     friend class SceneArchesMembers;
     friend class SceneMeasurementsMembers;
@@ -51,7 +50,7 @@ class Geometry : public GeometryObjectObserver,
     friend class SceneSettersMembers;
     friend class ScenePlacementMembers;
     friend class SceneQueriesMembers;
-    friend class SceneJobsMembers;
+    friend class SceneJobs;
     template <class Members> friend class SceneMembers;
 
 public:
@@ -65,6 +64,9 @@ public:
     // scenepart.h); the scene owns them.
     void AddScenePart(std::unique_ptr<ScenePart> part);
     const std::vector<std::unique_ptr<ScenePart>>& GetSceneParts() const { return sceneParts; }
+    // The long operations: occlusion and collision maps, best occlusion, wafer, cuts (scenejobs.h).
+    SceneJobs& Jobs() { return jobs; }
+    const SceneJobs& Jobs() const { return jobs; }
     // Picking, point edits, drags and keys of the views (scenepicking.h).
     ScenePicking& Picking() { return picking; }
     const ScenePicking& Picking() const { return picking; }
@@ -349,6 +351,7 @@ private:
     void DrawSceneParts(ScenePass pass);
 
     std::vector<std::unique_ptr<ScenePart>> sceneParts;
+    SceneJobs jobs{*this};
     ScenePicking picking{*this};
 };
 

@@ -274,7 +274,7 @@ void SceneQueriesMembers::FindBestOcclusion(const FindBestOcclusionParameters& s
             bestOcclusionWarningSink(QCoreApplication::translate("Geometry", "Warning"), text);
         return;
     }
-    Self().findBestOcclusionParameters = searchParameters;
+    Self().Jobs().findBestOcclusionParameters = searchParameters;
     Self().pendingOperation = 2;
     Self().SetTitle(QCoreApplication::translate("Geometry", "Finding the best occlusion...").toStdWString());
     Self().RunSceneJob();
@@ -285,23 +285,23 @@ void SceneQueriesMembers::FindBestOcclusion(const FindBestOcclusionParameters& s
 }
 
 // The fixed objects' cells, built before the workers start and only read by them.
-struct SceneJobsMembers::TrialCache
+struct SceneJobs::TrialCache
 {
     std::unordered_map<const GeometryObject*, std::unique_ptr<PointCells>> fixed;
 };
 
-void SceneJobsMembers::SetBestOcclusionWorkerCountForTests(int count)
+void SceneJobs::SetBestOcclusionWorkerCountForTests(int count)
 {
     workerCountForTests = std::max(0, count);
 }
 
-void SceneJobsMembers::SetBestOcclusionTrialObserverForTests(
+void SceneJobs::SetBestOcclusionTrialObserverForTests(
     std::function<void(const BestOcclusionCandidate&)> observer)
 {
     trialObserverForTests = std::move(observer);
 }
 
-void SceneJobsMembers::CalculateTrialDistances(GeometryObject* a, const Math::Matrix& matrixA,
+void SceneJobs::CalculateTrialDistances(GeometryObject* a, const Math::Matrix& matrixA,
                                                std::vector<BestOcclusionVertex>& listA, GeometryObject* b,
                                                const Math::Matrix& matrixB,
                                                std::vector<BestOcclusionVertex>& listB)
@@ -342,7 +342,7 @@ void SceneJobsMembers::CalculateTrialDistances(GeometryObject* a, const Math::Ma
     }
 }
 
-void SceneJobsMembers::CalculateTrialDistancesOfFirst(GeometryObject* a, const Math::Matrix& matrixA,
+void SceneJobs::CalculateTrialDistancesOfFirst(GeometryObject* a, const Math::Matrix& matrixA,
                                                       std::vector<BestOcclusionVertex>& listA,
                                                       GeometryObject* b)
 {
@@ -361,7 +361,7 @@ void SceneJobsMembers::CalculateTrialDistancesOfFirst(GeometryObject* a, const M
     MovingAgainstFixed(a, matrixA, listA, cells);
 }
 
-void SceneJobsMembers::CalculateTrialDistancesOfSecond(GeometryObject* a, GeometryObject* b,
+void SceneJobs::CalculateTrialDistancesOfSecond(GeometryObject* a, GeometryObject* b,
                                                        const Math::Matrix& matrixB,
                                                        std::vector<BestOcclusionVertex>& listB)
 {
@@ -369,7 +369,7 @@ void SceneJobsMembers::CalculateTrialDistancesOfSecond(GeometryObject* a, Geomet
     CalculateTrialDistancesOfFirst(b, matrixB, listB, a);
 }
 
-void SceneJobsMembers::SingleStepFindBestOcclusion(BestOcclusionCandidate* record)
+void SceneJobs::SingleStepFindBestOcclusion(BestOcclusionCandidate* record)
 {
     if (!record)
         return;
@@ -434,7 +434,7 @@ void SceneJobsMembers::SingleStepFindBestOcclusion(BestOcclusionCandidate* recor
     record->valid = true;
 }
 
-void SceneJobsMembers::ThreadFindBestOcclusion()
+void SceneJobs::ThreadFindBestOcclusion()
 {
     bestOcclusionWorkersStarted = 0;
     const FindBestOcclusionParameters search = findBestOcclusionParameters;

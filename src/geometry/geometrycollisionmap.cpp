@@ -133,7 +133,7 @@ bool IsCollisionTooth(const GeometryObject* o)
 
 } // namespace
 
-void SceneJobsMembers::CalculateCollision(GeometryObject* a, const Math::BoundBox& gridA,
+void SceneJobs::CalculateCollision(GeometryObject* a, const Math::BoundBox& gridA,
                                           const Math::Matrix& matrixA, GeometryObject* b,
                                           const Math::BoundBox& gridB, const Math::Matrix& matrixB)
 {
@@ -154,7 +154,7 @@ void SceneJobsMembers::CalculateCollision(GeometryObject* a, const Math::BoundBo
     }
 }
 
-void SceneJobsMembers::ThreadCalculateCollisions()
+void SceneJobs::ThreadCalculateCollisions()
 {
     QElapsedTimer timer;
     timer.start();

@@ -23,7 +23,7 @@ void SceneSettersMembers::AddOcclusionRefreshCommand(History::HistorySet* set)
         set, Self().parameters.colourMapMode == 1 ? 1 : 2, &Self(), nullptr));
 }
 
-void SceneJobsMembers::CalculateOcclusion(bool on, History::HistorySet* set)
+void SceneJobs::CalculateOcclusion(bool on, History::HistorySet* set)
 {
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
     History::HistorySet* target = set ? set : own;
@@ -60,7 +60,7 @@ void SceneJobsMembers::CalculateOcclusion(bool on, History::HistorySet* set)
     Self().Changed1();
 }
 
-void SceneJobsMembers::AutomaticallyUpdateOcclusion(bool on)
+void SceneJobs::AutomaticallyUpdateOcclusion(bool on)
 {
     if (Self().parameters.autoUpdateOcclusion == on)
         return;
@@ -75,7 +75,7 @@ void SceneJobsMembers::AutomaticallyUpdateOcclusion(bool on)
     Self().Changed2();
 }
 
-void SceneJobsMembers::CalculateCollisions(bool on)
+void SceneJobs::CalculateCollisions(bool on)
 {
     History::HistorySet* own = new (std::nothrow) History::HistorySet();
     if (on) {
@@ -104,7 +104,7 @@ void SceneJobsMembers::CalculateCollisions(bool on)
     Self().Changed1();
 }
 
-void SceneJobsMembers::ScaleViewValue(int32_t a, int32_t b, float* value)
+void SceneJobs::ScaleViewValue(int32_t a, int32_t b, float* value)
 {
     if (Self().IsUpdating())
         return;

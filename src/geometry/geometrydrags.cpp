@@ -161,8 +161,8 @@ bool DragToothObject(Geometry& g, const Math::Matrix& view, const Math::Point& p
         item->referenceRotation = Math::Point(angles[0], angles[1], angles[2]);
         item->referenceTranslation = Math::Point(translation[0], translation[1], translation[2]);
         s.objectMoved = 1;
-        g.changedObjects.clear();
-        CollectCodes(g, item, g.changedObjects);
+        g.Jobs().changedObjects.clear();
+        CollectCodes(g, item, g.Jobs().changedObjects);
         if (set) {
             // The item's own placement goes into the same step, so one undo puts it back
             // where it stood at the press.
@@ -381,7 +381,7 @@ void ScenePicking::FinishToolDrag()
         if (s.objectMoved) {
             s.objectMoved = 0;
             if (Self().IsOcclusionShown() && Self().parameters.autoUpdateOcclusion)
-                Self().UpdateOcclusionOfChangedObjects();
+                Self().Jobs().UpdateOcclusionOfChangedObjects();
         }
         break;
     }

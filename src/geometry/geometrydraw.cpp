@@ -189,9 +189,9 @@ void SceneDrawingMembers::OGLRender(int firstType, int lastType)
     // shown; undo and redo switch them without touching the buffers.
     const bool colourMap = Self().parameters.colourMapOn;
     const bool noteColours = Self().notesTabVisible != 0;
-    if (colourMap != Self().colourMapDrawn || noteColours != drawState.noteColoursDrawn) {
+    if (colourMap != Self().Jobs().colourMapDrawn || noteColours != drawState.noteColoursDrawn) {
         Self().UpdateVertexBuffers(1);
-        Self().colourMapDrawn = colourMap;
+        Self().Jobs().colourMapDrawn = colourMap;
         drawState.noteColoursDrawn = noteColours;
     }
 

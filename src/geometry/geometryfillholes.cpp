@@ -37,8 +37,8 @@ void SceneMeasurementsMembers::FillHoles()
         QString text = QString::fromStdWString(job.GetFailureText());
         if (text.isEmpty())
             text = QCoreApplication::translate("GeometryJobFillHoles", "The holes could not be filled.");
-        if (Self().warningMessageSink)
-            Self().warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"), text);
+        if (Self().Jobs().warningMessageSink)
+            Self().Jobs().warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"), text);
         return;
     }
     if (!filled)
@@ -74,8 +74,8 @@ void SceneMeasurementsMembers::FillHoles()
     Self().NotifyViewsChanged();
     Self().NotifyActionsChanged();
     // Holes left open are named, beside how many were filled.
-    if (!job.GetReportText().empty() && Self().warningMessageSink)
-        Self().warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"),
+    if (!job.GetReportText().empty() && Self().Jobs().warningMessageSink)
+        Self().Jobs().warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"),
                                   QString::fromStdWString(job.GetReportText()));
 }
 

@@ -19,7 +19,7 @@
 namespace Mivo {
 namespace Geometry {
 
-std::function<void(const QString&, const QString&)> SceneJobsMembers::warningMessageSink;
+std::function<void(const QString&, const QString&)> SceneJobs::warningMessageSink;
 
 namespace {
 
@@ -30,12 +30,12 @@ std::wstring LabelText(const char* text)
 
 } // namespace
 
-bool SceneJobsMembers::CutObjects()
+bool SceneJobs::CutObjects()
 {
     // An outline that cannot enclose anything, or nothing to cut: no job, nothing changed.
     Geometry& scene = Self();
     const std::vector<Math::Point>& outline =
-        scene.surgeryCutOutline.empty() ? scene.parameters.viewLinePoints : scene.surgeryCutOutline;
+        scene.Jobs().surgeryCutOutline.empty() ? scene.parameters.viewLinePoints : scene.Jobs().surgeryCutOutline;
     if (outline.size() < 3)
         return false;
     if (!Self().GetSelectedGeometryObject() && !Self().GetSelectedGeometryGroup())

@@ -209,12 +209,12 @@ void ScenePicking::DetectCollisionsOfObject(GeometryObject* p)
     }
     if (!IsLiveTooth(p))
         return;
-    const Math::Matrix mp = Self().GetFullObjectMatrix(p);
+    const Math::Matrix mp = Self().Jobs().GetFullObjectMatrix(p);
     std::set<GeometryGroup*> touched;
     for (GeometryObject* v : Self().objects) {
         if (v == p || !IsLiveTooth(v))
             continue;
-        const Math::Matrix mv = Self().GetFullObjectMatrix(v);
+        const Math::Matrix mv = Self().Jobs().GetFullObjectMatrix(v);
         Contact contact;
         switch (CheckPair(p, mp, v, mv, &contact)) {
         case PairState::Apart:
@@ -256,13 +256,13 @@ void ScenePicking::DetectCollisionsOfGroup(GeometryGroup* group)
     std::vector<Math::Matrix> memberMatrices;
     memberMatrices.reserve(members.size());
     for (GeometryObject* m : members)
-        memberMatrices.push_back(Self().GetFullObjectMatrix(m));
+        memberMatrices.push_back(Self().Jobs().GetFullObjectMatrix(m));
 
     std::set<GeometryGroup*> touched;
     for (GeometryObject* v : Self().objects) {
         if (!IsLiveTooth(v) || std::find(members.begin(), members.end(), v) != members.end())
             continue;
-        const Math::Matrix mv = Self().GetFullObjectMatrix(v);
+        const Math::Matrix mv = Self().Jobs().GetFullObjectMatrix(v);
         bool colliding = false;
         Contact kept;
         for (size_t i = 0; i < members.size(); ++i) {

@@ -249,7 +249,7 @@ Math::Vector WorldNormal(const Vertex& v, const Math::Matrix& m)
 
 } // namespace
 
-Math::Matrix SceneJobsMembers::GetFullObjectMatrix(GeometryObject* object)
+Math::Matrix SceneJobs::GetFullObjectMatrix(GeometryObject* object)
 {
     Math::Matrix m = GeometryObjectIndirectMatrix(&Self(), 255).GetObjectMatrix(object);
     m.Multiply(Self().parameters.sceneMatrix);
@@ -259,11 +259,11 @@ Math::Matrix SceneJobsMembers::GetFullObjectMatrix(GeometryObject* object)
 
 void Geometry::UpdateOcclusion()
 {
-    changedObjects.clear();
-    UpdateOcclusionOfChangedObjects();
+    Jobs().changedObjects.clear();
+    Jobs().UpdateOcclusionOfChangedObjects();
 }
 
-void SceneJobsMembers::UpdateOcclusionOfChangedObjects()
+void SceneJobs::UpdateOcclusionOfChangedObjects()
 {
     Self().SetTitle(QCoreApplication::translate("Geometry", "Calculating occlusion...").toStdWString());
     Self().pendingOperation = 3;
@@ -276,8 +276,8 @@ void Geometry::UpdateOcclusionNow()
         return;
     Utils::Progress* saved = progress;
     progress = nullptr;
-    changedObjects.clear();
-    ThreadCalculateOcclusion();
+    Jobs().changedObjects.clear();
+    Jobs().ThreadCalculateOcclusion();
     Changed0();
     Changed1();
     progress = saved;
@@ -290,7 +290,7 @@ void Geometry::UpdateCollisions()
     RunSceneJob();
 }
 
-void SceneJobsMembers::CalculateMinimumDistances(GeometryObject* a, const Math::BoundBox& /*gridA*/,
+void SceneJobs::CalculateMinimumDistances(GeometryObject* a, const Math::BoundBox& /*gridA*/,
                                                  const Math::Matrix& matrixA, bool updateA, GeometryObject* b,
                                                  const Math::BoundBox& /*gridB*/, const Math::Matrix& matrixB,
                                                  bool updateB)
@@ -352,7 +352,7 @@ void SceneJobsMembers::CalculateMinimumDistances(GeometryObject* a, const Math::
     }
 }
 
-void SceneJobsMembers::ThreadCalculateOcclusion()
+void SceneJobs::ThreadCalculateOcclusion()
 {
     QElapsedTimer timer;
     timer.start();

@@ -21,12 +21,12 @@ std::atomic<bool> optimizeJobUnavailable{false};
 
 } // namespace
 
-void SceneJobsMembers::SetOptimizeJobUnavailableForTests(bool value)
+void SceneJobs::SetOptimizeJobUnavailableForTests(bool value)
 {
     optimizeJobUnavailable = value;
 }
 
-bool SceneJobsMembers::OptimizeObject(int faceThreshold, double minAngle, double minEdge)
+bool SceneJobs::OptimizeObject(int faceThreshold, double minAngle, double minEdge)
 {
     // A job that cannot be made did no work: that is a failure, not a success.
     std::unique_ptr<GeometryJobRemoveSmallObjects> job(

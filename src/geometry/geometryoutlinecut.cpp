@@ -325,7 +325,7 @@ std::vector<GeometryObject*> CutTargets(const Geometry& scene)
 
 } // namespace
 
-bool SceneJobsMembers::ThreadCutObjects()
+bool SceneJobs::ThreadCutObjects()
 {
     outlineCutResults.clear();
     // A plane cut brings its own outline; the cut that keeps the inside of the outline takes

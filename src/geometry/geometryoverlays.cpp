@@ -645,8 +645,8 @@ void SceneDrawingMembers::OGLRenderOcclusionLegend(int x, int y)
         while (i > band->last)
             ++band;
         Colour(band->r / 255.0f, band->g / 255.0f, band->b / 255.0f, 1.0f);
-        glVertex2i(x + i, y + Self().occlusionHistogram[i] / 2);
-        glVertex2i(x + i + 1, y + Self().occlusionHistogram[i + 1] / 2);
+        glVertex2i(x + i, y + Self().Jobs().occlusionHistogram[i] / 2);
+        glVertex2i(x + i + 1, y + Self().Jobs().occlusionHistogram[i + 1] / 2);
     }
     glEnd();
 

@@ -432,7 +432,7 @@ bool ScenePicking::IsCurrentModeComplete() const
 {
     const int mode = Self().parameters.toolMode;
     // A started wafer outline takes the picks while no tool runs.
-    if (mode == 0 && Self().waferPicking && !Self().HasWafer())
+    if (mode == 0 && Self().Jobs().waferPicking && !Self().Jobs().HasWafer())
         return true;
     // The modes of the parts' tools: ready while the part's panel is open.
     for (const auto& part : Self().sceneParts)
@@ -663,7 +663,7 @@ bool ScenePicking::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point
             return part->AddToolPoint(Self().parameters.toolMode, point);
     switch (Self().parameters.toolMode) {
     case 0:
-        return Self().AddWaferOutlinePoint(point);
+        return Self().Jobs().AddWaferOutlinePoint(point);
     case 1: {
         Math::Point p;
         if (!TransformGeometryObjectPoint(point, &p))

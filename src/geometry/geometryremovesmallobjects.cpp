@@ -14,7 +14,7 @@
 namespace Mivo {
 namespace Geometry {
 
-bool SceneJobsMembers::RemoveSmallObjects(uint32_t faceThreshold)
+bool SceneJobs::RemoveSmallObjects(uint32_t faceThreshold)
 {
     // A job that cannot be made did no work: that is a failure, not a success.
     std::unique_ptr<GeometryJobRemoveSmallObjects> job(new (std::nothrow)

@@ -107,7 +107,7 @@ void SeatAttachment(Geometry& scene, GeometryObject* tooth, GeometryObject* atta
 
 // ---------------------------------------------------------------- attachments
 
-bool SceneJobsMembers::CreateAttachment(GeometryObject* tooth, GeometryObject* attachment)
+bool SceneJobs::CreateAttachment(GeometryObject* tooth, GeometryObject* attachment)
 {
     if (!tooth || !attachment || tooth == attachment)
         return false;
@@ -194,7 +194,7 @@ bool SceneJobsMembers::CreateAttachment(GeometryObject* tooth, GeometryObject* a
 
 // ---------------------------------------------------------------- set-up steps
 
-void SceneJobsMembers::GetStepMovement(GeometryObject* object, int32_t fromStep, int32_t toStep,
+void SceneJobs::GetStepMovement(GeometryObject* object, int32_t fromStep, int32_t toStep,
                                        float& distance, float& cosine)
 {
     distance = 0.0f;
@@ -215,7 +215,7 @@ void SceneJobsMembers::GetStepMovement(GeometryObject* object, int32_t fromStep,
     cosine = float((trace - 1.0) / 2.0);
 }
 
-void SceneJobsMembers::CalculateStepMovements(GeometryObject* object)
+void SceneJobs::CalculateStepMovements(GeometryObject* object)
 {
     if (!object)
         return;
@@ -241,7 +241,7 @@ void SceneJobsMembers::CalculateStepMovements(GeometryObject* object)
     Self().finalNamedMatrix = position;
 }
 
-bool SceneJobsMembers::HasLowerTeethMovementInStep(const int& step) const
+bool SceneJobs::HasLowerTeethMovementInStep(const int& step) const
 {
     if (step < 0)
         return false;
@@ -263,7 +263,7 @@ bool SceneJobsMembers::HasLowerTeethMovementInStep(const int& step) const
     return false;
 }
 
-void SceneJobsMembers::NextSetupStep()
+void SceneJobs::NextSetupStep()
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     // The occlusion map goes off with its own undo records; the step shown is recorded
@@ -294,7 +294,7 @@ void SceneJobsMembers::NextSetupStep()
 
 // ---------------------------------------------------------------- lower jaw
 
-void SceneJobsMembers::NudgeLowerJaw()
+void SceneJobs::NudgeLowerJaw()
 {
     GeometryObject* upper = Self().GetGeometryObjectOfType(0x0000);
     GeometryObject* lower = Self().GetGeometryObjectOfType(0x10000);

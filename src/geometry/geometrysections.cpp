@@ -191,8 +191,8 @@ void SceneSettersMembers::SectionByActivePlane()
     Self().parameters.sectionPlanes.push_back(copy);
     Self().Changed0();
     Self().Changed1();
-    if (leftOpen && Self().warningMessageSink)
-        Self().warningMessageSink(
+    if (leftOpen && Self().Jobs().warningMessageSink)
+        Self().Jobs().warningMessageSink(
             QCoreApplication::translate("Geometry", "Warning"),
             QCoreApplication::translate("Geometry",
                                         "The section could not close the cut surface of every model: "

@@ -169,7 +169,7 @@ std::vector<Math::Point> HalfPlaneOutline(const std::vector<Math::Point>& line,
 
 } // namespace
 
-void SceneJobsMembers::StartPickingPoints()
+void SceneJobs::StartPickingPoints()
 {
     RecordToolStep(&Self());
     EmptyPickedPointLists(Self().parameters);
@@ -177,7 +177,7 @@ void SceneJobsMembers::StartPickingPoints()
     NotifyToolChange(&Self());
 }
 
-void SceneJobsMembers::CancelPickingPoints()
+void SceneJobs::CancelPickingPoints()
 {
     RecordToolStep(&Self());
     Self().parameters.viewLinePoints.clear();
@@ -185,7 +185,7 @@ void SceneJobsMembers::CancelPickingPoints()
     NotifyToolChange(&Self());
 }
 
-void SceneJobsMembers::CancelDrillGuide()
+void SceneJobs::CancelDrillGuide()
 {
     GeometryParameters& p = Self().parameters;
     if (p.pickedPoints.empty() && p.viewLinePoints.empty() && p.toolPoints.empty() && p.planePoints.empty() &&
@@ -197,7 +197,7 @@ void SceneJobsMembers::CancelDrillGuide()
     NotifyToolChange(&Self());
 }
 
-void SceneJobsMembers::StartSplitObject()
+void SceneJobs::StartSplitObject()
 {
     RecordToolStep(&Self());
     EmptyPickedPointLists(Self().parameters);
@@ -205,7 +205,7 @@ void SceneJobsMembers::StartSplitObject()
     NotifyToolChange(&Self());
 }
 
-bool SceneJobsMembers::CutBySurgeryPoints(bool outside)
+bool SceneJobs::CutBySurgeryPoints(bool outside)
 {
     surgeryCutOutside = outside;
     const std::vector<Math::Point>& points = Self().parameters.viewLinePoints;
@@ -233,7 +233,7 @@ bool SceneJobsMembers::CutBySurgeryPoints(bool outside)
     return cut;
 }
 
-void SceneJobsMembers::FinishCuttingLine()
+void SceneJobs::FinishCuttingLine()
 {
     if (Self().parameters.viewLinePoints.size() > 2)
         return;
@@ -245,7 +245,7 @@ void SceneJobsMembers::FinishCuttingLine()
     NotifyToolChange(&Self());
 }
 
-void SceneJobsMembers::RemoveHiddenObjects()
+void SceneJobs::RemoveHiddenObjects()
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     std::vector<GeometryObject*> hidden;

@@ -13,19 +13,19 @@ void Geometry::DoThreadJob()
 {
     switch (pendingOperation) {
     case 0:
-        waferResult = ThreadCreateWafer();
+        Jobs().waferResult = Jobs().ThreadCreateWafer();
         break;
     case 1:
-        cuttingResult = ThreadCutObjects();
+        Jobs().cuttingResult = Jobs().ThreadCutObjects();
         break;
     case 2:
-        ThreadFindBestOcclusion();
+        Jobs().ThreadFindBestOcclusion();
         break;
     case 3:
-        ThreadCalculateOcclusion();
+        Jobs().ThreadCalculateOcclusion();
         break;
     case 4:
-        ThreadCalculateCollisions();
+        Jobs().ThreadCalculateCollisions();
         break;
     default:
         // The other codes belong to the parts (5: the arches lay the brackets out).

@@ -28,17 +28,17 @@ class WaferRecordCommand : public History::HistoryCommand
 {
 public:
     WaferRecordCommand(History::HistorySet* set, Geometry* scene)
-        : History::HistoryCommand(set), scene(scene), maxillaHeight(scene->waferMaxillaHeight),
-          mandibleHeight(scene->waferMandibleHeight), outline(scene->waferOutline)
+        : History::HistoryCommand(set), scene(scene), maxillaHeight(scene->Jobs().waferMaxillaHeight),
+          mandibleHeight(scene->Jobs().waferMandibleHeight), outline(scene->Jobs().waferOutline)
     {
     }
 
     void BeforeSwap() override {}
     void Swap() override
     {
-        std::swap(maxillaHeight, scene->waferMaxillaHeight);
-        std::swap(mandibleHeight, scene->waferMandibleHeight);
-        std::swap(outline, scene->waferOutline);
+        std::swap(maxillaHeight, scene->Jobs().waferMaxillaHeight);
+        std::swap(mandibleHeight, scene->Jobs().waferMandibleHeight);
+        std::swap(outline, scene->Jobs().waferOutline);
     }
     void AfterSwap() override
     {
@@ -85,7 +85,7 @@ int CountWaferTeeth(const Geometry& scene)
 
 } // namespace
 
-void SceneJobsMembers::BeginWafer()
+void SceneJobs::BeginWafer()
 {
     if (waferOutline.size() > 2)
         return;
@@ -97,7 +97,7 @@ void SceneJobsMembers::BeginWafer()
     Self().Changed1();
 }
 
-bool SceneJobsMembers::AddWaferOutlinePoint(const Math::GeometryObjectPoint& point)
+bool SceneJobs::AddWaferOutlinePoint(const Math::GeometryObjectPoint& point)
 {
     if (!waferPicking || HasWafer())
         return false;
@@ -112,9 +112,9 @@ bool SceneJobsMembers::AddWaferOutlinePoint(const Math::GeometryObjectPoint& poi
     return true;
 }
 
-bool SceneJobsMembers::ThreadCreateWafer()
+bool SceneJobs::ThreadCreateWafer()
 {
-    if (Self().waferOutline.size() < 3)
+    if (waferOutline.size() < 3)
         return false;
     const int steps = CountWaferTeeth(Self()) + 68;
     if (Self().progress) {
@@ -124,9 +124,9 @@ bool SceneJobsMembers::ThreadCreateWafer()
     return true;
 }
 
-bool SceneJobsMembers::CreateWafer(int32_t flags, const std::wstring& name)
+bool SceneJobs::CreateWafer(int32_t flags, const std::wstring& name)
 {
-    if (Self().waferOutline.size() < 3)
+    if (waferOutline.size() < 3)
         return false;
     waferFlags = flags;
     waferName = name;
@@ -142,8 +142,8 @@ bool SceneJobsMembers::CreateWafer(int32_t flags, const std::wstring& name)
         set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
         set->Add(new (std::nothrow) WaferRecordCommand(set, &Self()));
     }
-    Self().waferOutline.clear();
-    Self().waferPicking = 0;
+    waferOutline.clear();
+    waferPicking = 0;
     Self().OrderObjectsByTypeCode();
     Self().Modified();
     if (set && !set->IsEmpty())
@@ -155,7 +155,7 @@ bool SceneJobsMembers::CreateWafer(int32_t flags, const std::wstring& name)
     return true;
 }
 
-void SceneJobsMembers::CancelWafer()
+void SceneJobs::CancelWafer()
 {
     if (waferOutline.size() < 3)
         return;
@@ -167,7 +167,7 @@ void SceneJobsMembers::CancelWafer()
     Self().Modified();
 }
 
-void SceneJobsMembers::SetWaferHeights(float maxilla, float mandible)
+void SceneJobs::SetWaferHeights(float maxilla, float mandible)
 {
     RecordWaferStep(&Self());
     waferMaxillaHeight = maxilla;

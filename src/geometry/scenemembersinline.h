@@ -266,12 +266,12 @@ inline bool SceneQueriesMembers::IsObjectGroupingLocked() const
     return !Self().lockTexts[kObjectGroupingLock].empty();
 }
 
-inline void SceneJobsMembers::BeginOcclusionSnapshot()
+inline void SceneJobs::BeginOcclusionSnapshot()
 {
     Self().BeforePrintOcclusion();
 }
 
-inline void SceneJobsMembers::EndOcclusionSnapshot()
+inline void SceneJobs::EndOcclusionSnapshot()
 {
     Self().AfterPrintOcclusion();
 }

@@ -89,8 +89,8 @@ void ImplantScenePart::AlignSelectedAbutment()
     const double k = std::sqrt(ax * ax + ay * ay);
     const float tilt = float(90.0 - std::atan2(az, k) * 180.0 / M_PI);
     if (std::fabs(tilt) > kMaxAlignTilt) {
-        if (scene.warningMessageSink)
-            scene.warningMessageSink(
+        if (scene.Jobs().warningMessageSink)
+            scene.Jobs().warningMessageSink(
                 QCoreApplication::translate("Geometry", "Warning"),
                 QCoreApplication::translate(
                     "Geometry", "Can not align selected abutment: top segment angle would be too wide"));

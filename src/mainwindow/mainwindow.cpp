@@ -219,8 +219,8 @@ MainWindow::MainWindow()
             QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
         };
     // The scene's launchers refuse with a warning box, also without a parent.
-    if (!Mivo::Geometry::Geometry::warningMessageSink)
-        Mivo::Geometry::Geometry::warningMessageSink = [](const QString& title, const QString& text) {
+    if (!Mivo::Geometry::SceneJobs::warningMessageSink)
+        Mivo::Geometry::SceneJobs::warningMessageSink = [](const QString& title, const QString& text) {
             QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
         };
     // A definition file that cannot be read is refused with a critical box.

@@ -371,7 +371,7 @@ void MainWindow::LoadAttachmentActionTriggered()
             if (tooth && tooth->GetAttachments().size() < 9u) {
                 mesh->GetParameters().attachmentKind = 1;
                 mesh->GetParameters().color = settings.GetColor(30);
-                used = scene->CreateAttachment(tooth, mesh);
+                used = scene->Jobs().CreateAttachment(tooth, mesh);
             } else if (tooth) {
                 QMessageBox::critical(nullptr, tr("Error"),
                                       tr("Maximum number of attachments has beed reached for %1")

@@ -10,7 +10,7 @@ void MainWindow::ShowOclussionActionTriggered()
 {
     Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (scene)
-        scene->CalculateOcclusion(ShowOclussionAction->isChecked(), nullptr);
+        scene->Jobs().CalculateOcclusion(ShowOclussionAction->isChecked(), nullptr);
     UpdateActions();
     RepaintViews();
 }
@@ -35,7 +35,7 @@ void MainWindow::ShowOclussionOnlyContactActionTriggered()
     // The contacts are shown on the occlusion map: it is switched on with them.
     if (contactsOnly && !ShowOclussionAction->isChecked()) {
         ShowOclussionAction->setChecked(true);
-        scene->CalculateOcclusion(true, nullptr);
+        scene->Jobs().CalculateOcclusion(true, nullptr);
     }
     UpdateActions();
     RepaintViews();
@@ -45,7 +45,7 @@ void MainWindow::ShowCollisionActionTriggered()
 {
     Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (scene)
-        scene->CalculateCollisions(ShowCollisionAction->isChecked());
+        scene->Jobs().CalculateCollisions(ShowCollisionAction->isChecked());
     UpdateActions();
     RepaintViews();
 }

@@ -107,7 +107,7 @@ void MainWindow::OcclusionViewActionTriggered()
     // The occlusion colour map goes on in the same step, so one undo returns to the previous
     // layout with the map off again.
     if (Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->CalculateOcclusion(true, set);
+        scene->Jobs().CalculateOcclusion(true, set);
     SetCurrentLayout(layout);
     HistoryManager::Instance().AddSet(set);
     UpdateActions();

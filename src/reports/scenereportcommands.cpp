@@ -45,7 +45,7 @@ bool SceneStudyMembers::GenerateMedicalCard(Studies::Study* cardStudy)
     return job->IsOk();
 }
 
-void SceneJobsMembers::ExportBracketsXml(const std::wstring& fileName)
+void SceneJobs::ExportBracketsXml(const std::wstring& fileName)
 {
     if (bracketsXmlWriter) {
         bracketsXmlWriter(Self(), fileName);

@@ -385,7 +385,7 @@ void StartManualSegmentation(Geometry& g)
     auto* set = new Mivo::History::HistorySet();
     g.SetSegmentationStepFlag(true, set);
     if (g.GetSegmentationStage() == 1)
-        g.FindContours(set);
+        g.Jobs().FindContours(set);
     g.SetSegmentationStep(1, set);
     Commit(set);
 }
@@ -440,7 +440,7 @@ bool Next(Geometry& g, std::wstring* failure)
                 *failure = L"No contours";
             return false;
         }
-        g.CreateContours(set);
+        g.Jobs().CreateContours(set);
         g.SetSegmentationStep(UpperHasContour(g) ? 3 : 4, set);
         break;
     case 3:

@@ -77,7 +77,7 @@ protected:
         // The upper slab's bottom 1.05 mm above the lower slab's top.
         upper = AddSlab(scene, 0x0, 0.525f, 2.525f);
         lower = AddSlab(scene, 0x10000, -2.525f, -0.525f);
-        Geometry::SetBestOcclusionTrialObserverForTests([this](const BestOcclusionCandidate& record) {
+        Mivo::Geometry::SceneJobs::SetBestOcclusionTrialObserverForTests([this](const BestOcclusionCandidate& record) {
             Trial t{record.trialMatrix, record.score, {}};
             std::copy(record.translation, record.translation + 3, t.translation);
             trials.push_back(t);
@@ -85,8 +85,8 @@ protected:
     }
     void TearDown() override
     {
-        Geometry::SetBestOcclusionTrialObserverForTests(nullptr);
-        Geometry::SetBestOcclusionWorkerCountForTests(0);
+        Mivo::Geometry::SceneJobs::SetBestOcclusionTrialObserverForTests(nullptr);
+        Mivo::Geometry::SceneJobs::SetBestOcclusionWorkerCountForTests(0);
         HistoryManager::Instance().Clear();
     }
 
@@ -170,14 +170,14 @@ TEST_F(BestOcclusion, LowerSlabMovesUpToTouchInOneUndoStep)
         scene.GetParameters().colourMapOn = false;
         scene.GetParameters().colourMapMode = 0;
         HistoryManager::Instance().Clear();
-        Geometry::SetBestOcclusionWorkerCountForTests(workers);
+        Mivo::Geometry::SceneJobs::SetBestOcclusionWorkerCountForTests(workers);
         RecordingProgress progress;
         scene.SetProgress(&progress);
-        scene.findBestOcclusionParameters = ZOnly(5, 1.0f);
-        scene.ThreadFindBestOcclusion();
+        scene.Jobs().findBestOcclusionParameters = ZOnly(5, 1.0f);
+        scene.Jobs().ThreadFindBestOcclusion();
         scene.SetProgress(nullptr);
 
-        EXPECT_EQ(scene.bestOcclusionWorkersStarted, workers);
+        EXPECT_EQ(scene.Jobs().bestOcclusionWorkersStarted, workers);
         // Trials at -2, -1, 0, 1 and 2 mm plus the unmoved baseline.
         ASSERT_EQ(trials.size(), 6u);
         EXPECT_EQ(progress.ranges, std::vector<int32_t>{6});
@@ -247,9 +247,9 @@ TEST_F(BestOcclusion, RotationsAndTranslationsScoreAsTheReference)
     p.rotationSteps = 3;
     p.rotationStep = 4.0f;
     p.targetId = 0x10000;
-    Geometry::SetBestOcclusionWorkerCountForTests(3);
-    scene.findBestOcclusionParameters = p;
-    scene.ThreadFindBestOcclusion();
+    Mivo::Geometry::SceneJobs::SetBestOcclusionWorkerCountForTests(3);
+    scene.Jobs().findBestOcclusionParameters = p;
+    scene.Jobs().ThreadFindBestOcclusion();
     ASSERT_EQ(trials.size(), 3u * 3u * 3u * 3u + 1u);
     const std::vector<float> expected = ReferenceScores(start);
     if (expected.empty()) {
@@ -288,11 +288,11 @@ TEST_F(BestOcclusion, RefusedOrMissingTargetChangesNothing)
             lower->GetVertices()[i].color.alpha = -3.0f;
         RecordingProgress progress;
         scene.SetProgress(&progress);
-        scene.findBestOcclusionParameters = p;
-        scene.bestOcclusionWorkersStarted = -1;
-        scene.ThreadFindBestOcclusion();
+        scene.Jobs().findBestOcclusionParameters = p;
+        scene.Jobs().bestOcclusionWorkersStarted = -1;
+        scene.Jobs().ThreadFindBestOcclusion();
         scene.SetProgress(nullptr);
-        EXPECT_EQ(scene.bestOcclusionWorkersStarted, 0);
+        EXPECT_EQ(scene.Jobs().bestOcclusionWorkersStarted, 0);
         EXPECT_TRUE(trials.empty());
         EXPECT_EQ(lower->GetMatrix()[14], 0.0);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -314,8 +314,8 @@ TEST_F(BestOcclusion, EveryAxisOffRunsOneTrialBesideTheBaseline)
     EXPECT_EQ(p.GetTrialCount(), 0);
     RecordingProgress progress;
     scene.SetProgress(&progress);
-    scene.findBestOcclusionParameters = p;
-    scene.ThreadFindBestOcclusion();
+    scene.Jobs().findBestOcclusionParameters = p;
+    scene.Jobs().ThreadFindBestOcclusion();
     scene.SetProgress(nullptr);
     EXPECT_EQ(progress.ranges, std::vector<int32_t>{1});
     ASSERT_EQ(trials.size(), 2u);
@@ -341,8 +341,8 @@ TEST_F(BestOcclusion, GroupTargetMovesEveryMemberTogether)
     FindBestOcclusionParameters p = ZOnly(5, 1.0f);
     p.targetIsGroup = true;
     p.targetId = 5;
-    scene.findBestOcclusionParameters = p;
-    scene.ThreadFindBestOcclusion();
+    scene.Jobs().findBestOcclusionParameters = p;
+    scene.Jobs().ThreadFindBestOcclusion();
     EXPECT_NEAR(lower->GetMatrix()[14], 1.0, 1e-6);
     EXPECT_NEAR(beside->GetMatrix()[14], 1.0, 1e-6);
     EXPECT_EQ(upper->GetMatrix()[14], 0.0);

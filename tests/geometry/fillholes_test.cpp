@@ -253,10 +253,10 @@ TEST_F(FillHolesScene, EveryHoleOfTheModelIsFilledOneByOne)
     Select(0x0100);
 
     QString text;
-    const auto previous = Geometry::warningMessageSink;
-    Geometry::warningMessageSink = [&](const QString&, const QString& x) { text = x; };
+    const auto previous = Mivo::Geometry::SceneJobs::warningMessageSink;
+    Mivo::Geometry::SceneJobs::warningMessageSink = [&](const QString&, const QString& x) { text = x; };
     scene.FillHoles();
-    Geometry::warningMessageSink = previous;
+    Mivo::Geometry::SceneJobs::warningMessageSink = previous;
 
     ASSERT_EQ(scene.GetGeometryObjects().size(), 2u) << text.toStdString();
     EXPECT_TRUE(text.isEmpty()) << text.toStdString();
@@ -311,10 +311,10 @@ TEST_F(FillHolesScene, AHoleThatCannotBeFilledIsNamedAndTheOthersAreFilled)
     Select(0x0100);
 
     QString text;
-    const auto previous = Geometry::warningMessageSink;
-    Geometry::warningMessageSink = [&](const QString&, const QString& x) { text = x; };
+    const auto previous = Mivo::Geometry::SceneJobs::warningMessageSink;
+    Mivo::Geometry::SceneJobs::warningMessageSink = [&](const QString&, const QString& x) { text = x; };
     scene.FillHoles();
-    Geometry::warningMessageSink = previous;
+    Mivo::Geometry::SceneJobs::warningMessageSink = previous;
 
     ASSERT_EQ(scene.GetGeometryObjects().size(), 2u) << text.toStdString();
     EXPECT_TRUE(MeshSnapshot(*source) == before);
@@ -853,10 +853,10 @@ TEST(FillHolesCutModels, PlanarCutsAreClosedFlatWithTheAreaOfTheFlatPatch)
         HistoryManager::Instance().Clear();
 
         QString warning;
-        const auto previousSink = Geometry::warningMessageSink;
-        Geometry::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
+        const auto previousSink = Mivo::Geometry::SceneJobs::warningMessageSink;
+        Mivo::Geometry::SceneJobs::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
         scene.FillHoles();
-        Geometry::warningMessageSink = previousSink;
+        Mivo::Geometry::SceneJobs::warningMessageSink = previousSink;
         ASSERT_EQ(scene.GetGeometryObjects().size(), objectCount + 1) << warning.toStdString();
         const GeometryObject* result = scene.GetGeometryObjects().back();
         EXPECT_TRUE(MeshSnapshot(*piece) == before);
@@ -978,10 +978,10 @@ TEST(FillHolesCutModels, AJaggedCutMolarGetsAPatchNearTheReferenceOrIsRefused)
         const double theirPatch = OffArea(theirs) - SurfaceArea(*piece);
 
         QString warning;
-        const auto previousSink = Geometry::warningMessageSink;
-        Geometry::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
+        const auto previousSink = Mivo::Geometry::SceneJobs::warningMessageSink;
+        Mivo::Geometry::SceneJobs::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
         scene.FillHoles();
-        Geometry::warningMessageSink = previousSink;
+        Mivo::Geometry::SceneJobs::warningMessageSink = previousSink;
         if (scene.GetGeometryObjects().size() == 1) {
             std::printf("[ jagged ] %s/%d rim %zu refused: %s\n", tooth, c.levels, rim.size(),
                         warning.toStdString().c_str());
@@ -1082,13 +1082,13 @@ TEST(FillHolesCutModels, AJawWithSixSmallHolesHasEveryHoleFilled)
     scene.GetParameters().selectedObjectType = jaw->GetType();
 
     QString warning;
-    const auto previousSink = Geometry::warningMessageSink;
-    Geometry::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
+    const auto previousSink = Mivo::Geometry::SceneJobs::warningMessageSink;
+    Mivo::Geometry::SceneJobs::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
     QElapsedTimer timer;
     timer.start();
     scene.FillHoles();
     const qint64 ours = timer.elapsed();
-    Geometry::warningMessageSink = previousSink;
+    Mivo::Geometry::SceneJobs::warningMessageSink = previousSink;
     ASSERT_EQ(scene.GetGeometryObjects().size(), 2u) << warning.toStdString();
     EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
     const GeometryObject* result = scene.GetGeometryObjects().back();

@@ -134,9 +134,9 @@ TEST_F(PanelCommands, AttachmentsOfToothElevenTakeDescendingCodesAndNumberedName
 {
     GeometryObject* tooth = AddToothWithBracket();
     GeometryObject* first = NewAttachment();
-    ASSERT_TRUE(scene.CreateAttachment(tooth, first));
+    ASSERT_TRUE(scene.Jobs().CreateAttachment(tooth, first));
     GeometryObject* second = NewAttachment();
-    ASSERT_TRUE(scene.CreateAttachment(tooth, second));
+    ASSERT_TRUE(scene.Jobs().CreateAttachment(tooth, second));
 
     EXPECT_EQ(first->GetType(), -28161);
     EXPECT_EQ(~(kScenecommandsTooth11 * 10), -28161);
@@ -160,7 +160,7 @@ TEST_F(PanelCommands, AttachmentsOfToothElevenTakeDescendingCodesAndNumberedName
     // The third after a gap in the numbers still goes below the lowest code.
     first->SetTypeCode(-28170);
     GeometryObject* third = NewAttachment();
-    ASSERT_TRUE(scene.CreateAttachment(tooth, third));
+    ASSERT_TRUE(scene.Jobs().CreateAttachment(tooth, third));
     EXPECT_EQ(third->GetType(), -28171);
     EXPECT_EQ(third->GetName(), L"Tooth 11 - Attachment 3");
 }
@@ -170,7 +170,7 @@ TEST_F(PanelCommands, AttachmentIsBondedLikeAPadOfTheAttachmentLibrary)
     GeometryObject* tooth = AddToothWithBracket();
     const Bracket toothBracket = *Mivo::Brackets::PartOf(scene).brackets[0];
     GeometryObject* attachment = NewAttachment();
-    ASSERT_TRUE(scene.CreateAttachment(tooth, attachment));
+    ASSERT_TRUE(scene.Jobs().CreateAttachment(tooth, attachment));
 
     // The same bracket glued directly as a pad of library 38.
     Bracket pad(toothBracket);
@@ -211,9 +211,9 @@ TEST_F(PanelCommands, ToothWithoutBracketGetsNoAttachment)
     scene.AppendGeometryObject(other);
     GeometryObject* attachment = NewAttachment();
 
-    EXPECT_FALSE(scene.CreateAttachment(other, attachment));
-    EXPECT_FALSE(scene.CreateAttachment(nullptr, attachment));
-    EXPECT_FALSE(scene.CreateAttachment(tooth, nullptr));
+    EXPECT_FALSE(scene.Jobs().CreateAttachment(other, attachment));
+    EXPECT_FALSE(scene.Jobs().CreateAttachment(nullptr, attachment));
+    EXPECT_FALSE(scene.Jobs().CreateAttachment(tooth, nullptr));
     EXPECT_EQ(scene.objects.size(), 2u);
     EXPECT_TRUE(other->GetAttachments().empty());
     EXPECT_FALSE(attachment->IsAttachment());
@@ -243,7 +243,7 @@ TEST_F(PanelCommands, NegativeAttachmentMakesItsToothTranslucentUnlessHidden)
         local.parameters.negativeAttachmentsDisabled = c.hidden;
         GeometryObject* attachment = BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release();
         attachment->GetParameters().attachmentKind = c.kind;
-        ASSERT_TRUE(local.CreateAttachment(tooth, attachment));
+        ASSERT_TRUE(local.Jobs().CreateAttachment(tooth, attachment));
         EXPECT_FLOAT_EQ(tooth->GetParameters().color.alpha, c.alpha) << c.kind << " " << c.hidden;
         // The translucency is part of the same undo step.
         HistoryManager::Instance().Undo();
@@ -264,7 +264,7 @@ TEST_F(PanelCommands, AttachmentWarningWithAlignersCanTakeTheNewAttachmentBack)
     bracket->SetGeometry(&local);
     Mivo::Brackets::PartOf(local).brackets[0] = bracket;
     GeometryObject* first = BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release();
-    ASSERT_TRUE(local.CreateAttachment(tooth, first));
+    ASSERT_TRUE(local.Jobs().CreateAttachment(tooth, first));
     // Aligner steps exist, the set-up panel is shown and an attachment is selected.
     tooth->GetParameters().stepMatrices[0] = Matrix();
     local.setupTabVisible = 1;
@@ -298,7 +298,7 @@ TEST_F(PanelCommands, AttachmentWarningWithAlignersCanTakeTheNewAttachmentBack)
     Mivo::Arches::AlignerDataQuestion::Install(&question);
     // Cancel: the new attachment is taken back and nothing is left to redo.
     const int undoBefore = HistoryManager::Instance().GetUndoCount();
-    ASSERT_TRUE(local.CreateAttachment(
+    ASSERT_TRUE(local.Jobs().CreateAttachment(
         tooth, BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release()));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "Attachment modified|Modifying attachment may influence existing aligners treatment");
@@ -309,12 +309,12 @@ TEST_F(PanelCommands, AttachmentWarningWithAlignersCanTakeTheNewAttachmentBack)
 
     // OK with the box ticked: kept, and the study stops asking.
     answer = {true, true};
-    ASSERT_TRUE(local.CreateAttachment(
+    ASSERT_TRUE(local.Jobs().CreateAttachment(
         tooth, BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release()));
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_EQ(local.objects.size(), 3u);
     EXPECT_EQ(study.showAttachmentWarning, 0);
-    ASSERT_TRUE(local.CreateAttachment(
+    ASSERT_TRUE(local.Jobs().CreateAttachment(
         tooth, BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release()));
     EXPECT_EQ(shown.size(), 2u);
     EXPECT_EQ(local.objects.size(), 4u);
@@ -322,7 +322,7 @@ TEST_F(PanelCommands, AttachmentWarningWithAlignersCanTakeTheNewAttachmentBack)
     // Without the set-up panel there is nothing to warn about.
     study.showAttachmentWarning = 1;
     local.setupTabVisible = 0;
-    ASSERT_TRUE(local.CreateAttachment(
+    ASSERT_TRUE(local.Jobs().CreateAttachment(
         tooth, BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release()));
     EXPECT_EQ(shown.size(), 2u);
     Mivo::Arches::AlignerDataQuestion::Install(previous);
@@ -345,7 +345,7 @@ TEST_F(PanelCommands, StepMovementTableCutsToHundredths)
     steps[4].Multiply(RotationZ(60.0f));
     scene.initialNamedMatrix = 400;
     scene.finalNamedMatrix = 1000;
-    scene.CalculateStepMovements(tooth);
+    scene.Jobs().CalculateStepMovements(tooth);
 
     const float distances[] = {0.0f, 0.12f, 0.12f, 0.13f, 0.0f};
     const float angles[] = {0.0f, 0.0f, 0.0f, 0.0f, 60.0f};
@@ -366,20 +366,20 @@ TEST_F(PanelCommands, StepMovementTableCutsToHundredths)
         bool moves;
     } table[] = {{-1, false}, {0, false}, {1, true}, {3, true}, {4, true}, {5, false}, {100, false}};
     for (const auto& row : table)
-        EXPECT_EQ(scene.HasLowerTeethMovementInStep(row.step), row.moves) << row.step;
+        EXPECT_EQ(scene.Jobs().HasLowerTeethMovementInStep(row.step), row.moves) << row.step;
 
     // A single step gives no table; upper teeth and attachments do not count for the lower jaw.
     GeometryObject* single = scene.AddGeometryObject(kTooth32, L"Tooth 32");
     single->GetParameters().stepMatrices[0] = Translation(1, 0, 0);
     single->stepDistances[0] = 5.0f;
-    scene.CalculateStepMovements(single);
+    scene.Jobs().CalculateStepMovements(single);
     EXPECT_TRUE(single->stepDistances.empty());
     EXPECT_TRUE(single->stepAngles.empty());
     tooth->SetTypeCode(kScenecommandsTooth11);
-    EXPECT_FALSE(scene.HasLowerTeethMovementInStep(1));
+    EXPECT_FALSE(scene.Jobs().HasLowerTeethMovementInStep(1));
     tooth->SetTypeCode(kTooth31);
     tooth->GetParameters().attachment = true;
-    EXPECT_FALSE(scene.HasLowerTeethMovementInStep(1));
+    EXPECT_FALSE(scene.Jobs().HasLowerTeethMovementInStep(1));
 }
 
 TEST_F(PanelCommands, NextSetupStepAdvancesToTheNextAlignerPosition)
@@ -400,7 +400,7 @@ TEST_F(PanelCommands, NextSetupStepAdvancesToTheNextAlignerPosition)
         HistoryManager::Instance().Clear();
         scene.parameters.setupSteps = row.steps;
         scene.initialNamedMatrix = row.from;
-        scene.NextSetupStep();
+        scene.Jobs().NextSetupStep();
         EXPECT_EQ(scene.initialNamedMatrix, row.to) << row.from;
         // One undo step, which shows the step before again.
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -687,7 +687,7 @@ TEST_F(PanelCommands, NudgeMovesTheLowerJawOneMillimetreOnlyWhenTheJawsAreApart)
         GeometryObject* lower = local.AddGeometryObject(0x10000, L"Mandible");
         ASSERT_TRUE(TestSupport::FillEllipsoid(*lower, Point(0, 0, row.lowerZ), 10.0f, 8.0f, 4.0f, 8, 12));
         const Point before = Point(0, 0, 0).Transform(lower->GetCurrentMatrix());
-        local.NudgeLowerJaw();
+        local.Jobs().NudgeLowerJaw();
         const Point after = Point(0, 0, 0).Transform(lower->GetCurrentMatrix());
         EXPECT_NEAR(after.x - before.x, row.movedX, 1e-5f) << row.lowerZ << " " << row.withUpper;
         EXPECT_NEAR(after.y, before.y, 1e-5f);

@@ -330,7 +330,7 @@ TEST_F(SceneOverlays, PairValuesAreWrittenForShownPairsOnly)
 
 TEST_F(SceneOverlays, OcclusionLegendWritesItsScaleInWhite)
 {
-    scene.occlusionHistogram[0] = 40;
+    scene.Jobs().occlusionHistogram[0] = 40;
     scene.OGLRenderOcclusionLegend(250, 20);
     ASSERT_EQ(scene.pixelLabels.size(), 4u);
     const struct

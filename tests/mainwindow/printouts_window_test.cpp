@@ -380,7 +380,7 @@ TEST_F(PrintoutsTest, OcclusionPrintoutGivesTheCollisionMapBack)
     // Overlapping by 0.5 mm: collisions on both.
     GeometryObject* upper = AddBox(scene, Point(-10, -8, -0.5f), Point(10, 8, 6), 0, grey, 10);
     AddBox(scene, Point(-10, -8, -6), Point(10, 8, 0), 0x10000, grey, 10);
-    scene->CalculateCollisions(true);
+    scene->Jobs().CalculateCollisions(true);
     ASSERT_TRUE(scene->IsCollisionShown());
     auto colours = [&] {
         std::vector<float> out;
@@ -556,7 +556,7 @@ TEST_F(PrintoutsTest, OcclusionSwitchedOffAfterAMoveIsComputedAgainForThePrint)
     const ColorRGBA grey = {0.7f, 0.7f, 0.7f, 1.0f};
     GeometryObject* upper = AddBox(scene, Point(-10, -8, -6), Point(10, 8, -0.2f), 0, grey, 10);
     GeometryObject* lower = AddBox(scene, Point(-10, -8, 0), Point(10, 8, 6), 0x10000, grey, 10);
-    scene->CalculateOcclusion(true, nullptr);
+    scene->Jobs().CalculateOcclusion(true, nullptr);
     ASSERT_TRUE(scene->IsOcclusionShown());
     auto colours = [&] {
         std::vector<float> out;
@@ -583,7 +583,7 @@ TEST_F(PrintoutsTest, OcclusionSwitchedOffAfterAMoveIsComputedAgainForThePrint)
 
     // Shown and current: printed as it is, nothing computed.
     lower->SetMatrix(Mivo::Math::Matrix());
-    scene->CalculateOcclusion(true, nullptr);
+    scene->Jobs().CalculateOcclusion(true, nullptr);
     for (uint32_t i = 0; i < upper->GetVertexCount(); ++i)
         upper->GetVertices()[i].color.red = 0.25f;
     scene->BeforePrintOcclusion();

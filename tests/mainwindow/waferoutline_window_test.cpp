@@ -76,7 +76,7 @@ TEST(WaferOutlineWindow, ClicksPickTheOutlineAndCreateTakesIt)
     EXPECT_FALSE(panel->GetPickHint()->isVisible());
     QTest::mouseClick(panel->GetShowButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(scene->waferPicking, 1);
+    EXPECT_EQ(scene->Jobs().waferPicking, 1);
     EXPECT_TRUE(pickMode->isChecked());
     EXPECT_TRUE(panel->GetPickHint()->isVisible());
 
@@ -84,24 +84,24 @@ TEST(WaferOutlineWindow, ClicksPickTheOutlineAndCreateTakesIt)
     ASSERT_EQ(view->GetViewState().mouseMode, 6);
     HistoryManager::Instance().Clear();
     int clicks = 0;
-    for (int dy = -view->height() / 3; dy <= view->height() / 3 && scene->waferOutline.size() < 3; dy += 23)
-        for (int dx = -view->width() / 4; dx <= view->width() / 4 && scene->waferOutline.size() < 3;
+    for (int dy = -view->height() / 3; dy <= view->height() / 3 && scene->Jobs().waferOutline.size() < 3; dy += 23)
+        for (int dx = -view->width() / 4; dx <= view->width() / 4 && scene->Jobs().waferOutline.size() < 3;
              dx += 61) {
-            const size_t before = scene->waferOutline.size();
+            const size_t before = scene->Jobs().waferOutline.size();
             ViewDriver::Click(view, centre + QPoint(dx, dy));
             ++clicks;
-            if (scene->waferOutline.size() > before)
+            if (scene->Jobs().waferOutline.size() > before)
                 dy += 40; // the next point somewhere else on the arch
         }
-    ASSERT_EQ(scene->waferOutline.size(), 3u) << "after " << clicks << " clicks";
+    ASSERT_EQ(scene->Jobs().waferOutline.size(), 3u) << "after " << clicks << " clicks";
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
     // A fourth click adds no point to a complete outline.
     ViewDriver::Click(view, centre);
-    EXPECT_EQ(scene->waferOutline.size(), 3u);
+    EXPECT_EQ(scene->Jobs().waferOutline.size(), 3u);
     window.UpdateActions();
     ASSERT_TRUE(panel->GetCreateButton()->isEnabled());
     EXPECT_FALSE(panel->GetPickHint()->isVisible()) << "the outline is complete";
-    const std::vector<Mivo::Math::Point> outline = scene->waferOutline;
+    const std::vector<Mivo::Math::Point> outline = scene->Jobs().waferOutline;
 
     QString title;
     QString text;
@@ -121,13 +121,13 @@ TEST(WaferOutlineWindow, ClicksPickTheOutlineAndCreateTakesIt)
     QApplication::processEvents();
     EXPECT_EQ(title, QStringLiteral("Wafer"));
     EXPECT_TRUE(text.contains(QStringLiteral("No wafer mesh is built"))) << text.toStdString();
-    EXPECT_TRUE(scene->waferOutline.empty());
-    EXPECT_EQ(scene->waferPicking, 0);
+    EXPECT_TRUE(scene->Jobs().waferOutline.empty());
+    EXPECT_EQ(scene->Jobs().waferPicking, 0);
     EXPECT_FALSE(panel->GetCreateButton()->isEnabled());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
-    ASSERT_EQ(scene->waferOutline.size(), 3u);
+    ASSERT_EQ(scene->Jobs().waferOutline.size(), 3u);
     for (size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(scene->waferOutline[i], outline[i]);
+        EXPECT_EQ(scene->Jobs().waferOutline[i], outline[i]);
     HistoryManager::Instance().Clear();
 }

@@ -156,7 +156,7 @@ TEST_F(SaveBracketsXml, SceneCommandWritesWithTheJobUnlessReplaced)
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath("brackets.xml");
     Add(0, true);
-    scene.ExportBracketsXml(path.toStdWString());
+    scene.Jobs().ExportBracketsXml(path.toStdWString());
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray text = written.readAll();
@@ -170,7 +170,7 @@ TEST_F(SaveBracketsXml, SceneCommandWritesWithTheJobUnlessReplaced)
         asked = name;
         return true;
     };
-    scene.ExportBracketsXml(path.toStdWString());
+    scene.Jobs().ExportBracketsXml(path.toStdWString());
     Mivo::Geometry::bracketsXmlWriter = nullptr;
     EXPECT_EQ(asked, path.toStdWString());
     EXPECT_FALSE(QFile::exists(path));

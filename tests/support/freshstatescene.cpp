@@ -15,7 +15,7 @@ void TakeDownSceneState()
     HistoryManager::Instance().DiscardCurrent();
     HistoryManager::Instance().Clear();
     ApplicationSettings::Instance().~ApplicationSettings();
-    ::Mivo::Geometry::Geometry::warningMessageSink = nullptr;
+    ::Mivo::Geometry::SceneJobs::warningMessageSink = nullptr;
 }
 
 void BuildSceneState()

@@ -329,7 +329,7 @@ void DICOMWidget::FinishSetNerveObjectPointsActionTriggered()
     // picked lists and the drill-guide region are emptied and the tool mode goes back to 0,
     // as one undo step; nothing when no tool runs.
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->CancelDrillGuide();
+        scene->Jobs().CancelDrillGuide();
 }
 
 void DICOMWidget::AddImplantActionTriggered()

@@ -156,7 +156,7 @@ void ArticulatorAnimationWidget::PlayButtonClicked()
     if (!scene)
         return;
     if (occlusion->isChecked())
-        scene->CalculateOcclusion(true, nullptr);
+        scene->Jobs().CalculateOcclusion(true, nullptr);
     if (minimum->value() > maximum->value())
         return;
     currentValue = float(minimum->value());

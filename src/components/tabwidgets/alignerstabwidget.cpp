@@ -273,7 +273,7 @@ void AlignersTabWidget::Update(Studies::Study* s)
         for (GeometryObject* tooth : Arches::GetAlignerTeeth(*scene, Arches::AlignersBothJaws))
             if (tooth->GetParameters().stepMatrices.size() > 1 &&
                 tooth->stepDistances.size() != tooth->GetParameters().stepMatrices.size())
-                scene->CalculateStepMovements(tooth);
+                scene->Jobs().CalculateStepMovements(tooth);
     }
     FillStepList(upperStepList, true);
     FillStepList(lowerStepList, false);
@@ -711,7 +711,7 @@ void AlignersTabWidget::RetimeToothSteps(GeometryObject* tooth)
         return;
     const std::vector<int> s = CheckedIndices(toothColumn, true);
     tooth->GetParameters().stepMatrices = SpreadPositions(DistinctStepPositions(tooth), s);
-    scene->CalculateStepMovements(tooth);
+    scene->Jobs().CalculateStepMovements(tooth);
     scene->Modified();
     stepSlider->setEnabled(true);
 }

@@ -185,7 +185,7 @@ void ContourTabWidget::NewLoadAttachmentActionTriggered()
     Geometry::GeometryObject* parent = ChooseParentTooth(g);
     // Without a tooth to glue to, the new attachment has nowhere to go.
     if (!parent || !Geometry::GeometryObjectTypes::IsToothOrAttachment(parent->GetType()) ||
-        !g->CreateAttachment(parent, attachment))
+        !g->Jobs().CreateAttachment(parent, attachment))
         Discard(attachment);
     Announce();
 }
@@ -304,7 +304,7 @@ void ContourTabWidget::AutomaticallyUpdateOcclusionActionTriggered()
     Geometry::Geometry* g = SetupScene();
     if (!g || updating)
         return;
-    g->AutomaticallyUpdateOcclusion(automaticallyUpdateOcclusionAction->isChecked());
+    g->Jobs().AutomaticallyUpdateOcclusion(automaticallyUpdateOcclusionAction->isChecked());
 }
 
 void ContourTabWidget::ShowCurvesSlot(int)

@@ -79,7 +79,7 @@ void ContourTabWidget::RunSegmentationStart(Geometry::Geometry* g, History::Hist
     case 2:
         g->SetSegmentationStepFlag(true, target);
         if (g->GetSegmentationStage() == 1)
-            g->FindContours(target);
+            g->Jobs().FindContours(target);
         Contours::SetSegmentationStep(*g, 1, target);
         Announce();
         break;
@@ -137,7 +137,7 @@ void ContourTabWidget::NextStep()
             Message(QMessageBox::Critical, this, tr("No contours"), tr("Please define at least one contour"));
             return;
         }
-        g->CreateContours(set.get());
+        g->Jobs().CreateContours(set.get());
         Contours::SetSegmentationStep(*g, UpperHasContour(g) ? 3 : 4, set.get());
         break;
     case 3:
@@ -348,7 +348,7 @@ void ContourTabWidget::CreateContourButtonClickedSlot()
     if (!g)
         return;
     if (g->GetSegmentationStage() < 3) {
-        if (!g->CreateToothContour())
+        if (!g->Jobs().CreateToothContour())
             Message(QMessageBox::Critical, this, tr("Error"),
                     tr("Please pick more points.\nContour creation failed! "));
     } else {

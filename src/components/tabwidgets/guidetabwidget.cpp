@@ -157,7 +157,7 @@ void GuideTabWidget::TabWidgetCurrentChanged(int index)
     Geometry::Geometry* scene = study->GetActiveGeometry();
     const auto cancelDrillGuide = [scene]() {
         if (scene)
-            scene->CancelDrillGuide();
+            scene->Jobs().CancelDrillGuide();
     };
     const auto raise = [this](WindowHost::SidePanel which) {
         mainWindow->ShowSidePanel(which, mainWindow->GetPanelTitle(which));
@@ -205,7 +205,7 @@ void GuideTabWidget::TabWidgetCurrentChanged(int index)
         Trigger("FrontViewAction");
         raise(WindowHost::SurgeryPanel);
         if (scene)
-            scene->StartPickingPoints();
+            scene->Jobs().StartPickingPoints();
         break;
     case 6:
         cancelDrillGuide();
@@ -218,7 +218,7 @@ void GuideTabWidget::TabWidgetCurrentChanged(int index)
         raise(WindowHost::WaferPanel);
         if (scene) {
             scene->ShowObjectsOfTypeRange(0, 0x1FF00);
-            scene->FinishCuttingLine();
+            scene->Jobs().FinishCuttingLine();
         }
         break;
     case 8:
@@ -261,7 +261,7 @@ void GuideTabWidget::OpenRemoveBasesButtonClickedSlot()
         return;
     mainWindow->ShowSidePanel(WindowHost::SurgeryPanel, mainWindow->GetPanelTitle(WindowHost::SurgeryPanel));
     Trigger("FrontViewAction");
-    scene->StartPickingPoints();
+    scene->Jobs().StartPickingPoints();
 }
 
 void GuideTabWidget::MaxillaButtonClickedSlot()
@@ -279,7 +279,7 @@ void GuideTabWidget::MandibleButtonClickedSlot()
 void GuideTabWidget::RemoveHiddenObjectsButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->RemoveHiddenObjects();
+        scene->Jobs().RemoveHiddenObjects();
 }
 
 void GuideTabWidget::OclussionButtonClickedSlot()
@@ -291,7 +291,7 @@ void GuideTabWidget::OclussionButtonClickedSlot()
 void GuideTabWidget::SplitObjectButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->StartSplitObject();
+        scene->Jobs().StartSplitObject();
 }
 
 void GuideTabWidget::visibilityChangedSlot(bool value)

@@ -158,7 +158,7 @@ void Objects3DTabWidget::RemoveObjectActionTriggered()
 void Objects3DTabWidget::RemoveHiddenObjectsActionTriggered()
 {
     if (Geometry::Geometry* scene = GetScene())
-        scene->RemoveHiddenObjects();
+        scene->Jobs().RemoveHiddenObjects();
 }
 
 void Objects3DTabWidget::DuplicateObjectActionTriggered()
@@ -347,7 +347,7 @@ void Objects3DTabWidget::ExportActionTriggered()
 void Objects3DTabWidget::SplitObjectClicked()
 {
     if (Geometry::Geometry* scene = GetScene())
-        scene->StartSplitObject();
+        scene->Jobs().StartSplitObject();
 }
 
 void Objects3DTabWidget::CancelSplitObjectClicked()
@@ -515,7 +515,7 @@ void Objects3DTabWidget::RemoveSmallObjectsActionTriggered()
     dialog.setIntValue(20000);
     if (ModalRunner::Run(dialog) != QDialog::Accepted || GetScene() != scene)
         return;
-    scene->RemoveSmallObjects(uint32_t(dialog.intValue()));
+    scene->Jobs().RemoveSmallObjects(uint32_t(dialog.intValue()));
 }
 
 void Objects3DTabWidget::UnattachAttachments()

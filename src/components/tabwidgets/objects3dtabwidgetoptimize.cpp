@@ -29,7 +29,7 @@ void Objects3DTabWidget::OptimizationActionTriggered()
     // The job works in single precision; the values are narrowed as it will see them.
     const float angle = float(dialog.minAngle->value());
     const float edge = float(dialog.minTriangleEdge->value());
-    scene->OptimizeObject(dialog.faceThreshold->value(), angle, edge);
+    scene->Jobs().OptimizeObject(dialog.faceThreshold->value(), angle, edge);
 }
 
 } // namespace Components

@@ -85,19 +85,19 @@ std::function<void(const QString&, const QString&)> SurgeryTabWidget::errorSink;
 void SurgeryTabWidget::PickSurgeryPointsButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->StartPickingPoints();
+        scene->Jobs().StartPickingPoints();
 }
 
 void SurgeryTabWidget::CancelPickSurgeryPointsButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->CancelPickingPoints();
+        scene->Jobs().CancelPickingPoints();
 }
 
 void SurgeryTabWidget::Cut(bool outside)
 {
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
-    if (!scene || scene->CutBySurgeryPoints(outside))
+    if (!scene || scene->Jobs().CutBySurgeryPoints(outside))
         return;
     const QString title = tr("Cutting 3D object error");
     const QString text = tr("Check if plane 'back' and 'front' positions are outside object structure");

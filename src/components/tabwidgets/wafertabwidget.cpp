@@ -68,14 +68,14 @@ void WaferTabWidget::UpdateFromStudy(Studies::Study* value)
     study = value;
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (scene) {
-        maxillaHeightEdit->SetValue(scene->waferMaxillaHeight);
-        mandibleHeightEdit->SetValue(scene->waferMandibleHeight);
-        const bool wafer = scene->HasWafer();
+        maxillaHeightEdit->SetValue(scene->Jobs().waferMaxillaHeight);
+        mandibleHeightEdit->SetValue(scene->Jobs().waferMandibleHeight);
+        const bool wafer = scene->Jobs().HasWafer();
         // Creating takes a complete outline (three points or more), so it waits for one.
         createButton->setEnabled(wafer);
         // Starting acts only while no outline is complete, so the start button follows that.
         showButton->setEnabled(!wafer);
-        pickHint->setVisible(scene->waferPicking != 0 && !wafer);
+        pickHint->setVisible(scene->Jobs().waferPicking != 0 && !wafer);
         for (QWidget* widget :
              std::initializer_list<QWidget*>{maxillaHeightEdit, mandibleHeightEdit, cancelButton})
             widget->setEnabled(wafer);
@@ -92,7 +92,7 @@ void WaferTabWidget::MaxillaHeightValueChangedSlot(double, bool)
 {
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (scene)
-        scene->SetWaferHeights(static_cast<float>(maxillaHeightEdit->value()),
+        scene->Jobs().SetWaferHeights(static_cast<float>(maxillaHeightEdit->value()),
                                static_cast<float>(mandibleHeightEdit->value()));
 }
 
@@ -106,7 +106,7 @@ void WaferTabWidget::ShowWaferClickSlot()
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    scene->BeginWafer();
+    scene->Jobs().BeginWafer();
     // The outline is picked in the views' point-picking mode: switch to it, as the user
     // would otherwise click without effect.
     if (WindowHost* host = WindowHost::Of(window()))
@@ -122,7 +122,7 @@ void WaferTabWidget::CreateWaferClickSlot()
     if (!scene)
         return;
     scene->SetProgressAndTitle(progress, tr("Creating wafer...").toStdWString());
-    if (!scene->CreateWafer(7, L"Wafer")) {
+    if (!scene->Jobs().CreateWafer(7, L"Wafer")) {
         QMessageBox::critical(this, tr("Creating wafer error"), tr("Error during wafer creation"));
         return;
     }
@@ -136,7 +136,7 @@ void WaferTabWidget::CreateWaferClickSlot()
 void WaferTabWidget::CancelWaferClickSlot()
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->CancelWafer();
+        scene->Jobs().CancelWafer();
 }
 
 void WaferTabWidget::visibilityChangedSlot(bool shown)

@@ -14,7 +14,7 @@ void SingleStepFindBestOcclusionThread::Init(Geometry* owner, BestOcclusionCandi
 void SingleStepFindBestOcclusionThread::run()
 {
     if (scene && record)
-        scene->SingleStepFindBestOcclusion(record);
+        scene->Jobs().SingleStepFindBestOcclusion(record);
 }
 
 } // namespace Geometry

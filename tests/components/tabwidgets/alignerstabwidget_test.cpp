@@ -102,7 +102,7 @@ protected:
             names[uint32_t(k)] = L"step " + std::to_wstring(k);
             tooth->GetParameters().stepMatrices[k] = Translation(x + float(k), 0, 0);
         }
-        g->CalculateStepMovements(tooth);
+        g->Jobs().CalculateStepMovements(tooth);
     }
 
     std::unique_ptr<Study> study;

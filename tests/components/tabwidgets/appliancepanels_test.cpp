@@ -550,12 +550,12 @@ TEST_F(AppliancePanels, TheWaferPanelStartsSizesAndCancelsTheOutline)
 
     panel.ShowWaferClickSlot();
     EXPECT_EQ(history.GetUndoCount(), 1);
-    fixture.scene->waferOutline = {Point(0, 0, 0), Point(1, 0, 0)};
+    fixture.scene->Jobs().waferOutline = {Point(0, 0, 0), Point(1, 0, 0)};
     panel.CancelWaferClickSlot();
     EXPECT_EQ(history.GetUndoCount(), 1) << "two points: nothing to cancel";
-    EXPECT_EQ(fixture.scene->waferOutline.size(), 2u);
+    EXPECT_EQ(fixture.scene->Jobs().waferOutline.size(), 2u);
 
-    fixture.scene->waferOutline.push_back(Point(0, 1, 0));
+    fixture.scene->Jobs().waferOutline.push_back(Point(0, 1, 0));
     panel.UpdateFromStudy(&fixture.study);
     EXPECT_TRUE(panel.GetMaxillaHeightEdit()->isEnabled());
     EXPECT_FALSE(panel.GetShowButton()->isEnabled());
@@ -565,16 +565,16 @@ TEST_F(AppliancePanels, TheWaferPanelStartsSizesAndCancelsTheOutline)
     QTest::keyClick(panel.GetMandibleHeightEdit(), Qt::Key_Up);
     const int afterHeights = history.GetUndoCount();
     EXPECT_EQ(afterHeights, 4);
-    EXPECT_FLOAT_EQ(fixture.scene->waferMaxillaHeight,
+    EXPECT_FLOAT_EQ(fixture.scene->Jobs().waferMaxillaHeight,
                     static_cast<float>(panel.GetMaxillaHeightEdit()->value()));
-    EXPECT_FLOAT_EQ(fixture.scene->waferMandibleHeight,
+    EXPECT_FLOAT_EQ(fixture.scene->Jobs().waferMandibleHeight,
                     static_cast<float>(panel.GetMandibleHeightEdit()->value()));
 
     panel.CancelWaferClickSlot();
     EXPECT_EQ(history.GetUndoCount(), afterHeights + 1);
-    EXPECT_TRUE(fixture.scene->waferOutline.empty());
+    EXPECT_TRUE(fixture.scene->Jobs().waferOutline.empty());
     history.Undo();
-    EXPECT_EQ(fixture.scene->waferOutline.size(), 3u);
+    EXPECT_EQ(fixture.scene->Jobs().waferOutline.size(), 3u);
 }
 
 TEST_F(AppliancePanels, TheSemiAutomaticDialogMirrorsTheUpperChoiceAndStoresTheMeasuresInSceneOrder)

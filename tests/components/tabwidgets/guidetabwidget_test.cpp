@@ -106,7 +106,7 @@ TEST_F(GuideAndSurgery, SurgeryButtonsPickCancelAndReportAFailedCut)
                              "are outside object structure"));
     EXPECT_FALSE(HistoryManager::Instance().CanUndo());
     panel.CutOutsideSurgeryPointsButtonClickedSlot();
-    EXPECT_TRUE(scene->IsSurgeryCutOutside());
+    EXPECT_TRUE(scene->Jobs().IsSurgeryCutOutside());
     EXPECT_EQ(messages.size(), 2u);
 
     scene->GetParameters().viewLinePoints = {Point(0, 0, 0), Point(1, 0, 0)};

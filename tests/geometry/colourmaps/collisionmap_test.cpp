@@ -127,10 +127,10 @@ TEST_F(CollisionMap, RedFacesAreThoseAnExactAllPairsTestFinds)
         jaw->GetVertices()[i].color.alpha = -0.05f;
     scene.AppendGeometryObject(jaw);
 
-    scene.ThreadCalculateCollisions();
+    scene.Jobs().ThreadCalculateCollisions();
 
     auto placed = [&](GeometryObject* o, uint32_t face) {
-        const Matrix m = scene.GetFullObjectMatrix(o);
+        const Matrix m = scene.Jobs().GetFullObjectMatrix(o);
         const Face& f = o->GetFaces()[face];
         std::array<Kernel::Point_3, 3> p;
         const uint32_t corners[3] = {f.a, f.b, f.c};
@@ -173,7 +173,7 @@ TEST_F(CollisionMap, RedFacesAreThoseAnExactAllPairsTestFinds)
     scene.groups.push_back(inner);
     a->AccessParameters().groupId = 7;
     b->AccessParameters().groupId = 8;
-    scene.ThreadCalculateCollisions();
+    scene.Jobs().ThreadCalculateCollisions();
     EXPECT_EQ(scene.GetCollisionCount(), 0);
     EXPECT_TRUE(RedVertices(a).empty());
     EXPECT_TRUE(RedVertices(b).empty());
@@ -229,13 +229,13 @@ TEST(SceneNotifications, ScaleViewValueReachesEveryObserverUnlessHeldBack)
     scene.AddObserver(&first);
     scene.AddObserver(&second);
     float value = 1.5f;
-    scene.ScaleViewValue(3, 4, &value);
+    scene.Jobs().ScaleViewValue(3, 4, &value);
     EXPECT_EQ(first.calls, 1);
     EXPECT_EQ(second.calls, 1);
     EXPECT_EQ(second.last, 304);
     EXPECT_FLOAT_EQ(value, 6.0f);
     scene.Increment();
-    scene.ScaleViewValue(3, 4, &value);
+    scene.Jobs().ScaleViewValue(3, 4, &value);
     EXPECT_EQ(first.calls, 1);
     EXPECT_EQ(second.calls, 1);
     scene.Decrement();

@@ -129,7 +129,7 @@ float LowerHeight(float x, float y)
 // World position and unit world normal of every vertex, as the map computes them.
 void WorldRows(Geometry& scene, GeometryObject* object, std::vector<float>& rows)
 {
-    const Matrix m = scene.GetFullObjectMatrix(object);
+    const Matrix m = scene.Jobs().GetFullObjectMatrix(object);
     for (uint32_t i = 0; i < object->GetVertexCount(); ++i) {
         const Vertex& v = object->GetVertices()[i];
         const Point p = v.position.Transform(m);
@@ -204,7 +204,7 @@ protected:
 TEST_F(OcclusionMap, SlabsApartGiveTheGapInBandSeventyFive)
 {
     ImportSlabs(0.255f);
-    scene.ThreadCalculateOcclusion();
+    scene.Jobs().ThreadCalculateOcclusion();
     GeometryObject* upper = scene.GetGeometryObjectOfType(0);
     GeometryObject* lower = scene.GetGeometryObjectOfType(0x10000);
     ASSERT_TRUE(upper && lower);
@@ -216,7 +216,7 @@ TEST_F(OcclusionMap, SlabsApartGiveTheGapInBandSeventyFive)
         EXPECT_NEAR(d, 0.255f, 1e-5f);
     for (float d : facingLower)
         EXPECT_NEAR(d, 0.255f, 1e-5f);
-    EXPECT_EQ(scene.occlusionHistogram[75], 242);
+    EXPECT_EQ(scene.Jobs().occlusionHistogram[75], 242);
     // Entry trunc(0.455 x 182.14) = 82 of the scale: segment 2, band 1.
     const Vertex* v = upper->GetVertices();
     for (uint32_t i = 0; i < upper->GetVertexCount(); ++i) {
@@ -240,7 +240,7 @@ TEST_F(OcclusionMap, SlabsApartGiveTheGapInBandSeventyFive)
 TEST_F(OcclusionMap, OverlappingSlabsGoNegativeAndBlue)
 {
     ImportSlabs(-0.245f);
-    scene.ThreadCalculateOcclusion();
+    scene.Jobs().ThreadCalculateOcclusion();
     GeometryObject* upper = scene.GetGeometryObjectOfType(0);
     GeometryObject* lower = scene.GetGeometryObjectOfType(0x10000);
     ASSERT_TRUE(upper && lower);
@@ -277,7 +277,7 @@ TEST_F(OcclusionMap, JawPairMatchesTheKdTreeReferenceAndUpdatesOnlyTheMovedJaw)
     tilt.RotateZ(3.0f);
     lower->SetMatrix(tilt);
 
-    scene.ThreadCalculateOcclusion();
+    scene.Jobs().ThreadCalculateOcclusion();
     const std::vector<float> expected = Reference(scene, upper, lower, dir.path());
     if (expected.empty()) {
         SKIP_OR_FAIL("python3 with scipy (python3-scipy) is not available");
@@ -305,9 +305,9 @@ TEST_F(OcclusionMap, JawPairMatchesTheKdTreeReferenceAndUpdatesOnlyTheMovedJaw)
         before.push_back(upper->GetVertices()[i].color.alpha);
     tilt.Translate(0.0f, 0.0f, -0.3f);
     lower->SetMatrix(tilt);
-    scene.changedObjects = {0x10000};
-    scene.UpdateOcclusionOfChangedObjects();
-    EXPECT_EQ(scene.changedObjects.size(), 1u);
+    scene.Jobs().changedObjects = {0x10000};
+    scene.Jobs().UpdateOcclusionOfChangedObjects();
+    EXPECT_EQ(scene.Jobs().changedObjects.size(), 1u);
     for (uint32_t i = 0; i < upper->GetVertexCount(); ++i)
         ASSERT_EQ(upper->GetVertices()[i].color.alpha, before[i]) << "upper vertex " << i;
     const std::vector<float> moved = Reference(scene, upper, lower, dir.path());
@@ -321,14 +321,14 @@ TEST_F(OcclusionMap, SwitchIsOneUndoStepAndWaferDoesNothing)
 {
     ImportSlabs(0.255f);
     HistoryManager::Instance().Clear();
-    scene.CalculateOcclusion(true, nullptr);
+    scene.Jobs().CalculateOcclusion(true, nullptr);
     EXPECT_TRUE(scene.IsOcclusionShown());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_FALSE(scene.IsOcclusionShown());
     HistoryManager::Instance().Redo();
     EXPECT_TRUE(scene.IsOcclusionShown());
-    scene.CalculateOcclusion(false, nullptr);
+    scene.Jobs().CalculateOcclusion(false, nullptr);
     EXPECT_FALSE(scene.GetParameters().colourMapOn);
     EXPECT_EQ(scene.GetParameters().colourMapMode, 0);
 
@@ -337,10 +337,10 @@ TEST_F(OcclusionMap, SwitchIsOneUndoStepAndWaferDoesNothing)
     const int undo = HistoryManager::Instance().GetUndoCount();
     Mivo::Math::MD5 before;
     scene.CalculateMD5(before);
-    EXPECT_FALSE(scene.CreateWafer(0, L"Wafer"));
+    EXPECT_FALSE(scene.Jobs().CreateWafer(0, L"Wafer"));
     scene.pendingOperation = 0;
     scene.DoThreadJob();
-    EXPECT_FALSE(scene.waferResult);
+    EXPECT_FALSE(scene.Jobs().waferResult);
     Mivo::Math::MD5 after;
     scene.CalculateMD5(after);
     unsigned char digestBefore[16], digestAfter[16];

@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override
     {
-        Geometry::SetOptimizeJobUnavailableForTests(false);
+        Mivo::Geometry::SceneJobs::SetOptimizeJobUnavailableForTests(false);
         HistoryManager::Instance().Clear();
     }
 
@@ -57,11 +57,11 @@ protected:
 TEST_F(OptimizeObject, NothingSelectedOrNoJobChangesNothing)
 {
     scene.GetParameters().selectionIsObject = false;
-    EXPECT_FALSE(scene.OptimizeObject(20000, 7.0, 0.15));
+    EXPECT_FALSE(scene.Jobs().OptimizeObject(20000, 7.0, 0.15));
     scene.GetParameters().selectionIsObject = true;
     scene.GetParameters().selectedObjectType = 0x0100;
-    Geometry::SetOptimizeJobUnavailableForTests(true);
-    EXPECT_FALSE(scene.OptimizeObject(20000, 7.0, 0.15));
+    Mivo::Geometry::SceneJobs::SetOptimizeJobUnavailableForTests(true);
+    EXPECT_FALSE(scene.Jobs().OptimizeObject(20000, 7.0, 0.15));
     ASSERT_EQ(scene.GetGeometryObjects().size(), 1u);
     EXPECT_EQ(scene.GetGeometryObjects().front(), source);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -71,7 +71,7 @@ TEST_F(OptimizeObject, TheSelectedObjectIsReplacedAsOneUndoStep)
 {
     scene.GetParameters().selectionIsObject = true;
     scene.GetParameters().selectedObjectType = 0x0100;
-    ASSERT_TRUE(scene.OptimizeObject(1000, 7.0, 0.15));
+    ASSERT_TRUE(scene.Jobs().OptimizeObject(1000, 7.0, 0.15));
     ASSERT_EQ(scene.GetGeometryObjects().size(), 1u);
     GeometryObject* result = scene.GetGeometryObjects().front();
     EXPECT_NE(result, source);

@@ -311,12 +311,12 @@ TEST_F(RemoveSmallObjects, SceneReplacesTheSelectedObjectAsOneUndoStep)
     source->GetParameters().name = L"Scan";
     // Nothing selected: no result, nothing changes.
     scene.GetParameters().selectionIsObject = false;
-    EXPECT_FALSE(scene.RemoveSmallObjects(20000));
+    EXPECT_FALSE(scene.Jobs().RemoveSmallObjects(20000));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
     scene.GetParameters().selectionIsObject = true;
     scene.GetParameters().selectedObjectType = 0x0100;
-    ASSERT_TRUE(scene.RemoveSmallObjects(20000));
+    ASSERT_TRUE(scene.Jobs().RemoveSmallObjects(20000));
     ASSERT_EQ(scene.GetGeometryObjects().size(), 1u);
     GeometryObject* result = scene.GetGeometryObjects().front();
     EXPECT_NE(result, source);

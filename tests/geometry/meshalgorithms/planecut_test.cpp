@@ -438,10 +438,10 @@ TEST(PlaneCut, SectionWarnsOnlyWhenAPieceOfAClosedModelIsLeftOpen)
         AddSectionPlane(scene, height);
 
         QString warning;
-        const auto previous = Geometry::warningMessageSink;
-        Geometry::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
+        const auto previous = Mivo::Geometry::SceneJobs::warningMessageSink;
+        Mivo::Geometry::SceneJobs::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
         scene.SectionByActivePlane();
-        Geometry::warningMessageSink = previous;
+        Mivo::Geometry::SceneJobs::warningMessageSink = previous;
 
         ASSERT_EQ(scene.objects.size(), 1u);
         GeometryObject* first = scene.objects[0];

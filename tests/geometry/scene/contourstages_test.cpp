@@ -191,7 +191,7 @@ TEST_F(ContourStages, RestoringASavedSetIsUndoneToTheContoursBefore)
             // Its point records name contour 20, which goes below.
             HistoryManager::Instance().Clear();
         } else {
-            EXPECT_FALSE(scene.CreateContours(nullptr));
+            EXPECT_FALSE(scene.Jobs().CreateContours(nullptr));
         }
         const ContourState saved = StateOf(accepted ? scene.loadedToothContours : scene.jobToothContours);
         // The user goes on: one contour removed, another one begun.

@@ -46,13 +46,13 @@ protected:
         HistoryManager::Instance().Clear();
         scene.reset(new TestUtil::SceneWithParts(nullptr));
         warnings.clear();
-        Mivo::Geometry::Geometry::warningMessageSink = [this](const QString& title, const QString& text) {
+        Mivo::Geometry::SceneJobs::warningMessageSink = [this](const QString& title, const QString& text) {
             warnings.push_back(title + QLatin1Char('|') + text);
         };
     }
     void TearDown() override
     {
-        Mivo::Geometry::Geometry::warningMessageSink = nullptr;
+        Mivo::Geometry::SceneJobs::warningMessageSink = nullptr;
         scene.reset();
         HistoryManager::Instance().Clear();
     }

@@ -104,11 +104,11 @@ TEST_F(Surgery, ToolStartersAndCancellersAreOneUndoStepEach)
         int mode;
         bool allListsEmptied;
     } cases[] = {
-        {"StartPickingPoints", [](Geometry& s) { s.StartPickingPoints(); }, 1, true},
-        {"StartSplitObject", [](Geometry& s) { s.StartSplitObject(); }, 6, true},
-        {"CancelDrillGuide", [](Geometry& s) { s.CancelDrillGuide(); }, 0, true},
-        {"CancelPickingPoints", [](Geometry& s) { s.CancelPickingPoints(); }, 0, false},
-        {"FinishCuttingLine", [](Geometry& s) { s.FinishCuttingLine(); }, 0, false},
+        {"StartPickingPoints", [](Geometry& s) { s.Jobs().StartPickingPoints(); }, 1, true},
+        {"StartSplitObject", [](Geometry& s) { s.Jobs().StartSplitObject(); }, 6, true},
+        {"CancelDrillGuide", [](Geometry& s) { s.Jobs().CancelDrillGuide(); }, 0, true},
+        {"CancelPickingPoints", [](Geometry& s) { s.Jobs().CancelPickingPoints(); }, 0, false},
+        {"FinishCuttingLine", [](Geometry& s) { s.Jobs().FinishCuttingLine(); }, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,12 +131,12 @@ TEST_F(Surgery, ToolStartersAndCancellersAreOneUndoStepEach)
 TEST_F(Surgery, CancelDrillGuideAndFinishCuttingLineLeaveAnIdleOrLongLineAlone)
 {
     // Nothing picked and no tool: no step.
-    scene.CancelDrillGuide();
+    scene.Jobs().CancelDrillGuide();
     EXPECT_FALSE(HistoryManager::Instance().CanUndo());
     // A line of three points is a cut outline, not a plane line: it stays.
     scene.GetParameters().toolMode = 1;
     scene.GetParameters().viewLinePoints.assign(3, Point(1, 1, 1));
-    scene.FinishCuttingLine();
+    scene.Jobs().FinishCuttingLine();
     EXPECT_EQ(scene.GetParameters().toolMode, 1);
     EXPECT_EQ(scene.GetParameters().viewLinePoints.size(), 3u);
     EXPECT_FALSE(HistoryManager::Instance().CanUndo());
@@ -157,7 +157,7 @@ TEST_F(Surgery, RemoveHiddenObjectsTakesHiddenUngroupedObjectsInOneStep)
     scene.GetParameters().selectionIsObject = true;
     scene.GetParameters().selectedObjectType = 0x0100;
 
-    scene.RemoveHiddenObjects();
+    scene.Jobs().RemoveHiddenObjects();
     EXPECT_EQ(scene.GetGeometryObjects(), (std::vector<GeometryObject*>{shown, hiddenInGroup}));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
@@ -169,7 +169,7 @@ TEST_F(Surgery, RemoveHiddenObjectsTakesHiddenUngroupedObjectsInOneStep)
     HistoryManager::Instance().Clear();
     hidden->GetParameters().visible = true;
     hiddenToo->GetParameters().visible = true;
-    scene.RemoveHiddenObjects();
+    scene.Jobs().RemoveHiddenObjects();
     EXPECT_EQ(scene.GetGeometryObjects().size(), 4u);
     EXPECT_FALSE(HistoryManager::Instance().CanUndo());
 }
@@ -182,21 +182,21 @@ TEST_F(Surgery, CutBySurgeryPointsRefusesNoLineAndAFoldedLine)
     const auto before = Digest(scene);
 
     // No point: refused.
-    EXPECT_FALSE(scene.CutBySurgeryPoints(true));
-    EXPECT_TRUE(scene.IsSurgeryCutOutside());
+    EXPECT_FALSE(scene.Jobs().CutBySurgeryPoints(true));
+    EXPECT_TRUE(scene.Jobs().IsSurgeryCutOutside());
 
     // The chord from the last point (5, 0) back to the first (0, 0) lies on y = 0; the
     // middle segment crosses y = 0 at x = 15, beyond the chord: refused, nothing changed.
     DrawLine({Point(0, 0, 0), Point(10, 5, 0), Point(20, -5, 0), Point(5, 0, 0)});
-    EXPECT_FALSE(scene.CutBySurgeryPoints(false));
-    EXPECT_FALSE(scene.IsSurgeryCutOutside());
+    EXPECT_FALSE(scene.Jobs().CutBySurgeryPoints(false));
+    EXPECT_FALSE(scene.Jobs().IsSurgeryCutOutside());
     EXPECT_EQ(Digest(scene), before);
     EXPECT_FALSE(HistoryManager::Instance().CanUndo());
 
     // Three points have no middle segment to fold: the cut runs.
     scene.GetParameters().viewLinePoints.clear();
     DrawLine({Point(-5, -5, 0), Point(5, -5, 0), Point(0, 5, 0)});
-    EXPECT_TRUE(scene.CutBySurgeryPoints(false));
+    EXPECT_TRUE(scene.Jobs().CutBySurgeryPoints(false));
     EXPECT_NE(Digest(scene), before);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }
@@ -209,7 +209,7 @@ TEST_F(Surgery, CutBySurgeryPointsCutsAlongAnUnfoldedLine)
     const auto before = Digest(scene);
     // A square whose middle side lies well away from its closing chord at x = -5.
     DrawLine({Point(-5, -5, 0), Point(5, -5, 0), Point(5, 5, 0), Point(-5, 5, 0)});
-    EXPECT_TRUE(scene.CutBySurgeryPoints(false));
+    EXPECT_TRUE(scene.Jobs().CutBySurgeryPoints(false));
     EXPECT_NE(Digest(scene), before);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(Digest(scene), before);
@@ -292,8 +292,8 @@ TEST_F(Surgery, PlaneCutsAndTheOutsideCutTakeTheAskedSide)
         ASSERT_EQ(picked.size(), c.line.size());
         const auto before = Digest(scene);
 
-        EXPECT_EQ(scene.CutBySurgeryPoints(c.outside), c.cuts);
-        EXPECT_EQ(scene.IsSurgeryCutOutside(), c.outside);
+        EXPECT_EQ(scene.Jobs().CutBySurgeryPoints(c.outside), c.cuts);
+        EXPECT_EQ(scene.Jobs().IsSurgeryCutOutside(), c.outside);
         // The picked line stays for the next cut.
         EXPECT_EQ(scene.GetParameters().viewLinePoints, picked);
         ASSERT_EQ(scene.GetGeometryObjects().size(), 1u);
@@ -382,7 +382,7 @@ TEST_F(Surgery, CutsTakeTheSameSideOfAnObjectWoundEitherWay)
             scene.GetParameters().selectedObjectType = 0x0100;
             scene.GetParameters().viewLinePoints.clear();
             DrawLine(c.line);
-            ASSERT_TRUE(scene.CutBySurgeryPoints(c.outside));
+            ASSERT_TRUE(scene.Jobs().CutBySurgeryPoints(c.outside));
             ASSERT_EQ(scene.GetGeometryObjects().size(), 1u);
             const GeometryObject& cut = *scene.GetGeometryObjects()[0];
             const Extent e = ExtentOf(cut);

@@ -134,7 +134,7 @@ protected:
     {
         HistoryManager::Instance().Clear();
         ContourJobRequest::SetRunnerForTests(nullptr);
-        Geometry::warningMessageSink = nullptr;
+        Mivo::Geometry::SceneJobs::warningMessageSink = nullptr;
     }
     void SelectObject(int code)
     {
@@ -174,7 +174,7 @@ TEST_F(Launchers, OutlineCutTakesThePrismOutOfTheCubeAsOneUndoStep)
         DrawOutline({Point(-5, -5, 0), Point(5, -5, 0), Point(5, 5, 0), Point(-5, 5, 0)});
         EXPECT_NEAR(AdmeshVolume(*cube), 8000.0, 1e-2);
 
-        ASSERT_TRUE(scene.CutObjects());
+        ASSERT_TRUE(scene.Jobs().CutObjects());
         GeometryObject* cut = scene.GetGeometryObjectOfType(0x0100);
         ASSERT_NE(cut, nullptr);
         EXPECT_NE(cut, cube);
@@ -222,7 +222,7 @@ TEST_F(Launchers, OutlineCutTakesEveryObjectOfTheSelectedGroup)
     // 15 mm of each cube along x, 10 mm across, through the whole height.
     DrawOutline({Point(-5, -5, 0), Point(45, -5, 0), Point(45, 5, 0), Point(-5, 5, 0)});
 
-    ASSERT_TRUE(scene.CutObjects());
+    ASSERT_TRUE(scene.Jobs().CutObjects());
     for (int code : {0x0100, 0x0200}) {
         GeometryObject* cut = scene.GetGeometryObjectOfType(code);
         ASSERT_NE(cut, nullptr);
@@ -243,27 +243,27 @@ TEST_F(Launchers, OutlineCutAndWaferRefuseWithoutWork)
         AddFileMesh(scene, 0x0100, Box(DoublePoint(-10, -10, -10), DoublePoint(10, 10, 10), 2));
     SelectObject(0x0100);
     DrawOutline({Point(-5, -5, 0), Point(5, -5, 0)});
-    EXPECT_FALSE(scene.CutObjects());
+    EXPECT_FALSE(scene.Jobs().CutObjects());
 
     // A whole outline with nothing selected.
     DrawOutline({Point(5, 5, 0), Point(-5, 5, 0)});
     scene.GetParameters().selectedObjectType = 0x0999;
-    EXPECT_FALSE(scene.CutObjects());
+    EXPECT_FALSE(scene.Jobs().CutObjects());
 
     // An outline beside the object cuts nothing: no work, no success.
     scene.GetParameters().viewLinePoints.clear();
     DrawOutline({Point(20, 20, 0), Point(30, 20, 0), Point(30, 30, 0), Point(20, 30, 0)});
     SelectObject(0x0100);
-    EXPECT_FALSE(scene.CutObjects());
+    EXPECT_FALSE(scene.Jobs().CutObjects());
 
     // An outline that swallows the object leaves nothing to keep: no cut either.
     scene.GetParameters().viewLinePoints.clear();
     DrawOutline({Point(-20, -20, 0), Point(20, -20, 0), Point(20, 20, 0), Point(-20, 20, 0)});
     SelectObject(0x0100);
-    EXPECT_FALSE(scene.CutObjects());
+    EXPECT_FALSE(scene.Jobs().CutObjects());
 
     scene.GetParameters().planePoints = {Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0)};
-    EXPECT_FALSE(scene.CreateWafer(0, L"Wafer"));
+    EXPECT_FALSE(scene.Jobs().CreateWafer(0, L"Wafer"));
 
     EXPECT_EQ(scene.GetGeometryObjects(), (std::vector<GeometryObject*>{cube}));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -287,13 +287,13 @@ TEST_F(Launchers, ContourLaunchersGiveTheJobTheirSwitchesAndTitles)
 
     std::wstring errors;
     std::vector<int> failed;
-    EXPECT_TRUE(scene.SegmentTeeth(&set, errors, failed));
-    EXPECT_TRUE(scene.CreateContours(nullptr));
-    scene.FindContours(&set);
-    EXPECT_TRUE(scene.CreateToothContour());
+    EXPECT_TRUE(scene.Jobs().SegmentTeeth(&set, errors, failed));
+    EXPECT_TRUE(scene.Jobs().CreateContours(nullptr));
+    scene.Jobs().FindContours(&set);
+    EXPECT_TRUE(scene.Jobs().CreateToothContour());
     answer = false;
     EXPECT_FALSE(scene.AnalyseModel());
-    EXPECT_FALSE(scene.CreateToothContour());
+    EXPECT_FALSE(scene.Jobs().CreateToothContour());
 
     struct Expected
     {
@@ -342,7 +342,7 @@ TEST_F(Launchers, SegmentationReportsEveryFailedTooth)
     });
     std::wstring errors = L"old text";
     std::vector<int> failed;
-    EXPECT_FALSE(scene.SegmentTeeth(nullptr, errors, failed));
+    EXPECT_FALSE(scene.Jobs().SegmentTeeth(nullptr, errors, failed));
     EXPECT_EQ(errors, L"Tooth:13 Tooth:22 ");
     EXPECT_EQ(failed, (std::vector<int>{2, 9}));
     EXPECT_TRUE(observer.calls.empty());
@@ -350,7 +350,7 @@ TEST_F(Launchers, SegmentationReportsEveryFailedTooth)
     ContourJobRequest::SetRunnerForTests([](Geometry&, ContourJobRequest& request) { request.ok = true; });
     errors = L"kept";
     failed = {7};
-    EXPECT_TRUE(scene.SegmentTeeth(nullptr, errors, failed));
+    EXPECT_TRUE(scene.Jobs().SegmentTeeth(nullptr, errors, failed));
     EXPECT_EQ(errors, L"kept");
     EXPECT_EQ(failed, (std::vector<int>{7}));
 }
@@ -364,7 +364,7 @@ TEST_F(Launchers, ToothContourNeedsFourPointsOfAnOpenContour)
         request.ok = true;
     });
     std::vector<std::pair<QString, QString>> warnings;
-    Geometry::warningMessageSink = [&](const QString& title, const QString& text) { warnings.emplace_back(title, text); };
+    Mivo::Geometry::SceneJobs::warningMessageSink = [&](const QString& title, const QString& text) { warnings.emplace_back(title, text); };
     auto* contour = new Mivo::Contours::ToothContour(&scene);
     scene.toothContours[8] = contour;
 
@@ -388,7 +388,7 @@ TEST_F(Launchers, ToothContourNeedsFourPointsOfAnOpenContour)
         scene.GetParameters().activeTooth = c.activeTooth;
         contour->points.assign(c.points, GeometryObjectPoint());
         contour->SetFinished(c.finished);
-        EXPECT_TRUE(scene.CreateToothContour());
+        EXPECT_TRUE(scene.Jobs().CreateToothContour());
         EXPECT_EQ(runs, c.runs);
         if (c.warning) {
             ASSERT_EQ(warnings.size(), 1u);
@@ -421,7 +421,7 @@ TEST_F(Launchers, ToothContourOfTheGeneratedJawIsOneUndoStep)
 
     ThreadedProgress progress;
     scene.SetProgress(&progress);
-    EXPECT_TRUE(scene.CreateToothContour());
+    EXPECT_TRUE(scene.Jobs().CreateToothContour());
     EXPECT_TRUE(contour->IsFinished());
     EXPECT_GT(contour->points.size(), 6u);
     EXPECT_EQ(progress.titles, (std::vector<std::wstring>{L"Creating tooth contour..."}));
@@ -627,8 +627,8 @@ TEST_F(Launchers, BracketLibraryRunsAndNotifiesWithBothJawsOff)
 // map off again.
 TEST_F(Launchers, AutomaticOcclusionSwitchRecordsOnlyAChange)
 {
-    scene.AutomaticallyUpdateOcclusion(true);
-    scene.AutomaticallyUpdateOcclusion(true);
+    scene.Jobs().AutomaticallyUpdateOcclusion(true);
+    scene.Jobs().AutomaticallyUpdateOcclusion(true);
     EXPECT_TRUE(scene.GetParameters().autoUpdateOcclusion);
     EXPECT_TRUE(scene.GetParameters().colourMapOn);
     EXPECT_EQ(scene.GetParameters().colourMapMode, 1);

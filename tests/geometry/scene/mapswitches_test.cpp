@@ -88,7 +88,7 @@ protected:
 
 TEST_F(MapSwitches, OcclusionOnOffUndoRedo)
 {
-    scene.CalculateOcclusion(true, nullptr);
+    scene.Jobs().CalculateOcclusion(true, nullptr);
     EXPECT_EQ(Mode(), 1);
     EXPECT_GT(NearVertices(), 20);
     // The views repaint, then the actions follow; nothing else.
@@ -97,7 +97,7 @@ TEST_F(MapSwitches, OcclusionOnOffUndoRedo)
     EXPECT_EQ(Kinds(Top()), std::vector<int>{0});
 
     observer.calls.clear();
-    scene.CalculateOcclusion(false, nullptr);
+    scene.Jobs().CalculateOcclusion(false, nullptr);
     EXPECT_EQ(Mode(), 0);
     EXPECT_EQ(scene.GetParameters().colourMapMode, 0);
     EXPECT_EQ(observer.calls, (std::vector<int>{0, 2}));
@@ -120,7 +120,7 @@ TEST_F(MapSwitches, OcclusionOnOffUndoRedo)
 
 TEST_F(MapSwitches, CollisionsOnOffUndoRedo)
 {
-    scene.CalculateCollisions(true);
+    scene.Jobs().CalculateCollisions(true);
     EXPECT_EQ(Mode(), 2);
     EXPECT_GT(scene.GetCollisionCount(), 0);
     EXPECT_GT(RedVertices(), 0);
@@ -128,7 +128,7 @@ TEST_F(MapSwitches, CollisionsOnOffUndoRedo)
     EXPECT_EQ(Kinds(Top()), (std::vector<int>{2, 0}));
 
     observer.calls.clear();
-    scene.CalculateCollisions(false);
+    scene.Jobs().CalculateCollisions(false);
     EXPECT_EQ(Mode(), 0);
     EXPECT_EQ(observer.calls, (std::vector<int>{0, 2}));
     // The collision map's refresh record only repaints.
@@ -146,7 +146,7 @@ TEST_F(MapSwitches, CollisionsOnOffUndoRedo)
 TEST_F(MapSwitches, InsideTheCallersSetOnlyTheRecordsAreAdded)
 {
     HistorySet on;
-    scene.CalculateOcclusion(true, &on);
+    scene.Jobs().CalculateOcclusion(true, &on);
     EXPECT_EQ(Kinds(&on), std::vector<int>{0});
     EXPECT_EQ(Mode(), 1);
     // Committing and notifying are the caller's.
@@ -154,7 +154,7 @@ TEST_F(MapSwitches, InsideTheCallersSetOnlyTheRecordsAreAdded)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
     HistorySet off;
-    scene.CalculateOcclusion(false, &off);
+    scene.Jobs().CalculateOcclusion(false, &off);
     EXPECT_EQ(Kinds(&off), (std::vector<int>{1, 0}));
     EXPECT_EQ(Mode(), 0);
     EXPECT_TRUE(observer.calls.empty());
@@ -162,6 +162,6 @@ TEST_F(MapSwitches, InsideTheCallersSetOnlyTheRecordsAreAdded)
 
     // Switching off what is off still records the state for the caller's step.
     HistorySet again;
-    scene.CalculateOcclusion(false, &again);
+    scene.Jobs().CalculateOcclusion(false, &again);
     EXPECT_EQ(Kinds(&again), std::vector<int>{0});
 }

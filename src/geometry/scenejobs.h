@@ -9,11 +9,13 @@ namespace Geometry {
 // occlusion, wafer, optimising), the job launchers, surgery cuts and the scene commands.
 // Geometry inherits this class; the code of its members reaches the rest of the scene through
 // Self().
-class SceneJobsMembers : public SceneMembers<SceneJobsMembers>
+class SceneJobs : public SceneComponent
 {
     friend class Geometry;
 
 public:
+    using SceneComponent::SceneComponent;
+
     // --- Attachments and scene commands (geometryscenecommands.cpp) ---
     // Places a loaded attachment on the tooth from the tooth's bracket; false (nothing
     // added) when the tooth has no bracket.
