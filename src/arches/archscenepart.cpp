@@ -80,14 +80,14 @@ void ArchScenePart::DrawWires()
     if (scene.archMaxilla && scene.upperVisible) {
         glPushMatrix();
         Geometry::MultiplyJawMatrix(indirect, Geometry::ArchBase(scene, 0x0, 0x700), false);
-        scene.RecordDraw("Arch", scene.archMaxilla, {1.0});
+        scene.Drawing().RecordDraw("Arch", scene.archMaxilla, {1.0});
         scene.archMaxilla->Render();
         glPopMatrix();
     }
     if (scene.archMandible && scene.lowerVisible) {
         glPushMatrix();
         Geometry::MultiplyJawMatrix(indirect, Geometry::ArchBase(scene, 0x10000, 0x10700), true);
-        scene.RecordDraw("Arch", scene.archMandible, {0.0});
+        scene.Drawing().RecordDraw("Arch", scene.archMandible, {0.0});
         scene.archMandible->Render();
         glPopMatrix();
     }
@@ -104,10 +104,10 @@ void ArchScenePart::DrawCurves()
         glPushMatrix();
         Geometry::MultiplyJawMatrix(indirect, Geometry::ArchBase(scene, 0x0, 0x700), false);
         if (fiorelli) {
-            scene.RecordDraw("wireCurve", &fiorelliArch, {0.0, 1.0});
+            scene.Drawing().RecordDraw("wireCurve", &fiorelliArch, {0.0, 1.0});
             fiorelliArch.RenderUpper();
         } else if (scene.upperArchRecord) {
-            scene.RecordDraw("wireCurve", scene.upperArchRecord, {0.0, 0.0});
+            scene.Drawing().RecordDraw("wireCurve", scene.upperArchRecord, {0.0, 0.0});
             scene.upperArchRecord->Render();
         }
         glPopMatrix();
@@ -116,10 +116,10 @@ void ArchScenePart::DrawCurves()
         glPushMatrix();
         Geometry::MultiplyJawMatrix(indirect, Geometry::ArchBase(scene, 0x10000, 0x10700), true);
         if (fiorelli) {
-            scene.RecordDraw("wireCurve", &fiorelliArch, {1.0, 1.0});
+            scene.Drawing().RecordDraw("wireCurve", &fiorelliArch, {1.0, 1.0});
             fiorelliArch.RenderLower();
         } else if (scene.lowerArchRecord) {
-            scene.RecordDraw("wireCurve", scene.lowerArchRecord, {1.0, 0.0});
+            scene.Drawing().RecordDraw("wireCurve", scene.lowerArchRecord, {1.0, 0.0});
             scene.lowerArchRecord->Render();
         }
         glPopMatrix();

@@ -174,7 +174,7 @@ void BracketScenePart::DrawBrackets()
             continue;
         const Math::Matrix placement = ApplianceOnToothMatrix(scene, indirect, tooth);
         const bool active = entry.first == scene.parameters.activeBracketTooth;
-        scene.RecordDraw("Bracket", entry.second, {double(entry.first), active ? 1.0 : 0.0});
+        scene.Drawing().RecordDraw("Bracket", entry.second, {double(entry.first), active ? 1.0 : 0.0});
         entry.second->Draw(tooth, placement, active, BracketMeasurementChoice);
     }
     glPopAttrib();
@@ -191,7 +191,7 @@ void BracketScenePart::DrawMotionAppliances()
             continue;
         Math::Matrix m = ApplianceOnToothMatrix(scene, indirect, tooth);
         const bool active = entry.first == scene.parameters.activeMotion;
-        scene.RecordDraw("Appliance", entry.second, {double(entry.first), active ? 1.0 : 0.0});
+        scene.Drawing().RecordDraw("Appliance", entry.second, {double(entry.first), active ? 1.0 : 0.0});
         entry.second->Draw(tooth, &m, active);
     }
 }
@@ -223,7 +223,7 @@ void BracketScenePart::DrawBracketHandles()
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT);
     for (int handle = 0; handle < 2; ++handle) {
         const Math::Point p = bracket->GetMidPoint(handle).Transform(placement).Transform(back);
-        scene.RecordDraw("BracketHandle", bracket, {double(handle), p.x, p.y, p.z, 5.0, 0.3, 1.5});
+        scene.Drawing().RecordDraw("BracketHandle", bracket, {double(handle), p.x, p.y, p.z, 5.0, 0.3, 1.5});
         scene.OGLRenderAxesMarker(p.x, p.y, p.z, 5.0f, 0.3f, 1.5f);
     }
     glPopAttrib();

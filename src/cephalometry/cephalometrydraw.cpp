@@ -92,7 +92,7 @@ void Cephalometry::OGLRender(const double matrix[16], bool placed, bool drawLand
         if (!labels)
             return;
         const int colour = placed ? 255 * 65536 : p.colorR * 65536 + p.colorG * 256 + p.colorB;
-        geometry->OGLRenderLabel(&at, p.sign.c_str(), colour, 1, s);
+        geometry->Drawing().OGLRenderLabel(&at, p.sign.c_str(), colour, 1, s);
     };
 
     if (drawLandmarks) {

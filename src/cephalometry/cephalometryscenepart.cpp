@@ -49,14 +49,14 @@ void CephalometryScenePart::DrawOnXRayPicture(Images::InternalImage* xRay, bool 
     Geometry::Geometry& g = scene;
     const Math::Matrix sceneMatrix = g.GetSceneMatrix();
     if (Cephalometry* tracing = xRay ? xRay->GetCephalometry() : nullptr) {
-        g.RecordDraw("Cephalometry", tracing, {0.0, 1.0, 1.0, 1.0, a ? 1.0 : 0.0, b ? 1.0 : 0.0});
+        g.Drawing().RecordDraw("Cephalometry", tracing, {0.0, 1.0, 1.0, 1.0, a ? 1.0 : 0.0, b ? 1.0 : 0.0});
         tracing->SetGeometry(&g);
         tracing->OGLRender(sceneMatrix.m, false, true, true, true, a, b);
     }
     // The second tracing, superimposed in its own placement.
     Cephalometry* compared = GetCompareCephalometry();
     if (cephalometryComparison && compared) {
-        g.RecordDraw("CompareCephalometry", compared,
+        g.Drawing().RecordDraw("CompareCephalometry", compared,
                      {1.0, cephalometryShowLandmarks ? 1.0 : 0.0, cephalometryShowLines ? 1.0 : 0.0,
                       cephalometryShowSoftTissues ? 1.0 : 0.0, 0.0, 0.0});
         compared->OGLRender(sceneMatrix.m, true, cephalometryShowLandmarks, cephalometryShowLines,

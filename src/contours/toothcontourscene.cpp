@@ -58,7 +58,7 @@ void ScenePlacementMembers::RemoveToothContour()
 // ------------------------------------------------------------------ drawing
 
 // Past stage 2, the cone preview and the axis of every contoured tooth of a shown jaw.
-void SceneDrawingMembers::OGLRenderToothContours()
+void SceneDrawing::OGLRenderToothContours()
 {
     if (!Self().setupTabVisible || Self().parameters.segmentationStage <= 2)
         return;
@@ -78,7 +78,7 @@ void SceneDrawingMembers::OGLRenderToothContours()
 }
 
 // At stages 2 and 3, every contour of a shown jaw with points: its points and closed line.
-void SceneDrawingMembers::OGLRenderContourPoints()
+void SceneDrawing::OGLRenderContourPoints()
 {
     const int32_t stage = Self().parameters.segmentationStage;
     if (!Self().setupTabVisible || (stage != 2 && stage != 3))
@@ -95,7 +95,7 @@ void SceneDrawingMembers::OGLRenderContourPoints()
 }
 
 // At stage 3, the active tooth's axis once more with handles at both ends.
-void SceneDrawingMembers::OGLRenderActiveToothAxis()
+void SceneDrawing::OGLRenderActiveToothAxis()
 {
     const int32_t tooth = Self().parameters.activeTooth;
     if (Self().parameters.segmentationStage != 3 || !Self().setupTabVisible || tooth == kNoContourTooth)

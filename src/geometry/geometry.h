@@ -3,7 +3,7 @@
 #include "geometry/scenearchesmembers.h"
 #include "geometry/scenecontoursmembers.h"
 #include "geometry/scenedeclarations.h"
-#include "geometry/scenedrawingmembers.h"
+#include "geometry/scenedrawing.h"
 #include "geometry/scenejobs.h"
 #include "geometry/scenemeasurementsmembers.h"
 #include "geometry/scenepicking.h"
@@ -36,7 +36,6 @@ class Geometry : public GeometryObjectObserver,
                  public SceneMeasurementsMembers,
                  public SceneContoursMembers,
                  public SceneStudyMembers,
-                 public SceneDrawingMembers,
                  public SceneSettersMembers,
                  public ScenePlacementMembers,
                  public SceneQueriesMembers
@@ -45,7 +44,7 @@ class Geometry : public GeometryObjectObserver,
     friend class SceneMeasurementsMembers;
     friend class SceneContoursMembers;
     friend class SceneStudyMembers;
-    friend class SceneDrawingMembers;
+    friend class SceneDrawing;
     friend class ScenePicking;
     friend class SceneSettersMembers;
     friend class ScenePlacementMembers;
@@ -64,6 +63,9 @@ public:
     // scenepart.h); the scene owns them.
     void AddScenePart(std::unique_ptr<ScenePart> part);
     const std::vector<std::unique_ptr<ScenePart>>& GetSceneParts() const { return sceneParts; }
+    // The GL drawing of the scene's items and its per-paint state (scenedrawing.h).
+    SceneDrawing& Drawing() { return drawing; }
+    const SceneDrawing& Drawing() const { return drawing; }
     // The long operations: occlusion and collision maps, best occlusion, wafer, cuts (scenejobs.h).
     SceneJobs& Jobs() { return jobs; }
     const SceneJobs& Jobs() const { return jobs; }
@@ -351,6 +353,7 @@ private:
     void DrawSceneParts(ScenePass pass);
 
     std::vector<std::unique_ptr<ScenePart>> sceneParts;
+    SceneDrawing drawing{*this};
     SceneJobs jobs{*this};
     ScenePicking picking{*this};
 };

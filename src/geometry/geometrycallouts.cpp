@@ -30,7 +30,7 @@ namespace {
 // Set once the aligner steps' tooth distances have been computed.
 bool IsSetupReportShown(const Geometry& scene)
 {
-    return scene.overlayState.setupReportShown != 0;
+    return scene.Drawing().overlayState.setupReportShown != 0;
 }
 
 // The rotation the active view shows; false when no view answers.
@@ -96,7 +96,7 @@ constexpr int kWhite = 0xFFFFFF;
 
 } // namespace
 
-void SceneDrawingMembers::OGLRenderDistanceLabels()
+void SceneDrawing::OGLRenderDistanceLabels()
 {
     GeometryObject* selected = Self().GetSelectedGeometryObject();
     if (selected && selected->IsMovedOrRotated())

@@ -32,7 +32,7 @@ Math::Vector TurningNormal(const std::vector<Math::Point>& p)
 
 } // namespace
 
-Math::Matrix SceneDrawingMembers::GetComparisonMatrix() const
+Math::Matrix SceneDrawing::GetComparisonMatrix() const
 {
     const std::vector<Math::GeometryObjectPoint>& picked = Self().parameters.registrationPoints;
     const std::vector<Math::Point>& targets = Self().parameters.registrationCounterparts;

@@ -141,7 +141,7 @@ void ApplyClipPlanes(Geometry& scene)
         const GLdouble keepAll[4] = {0.0, 0.0, 0.0, 1.0};
         glClipPlane(GL_CLIP_PLANE1, keepAll);
     }
-    scene.RecordDraw(
+    scene.Drawing().RecordDraw(
         "clipPlanes", nullptr,
         {sectionSet ? 1.0 : 0.0, double(parameters.segmentationStage), double(parameters.hiddenSide)});
 }
@@ -176,7 +176,7 @@ void SceneMeasurementsMembers::SetClipPlanes()
     ApplyClipPlanes(Self());
 }
 
-void SceneDrawingMembers::OGLRender(int firstType, int lastType)
+void SceneDrawing::OGLRender(int firstType, int lastType)
 {
     // 1. Lit, white until an object sets its colour.
     glEnable(GL_LIGHTING);
@@ -312,7 +312,7 @@ void SceneDrawingMembers::OGLRender(int firstType, int lastType)
     // 9. Cutting plane, appliances, bracket handles, bone curves and arches, callouts.
     RecordDraw("subDraws");
     OGLRenderCuttingPlane();
-    Self().OGLRenderAppliances();
+    OGLRenderAppliances();
     OGLRenderBracketHandles();
     Self().OGLRenderBoneCurvesAndArches();
     OGLRenderDistanceLabels();
@@ -334,7 +334,7 @@ void SceneDrawingMembers::OGLRender(int firstType, int lastType)
     ResetClipPlanes(Self());
 }
 
-void SceneDrawingMembers::OGLRenderSeeThroughObjects(float alpha)
+void SceneDrawing::OGLRenderSeeThroughObjects(float alpha)
 {
     glEnable(GL_LIGHTING);
     const Math::Matrix sceneMatrix = Self().GetSceneMatrix();
@@ -356,13 +356,13 @@ void SceneDrawingMembers::OGLRenderSeeThroughObjects(float alpha)
     glDisable(GL_LIGHTING);
 }
 
-void SceneDrawingMembers::SetUpperLowerVisible(bool upper, bool lower)
+void SceneQueriesMembers::SetUpperLowerVisible(bool upper, bool lower)
 {
     Self().upperVisible = upper ? 1 : 0;
     Self().lowerVisible = lower ? 1 : 0;
 }
 
-bool SceneDrawingMembers::IsSelectionMoveable() const
+bool SceneQueriesMembers::IsSelectionMoveable() const
 {
     // The first model set holds the models as taken; only the later sets move.
     if (Self().owner && Self().owner->GetOwnerActiveSceneIndex() == 0)

@@ -335,7 +335,7 @@ bool TrianglesIntersect(const Math::Point a[3], const Math::Point b[3])
     return TrianglesMeet(MakePlacedFace(d3(a[0]), d3(a[1]), d3(a[2])), MakePlacedFace(d3(b[0]), d3(b[1]), d3(b[2])));
 }
 
-bool SceneDrawingMembers::IsGridCollision(const GeometryObject* objectA, const Math::BoundBox& gridA,
+bool SceneQueriesMembers::IsGridCollision(const GeometryObject* objectA, const Math::BoundBox& gridA,
                                           const Math::Matrix& matrixA, const GeometryObject* objectB,
                                           const Math::BoundBox& gridB, const Math::Matrix& matrixB)
 {

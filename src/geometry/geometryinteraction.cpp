@@ -59,7 +59,7 @@ bool IsXRayOverlayShown(const Geometry& g)
 {
     // The picture stands beside the models for the articulator; while it is traced it lies
     // unmoved where the tracing was made, and then it does not move.
-    const OpenGL::BigImage& texture = g.subDrawState.xRayTexture;
+    const OpenGL::BigImage& texture = g.Drawing().subDrawState.xRayTexture;
     return g.articulatorShown && !g.cephalometryTabVisible && g.parameters.planePoints.size() <= 2 &&
            g.parameters.xRayIndex >= 0 && texture.GetFirstTexture() >= 0 && texture.GetWidth() > 0 &&
            texture.GetHeight() > 0;
@@ -67,7 +67,7 @@ bool IsXRayOverlayShown(const Geometry& g)
 
 bool XRayOverlayUnderPointer(const Geometry& g, const Math::Matrix& view, float x, float y)
 {
-    const OpenGL::BigImage& texture = g.subDrawState.xRayTexture;
+    const OpenGL::BigImage& texture = g.Drawing().subDrawState.xRayTexture;
     // The drawn rectangle in the picture's plane (x = 0): a quarter unit per pixel, its left
     // column at -width / 8 and its top row at +height / 8.
     const float left = -float(texture.GetWidth() / 8);

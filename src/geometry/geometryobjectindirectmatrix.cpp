@@ -60,7 +60,7 @@ GeometryObjectIndirectMatrix::GeometryObjectIndirectMatrix(Geometry* owner, int 
     if (flags & 1)
         ComputeBaseMatrix();
     if ((flags & 2) && scene && scene->comparisonFlag)
-        comparisonMatrix = scene->GetComparisonMatrix();
+        comparisonMatrix = scene->Drawing().GetComparisonMatrix();
 }
 
 void GeometryObjectIndirectMatrix::ComputeBaseMatrix()

@@ -135,7 +135,7 @@ void AxisColour(int axis, float alpha)
 
 } // namespace
 
-void SceneDrawingMembers::OGLRenderLabel(const Math::Point* p, const wchar_t* text, int colour, int mode,
+void SceneDrawing::OGLRenderLabel(const Math::Point* p, const wchar_t* text, int colour, int mode,
                                          float scale)
 {
     if (!p)
@@ -174,7 +174,7 @@ void SceneDrawingMembers::OGLRenderLabel(const Math::Point* p, const wchar_t* te
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void SceneDrawingMembers::OGLRenderToolPoints(const Math::Matrix&)
+void SceneDrawing::OGLRenderToolPoints(const Math::Matrix&)
 {
     // The orientation points are kept on their objects: each is drawn where its object
     // stands now (a point off every object keeps its scene position).
@@ -224,7 +224,7 @@ void DrawRegistrationPoints(Geometry& scene, const std::vector<std::pair<bool, M
                     Line(points[i].second, points[i + 1].second);
             glEnd();
         }
-        scene.RecordDraw((std::string(what) + " lines").c_str(), nullptr, {double(points.size() - 1)});
+        scene.Drawing().RecordDraw((std::string(what) + " lines").c_str(), nullptr, {double(points.size() - 1)});
     }
     glDepthFunc(GL_LESS);
     for (const auto& entry : points) {
@@ -248,14 +248,14 @@ void DrawRegistrationPoints(Geometry& scene, const std::vector<std::pair<bool, M
         if (!entry.first)
             continue;
         Sphere(entry.second, 0.4f);
-        scene.RecordDraw(what, nullptr, {double(k), entry.second.x, entry.second.y, entry.second.z});
+        scene.Drawing().RecordDraw(what, nullptr, {double(k), entry.second.x, entry.second.y, entry.second.z});
     }
     k = 0;
     for (const auto& entry : points) {
         ++k;
         if (entry.first) {
             const std::wstring label = Number(k);
-            scene.OGLRenderLabel(&entry.second, label.c_str(), labelColour, 1, 0.0f);
+            scene.Drawing().OGLRenderLabel(&entry.second, label.c_str(), labelColour, 1, 0.0f);
         }
     }
     glPopAttrib();
@@ -263,7 +263,7 @@ void DrawRegistrationPoints(Geometry& scene, const std::vector<std::pair<bool, M
 
 } // namespace
 
-void SceneDrawingMembers::OGLRenderRegistrationModelPoints()
+void SceneDrawing::OGLRenderRegistrationModelPoints()
 {
     std::vector<std::pair<bool, Math::Point>> points;
     for (const Math::GeometryObjectPoint& picked : Self().parameters.registrationPoints) {
@@ -277,7 +277,7 @@ void SceneDrawingMembers::OGLRenderRegistrationModelPoints()
     DrawRegistrationPoints(Self(), points, red, 0xFF0000, "registration model point");
 }
 
-void SceneDrawingMembers::OGLRenderRegistrationVolumePoints()
+void SceneDrawing::OGLRenderRegistrationVolumePoints()
 {
     std::vector<std::pair<bool, Math::Point>> points;
     for (const Math::Point& p : Self().parameters.registrationCounterparts)
@@ -288,7 +288,7 @@ void SceneDrawingMembers::OGLRenderRegistrationVolumePoints()
     DrawRegistrationPoints(Self(), points, green, 0x00FF00, "registration volume point");
 }
 
-void SceneDrawingMembers::OGLRenderCurve()
+void SceneDrawing::OGLRenderCurve()
 {
     const std::vector<Math::Point>& P = Self().parameters.viewLinePoints;
     const std::size_t n = P.size();
@@ -448,7 +448,7 @@ void SceneDrawingMembers::OGLRenderCurve()
     glPopAttrib();
 }
 
-void SceneDrawingMembers::OGLRenderArticulator(const Math::Matrix&)
+void SceneDrawing::OGLRenderArticulator(const Math::Matrix&)
 {
     if (!Self().articulatorShown)
         return;
@@ -527,7 +527,7 @@ void SceneDrawingMembers::OGLRenderArticulator(const Math::Matrix&)
     glPopAttrib();
 }
 
-void SceneDrawingMembers::OGLRenderCuttingPlane()
+void SceneDrawing::OGLRenderCuttingPlane()
 {
     const std::vector<Math::Point>& points = Self().parameters.planePoints;
     if (points.size() < 3)
@@ -595,7 +595,7 @@ void SceneDrawingMembers::OGLRenderCuttingPlane()
     glPopAttrib();
 }
 
-void SceneDrawingMembers::OGLRenderPairValueLabels()
+void SceneDrawing::OGLRenderPairValueLabels()
 {
     if (!Self().curvesShown || !(Self().setupCurvesShown || Self().curvesGlobalScope))
         return;
@@ -624,7 +624,7 @@ void SceneDrawingMembers::OGLRenderPairValueLabels()
     }
 }
 
-void SceneDrawingMembers::OGLRenderOcclusionLegend(int x, int y)
+void SceneDrawing::OGLRenderOcclusionLegend(int x, int y)
 {
     // The distribution of the contact distances, coloured like the occlusion map, from
     // -0.5 mm in steps of 0.01 mm.

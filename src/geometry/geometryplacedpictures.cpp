@@ -43,7 +43,7 @@ void DrawPlacedPictures(Geometry& scene, SceneOwner* picturesStudy)
             scene.placedPictureKeys[i] = key;
         }
         placed.axes.visible = true;
-        scene.RecordDraw("PlacedPicture", &placed, {double(i), double(index)});
+        scene.Drawing().RecordDraw("PlacedPicture", &placed, {double(i), double(index)});
         placed.Draw(0.0f, 0.0f, 0.0f, 0.0f, true);
     }
     glPopAttrib();

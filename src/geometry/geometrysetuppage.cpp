@@ -61,7 +61,7 @@ void SceneContoursMembers::SetSetupPicture(int index, bool record, bool reload, 
                         History::Geometry::HistoryCommandGeometry(target, 0, &Self(), nullptr));
     Self().parameters.secondPictureIndex = index;
     if (reload)
-        Self().subDrawState.setupPictureChanged = 1;
+        Self().Drawing().subDrawState.setupPictureChanged = 1;
     if (own)
         History::HistoryManager::Instance().AddSet(own);
     Self().Modified();

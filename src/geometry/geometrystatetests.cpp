@@ -10,7 +10,7 @@
 namespace Mivo {
 namespace Geometry {
 
-bool SceneDrawingMembers::IsPickingPlanePoints() const
+bool SceneQueriesMembers::IsPickingPlanePoints() const
 {
     return Self().parameters.planePoints.size() < 3 && Self().pickingAllowed != 0;
 }

@@ -114,12 +114,12 @@ uint64_t SetupPictureSignature(const GeometryParameters& p, const Images::Intern
 
 // ------------------------------------------------------------------ appliances
 
-void SceneDrawingMembers::OGLRenderBracketHandles()
+void SceneDrawing::OGLRenderBracketHandles()
 {
     Self().DrawSceneParts(ScenePass::ApplianceHandles);
 }
 
-void SceneDrawingMembers::OGLRenderAppliances()
+void SceneDrawing::OGLRenderAppliances()
 {
     Self().DrawSceneParts(ScenePass::Appliances);
     Self().OGLRenderBoneCurvesAndArches();
@@ -127,10 +127,10 @@ void SceneDrawingMembers::OGLRenderAppliances()
     if (Self().drillGuideTabVisible) {
         const Math::BoundBox box = Self().GetBoundBoxOfPendingObjects();
         const Math::Matrix sceneMatrix = Self().GetSceneMatrix();
-        Self().RecordDraw("DrillGuidePreview", &Self().parameters.drillGuideSettings);
+        RecordDraw("DrillGuidePreview", &Self().parameters.drillGuideSettings);
         Self().parameters.drillGuideSettings.OGLRender(box, sceneMatrix);
     }
-    Self().OGLRenderSelectedObjectPoints();
+    OGLRenderSelectedObjectPoints();
 }
 
 // ------------------------------------------------------------------ bone curves and arches
@@ -162,7 +162,7 @@ void SceneArchesMembers::OGLRenderBoneCurvesAndArches()
             if (quadric)
                 gluQuadricOrientation(quadric, GLU_INSIDE);
             for (const Math::Point& p : *curve) {
-                Self().RecordDraw("BoneSphere", curve, {p.x, p.y, p.z, radius, 1.0, 0.0, 0.0, alpha});
+                Self().Drawing().RecordDraw("BoneSphere", curve, {p.x, p.y, p.z, radius, 1.0, 0.0, 0.0, alpha});
                 if (!quadric)
                     continue;
                 glPushMatrix();
@@ -185,7 +185,7 @@ void SceneArchesMembers::OGLRenderWireCurves()
 
 // ------------------------------------------------------------------ picked points
 
-void SceneDrawingMembers::OGLRenderSelectedObjectPoints()
+void SceneDrawing::OGLRenderSelectedObjectPoints()
 {
     if (!Self().parameters.selectionIsObject)
         return;
@@ -257,19 +257,19 @@ void SceneDrawingMembers::OGLRenderSelectedObjectPoints()
 // ------------------------------------------------------------------ measurements and analyses
 
 // The measuring panels' items and the current analysis are drawn by their scene parts.
-void SceneDrawingMembers::OGLRenderMeasurements()
+void SceneDrawing::OGLRenderMeasurements()
 {
     Self().DrawSceneParts(ScenePass::Measurements);
 }
 
-void SceneDrawingMembers::OGLRenderAnalysis()
+void SceneDrawing::OGLRenderAnalysis()
 {
     Self().DrawSceneParts(ScenePass::Analysis);
 }
 
 // ------------------------------------------------------------------ pictures
 
-void SceneDrawingMembers::OGLRenderCephalometry(SceneOwner* picturesStudy, bool a, bool b)
+void SceneDrawing::OGLRenderCephalometry(SceneOwner* picturesStudy, bool a, bool b)
 {
     if (Self().cephalometryTabVisible) {
         const std::vector<Images::InternalImage*> pictures = ScenePictures(picturesStudy);
@@ -290,7 +290,7 @@ void SceneDrawingMembers::OGLRenderCephalometry(SceneOwner* picturesStudy, bool 
     DrawPlacedPictures(Self(), picturesStudy);
 }
 
-void SceneDrawingMembers::OGLRenderScenePictures()
+void SceneDrawing::OGLRenderScenePictures()
 {
     if (!Self().articulatorShown && !Self().cephalometryTabVisible)
         return;
@@ -350,7 +350,7 @@ void SceneDrawingMembers::OGLRenderScenePictures()
     glPopAttrib();
 }
 
-void SceneDrawingMembers::OGLRenderSetupPicture()
+void SceneDrawing::OGLRenderSetupPicture()
 {
     if (!Self().contourTabVisible)
         return;
@@ -439,7 +439,7 @@ void SceneDrawingMembers::OGLRenderSetupPicture()
 
 // ------------------------------------------------------------------ manipulator and notes
 
-void SceneDrawingMembers::OGLRenderTransformManipulator(bool a, bool b)
+void SceneDrawing::OGLRenderTransformManipulator(bool a, bool b)
 {
     if (Self().ipaTabVisible || Self().archesTabVisible)
         return;
@@ -448,7 +448,7 @@ void SceneDrawingMembers::OGLRenderTransformManipulator(bool a, bool b)
     const bool switchesOn =
         Self().implantsMoveEnabled || Self().objectsMoveEnabled || Self().setupMoveEnabled;
     // A locked study keeps its objects where they are: no handles to grab.
-    if (!IsPickingPlanePoints() || Self().IsObjectMovementsLockOpen() || !IsSelectionMoveable())
+    if (!Self().IsPickingPlanePoints() || Self().IsObjectMovementsLockOpen() || !Self().IsSelectionMoveable())
         return;
     GeometryObject* object =
         Self().parameters.selectionIsObject ? Self().GetSelectedGeometryObject() : nullptr;

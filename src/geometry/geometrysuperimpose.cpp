@@ -175,7 +175,7 @@ void ScenePlacementMembers::UpdateSuperimposition(bool modelListGrew)
 void ScenePlacementMembers::Superimpose()
 {
     // Products in double precision on the CPU, in the order S x C x O.
-    const Math::Matrix s = Self().GetComparisonMatrix();
+    const Math::Matrix s = Self().Drawing().GetComparisonMatrix();
     const Math::Matrix c = Self().parameters.sceneMatrix;
     Math::Matrix cInverse = c;
     if (!cInverse.Invert())

@@ -73,7 +73,7 @@ inline void SceneContoursMembers::SetSetupPictureTransparency(int32_t value)
 
 inline bool SceneContoursMembers::IsSetupPictureReloadPending() const
 {
-    return Self().subDrawState.setupPictureChanged != 0;
+    return Self().Drawing().subDrawState.setupPictureChanged != 0;
 }
 
 inline bool SceneContoursMembers::GetMovementRestriction() const
@@ -96,37 +96,37 @@ inline int32_t SceneStudyMembers::GetFrontalPictureIndex() const
     return Self().parameters.secondPictureIndex;
 }
 
-inline bool SceneDrawingMembers::IsOcclusionShown() const
+inline bool SceneQueriesMembers::IsOcclusionShown() const
 {
     return Self().parameters.colourMapOn && Self().parameters.colourMapMode == 1;
 }
 
-inline bool SceneDrawingMembers::IsCollisionShown() const
+inline bool SceneQueriesMembers::IsCollisionShown() const
 {
     return Self().parameters.colourMapOn && Self().parameters.colourMapMode == 2;
 }
 
-inline int32_t SceneDrawingMembers::GetToolMode() const
+inline int32_t SceneQueriesMembers::GetToolMode() const
 {
     return Self().parameters.toolMode;
 }
 
-inline bool SceneDrawingMembers::IsCephalometryTabShown() const
+inline bool SceneQueriesMembers::IsCephalometryTabShown() const
 {
     return Self().cephalometryTabVisible != 0;
 }
 
-inline bool SceneDrawingMembers::IsTransformationEnabled() const
+inline bool SceneQueriesMembers::IsTransformationEnabled() const
 {
     return Self().parameters.moveEnabled || Self().parameters.rotateEnabled;
 }
 
-inline std::size_t SceneDrawingMembers::GetSuperimpositionModelPointCount() const
+inline std::size_t SceneQueriesMembers::GetSuperimpositionModelPointCount() const
 {
     return Self().parameters.registrationPoints.size();
 }
 
-inline std::size_t SceneDrawingMembers::GetSuperimpositionVolumePointCount() const
+inline std::size_t SceneQueriesMembers::GetSuperimpositionVolumePointCount() const
 {
     return Self().parameters.registrationCounterparts.size();
 }
@@ -218,7 +218,7 @@ inline void ScenePlacementMembers::SetComparisonSceneFlag()
 
 inline Math::Matrix ScenePlacementMembers::CalculateSuperimpositionMatrix() const
 {
-    return Self().GetComparisonMatrix();
+    return Self().Drawing().GetComparisonMatrix();
 }
 
 inline void ScenePlacementMembers::SetShowGrid(bool value)

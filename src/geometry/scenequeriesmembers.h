@@ -127,6 +127,55 @@ public:
     // Raised by one for every save of the scene's model (the study file's CHECKSUM).
     uint32_t modificationCounter = 0;
     // --- end of scene queries ---
+
+    // --- Drawing switches and read-outs ---
+    // The view's superimposition switch, stored before drawing and cleared after the meshes.
+    void SetSuperimpositionApplied(bool value) { superimpositionApplied = value; }
+    bool IsSuperimpositionApplied() const { return superimpositionApplied; }
+    // Shows or hides the upper and the lower jaw for drawing and tooth operations.
+    void SetUpperLowerVisible(bool upper, bool lower);
+    bool IsGridShown() const { return gridShown; }
+    // The colour map is on and in its occlusion (1) or collision (2) mode.
+    bool IsOcclusionShown() const;
+    bool IsCollisionShown() const;
+    int GetCollisionCount() const { return collisionCount; }
+    int32_t GetToolMode() const;
+    bool IsCephalometryTabShown() const;
+    // Objects may be moved and turned in the views (the scene's move and turn switches).
+    bool IsTransformationEnabled() const;
+    bool IsSelectionMoveable() const;
+    // Transformation read-outs are shown unless the scene is collecting plane points.
+    bool IsPickingPlanePoints() const;
+    // Superimposition points collected on the models and in the volume.
+    std::size_t GetSuperimpositionModelPointCount() const;
+    std::size_t GetSuperimpositionVolumePointCount() const;
+
+    bool superimpositionApplied = false;
+    bool gridShown = false;
+    int collisionCount = 0;
+    // Tool-mode prompt switches: measurement, macro measurement, analysis and note-region picking.
+    bool measurementPicking = false;
+    bool macroMeasurementPicking = false;
+    bool analysisPicking = false;
+    bool noteRegionPicking = false;
+    // --- end of drawing switches and read-outs ---
+
+    // --- Mesh grids ---
+    // True at the first pair of crossing faces found by walking the two bound-box grids
+    // together (each placed by its matrix); boxes that cannot meet are skipped. Faces that
+    // only touch may count; objects whose boxes meet only along a face plane never do.
+    static bool IsGridCollision(const GeometryObject* objectA, const Math::BoundBox& gridA,
+                                const Math::Matrix& matrixA, const GeometryObject* objectB,
+                                const Math::BoundBox& gridB, const Math::Matrix& matrixB);
+    // --- end of mesh grids ---
+
+    // --- Compared models ---
+    // Set while a compared study's models are superimposed on this scene's; the first
+    // flag limits the superimposition to the first compared models (0x20001-0x20200).
+    uint8_t comparisonFlag = 0;
+    uint8_t firstComparisonFlag = 0;
+    // --- end of compared models' flags ---
+
 };
 
 } // namespace Geometry

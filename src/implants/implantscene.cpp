@@ -153,7 +153,7 @@ void ImplantScenePart::OGLRenderImplants(float alpha)
     for (Implant* implant : scene.implants) {
         if (!implant || !implant->IsVisible())
             continue;
-        scene.RecordDraw("implant", implant, {alpha, double(flags[0]), double(flags[1])});
+        scene.Drawing().RecordDraw("implant", implant, {alpha, double(flags[0]), double(flags[1])});
         implant->Draw(sceneMatrix, alpha, flags[0] != 0, flags[1] != 0);
     }
     glDisable(GL_LIGHTING);

@@ -158,7 +158,7 @@ void MeasurementScenePart::DrawMeasurements()
         if (!all && !(analysis && IsOcclusalMeasurement(measurement)))
             continue;
         const bool highlighted = static_cast<int32_t>(i) == g.parameters.selectedMeasurement;
-        g.RecordDraw("Measurement", measurement, {double(i), highlighted ? 1.0 : 0.0});
+        g.Drawing().RecordDraw("Measurement", measurement, {double(i), highlighted ? 1.0 : 0.0});
         measurement->Draw(highlighted);
     }
     // The running macro program, its current step highlighted, while its page is shown.
@@ -171,17 +171,17 @@ void MeasurementScenePart::DrawMeasurements()
         if (all) {
             plane->geometry = &g;
             const bool highlighted = static_cast<int32_t>(i) == g.parameters.selectedPlane;
-            g.RecordDraw("Plane", plane, {double(i), highlighted ? 1.0 : 0.0});
+            g.Drawing().RecordDraw("Plane", plane, {double(i), highlighted ? 1.0 : 0.0});
             plane->Draw(highlighted);
         } else if (analysis) {
             // The planes the lower and the upper tooth measurements are projected on, each
             // with its jaw; a plane with both roles shows for each.
             if (plane->mandibleProjectionPlane && g.lowerVisible) {
-                g.RecordDraw("Plane", plane, {double(i), 0.0});
+                g.Drawing().RecordDraw("Plane", plane, {double(i), 0.0});
                 plane->Draw(false);
             }
             if (plane->maxillaProjectionPlane && g.upperVisible) {
-                g.RecordDraw("Plane", plane, {double(i), 0.0});
+                g.Drawing().RecordDraw("Plane", plane, {double(i), 0.0});
                 plane->Draw(false);
             }
         }
@@ -189,11 +189,11 @@ void MeasurementScenePart::DrawMeasurements()
     if (g.measurementsTabVisible || g.measurementsTabVisible2) {
         for (size_t i = 0; i < guideLines.size(); ++i)
             if (guideLines[i]) {
-                g.RecordDraw("Guide", guideLines[i], {double(i)});
+                g.Drawing().RecordDraw("Guide", guideLines[i], {double(i)});
                 guideLines[i]->Draw();
             }
         if (g.measurementsTabVisible2)
-            g.RecordDraw("GuideLines", &guideLines);
+            g.Drawing().RecordDraw("GuideLines", &guideLines);
     }
     glEnable(GL_LIGHTING);
 }
@@ -206,7 +206,7 @@ void MeasurementScenePart::DrawAnalysis()
         return;
     glDisable(GL_LIGHTING);
     if (dynamic_cast<SymetryAnalyse*>(analysis)) {
-        g.RecordDraw("Symmetry", measurementRecord);
+        g.Drawing().RecordDraw("Symmetry", measurementRecord);
         if (measurementRecord)
             measurementRecord->OGLRender();
     } else {
@@ -215,7 +215,7 @@ void MeasurementScenePart::DrawAnalysis()
                 !analysis->UsesToothMeasurement(entry.first))
                 continue;
             entry.second->SetGeometry(&g);
-            g.RecordDraw("ToothMeasurement", entry.second, {double(entry.first), 1.0});
+            g.Drawing().RecordDraw("ToothMeasurement", entry.second, {double(entry.first), 1.0});
             entry.second->Draw(true);
         }
     }

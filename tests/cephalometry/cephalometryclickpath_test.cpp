@@ -200,8 +200,8 @@ TEST_P(CephalometryClickPath, LandmarksClickedOnTheShownPictureGiveTheClinicalVa
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    scene->OGLRenderScenePictures();
-    scene->OGLRenderCephalometry(&study, false, false);
+    scene->Drawing().OGLRenderScenePictures();
+    scene->Drawing().OGLRenderCephalometry(&study, false, false);
     glFinish();
     const QImage shown = target->toImage();
 

@@ -265,7 +265,7 @@ TEST_F(IndirectScene, ComparisonMatrixByTypeRange)
     picked.point = Point(1, 2, 3);
     p.registrationPoints.push_back(picked);
     p.registrationCounterparts.push_back(Point(11, 2, 3));
-    ExpectMatrixNear(scene.GetComparisonMatrix(), Translation(10, 0, 0));
+    ExpectMatrixNear(scene.Drawing().GetComparisonMatrix(), Translation(10, 0, 0));
 
     auto shifted = [&](GeometryObject* o) {
         return GeometryObjectIndirectMatrix(&scene, 255).GetObjectMatrix(o) != Matrix();
@@ -471,13 +471,13 @@ TEST_F(IndirectScene, ComparisonMatrixRecoversARigidMove)
     p.registrationPoints.insert(p.registrationPoints.begin() + 1, gone);
     p.registrationCounterparts.insert(p.registrationCounterparts.begin() + 1, Point(100, 100, 100));
 
-    const Matrix m = scene.GetComparisonMatrix();
+    const Matrix m = scene.Drawing().GetComparisonMatrix();
     for (const Point& q : {Point(0, 0, 0), Point(20, -5, 7)})
         ExpectPointNear(q.Transform(m), q.Transform(move), 1e-3f);
 
     // Fewer than three points: the centroids alone.
     p.registrationPoints.resize(2);
     p.registrationCounterparts.resize(2);
-    ExpectPointNear(Point(10, 0, 2).Transform(scene.GetComparisonMatrix()), Point(10, 0, 2).Transform(move),
+    ExpectPointNear(Point(10, 0, 2).Transform(scene.Drawing().GetComparisonMatrix()), Point(10, 0, 2).Transform(move),
                     1e-3f);
 }

@@ -44,8 +44,8 @@ struct Callout
 class OverlayScene : public TestUtil::SceneWithParts
 {
 public:
-    OverlayScene() : SceneWithParts(nullptr) { drawRecorder = &recorder; }
-    ~OverlayScene() override { drawRecorder = nullptr; }
+    OverlayScene() : SceneWithParts(nullptr) { Drawing().drawRecorder = &recorder; }
+    ~OverlayScene() override { Drawing().drawRecorder = nullptr; }
 
     void NotifyLabel(float x, float y, const std::wstring& text, int colour, float size) override
     {

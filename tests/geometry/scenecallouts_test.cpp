@@ -93,7 +93,7 @@ TEST_F(SceneCallouts, PenetrationDepthIsShownInTenthsOfAMillimetre)
         SCOPED_TRACE(testing::Message() << "depth " << k.depth);
         scene.callouts.clear();
         SetDepth(11, 21, k.depth);
-        scene.OGLRenderDistanceLabels();
+        scene.Drawing().OGLRenderDistanceLabels();
         EXPECT_EQ(Shown(), k.lines);
         for (const Callout& c : scene.callouts) {
             EXPECT_EQ(c.colour, 0xFFFFFF);
@@ -115,29 +115,29 @@ TEST_F(SceneCallouts, NoCalloutsOutsideTheirSituations)
     Select(11);
     ShowUpperOcclusalView();
 
-    scene.OGLRenderDistanceLabels();
+    scene.Drawing().OGLRenderDistanceLabels();
     EXPECT_TRUE(scene.callouts.empty()) << "no switch on";
 
     scene.parameters.calculatePenetration = true;
     scene.finalNamedMatrix = 999;
-    scene.OGLRenderDistanceLabels();
+    scene.Drawing().OGLRenderDistanceLabels();
     EXPECT_TRUE(scene.callouts.empty()) << "end position below 1000";
 
     scene.finalNamedMatrix = 1000;
     scene.GetGeometryObjectOfType(Code(11))->translating = true;
-    scene.OGLRenderDistanceLabels();
+    scene.Drawing().OGLRenderDistanceLabels();
     EXPECT_TRUE(scene.callouts.empty()) << "selected tooth dragged";
 
     scene.GetGeometryObjectOfType(Code(11))->translating = false;
     scene.parameters.selectionIsObject = false;
     scene.parameters.selectedObjectType = 9999;
     scene.hasView = false;
-    scene.OGLRenderDistanceLabels();
+    scene.Drawing().OGLRenderDistanceLabels();
     EXPECT_TRUE(scene.callouts.empty()) << "penetration only, no occlusal view";
 
     // The same scene in the occlusal view shows tooth 11's warning and the pair.
     ShowUpperOcclusalView();
-    scene.OGLRenderDistanceLabels();
+    scene.Drawing().OGLRenderDistanceLabels();
     EXPECT_EQ(Shown(), (Lines{{L""}, {L"0.5 mm"}}));
 }
 
@@ -151,7 +151,7 @@ TEST_F(SceneCallouts, CollisionOnlyLabelsTheSelectedToothsPairsAboveOrBelow)
     SetDepth(31, 41, -0.4f);
 
     Select(21);
-    scene.OGLRenderDistanceLabels();
+    scene.Drawing().OGLRenderDistanceLabels();
     ASSERT_EQ(Shown(), (Lines{{L"0.3 mm"}, {L"0.2 mm"}}));
     for (const Callout& c : scene.callouts) {
         EXPECT_NEAR(c.boxX, c.anchorX, 1e-4);
@@ -160,14 +160,14 @@ TEST_F(SceneCallouts, CollisionOnlyLabelsTheSelectedToothsPairsAboveOrBelow)
 
     scene.callouts.clear();
     Select(41);
-    scene.OGLRenderDistanceLabels();
+    scene.Drawing().OGLRenderDistanceLabels();
     ASSERT_EQ(Shown(), (Lines{{L"0.4 mm"}}));
     EXPECT_NEAR(scene.callouts[0].boxY - scene.callouts[0].anchorY, -5.0, 1e-4);
 
     // A hidden selected tooth labels nothing.
     scene.callouts.clear();
     scene.GetGeometryObjectOfType(Code(41))->SetVisible(false, nullptr);
-    scene.OGLRenderDistanceLabels();
+    scene.Drawing().OGLRenderDistanceLabels();
     EXPECT_TRUE(scene.callouts.empty());
 }
 
@@ -183,7 +183,7 @@ TEST_F(SceneCallouts, MovementWarningsMarkTheTeethBeyondTheirLimits)
     scene.toothMovements[Code(12)] = {5.0f, 0.0f};
 
     Select(11);
-    scene.OGLRenderDistanceLabels();
+    scene.Drawing().OGLRenderDistanceLabels();
     ASSERT_EQ(scene.callouts.size(), 1u);
     const Callout& selected = scene.callouts[0];
     EXPECT_EQ(selected.lines, (std::vector<std::wstring>{L""}));
@@ -196,7 +196,7 @@ TEST_F(SceneCallouts, MovementWarningsMarkTheTeethBeyondTheirLimits)
     scene.callouts.clear();
     scene.parameters.selectionIsObject = false;
     ShowUpperOcclusalView();
-    scene.OGLRenderDistanceLabels();
+    scene.Drawing().OGLRenderDistanceLabels();
     ASSERT_EQ(scene.callouts.size(), 2u);
     EXPECT_EQ(scene.callouts[0].colour, 0x0000FF);
     EXPECT_EQ(scene.callouts[1].colour, 0x00FFFF);
@@ -209,7 +209,7 @@ TEST_F(SceneCallouts, MovementWarningsMarkTheTeethBeyondTheirLimits)
 // value when it is deeper; the penetration callouts give way.
 TEST_F(SceneCallouts, AlignerDistancesShowTheStepAndTheDeepest)
 {
-    scene.overlayState.setupReportShown = 1;
+    scene.Drawing().overlayState.setupReportShown = 1;
     scene.parameters.calculatePenetration = true;
     SetDepth(11, 21, -0.9f);
     auto key = [](int a, int b) { return std::make_pair(uint32_t(Code(a)), uint32_t(Code(b))); };
@@ -220,7 +220,7 @@ TEST_F(SceneCallouts, AlignerDistancesShowTheStepAndTheDeepest)
     rows[2].distances[key(11, 21)] = -0.5f;
     rows[2].distances[key(31, 41)] = -0.7f;
 
-    scene.OGLRenderDistanceLabels();
+    scene.Drawing().OGLRenderDistanceLabels();
     EXPECT_TRUE(scene.callouts.empty()) << "no occlusal view";
 
     ShowUpperOcclusalView();
@@ -238,7 +238,7 @@ TEST_F(SceneCallouts, AlignerDistancesShowTheStepAndTheDeepest)
         scene.callouts.clear();
         scene.commonAlignerStep = k.common;
         scene.upperAlignerStep = k.upper;
-        scene.OGLRenderDistanceLabels();
+        scene.Drawing().OGLRenderDistanceLabels();
         EXPECT_EQ(Shown(), k.lines);
         for (const Callout& c : scene.callouts) {
             EXPECT_EQ(c.colour, 0xFFFFFF);

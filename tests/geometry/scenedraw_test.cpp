@@ -35,8 +35,8 @@ constexpr int kUpperJaw = 0x0;
 class SceneDrawTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { scene.drawRecorder = &recorder; }
-    void TearDown() override { scene.drawRecorder = nullptr; }
+    void SetUp() override { scene.Drawing().drawRecorder = &recorder; }
+    void TearDown() override { scene.Drawing().drawRecorder = nullptr; }
 
     GeometryObject* Add(int code, const ColorRGBA& colour)
     {
@@ -99,10 +99,10 @@ TEST_F(SceneDrawTest, AlphaDecidesOpaqueOrTwiceTranslucent)
         SCOPED_TRACE(c.alpha);
         recorder.Clear();
         TestUtil::SceneWithParts fresh(nullptr);
-        fresh.drawRecorder = &recorder;
+        fresh.Drawing().drawRecorder = &recorder;
         GeometryObject* jaw = fresh.AddGeometryObject(kUpperJaw, L"jaw");
         jaw->GetParameters().color = ColorRGBA(0.2f, 0.4f, 0.6f, c.alpha);
-        fresh.OGLRender(0, kAll);
+        fresh.Drawing().OGLRender(0, kAll);
         std::vector<int> passes;
         for (const SceneDrawRecord& r : recorder.Of("object")) {
             EXPECT_EQ(r.item, jaw);
@@ -112,7 +112,7 @@ TEST_F(SceneDrawTest, AlphaDecidesOpaqueOrTwiceTranslucent)
             EXPECT_FLOAT_EQ(static_cast<float>(r.values[4]), c.alpha);
         }
         EXPECT_EQ(passes, c.passes);
-        fresh.drawRecorder = nullptr;
+        fresh.Drawing().drawRecorder = nullptr;
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(SceneDrawTest, TranslucentPassesRunDepthWritesOffThenOnWithTeethLast)
     attachment->GetParameters().color = ColorRGBA(1, 1, 1, 0.5f);
     GeometryObject* gingiva = Add(kUpperGingiva, ColorRGBA(1, 0.5f, 0.5f, 0.4f));
     GeometryObject* second = Add(kIncisor21, ColorRGBA(1, 1, 1, 0.3f));
-    scene.OGLRender(0, kAll);
+    scene.Drawing().OGLRender(0, kAll);
 
     // The passes and the depth writes between them, in order.
     std::vector<std::string> sequence;
@@ -168,7 +168,7 @@ TEST_F(SceneDrawTest, TypeRangeLeavesObjectsOutButNeverAttachments)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
         recorder.Clear();
-        scene.OGLRender(c.first, c.last);
+        scene.Drawing().OGLRender(c.first, c.last);
         std::vector<const GeometryObject*> drawn;
         for (const Entry& e : Drawn())
             drawn.push_back(static_cast<const GeometryObject*>(e.first));
@@ -200,7 +200,7 @@ TEST_F(SceneDrawTest, AttachmentsHiddenByTheIpaPanelAndTheirKindSwitches)
         scene.parameters.negativeAttachmentsDisabled = c.hide2;
         scene.parameters.otherAttachmentsDisabled = c.hide3;
         // With the IPA panel not even the narrowest range brings them back.
-        scene.OGLRender(0x10000, 0x10000);
+        scene.Drawing().OGLRender(0x10000, 0x10000);
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(TimesDrawn(kinds[k]), c.shown[k] ? 1 : 0) << "kind " << k + 1;
         EXPECT_EQ(TimesDrawn(tooth), 0);
@@ -224,7 +224,7 @@ TEST_F(SceneDrawTest, GroupedObjectsTakeTheirTopGroupsColourAndVisibility)
     GeometryObject* inHidden = Add(kIncisor21, ColorRGBA(1, 1, 1, 1));
     inHidden->GetParameters().groupId = 9;
     scene.contourTabVisible = 1; // no colour reset in between
-    scene.OGLRender(0, kAll);
+    scene.Drawing().OGLRender(0, kAll);
 
     EXPECT_EQ(TimesDrawn(orphan), 0);
     EXPECT_EQ(TimesDrawn(inHidden), 0);
@@ -261,14 +261,14 @@ TEST_F(SceneDrawTest, RecolouredTeethAndGroupsGetTheirColoursBackWhileTheContour
 
     // The contour panel shows its own tooth colours: they stay.
     scene.contourTabVisible = 1;
-    scene.OGLRender(0, kAll);
+    scene.Drawing().OGLRender(0, kAll);
     EXPECT_EQ(tooth->GetParameters().color.PackColorRGB(), red.PackColorRGB());
     EXPECT_EQ(group->GetColor().PackColorRGB(), tint.PackColorRGB());
 
     // Hidden: this paint still shows the collision colour, the next one the tooth colour.
     scene.contourTabVisible = 0;
     recorder.Clear();
-    scene.OGLRender(0, kAll);
+    scene.Drawing().OGLRender(0, kAll);
     EXPECT_EQ(toothRed(), 1.0f);
     EXPECT_EQ(tooth->GetParameters().color.PackColorRGB(), toothColour.PackColorRGB());
     EXPECT_EQ(tooth->GetParameters().color.alpha, 1.0f);
@@ -277,7 +277,7 @@ TEST_F(SceneDrawTest, RecolouredTeethAndGroupsGetTheirColoursBackWhileTheContour
     EXPECT_EQ(recorder.Count("toothColourReset"), 1u);
     EXPECT_EQ(recorder.Count("groupColourReset"), 1u);
     recorder.Clear();
-    scene.OGLRender(0, kAll);
+    scene.Drawing().OGLRender(0, kAll);
     EXPECT_FLOAT_EQ(toothRed(), toothColour.red);
     EXPECT_EQ(recorder.Count("toothColourReset"), 0u);
     // Attachments and other objects keep theirs.
@@ -295,7 +295,7 @@ TEST_F(SceneDrawTest, SeeThroughPassDrawsShownCurveObjectsOnly)
     hiddenNerve->GetParameters().groupId = 4; // no such group
     scene.AppendGeometryObject(hiddenNerve);
     Add(kUpperJaw, ColorRGBA(1, 1, 1, 1));
-    scene.OGLRenderSeeThroughObjects(0.4f);
+    scene.Drawing().OGLRenderSeeThroughObjects(0.4f);
     const auto records = recorder.Of("seeThrough");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].item, nerve);

@@ -64,7 +64,7 @@ TEST_F(SceneOverlays, LabelLandsWhereTheAnalyticProjectionPutsIt)
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << k.mode << " length " << std::wcslen(k.text));
         scene.labels.clear();
-        scene.OGLRenderLabel(&p, k.text, 0x123456, k.mode, 0.0f);
+        scene.Drawing().OGLRenderLabel(&p, k.text, 0x123456, k.mode, 0.0f);
         ASSERT_EQ(scene.labels.size(), 1u);
         const double down = k.mode == 1 ? 1.5 * 0.8 * std::sqrt(3.0) + 0.05 : 0.02;
         const double ax = ex - 0.01 * double(std::wcslen(k.text)), ay = ey - down, az = ez - 0.1;
@@ -89,13 +89,13 @@ TEST_F(SceneOverlays, LabelFontFollowsTheApplicationFontAndItsScale)
 {
     const Point p(0.0f, 0.0f, 0.0f);
     for (float scale : {0.0f, 2.0f, 0.5f})
-        scene.OGLRenderLabel(&p, L"x", 0, 0, scale);
+        scene.Drawing().OGLRenderLabel(&p, L"x", 0, 0, scale);
     ASSERT_EQ(scene.labels.size(), 3u);
     EXPECT_FLOAT_EQ(scene.labels[0].size, FontSize());
     EXPECT_FLOAT_EQ(scene.labels[1].size, 2.0f * FontSize());
     EXPECT_FLOAT_EQ(scene.labels[2].size, 0.5f * FontSize());
     // No point, no label.
-    scene.OGLRenderLabel(nullptr, L"x", 0, 0, 0.0f);
+    scene.Drawing().OGLRenderLabel(nullptr, L"x", 0, 0, 0.0f);
     EXPECT_EQ(scene.labels.size(), 3u);
 }
 
@@ -111,7 +111,7 @@ TEST_F(SceneOverlays, ToolPointsAreNumberedOrientationsInLightBlue)
     free.point = Point(5, 5, 5);
     free.typeCode = -1;
     scene.parameters.pickedPoints = {onModel, free};
-    scene.OGLRenderToolPoints(Mivo::Math::Matrix());
+    scene.Drawing().OGLRenderToolPoints(Mivo::Math::Matrix());
     EXPECT_EQ(scene.Texts(), (std::vector<std::wstring>{L"Orientation 1", L"Orientation 2"}));
     for (const auto& label : scene.labels) {
         EXPECT_EQ(label.colour, 0xFF4040);
@@ -136,7 +136,7 @@ TEST_F(SceneOverlays, RegistrationPointsKeepTheirNumbers)
     a.point = Point(1, 0, 0);
     b.point = Point(0, 2, 0);
     scene.parameters.registrationPoints = {a, gone, b};
-    scene.OGLRenderRegistrationModelPoints();
+    scene.Drawing().OGLRenderRegistrationModelPoints();
     EXPECT_EQ(scene.Texts(), (std::vector<std::wstring>{L"1", L"3"}));
     for (const auto& label : scene.labels)
         EXPECT_EQ(label.colour, 0xFF0000);
@@ -150,7 +150,7 @@ TEST_F(SceneOverlays, RegistrationPointsKeepTheirNumbers)
 
     scene.labels.clear();
     scene.parameters.registrationCounterparts = {Point(0, 0, 0), Point(3, 4, 5)};
-    scene.OGLRenderRegistrationVolumePoints();
+    scene.Drawing().OGLRenderRegistrationVolumePoints();
     EXPECT_EQ(scene.Texts(), (std::vector<std::wstring>{L"1", L"2"}));
     for (const auto& label : scene.labels)
         EXPECT_EQ(label.colour, 0x00FF00);
@@ -159,7 +159,7 @@ TEST_F(SceneOverlays, RegistrationPointsKeepTheirNumbers)
     // A single point has no line.
     scene.recorder.Clear();
     scene.parameters.registrationCounterparts.resize(1);
-    scene.OGLRenderRegistrationVolumePoints();
+    scene.Drawing().OGLRenderRegistrationVolumePoints();
     EXPECT_EQ(scene.recorder.Count("registration volume point lines"), 0u);
     EXPECT_EQ(scene.recorder.Count("registration volume point"), 1u);
 }
@@ -184,7 +184,7 @@ TEST_F(SceneOverlays, CurveDrawsWhatItsPointCountAllows)
         scene.recorder.Clear();
         scene.parameters.viewLinePoints = k.points;
         scene.parameters.viewLinePoint = Point(0, 5, 0);
-        scene.OGLRenderCurve();
+        scene.Drawing().OGLRenderCurve();
         EXPECT_EQ(scene.Texts(), k.texts);
         for (const auto& label : scene.labels)
             EXPECT_EQ(label.colour, 0xFF9048);
@@ -200,10 +200,10 @@ TEST_F(SceneOverlays, CurveStripRunsAlongTheCutFromItsMiddle)
     // Two points: 200 mm each way along the line of the points from their middle.
     scene.parameters.viewLinePoints = {Point(-1, 0, 0), Point(3, 0, 0)};
     scene.parameters.viewLinePoint = Point(0, 5, 0);
-    scene.OGLRenderCurve();
+    scene.Drawing().OGLRenderCurve();
     // One point: across the cut vector and the scene's up direction.
     scene.parameters.viewLinePoints = {Point(2, 0, 0)};
-    scene.OGLRenderCurve();
+    scene.Drawing().OGLRenderCurve();
     const auto strips = scene.recorder.Of("curve strip");
     ASSERT_EQ(strips.size(), 2u);
     const std::vector<double>& two = strips[0].values;
@@ -226,10 +226,10 @@ TEST_F(SceneOverlays, CurveRotationSectorEndsAtTheCurrentAngle)
     scene.mouseState.curveRotationAxis = 32;
     scene.mouseState.curveStartAngle = 10.0f;
     scene.mouseState.curveCurrentAngle = 22.0f;
-    scene.OGLRenderCurve();
+    scene.Drawing().OGLRenderCurve();
     EXPECT_EQ(scene.recorder.Count("curve sector"), 0u); // not turning
     scene.mouseState.curveRotating = 1;
-    scene.OGLRenderCurve();
+    scene.Drawing().OGLRenderCurve();
     const auto sectors = scene.recorder.Of("curve sector");
     ASSERT_EQ(sectors.size(), 1u);
     EXPECT_EQ(sectors[0].values, (std::vector<double>{32, 10, 22, 3}));
@@ -237,11 +237,11 @@ TEST_F(SceneOverlays, CurveRotationSectorEndsAtTheCurrentAngle)
 
 TEST_F(SceneOverlays, ArticulatorShowsTheIncisalPointOnlyWithARecording)
 {
-    scene.OGLRenderArticulator(Mivo::Math::Matrix());
+    scene.Drawing().OGLRenderArticulator(Mivo::Math::Matrix());
     EXPECT_TRUE(scene.labels.empty()); // the panel is hidden
 
     scene.articulatorShown = 1;
-    scene.OGLRenderArticulator(Mivo::Math::Matrix());
+    scene.Drawing().OGLRenderArticulator(Mivo::Math::Matrix());
     EXPECT_EQ(scene.Texts(), (std::vector<std::wstring>{L"Right Condyle", L"Left Condyle"}));
     EXPECT_EQ(scene.recorder.Count("articulator marker"), 2u);
     for (const auto& label : scene.labels)
@@ -250,7 +250,7 @@ TEST_F(SceneOverlays, ArticulatorShowsTheIncisalPointOnlyWithARecording)
     scene.labels.clear();
     scene.recorder.Clear();
     scene.zebrisData = new Mivo::Zebris::Zebris();
-    scene.OGLRenderArticulator(Mivo::Math::Matrix());
+    scene.Drawing().OGLRenderArticulator(Mivo::Math::Matrix());
     EXPECT_EQ(scene.Texts(),
               (std::vector<std::wstring>{L"Right Condyle", L"Left Condyle", L"Incisal Point"}));
     EXPECT_EQ(scene.recorder.Count("articulator marker"), 3u);
@@ -266,7 +266,7 @@ TEST_F(SceneOverlays, ArticulatorDragAndGuidance)
     scene.mouseState.articulatorAccumulating = 1;
     scene.mouseState.dragIndex = 1;
     scene.mouseState.articulatorDragTotal = 1.234f;
-    scene.OGLRenderArticulator(Mivo::Math::Matrix());
+    scene.Drawing().OGLRenderArticulator(Mivo::Math::Matrix());
     EXPECT_EQ(scene.Texts(), (std::vector<std::wstring>{L"Right Condyle", L"Left Condyle (1.23 mm)"}));
     const auto guidance = scene.recorder.Of("articulator guidance");
     ASSERT_EQ(guidance.size(), 2u);
@@ -279,11 +279,11 @@ TEST_F(SceneOverlays, ArticulatorDragAndGuidance)
 TEST_F(SceneOverlays, CuttingPlaneSlabNeedsItsFourCorners)
 {
     scene.parameters.planePoints = {Point(0, 0, 0), Point(1, 0, 0)};
-    scene.OGLRenderCuttingPlane();
+    scene.Drawing().OGLRenderCuttingPlane();
     EXPECT_EQ(scene.recorder.Count("cutting plane"), 0u);
 
     scene.parameters.planePoints.push_back(Point(0, 1, 0));
-    scene.OGLRenderCuttingPlane();
+    scene.Drawing().OGLRenderCuttingPlane();
     EXPECT_EQ(scene.recorder.Count("cutting plane"), 1u);
     EXPECT_EQ(scene.recorder.Count("section slab"), 0u);
 
@@ -291,7 +291,7 @@ TEST_F(SceneOverlays, CuttingPlaneSlabNeedsItsFourCorners)
         scene.parameters.planePoints.push_back(corner);
     scene.parameters.planeValue1 = 2.0f;
     scene.parameters.planeValue2 = 3.0f;
-    scene.OGLRenderCuttingPlane();
+    scene.Drawing().OGLRenderCuttingPlane();
     const auto slab = scene.recorder.Of("section slab");
     ASSERT_EQ(slab.size(), 1u);
     EXPECT_EQ(slab[0].values[0], 2.0);
@@ -310,12 +310,12 @@ TEST_F(SceneOverlays, PairValuesAreWrittenForShownPairsOnly)
     contacts.contactsByPair = {
         {{0x100, 0x200}, 0}, {{0x200, 0x300}, 1}, {{0x100, 0x300}, 2}, {{0x100, 0x999}, 1}};
 
-    scene.OGLRenderPairValueLabels();
+    scene.Drawing().OGLRenderPairValueLabels();
     EXPECT_TRUE(scene.labels.empty()); // the curves are not shown
 
     scene.curvesShown = 1;
     scene.setupCurvesShown = 1;
-    scene.OGLRenderPairValueLabels();
+    scene.Drawing().OGLRenderPairValueLabels();
     EXPECT_EQ(scene.Texts(), (std::vector<std::wstring>{L"0.00", L"-0.30", L"0.25"}));
     ASSERT_EQ(scene.labels.size(), 3u);
     EXPECT_EQ(scene.labels[0].colour, 0x0000C0);
@@ -324,14 +324,14 @@ TEST_F(SceneOverlays, PairValuesAreWrittenForShownPairsOnly)
 
     scene.labels.clear();
     scene.GetGeometryObjectOfType(0x300)->SetVisible(false, nullptr);
-    scene.OGLRenderPairValueLabels();
+    scene.Drawing().OGLRenderPairValueLabels();
     EXPECT_EQ(scene.Texts(), (std::vector<std::wstring>{L"0.00"}));
 }
 
 TEST_F(SceneOverlays, OcclusionLegendWritesItsScaleInWhite)
 {
     scene.Jobs().occlusionHistogram[0] = 40;
-    scene.OGLRenderOcclusionLegend(250, 20);
+    scene.Drawing().OGLRenderOcclusionLegend(250, 20);
     ASSERT_EQ(scene.pixelLabels.size(), 4u);
     const struct
     {

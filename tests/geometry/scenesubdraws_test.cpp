@@ -65,14 +65,14 @@ protected:
             SKIP_OR_FAIL("no OpenGL context (run under xvfb-run)");
         }
         scene = std::make_unique<TestUtil::SceneWithParts>(nullptr);
-        scene->drawRecorder = &recorder;
+        scene->Drawing().drawRecorder = &recorder;
         scene->SetUpperLowerVisible(true, true);
     }
 
     void TearDown() override
     {
         if (scene)
-            scene->drawRecorder = nullptr;
+            scene->Drawing().drawRecorder = nullptr;
         scene.reset();
         context.doneCurrent();
     }
@@ -160,7 +160,7 @@ TEST_F(SceneSubDraws, AppliancesDrawBracketsMotionsArchesAndPickedPointsInOrder)
     tooth->GetParameters().specialPoints.resize(1);
     Select(tooth);
     scene->ipaTabVisible = 1;
-    scene->OGLRenderAppliances();
+    scene->Drawing().OGLRenderAppliances();
     std::vector<std::string> order;
     for (const SceneDrawRecord& r : recorder.records)
         order.push_back(r.what);
@@ -169,7 +169,7 @@ TEST_F(SceneSubDraws, AppliancesDrawBracketsMotionsArchesAndPickedPointsInOrder)
 
     recorder.Clear();
     scene->motionTabVisible = 1;
-    scene->OGLRenderAppliances();
+    scene->Drawing().OGLRenderAppliances();
     ASSERT_EQ(recorder.Count("Appliance"), 1u);
     EXPECT_EQ(recorder.Of("Appliance")[0].values, (std::vector<double>{3, 1}));
     EXPECT_EQ(recorder.records[1].what, "Appliance");
@@ -188,7 +188,7 @@ TEST_F(SceneSubDraws, PickedPointsSitOnTheirFacesWithLinesForThree)
         picked[i].faceIndex = faceIndices[i];
     Select(tooth);
 
-    scene->OGLRenderSelectedObjectPoints();
+    scene->Drawing().OGLRenderSelectedObjectPoints();
     const auto points = recorder.Of("PickedPoint");
     ASSERT_EQ(points.size(), 3u);
     for (int i = 0; i < 3; ++i) {
@@ -216,7 +216,7 @@ TEST_F(SceneSubDraws, PickedPointsSitOnTheirFacesWithLinesForThree)
     recorder.Clear();
     picked.resize(2);
     picked[1].faceIndex = tooth->GetFaceCount();
-    scene->OGLRenderSelectedObjectPoints();
+    scene->Drawing().OGLRenderSelectedObjectPoints();
     EXPECT_EQ(recorder.Count("PickedPoint"), 1u);
     EXPECT_EQ(recorder.Count("PickedPointLine"), 0u);
 }
@@ -231,11 +231,11 @@ TEST_F(SceneSubDraws, BracketHandlesOnlyWhileShiftIsHeld)
     scene->GetParameters().activeBracketTooth = 0;
 
     scene->Picking().SetShiftPressed(false);
-    scene->OGLRenderBracketHandles();
+    scene->Drawing().OGLRenderBracketHandles();
     EXPECT_EQ(recorder.Count("BracketHandle"), 0u);
 
     scene->Picking().SetShiftPressed(true);
-    scene->OGLRenderBracketHandles();
+    scene->Drawing().OGLRenderBracketHandles();
     const auto handles = recorder.Of("BracketHandle");
     ASSERT_EQ(handles.size(), 2u);
     // Identity scene and tooth matrices: the handles sit at the mid points, with the
@@ -254,17 +254,17 @@ TEST_F(SceneSubDraws, BracketHandlesOnlyWhileShiftIsHeld)
     recorder.Clear();
     scene->setupTabVisible = 1;
     Select(scene->GetToothObject(1));
-    scene->OGLRenderBracketHandles();
+    scene->Drawing().OGLRenderBracketHandles();
     EXPECT_EQ(recorder.Count("BracketHandle"), 0u);
     Select(first);
-    scene->OGLRenderBracketHandles();
+    scene->Drawing().OGLRenderBracketHandles();
     EXPECT_EQ(recorder.Count("BracketHandle"), 2u);
 
     // Neither panel: nothing, Shift or not.
     recorder.Clear();
     scene->setupTabVisible = 0;
     scene->ipaTabVisible = 0;
-    scene->OGLRenderBracketHandles();
+    scene->Drawing().OGLRenderBracketHandles();
     EXPECT_EQ(recorder.Count("BracketHandle"), 0u);
 }
 
@@ -336,9 +336,9 @@ TEST_F(SceneSubDraws, ContourDrawsByStage)
     scene->GetParameters().activeTooth = 0;
     const auto run = [&] {
         recorder.Clear();
-        scene->OGLRenderContourPoints();
-        scene->OGLRenderActiveToothAxis();
-        scene->OGLRenderToothContours();
+        scene->Drawing().OGLRenderContourPoints();
+        scene->Drawing().OGLRenderActiveToothAxis();
+        scene->Drawing().OGLRenderToothContours();
     };
     struct Case
     {
@@ -392,7 +392,7 @@ TEST_F(SceneSubDraws, MeasurementsByPanel)
         scene->measurementsTabVisible = c.measurementsPanel;
         scene->analysisTabVisible = c.analysisPanel;
         recorder.Clear();
-        scene->OGLRenderMeasurements();
+        scene->Drawing().OGLRenderMeasurements();
         const auto drawn = recorder.Of("Measurement");
         ASSERT_EQ(drawn.size(), c.drawn.size());
         for (size_t i = 0; i < drawn.size(); ++i) {
@@ -414,13 +414,13 @@ TEST_F(SceneSubDraws, PlanesInTheAnalysisPanelGoWithTheirJaw)
     Mivo::Measurements::PartOf(scene).planes = {upperPlane, lowerPlane, other};
     scene->analysisTabVisible = 1;
     scene->SetUpperLowerVisible(true, false);
-    scene->OGLRenderMeasurements();
+    scene->Drawing().OGLRenderMeasurements();
     ASSERT_EQ(recorder.Count("Plane"), 1u);
     EXPECT_EQ(recorder.Of("Plane")[0].item, upperPlane);
 
     recorder.Clear();
     scene->measurementsTabVisible = 1;
-    scene->OGLRenderMeasurements();
+    scene->Drawing().OGLRenderMeasurements();
     EXPECT_EQ(recorder.Count("Plane"), 3u) << "the measurements panel shows every plane";
 }
 
@@ -452,7 +452,7 @@ TEST_F(SceneSubDraws, ManipulatorNeedsAnOpenLockAndNoApplianceOrArchPanel)
         scene->lockTexts[Geometry::kSharedUnlockDigest] = "fedcba9876543210";
         ASSERT_EQ(scene->IsObjectMovementsLockOpen(), c.locked);
         recorder.Clear();
-        scene->OGLRenderTransformManipulator(true, false);
+        scene->Drawing().OGLRenderTransformManipulator(true, false);
         EXPECT_EQ(recorder.Count("Manipulator"), c.drawn);
     }
     // With the transform tool and a dragging switch on, an object that moves freely gets its
@@ -464,7 +464,7 @@ TEST_F(SceneSubDraws, ManipulatorNeedsAnOpenLockAndNoApplianceOrArchPanel)
     for (uint8_t switchOn : {1, 0}) {
         scene->objectsMoveEnabled = switchOn;
         recorder.Clear();
-        scene->OGLRenderTransformManipulator(true, false);
+        scene->Drawing().OGLRenderTransformManipulator(true, false);
         ASSERT_EQ(recorder.Count("Manipulator"), 1u);
         EXPECT_EQ(recorder.Of("Manipulator")[0].values[0], switchOn ? 0.0 : 1.0);
     }
@@ -499,7 +499,7 @@ protected:
         study = std::make_unique<Mivo::Studies::Study>(true);
         pictureScene = study->GetActiveGeometry();
         ASSERT_NE(pictureScene, nullptr);
-        pictureScene->drawRecorder = &recorder;
+        pictureScene->Drawing().drawRecorder = &recorder;
         for (int i = 0; i < 2; ++i) {
             auto* picture = new Mivo::Images::InternalImage(-1);
             QImage source(64, 64, QImage::Format_RGB32);
@@ -512,7 +512,7 @@ protected:
     void TearDown() override
     {
         if (pictureScene)
-            pictureScene->drawRecorder = nullptr;
+            pictureScene->Drawing().drawRecorder = nullptr;
         study.reset();
         SceneSubDraws::TearDown();
     }
@@ -532,7 +532,7 @@ TEST_F(SceneSubDrawPictures, SetupPictureAlphaIsInTheImageAndTheColourAlphaClamp
     p.pictureValues1[2] = FloatBits(-10.0f);
     // The outline: the middle half of the picture.
     s.internalImages[1]->SetPoints({QPointF(16, 16), QPointF(48, 16), QPointF(48, 48), QPointF(16, 48)});
-    s.OGLRenderSetupPicture();
+    s.Drawing().OGLRenderSetupPicture();
 
     const auto drawn = recorder.Of("SetupPicture");
     ASSERT_EQ(drawn.size(), 1u);
@@ -542,7 +542,7 @@ TEST_F(SceneSubDrawPictures, SetupPictureAlphaIsInTheImageAndTheColourAlphaClamp
     EXPECT_EQ(drawn[0].values[6], 1.0) << "which OpenGL clamps to 1";
 
     // The transparency is in the texture: half opaque outside the outline, clear inside.
-    const GLuint texture = s.subDrawState.setupPictureTexture.GetTexture(0, 0);
+    const GLuint texture = s.Drawing().subDrawState.setupPictureTexture.GetTexture(0, 0);
     ASSERT_NE(texture, 0u);
     std::vector<uint8_t> texels(256 * 256 * 4);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -557,15 +557,15 @@ TEST_F(SceneSubDrawPictures, SetupPictureAlphaIsInTheImageAndTheColourAlphaClamp
 
     // Not built again while nothing changed; a new transparency builds it again.
     recorder.Clear();
-    s.OGLRenderSetupPicture();
+    s.Drawing().OGLRenderSetupPicture();
     EXPECT_EQ(recorder.Count("SetupPictureLoad"), 0u);
     p.pictureCount = 100;
-    s.OGLRenderSetupPicture();
+    s.Drawing().OGLRenderSetupPicture();
     EXPECT_EQ(recorder.Count("SetupPictureLoad"), 1u);
     // Outside the contour panel nothing is drawn.
     recorder.Clear();
     s.contourTabVisible = 0;
-    s.OGLRenderSetupPicture();
+    s.Drawing().OGLRenderSetupPicture();
     EXPECT_TRUE(recorder.records.empty());
 }
 
@@ -597,7 +597,7 @@ TEST_F(SceneSubDrawPictures, ScenePicturesByPanel)
         s.cephalometryTabVisible = c.cephalometry;
         p.planePoints.assign(c.planePoints, Point(0, 0, 0));
         recorder.Clear();
-        s.OGLRenderScenePictures();
+        s.Drawing().OGLRenderScenePictures();
         const auto drawn = recorder.Of("ScenePicture");
         ASSERT_EQ(drawn.size(), c.drawn.size());
         for (size_t i = 0; i < drawn.size(); ++i)
@@ -609,10 +609,10 @@ TEST_F(SceneSubDrawPictures, ScenePicturesByPanel)
     s.cephalometryTabVisible = 0;
     p.planePoints.clear();
     recorder.Clear();
-    s.OGLRenderScenePictures();
+    s.Drawing().OGLRenderScenePictures();
     EXPECT_EQ(recorder.Count("ScenePictureLoad"), 0u);
     s.MarkPictureTexturesChanged();
-    s.OGLRenderScenePictures();
+    s.Drawing().OGLRenderScenePictures();
     EXPECT_EQ(recorder.Count("ScenePictureLoad"), 2u);
     EXPECT_EQ(s.pictureTexturesDirty[0], 0);
 }

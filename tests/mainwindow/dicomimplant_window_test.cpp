@@ -251,9 +251,9 @@ TEST(DicomImplantWindow, ImportedVolumeTakesImplantsAtOnceAndKeepsThemThroughSav
     // The 3D view draws it (the scene's drawing decisions, and pixels that changed where
     // the small implant stands in the volume's place).
     DicomImplantDraws draws;
-    scene->drawRecorder = &draws;
+    scene->Drawing().drawRecorder = &draws;
     const QImage threeDAfter = Frame(view3D);
-    scene->drawRecorder = nullptr;
+    scene->Drawing().drawRecorder = nullptr;
     EXPECT_GT(draws.implantDraws[placed], 0) << "the implant in the 3D view";
     EXPECT_GT(Differing(threeDBefore, threeDAfter), 20) << "the implant in the 3D view";
     DicomImplantShot(window, QStringLiteral("dicomimplant-sliceview"));

@@ -321,8 +321,8 @@ void GLFramebufferObject::Render()
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr) {
         // The same draw as the views, so that prints show what the views show.
         OpenGL::ApplyJawsToScene(scene, showUpperJaw, showLowerJaw);
-        scene->OGLRender(0, Geometry::GeometryObjectTypes::GetMaxType());
-        scene->OGLRenderAnalysis();
+        scene->Drawing().OGLRender(0, Geometry::GeometryObjectTypes::GetMaxType());
+        scene->Drawing().OGLRenderAnalysis();
     }
 
     glDisable(GL_DEPTH_TEST);

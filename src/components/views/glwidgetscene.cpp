@@ -205,25 +205,25 @@ void GLWidget::DrawScene()
 
     const int objectMode = viewState.objectMouseMode;
     // The scene's calls go on its draw record as well, so that their order can be checked.
-    auto mark = [scene](const wchar_t* call) { scene->RecordDraw("viewCall", nullptr, {}, call); };
+    auto mark = [scene](const wchar_t* call) { scene->Drawing().RecordDraw("viewCall", nullptr, {}, call); };
     if (scene) {
         // 4. Overlays that must not hide what is drawn after them.
         glDepthMask(GL_FALSE);
         mark(L"OGLRenderMeasurements");
-        scene->OGLRenderMeasurements();
+        scene->Drawing().OGLRenderMeasurements();
         if (objectsShown) {
             mark(L"OGLRenderAnalysis");
-            scene->OGLRenderAnalysis();
+            scene->Drawing().OGLRenderAnalysis();
             mark(L"OGLRenderPairValueLabels");
-            scene->OGLRenderPairValueLabels();
+            scene->Drawing().OGLRenderPairValueLabels();
             mark(L"OGLRenderScenePictures");
-            scene->OGLRenderScenePictures();
+            scene->Drawing().OGLRenderScenePictures();
             mark(L"OGLRenderContourPoints");
-            scene->OGLRenderContourPoints();
+            scene->Drawing().OGLRenderContourPoints();
             mark(L"OGLRenderActiveToothAxis");
-            scene->OGLRenderActiveToothAxis();
+            scene->Drawing().OGLRenderActiveToothAxis();
             mark(L"OGLRenderToothContours");
-            scene->OGLRenderToothContours();
+            scene->Drawing().OGLRenderToothContours();
         }
         glDepthMask(GL_TRUE);
 
@@ -232,23 +232,23 @@ void GLWidget::DrawScene()
         Implants::PartOf(scene).OGLRenderImplants(1.0f);
         glDepthMask(GL_FALSE);
         mark(L"OGLRenderMeasurements");
-        scene->OGLRenderMeasurements();
+        scene->Drawing().OGLRenderMeasurements();
         mark(L"OGLRenderAnalysis");
-        scene->OGLRenderAnalysis();
+        scene->Drawing().OGLRenderAnalysis();
         mark(L"OGLRenderPairValueLabels");
-        scene->OGLRenderPairValueLabels();
+        scene->Drawing().OGLRenderPairValueLabels();
         // The pictures before the tracing: the tracing is drawn over its film, never
         // blended behind it.
         mark(L"OGLRenderScenePictures");
-        scene->OGLRenderScenePictures();
+        scene->Drawing().OGLRenderScenePictures();
         mark(L"OGLRenderCephalometry");
-        scene->OGLRenderCephalometry(study, objectMode == 1, objectMode == 2 || objectMode == 3);
+        scene->Drawing().OGLRenderCephalometry(study, objectMode == 1, objectMode == 2 || objectMode == 3);
         mark(L"OGLRenderContourPoints");
-        scene->OGLRenderContourPoints();
+        scene->Drawing().OGLRenderContourPoints();
         mark(L"OGLRenderActiveToothAxis");
-        scene->OGLRenderActiveToothAxis();
+        scene->Drawing().OGLRenderActiveToothAxis();
         mark(L"OGLRenderToothContours");
-        scene->OGLRenderToothContours();
+        scene->Drawing().OGLRenderToothContours();
         glDepthMask(GL_TRUE);
     }
 
@@ -269,7 +269,7 @@ void GLWidget::DrawScene()
     if (scene) {
         if (objectsShown) {
             mark(L"OGLRender");
-            scene->OGLRender(firstType, lastType);
+            scene->Drawing().OGLRender(firstType, lastType);
         }
         // The hidden-surface pass: curve objects (nerves) and implants faintly where the
         // meshes just drawn hide them. It needs those meshes in the depth buffer, so it
@@ -278,7 +278,7 @@ void GLWidget::DrawScene()
         glDepthFunc(GL_GREATER);
         if (objectsShown) {
             mark(L"OGLRenderSeeThroughObjects");
-            scene->OGLRenderSeeThroughObjects(0.4f);
+            scene->Drawing().OGLRenderSeeThroughObjects(0.4f);
         }
         mark(L"OGLRenderImplants");
         Implants::PartOf(scene).OGLRenderImplants(0.4f);
@@ -286,22 +286,22 @@ void GLWidget::DrawScene()
         glDepthMask(GL_TRUE);
         if (objectsShown) {
             mark(L"OGLRenderAnalysis");
-            scene->OGLRenderAnalysis();
+            scene->Drawing().OGLRenderAnalysis();
             mark(L"OGLRenderPairValueLabels");
-            scene->OGLRenderPairValueLabels();
+            scene->Drawing().OGLRenderPairValueLabels();
             mark(L"OGLRenderContourPoints");
-            scene->OGLRenderContourPoints();
+            scene->Drawing().OGLRenderContourPoints();
             mark(L"OGLRenderActiveToothAxis");
-            scene->OGLRenderActiveToothAxis();
+            scene->Drawing().OGLRenderActiveToothAxis();
             mark(L"OGLRenderToothContours");
-            scene->OGLRenderToothContours();
+            scene->Drawing().OGLRenderToothContours();
             if (showOrientationMarks) {
                 mark(L"OGLRenderCurve");
-                scene->OGLRenderCurve();
+                scene->Drawing().OGLRenderCurve();
             }
         }
         mark(L"OGLRenderMeasurements");
-        scene->OGLRenderMeasurements();
+        scene->Drawing().OGLRenderMeasurements();
         if (objectsShown && scene->IsGridShown() && scene->GetGridSettings())
             scene->GetGridSettings()->Draw();
         manipulatorShown = false;
@@ -309,26 +309,26 @@ void GLWidget::DrawScene()
         if (manipulatorAllowed &&
             ((objectMode >= 1 && objectMode <= 4) || !scene->IsTransformationEnabled())) {
             mark(L"OGLRenderTransformManipulator");
-            scene->OGLRenderTransformManipulator(objectMode == 1, objectMode == 4);
+            scene->Drawing().OGLRenderTransformManipulator(objectMode == 1, objectMode == 4);
             manipulatorShown = scene->GetManipulatorItem() != nullptr;
             manipulatorRingsShown = manipulatorShown && objectMode == 1;
         }
         if (superimposeVolumePicking) {
             mark(L"OGLRenderRegistrationVolumePoints");
-            scene->OGLRenderRegistrationVolumePoints();
+            scene->Drawing().OGLRenderRegistrationVolumePoints();
         }
         if (objectsShown && superimposeModelPicking) {
             mark(L"OGLRenderRegistrationModelPoints");
-            scene->OGLRenderRegistrationModelPoints();
+            scene->Drawing().OGLRenderRegistrationModelPoints();
         }
         mark(L"OGLRenderArticulator");
-        scene->OGLRenderArticulator(view);
+        scene->Drawing().OGLRenderArticulator(view);
         if (showOrientationPoints) {
             mark(L"OGLRenderToolPoints");
-            scene->OGLRenderToolPoints(view);
+            scene->Drawing().OGLRenderToolPoints(view);
         }
         mark(L"OGLRenderCephalometry");
-        scene->OGLRenderCephalometry(study, objectMode == 1, objectMode == 2 || objectMode == 3);
+        scene->Drawing().OGLRenderCephalometry(study, objectMode == 1, objectMode == 2 || objectMode == 3);
         scene->SetSuperimpositionApplied(false);
     }
 
@@ -447,10 +447,10 @@ void GLWidget::DrawPixelOverlays(bool hasScene)
     Geometry::Geometry* scene = study ? study->GetGeometry(geometryIndex) : nullptr;
     if (hasScene && scene && owner && showSceneOverlays && owner->AreObjectsShown(this)) {
         if (scene->IsOcclusionShown() && w > 400 && h > 400) {
-            scene->RecordDraw("viewCall", nullptr, {double(w - 250), 20.0}, L"OGLRenderOcclusionLegend");
-            scene->OGLRenderOcclusionLegend(w - 250, 20);
+            scene->Drawing().RecordDraw("viewCall", nullptr, {double(w - 250), 20.0}, L"OGLRenderOcclusionLegend");
+            scene->Drawing().OGLRenderOcclusionLegend(w - 250, 20);
         }
-        scene->RecordDraw("viewCall", nullptr, {double(w), double(h)}, L"OGLRenderRegionNotes");
+        scene->Drawing().RecordDraw("viewCall", nullptr, {double(w), double(h)}, L"OGLRenderRegionNotes");
         Mivo::Studies::DrawRegionNotes(*scene, w, h);
     }
 

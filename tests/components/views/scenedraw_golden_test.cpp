@@ -85,11 +85,11 @@ protected:
                                      ColorRGBA(1.0f, 0.9f, 0.2f, 0.5f));
         box->CalculateNormals();
         crown->CalculateNormals();
-        scene->drawRecorder = &recorder;
+        scene->Drawing().drawRecorder = &recorder;
     }
     void TearDown() override
     {
-        scene->drawRecorder = nullptr;
+        scene->Drawing().drawRecorder = nullptr;
         ApplicationSettings& settings = ApplicationSettings::Instance();
         settings.colors = savedColors;
         settings.showRuler = savedRuler;
@@ -162,7 +162,7 @@ protected:
         glScalef(state.zoom, state.zoom, state.zoom);
         glTranslatef(state.translation.x, state.translation.y, state.translation.z);
         glMultMatrixd(state.rotation.Data());
-        scene->OGLRender(0, -2);
+        scene->Drawing().OGLRender(0, -2);
         scene->OGLRenderAxesMarker(-8.0f, -8.0f, -2.0f, 6.0f, 0.5f, 1.5f);
         return ReadBack(view->width(), view->height());
     }

@@ -283,16 +283,16 @@ TEST(ScenePartRegistration, EachNewSceneHasPartsAndMeasurementRecordsOfItsOwn)
 
 TEST_F(SceneParts, DrawPassesReachEveryPartInItsPass)
 {
-    scene->OGLRenderMeasurements();
-    scene->OGLRenderAnalysis();
+    scene->Drawing().OGLRenderMeasurements();
+    scene->Drawing().OGLRenderAnalysis();
     EXPECT_EQ(log, (std::vector<std::string>{"draw measurements", "draw analysis"}));
 }
 
 TEST_F(SceneParts, TheAppliancePassesReachEveryPartAroundTheScenesOwnDrawing)
 {
     // The appliances, then the wires after the bone curves; the handles on their own.
-    scene->OGLRenderAppliances();
-    scene->OGLRenderBracketHandles();
+    scene->Drawing().OGLRenderAppliances();
+    scene->Drawing().OGLRenderBracketHandles();
     scene->OGLRenderBoneCurvesAndArches();
     scene->OGLRenderWireCurves();
     EXPECT_EQ(log, (std::vector<std::string>{"draw appliances", "draw wires", "draw appliance handles",
