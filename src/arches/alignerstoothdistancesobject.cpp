@@ -93,22 +93,22 @@ void AlignersToothDistancesObject::calculateAlignersDistances()
         emit returnError(tr("No teeth"));
         return;
     }
-    const uint8_t switchOn = scene->alignerStepsOn;
-    const int32_t common = scene->commonAlignerStep;
+    const uint8_t switchOn = scene->Placement().alignerStepsOn;
+    const int32_t common = scene->Placement().commonAlignerStep;
     const int32_t initial = scene->initialNamedMatrix;
-    scene->commonAlignerStep = -1;
-    scene->alignerStepsOn = 1;
+    scene->Placement().commonAlignerStep = -1;
+    scene->Placement().alignerStepsOn = 1;
     scene->initialNamedMatrix = kFinalStep;
     progressSum = 0.0;
     progressStep = double(99.0f / float(n)) / double(teeth.size());
     for (int32_t m = 0; m < n; ++m) {
-        scene->commonAlignerStep = m;
+        scene->Placement().commonAlignerStep = m;
         reportTitleChange(tr("Calculating step %1").arg(m + 1).toStdWString());
         alignerRows.push_back(FillRow(m, teeth, true, m));
     }
     Arches::PartOf(scene).alignersData.alignerDistances = alignerRows;
-    scene->alignerStepsOn = switchOn;
-    scene->commonAlignerStep = common;
+    scene->Placement().alignerStepsOn = switchOn;
+    scene->Placement().commonAlignerStep = common;
     scene->initialNamedMatrix = initial;
     emit setProgress(100);
     emit finished();
@@ -132,28 +132,28 @@ void AlignersToothDistancesObject::calculateOnePart(bool upper)
         emit returnError(tr("No teeth"));
         return;
     }
-    const uint8_t switchOn = scene->alignerStepsOn;
-    const int32_t common = scene->commonAlignerStep;
-    const int32_t upperStep = scene->upperAlignerStep;
-    const int32_t lowerStep = scene->lowerAlignerStep;
+    const uint8_t switchOn = scene->Placement().alignerStepsOn;
+    const int32_t common = scene->Placement().commonAlignerStep;
+    const int32_t upperStep = scene->Placement().upperAlignerStep;
+    const int32_t lowerStep = scene->Placement().lowerAlignerStep;
     const int32_t initial = scene->initialNamedMatrix;
-    scene->commonAlignerStep = -1;
-    scene->alignerStepsOn = 1;
+    scene->Placement().commonAlignerStep = -1;
+    scene->Placement().alignerStepsOn = 1;
     scene->initialNamedMatrix = kFinalStep;
     progressSum = 0.0;
     progressStep = double(99.0f / float(count)) / double(teeth.size());
     for (int32_t e = 0; e < count; ++e) {
-        (upper ? scene->upperAlignerStep : scene->lowerAlignerStep) = e;
+        (upper ? scene->Placement().upperAlignerStep : scene->Placement().lowerAlignerStep) = e;
         reportTitleChange((upper ? tr("Calculating  upper step %1") : tr("Calculating  lower step %1"))
                               .arg(e + 1)
                               .toStdWString());
         alignerRows.push_back(FillRow(e, teeth, false, e));
     }
     Arches::PartOf(scene).alignersData.alignerDistances = alignerRows;
-    scene->alignerStepsOn = switchOn;
-    scene->commonAlignerStep = common;
-    scene->upperAlignerStep = upperStep;
-    scene->lowerAlignerStep = lowerStep;
+    scene->Placement().alignerStepsOn = switchOn;
+    scene->Placement().commonAlignerStep = common;
+    scene->Placement().upperAlignerStep = upperStep;
+    scene->Placement().lowerAlignerStep = lowerStep;
     scene->initialNamedMatrix = initial;
     emit setProgress(100);
     emit finished();
@@ -178,10 +178,10 @@ void AlignersToothDistancesObject::calculateSetupDistances()
     }
     const uint32_t current = scene->GetActiveId();
     const int32_t initial = scene->initialNamedMatrix;
-    const uint8_t switchOn = scene->alignerStepsOn;
+    const uint8_t switchOn = scene->Placement().alignerStepsOn;
     scene->initialNamedMatrix = kFinalStep;
     // The set-ups are measured where the set-up puts the teeth, not at an aligner step.
-    scene->alignerStepsOn = 0;
+    scene->Placement().alignerStepsOn = 0;
     // One share per measured set-up: a lone set-up that is not the initial position still
     // gets a finite share.
     const size_t measured = names.size() - names.count(kInitialPositionId);
@@ -206,7 +206,7 @@ void AlignersToothDistancesObject::calculateSetupDistances()
         teeth[i]->GetParameters().transform = own[i];
     Arches::PartOf(scene).alignersData.setupDistances = setupRows;
     scene->initialNamedMatrix = initial;
-    scene->alignerStepsOn = switchOn;
+    scene->Placement().alignerStepsOn = switchOn;
     emit setProgress(100);
     emit finished();
 }

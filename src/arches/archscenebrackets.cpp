@@ -446,8 +446,8 @@ void ArchScenePart::ShowBracketsOnWires(bool on, History::HistorySet* set)
     }
 
     // The gingiva follows the teeth that moved onto or off the wires.
-    scene.ClearSoftTissueWeights();
-    scene.CalculateSoftTissueMovement(true, true, target, true);
+    scene.Placement().ClearSoftTissueWeights();
+    scene.Placement().CalculateSoftTissueMovement(true, true, target, true);
 
     if (ownSet)
         History::HistoryManager::Instance().AddSet(ownSet);

@@ -187,7 +187,7 @@ void ArchScenePart::DragWirePoint(bool upper, const Math::Vector& difference)
     Math::Vector d = difference;
     if (!upper) {
         // The lower arch lives in the lower jaw's frame.
-        Math::Matrix jaw = scene.GetMandibleMatrix(Math::Matrix());
+        Math::Matrix jaw = scene.Placement().GetMandibleMatrix(Math::Matrix());
         if (jaw.Invert()) {
             const Math::Point origin(0.0f, 0.0f, 0.0f);
             d = Math::Vector((origin + difference).Transform(jaw) - origin.Transform(jaw));
@@ -196,7 +196,7 @@ void ArchScenePart::DragWirePoint(bool upper, const Math::Vector& difference)
     // Every move of a wire point is its own undo step, with the soft tissue it moves.
     auto* set = new (std::nothrow) History::HistorySet();
     arch->Move(s.dragAxis, s.dragIndex, Math::Point(d.x, d.y, d.z), set != nullptr, set);
-    scene.CalculateSoftTissueMovement(true, true, set, set != nullptr);
+    scene.Placement().CalculateSoftTissueMovement(true, true, set, set != nullptr);
     if (set) {
         if (set->IsEmpty())
             delete set;

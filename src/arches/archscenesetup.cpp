@@ -169,7 +169,7 @@ void ArchScenePart::SetSetupFromToothArch()
         object->CalculateAxes();
     }
     scene.NamedMatricesManager::SetActiveId(id, set);
-    scene.CalculateSoftTissueMovement(true, true, set, true);
+    scene.Placement().CalculateSoftTissueMovement(true, true, set, true);
     History::HistoryManager::Instance().AddSet(set);
     FindInterproximalContacts(&scene);
     scene.Changed0();
@@ -226,7 +226,7 @@ void ArchScenePart::SetSetupFromWireArch()
         }
     }
     scene.NamedMatricesManager::SetActiveId(id, set);
-    scene.CalculateSoftTissueMovement(true, true, set, true);
+    scene.Placement().CalculateSoftTissueMovement(true, true, set, true);
     History::HistoryManager::Instance().AddSet(set);
     FindInterproximalContacts(&scene);
     scene.Changed0();

@@ -144,7 +144,7 @@ History::HistorySet* OpenStrippingSet(Geometry* scene)
 // measured again.
 void FinishStripping(Geometry* scene, int32_t code, History::HistorySet* set)
 {
-    scene->CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
+    scene->Placement().CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
                                        GeometryObjectTypes::IsLowerJawObject(code), set, true);
     History::HistoryManager::Instance().AddSet(set);
     FindInterproximalContacts(scene);

@@ -110,7 +110,7 @@ Motion* BracketScenePart::GetMotionByIndex(int index) const
 
 int BracketScenePart::GetToothBracketIndexOfType(int code) const
 {
-    const int key = Geometry::Geometry::GetToothMapKey(code);
+    const int key = Geometry::ScenePlacement::GetToothMapKey(code);
     return brackets.count(key) ? key : 0;
 }
 
@@ -204,7 +204,7 @@ void BracketScenePart::DrawBracketHandles()
     int index = -1;
     if (scene.setupTabVisible) {
         tooth = scene.GetSelectedGeometryObject();
-        index = tooth ? scene.GetToothMapKey(tooth->GetType()) : -1;
+        index = tooth ? scene.Placement().GetToothMapKey(tooth->GetType()) : -1;
     } else if (scene.ipaTabVisible) {
         index = scene.parameters.activeBracketTooth;
         tooth = scene.GetToothObject(index);
@@ -379,7 +379,7 @@ bool BracketScenePart::DragHandle(const Math::Matrix& view, const Math::Point& p
         if (!bracket)
             return true;
         bracket->Drag(object, toPointer, previous, current, first, false);
-        scene.CalculateSoftTissueMovement(true, true, nullptr, false);
+        scene.Placement().CalculateSoftTissueMovement(true, true, nullptr, false);
     } else if (Motion* motion = GetMotionByIndex(tooth)) {
         motion->DragHandle(object, toPointer, previous, current, first);
     }
@@ -395,7 +395,7 @@ bool BracketScenePart::EndHandleDrag(int kind)
     for (GeometryObject* object : scene.objects) {
         if (!object || !object->IsVisible() || !object->IsTooth())
             continue;
-        const int tooth = scene.GetToothMapKey(object->GetType());
+        const int tooth = scene.Placement().GetToothMapKey(object->GetType());
         if (tooth < 0 || tooth > 31)
             continue;
         if (kind == kBracketDrag) {

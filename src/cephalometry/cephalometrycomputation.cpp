@@ -173,7 +173,7 @@ CephalometryComputation::CephalometryComputation(const Cephalometry& tracing_)
       functionState(tracing_.functions.size(), kNew), functionValue(tracing_.functions.size(), 0.0)
 {
     if (hasNormal) {
-        const Math::Vector n = tracing.GetGeometry()->GetXRayImagePlaneNormal();
+        const Math::Vector n = tracing.GetGeometry()->Placement().GetXRayImagePlaneNormal();
         normal = Math::Point(n.x, n.y, n.z);
         // Before the picture is placed its corners are all at the origin; the picture then
         // still lies in its own plane y = 0.
@@ -287,7 +287,7 @@ bool CephalometryComputation::Construct(int id, Math::Point* out)
         Math::Matrix m;
         if (Geometry::Geometry* scene = tracing.GetGeometry()) {
             uint8_t visible = 0;
-            m = scene->GetGeometryObjectMatrixAndVisibility(landmark->pickedPoint.typeCode, &visible);
+            m = scene->Placement().GetGeometryObjectMatrixAndVisibility(landmark->pickedPoint.typeCode, &visible);
         }
         const Math::Point p = landmark->pickedPoint.point.Transform(m);
         *out = Math::Point(0.0f, p.y, p.z);

@@ -53,9 +53,9 @@ bool CephalometryScenePart::GetPicturePoint(const Math::Point& rayStart, const M
     // the scene's own frame; the ray comes in world coordinates.
     Math::Matrix turn;
     turn.RotateZ(90.0f);
-    const Math::Point a = scene.xRayPictureCorners[0].Transform(turn);
-    const Math::Point b = scene.xRayPictureCorners[1].Transform(turn);
-    const Math::Point c = scene.xRayPictureCorners[2].Transform(turn);
+    const Math::Point a = scene.Placement().xRayPictureCorners[0].Transform(turn);
+    const Math::Point b = scene.Placement().xRayPictureCorners[1].Transform(turn);
+    const Math::Point c = scene.Placement().xRayPictureCorners[2].Transform(turn);
     Math::Matrix back = scene.parameters.sceneMatrix;
     if (!back.Invert())
         return false;

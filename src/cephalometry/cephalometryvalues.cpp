@@ -65,9 +65,9 @@ Math::Point Cephalometry::ExtendLineToPictureEdge(const Math::Point& fixedEnd, c
         return Math::Point(0.0f, 0.0f, 0.0f);
     // The picture's rectangle as its object keeps it: a corner's first coordinate is the
     // tracing's y, its third the z; the fourth corner completes the parallelogram.
-    const Math::Point c0 = geometry->xRayPictureCorners[0];
-    const Math::Point c1 = geometry->xRayPictureCorners[1];
-    const Math::Point c2 = geometry->xRayPictureCorners[2];
+    const Math::Point c0 = geometry->Placement().xRayPictureCorners[0];
+    const Math::Point c1 = geometry->Placement().xRayPictureCorners[1];
+    const Math::Point c2 = geometry->Placement().xRayPictureCorners[2];
     const Math::Point c3 = c1 + c2 - c0;
     const double fy = fixedEnd.y, fz = fixedEnd.z, ey = end.y, ez = end.z;
     const auto cross = [&](const Math::Point& a, const Math::Point& b, double* y, double* z) {

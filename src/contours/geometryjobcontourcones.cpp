@@ -261,10 +261,10 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, int cu
     // Stage 1: every crown's border cleaned; the cleaned crown replaces the cut one.
     for (GeometryObject* crown : teeth) {
         Step();
-        ToothContour* contour = scene.GetToothContourOfType(crown->GetType());
+        ToothContour* contour = scene.Placement().GetToothContourOfType(crown->GetType());
         if (!contour)
             continue;
-        const int32_t tooth = Geometry::GetToothMapKey(crown->GetType());
+        const int32_t tooth = Mivo::Geometry::ScenePlacement::GetToothMapKey(crown->GetType());
         FillWorkingMesh(*crown, faces, vertices);
         // The closing steps work on faces wound outwards, whichever way the jaw was stored;
         // the small open crown cannot tell, its jaw can.

@@ -80,7 +80,7 @@ void SetSegmentationStep(Geometry::Geometry& scene, int step, History::HistorySe
     case 8:
         // The set-up starts from the teeth as they are now; the rebuild records its own steps.
         parameters.setupMoveEnabled = true;
-        scene.setupMoveEnabled = 1;
+        scene.Placement().setupMoveEnabled = 1;
         scene.RemoveAllNamedMatrices();
         scene.CreateInitialMatrices(nullptr);
         break;

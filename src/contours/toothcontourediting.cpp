@@ -171,7 +171,7 @@ int ToothContour::FindPointUnderCursor(float x, float y, float depthLimit, const
         const GeometryObjectPoint& p = points[i];
         uint8_t visible = 0;
         const Math::Matrix objectMatrix =
-            geometry->GetGeometryObjectMatrixAndVisibility(p.typeCode, &visible);
+            geometry->Placement().GetGeometryObjectMatrixAndVisibility(p.typeCode, &visible);
         if (!visible)
             continue;
         const auto project = [&](const Math::Point& q) {

@@ -39,7 +39,7 @@ bool IsContourToothInShownJaw(const Geometry& scene, int tooth)
 
 // ------------------------------------------------------------------ removal
 
-void ScenePlacementMembers::RemoveToothContour()
+void SceneSettersMembers::RemoveToothContour()
 {
     const int tooth = Self().parameters.activeTooth;
     const auto found = Self().toothContours.find(tooth);

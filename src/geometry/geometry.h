@@ -7,10 +7,11 @@
 #include "geometry/scenejobs.h"
 #include "geometry/scenemeasurementsmembers.h"
 #include "geometry/scenepicking.h"
-#include "geometry/sceneplacementmembers.h"
+#include "geometry/sceneplacement.h"
 #include "geometry/scenequeriesmembers.h"
 #include "geometry/scenesettersmembers.h"
 #include "geometry/scenestudymembers.h"
+#include "geometry/scenesuperimposition.h"
 
 // Lets the scene items use the scene's queries where they are built together with it.
 #define VELUNDA_HAS_SCENE 1
@@ -37,7 +38,6 @@ class Geometry : public GeometryObjectObserver,
                  public SceneContoursMembers,
                  public SceneStudyMembers,
                  public SceneSettersMembers,
-                 public ScenePlacementMembers,
                  public SceneQueriesMembers
 {
     friend class SceneArchesMembers;
@@ -47,9 +47,10 @@ class Geometry : public GeometryObjectObserver,
     friend class SceneDrawing;
     friend class ScenePicking;
     friend class SceneSettersMembers;
-    friend class ScenePlacementMembers;
+    friend class ScenePlacement;
     friend class SceneQueriesMembers;
     friend class SceneJobs;
+    friend class SceneSuperimposition;
     template <class Members> friend class SceneMembers;
 
 public:
@@ -63,10 +64,16 @@ public:
     // scenepart.h); the scene owns them.
     void AddScenePart(std::unique_ptr<ScenePart> part);
     const std::vector<std::unique_ptr<ScenePart>>& GetSceneParts() const { return sceneParts; }
+    // Matrices, boxes, tooth maps, the manipulator, clip planes and moving the selection (sceneplacement.h).
+    ScenePlacement& Placement() { return placement; }
+    const ScenePlacement& Placement() const { return placement; }
     // The GL drawing of the scene's items and its per-paint state (scenedrawing.h).
     SceneDrawing& Drawing() { return drawing; }
     const SceneDrawing& Drawing() const { return drawing; }
     // The long operations: occlusion and collision maps, best occlusion, wafer, cuts (scenejobs.h).
+    // Models superimposed by picked point pairs (scenesuperimposition.h).
+    SceneSuperimposition& Superimposition() { return superimposition; }
+    const SceneSuperimposition& Superimposition() const { return superimposition; }
     SceneJobs& Jobs() { return jobs; }
     const SceneJobs& Jobs() const { return jobs; }
     // Picking, point edits, drags and keys of the views (scenepicking.h).
@@ -353,8 +360,10 @@ private:
     void DrawSceneParts(ScenePass pass);
 
     std::vector<std::unique_ptr<ScenePart>> sceneParts;
+    ScenePlacement placement{*this};
     SceneDrawing drawing{*this};
     SceneJobs jobs{*this};
+    SceneSuperimposition superimposition{*this};
     ScenePicking picking{*this};
 };
 

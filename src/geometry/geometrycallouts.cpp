@@ -122,7 +122,7 @@ void SceneDrawing::OGLRenderDistanceLabels()
             upper.RotateZ(-angles.z);
         }
         upperView = SameRotation(active, upper);
-        lowerView = SameRotation(active, Self().GetInverseSceneRotation(4));
+        lowerView = SameRotation(active, Self().Placement().GetInverseSceneRotation(4));
     }
     RecordDraw("distance view", nullptr, {double(upperView), double(lowerView)});
 
@@ -230,9 +230,9 @@ void SceneDrawing::OGLRenderDistanceLabels()
         for (const auto& d : *row)
             keys.insert(d.first);
     const int32_t upperIndex =
-        Self().commonAlignerStep >= 0 ? Self().commonAlignerStep : Self().upperAlignerStep;
+        Self().Placement().commonAlignerStep >= 0 ? Self().Placement().commonAlignerStep : Self().Placement().upperAlignerStep;
     const int32_t lowerIndex =
-        Self().commonAlignerStep >= 0 ? Self().commonAlignerStep : Self().lowerAlignerStep;
+        Self().Placement().commonAlignerStep >= 0 ? Self().Placement().commonAlignerStep : Self().Placement().lowerAlignerStep;
     const int32_t count = int32_t(rows.size());
     for (int jaw = 0; jaw < 2; ++jaw) {
         const int32_t index = jaw == 0 ? upperIndex : lowerIndex;

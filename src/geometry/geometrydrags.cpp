@@ -157,7 +157,7 @@ bool DragToothObject(Geometry& g, const Math::Matrix& view, const Math::Point& p
     if (first) {
         float angles[3] = {0, 0, 0};
         float translation[3] = {0, 0, 0};
-        g.GetItemRotationAndTranslation(item, angles, translation);
+        g.Placement().GetItemRotationAndTranslation(item, angles, translation);
         item->referenceRotation = Math::Point(angles[0], angles[1], angles[2]);
         item->referenceTranslation = Math::Point(translation[0], translation[1], translation[2]);
         s.objectMoved = 1;
@@ -216,8 +216,8 @@ bool DragToothObject(Geometry& g, const Math::Matrix& view, const Math::Point& p
                 item->translating = true;
                 bool allowed = true;
                 if (!group && g.movementRestriction) {
-                    const std::vector<Math::Point>* bone = upper   ? &g.upperBonePoints
-                                                           : lower ? &g.lowerBonePoints
+                    const std::vector<Math::Point>* bone = upper   ? &g.Placement().upperBonePoints
+                                                           : lower ? &g.Placement().lowerBonePoints
                                                                    : nullptr;
                     if (bone && bone->size() >= 2) {
                         const float thickness =
@@ -244,7 +244,7 @@ bool DragToothObject(Geometry& g, const Math::Matrix& view, const Math::Point& p
         g.parameters.colourMapOn = false;
         g.parameters.colourMapMode = 0;
     }
-    g.CalculateSoftTissueMovement(upper, lower, set, first);
+    g.Placement().CalculateSoftTissueMovement(upper, lower, set, first);
     ClearInterproximalContacts(&g);
     if (set) {
         if (set->IsEmpty())

@@ -103,7 +103,7 @@ void ApplyClipPlanes(Geometry& scene)
     } else if (parameters.hideBases) {
         // The bases are the outer 30 % of the models' height: the lower one cut above its
         // base, as the lower jaw stands now, the upper one below its own.
-        const Math::BoundBox box = scene.GetLocalBoundBox();
+        const Math::BoundBox box = scene.Placement().GetLocalBoundBox();
         const float height = box.max.z - box.min.z;
         Math::Point lowerPoint(0.0f, 0.0f, box.min.z + 0.3f * height);
         Math::Point lowerUp = lowerPoint + Math::Point(0.0f, 0.0f, 1.0f);
@@ -243,7 +243,7 @@ void SceneDrawing::OGLRender(int firstType, int lastType)
             // The clip planes, culling and section light each object switches on stay
             // with that object.
             glPushAttrib(GL_ENABLE_BIT);
-            if (Self().SetClipPlanesForObject(entry.object->GetType())) {
+            if (Self().Placement().SetClipPlanesForObject(entry.object->GetType())) {
                 const ColorRGBA& c = entry.colour;
                 // A texture brings its own colours; the entry gives only the alpha.
                 if (IsTextured(entry.object))
@@ -320,7 +320,7 @@ void SceneDrawing::OGLRender(int firstType, int lastType)
     Self().OGLRenderWireCurves();
     // 11. The drill guide being marked, over the models as they will be replaced.
     if (Self().drillGuideTabVisible) {
-        const Math::BoundBox box = Self().GetBoundBoxOfPendingObjects();
+        const Math::BoundBox box = Self().Placement().GetBoundBoxOfPendingObjects();
         const Math::Matrix model = sceneMatrix;
         RecordDraw("drillGuidePreview", &Self().parameters.drillGuideSettings,
                    {double(Self().parameters.drillGuideSettings.points.size())});

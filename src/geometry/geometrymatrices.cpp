@@ -84,7 +84,7 @@ void ReadRotationAndTranslation(const Math::Matrix& m, float angles[3], float tr
 
 } // namespace
 
-Math::Matrix ScenePlacementMembers::GetGeometryObjectMatrixAndVisibility(int code, uint8_t* visible) const
+Math::Matrix ScenePlacement::GetGeometryObjectMatrixAndVisibility(int code, uint8_t* visible) const
 {
     if (code == GeometryObjectTypes::GetNoType()) {
         if (visible)
@@ -97,7 +97,7 @@ Math::Matrix ScenePlacementMembers::GetGeometryObjectMatrixAndVisibility(int cod
     return object ? Self().Picking().GetGeometryObjectMatrix(code) : Math::Matrix();
 }
 
-Math::Matrix ScenePlacementMembers::GetGeometryObjectSceneMatrix(int code) const
+Math::Matrix ScenePlacement::GetGeometryObjectSceneMatrix(int code) const
 {
     Math::Matrix m;
     if (code == GeometryObjectTypes::GetNoType())
@@ -110,7 +110,7 @@ Math::Matrix ScenePlacementMembers::GetGeometryObjectSceneMatrix(int code) const
     return m;
 }
 
-Math::Matrix ScenePlacementMembers::GetJawModelMatrix() const
+Math::Matrix ScenePlacement::GetJawModelMatrix() const
 {
     for (const GeometryObject* object : Self().objects) {
         if (!object)
@@ -122,7 +122,7 @@ Math::Matrix ScenePlacementMembers::GetJawModelMatrix() const
     return Math::Matrix();
 }
 
-Math::Matrix ScenePlacementMembers::GetMandibleBaseRotation() const
+Math::Matrix ScenePlacement::GetMandibleBaseRotation() const
 {
     Math::Matrix result;
     for (const GeometryObject* object : Self().objects) {
@@ -140,7 +140,7 @@ Math::Matrix ScenePlacementMembers::GetMandibleBaseRotation() const
     return result;
 }
 
-bool ScenePlacementMembers::GetItemRotationAndTranslation(const Moveable* item, float angles[3],
+bool ScenePlacement::GetItemRotationAndTranslation(const Moveable* item, float angles[3],
                                                           float translation[3]) const
 {
     if (!item)
@@ -151,7 +151,7 @@ bool ScenePlacementMembers::GetItemRotationAndTranslation(const Moveable* item, 
     return true;
 }
 
-bool ScenePlacementMembers::GetGeometryGroupTransform(const GeometryGroup* group, float angles[3],
+bool ScenePlacement::GetGeometryGroupTransform(const GeometryGroup* group, float angles[3],
                                                       float translation[3]) const
 {
     if (!group)
@@ -178,7 +178,7 @@ bool ScenePlacementMembers::GetGeometryGroupTransform(const GeometryGroup* group
     return !first;
 }
 
-Math::BoundBox ScenePlacementMembers::GetBoundBoxOfTypeRange(int first, int last, int* count) const
+Math::BoundBox ScenePlacement::GetBoundBoxOfTypeRange(int first, int last, int* count) const
 {
     BoxBuilder builder;
     int n = 0;
@@ -194,7 +194,7 @@ Math::BoundBox ScenePlacementMembers::GetBoundBoxOfTypeRange(int first, int last
     return builder.box;
 }
 
-Math::BoundBox ScenePlacementMembers::GetBoundBoxOfPendingObjects() const
+Math::BoundBox ScenePlacement::GetBoundBoxOfPendingObjects() const
 {
     BoxBuilder builder;
     int pending = 0;
@@ -214,7 +214,7 @@ Math::BoundBox ScenePlacementMembers::GetBoundBoxOfPendingObjects() const
     return GetBoundBoxOfTypeRange(0, static_cast<int>(0xFFFFFFFEu), nullptr);
 }
 
-Math::BoundBox ScenePlacementMembers::GetLocalBoundBox() const
+Math::BoundBox ScenePlacement::GetLocalBoundBox() const
 {
     BoxBuilder builder;
     for (const GeometryObject* object : Self().objects) {
@@ -239,7 +239,7 @@ bool IsHiddenByItsGroup(const Geometry& scene, GeometryObject* object)
 
 } // namespace
 
-Math::BoundBox ScenePlacementMembers::GetViewBoundBoxOfTypeRange(int first, int last, int* count,
+Math::BoundBox ScenePlacement::GetViewBoundBoxOfTypeRange(int first, int last, int* count,
                                                                  const Math::Matrix& view) const
 {
     BoxBuilder builder;
@@ -259,7 +259,7 @@ Math::BoundBox ScenePlacementMembers::GetViewBoundBoxOfTypeRange(int first, int 
     return builder.box;
 }
 
-Math::BoundBox ScenePlacementMembers::GetExactViewBoundBoxOfTypeRange(int first, int last, int* count,
+Math::BoundBox ScenePlacement::GetExactViewBoundBoxOfTypeRange(int first, int last, int* count,
                                                                       const Math::Matrix& view) const
 {
     BoxBuilder builder;
@@ -280,7 +280,7 @@ Math::BoundBox ScenePlacementMembers::GetExactViewBoundBoxOfTypeRange(int first,
 
 // ---------------------------------------------------------------- tooth maps
 
-int ScenePlacementMembers::GetToothMapKey(int code)
+int ScenePlacement::GetToothMapKey(int code)
 {
     // Taken as the code comes: some codes that are no tooth codes also give keys 0-31.
     int n = static_cast<int>(static_cast<uint32_t>(code) >> 8);
@@ -293,12 +293,12 @@ int ScenePlacementMembers::GetToothMapKey(int code)
     return n < 256 ? n - 11 : n - 267;
 }
 
-Contours::ToothContour* ScenePlacementMembers::GetToothContourOfType(int code) const
+Contours::ToothContour* ScenePlacement::GetToothContourOfType(int code) const
 {
     return Self().GetToothContour(GetToothMapKey(code));
 }
 
-int ScenePlacementMembers::GetToothContourIndexOfType(int code) const
+int ScenePlacement::GetToothContourIndexOfType(int code) const
 {
     const int key = GetToothMapKey(code);
     return Self().toothContours.count(key) ? key : 0;

@@ -10,7 +10,7 @@
 namespace Mivo {
 namespace Geometry {
 
-void ScenePlacementMembers::CalculateMD5(Math::MD5& md5) const
+void SceneSettersMembers::CalculateMD5(Math::MD5& md5) const
 {
     const GeometryParameters& p = Self().parameters;
     // The articulator: the two condyle points, then the three rotations, the two
@@ -37,7 +37,7 @@ void ScenePlacementMembers::CalculateMD5(Math::MD5& md5) const
     }
 }
 
-bool ScenePlacementMembers::IsModelSignatureValid() const
+bool SceneSettersMembers::IsModelSignatureValid() const
 {
     Math::MD5 md5;
     CalculateMD5(md5);

@@ -289,7 +289,7 @@ void GeometryObject::MoveCentrePoints(const Math::Matrix& viewProjection, const 
 
     Math::Matrix jaw;
     if (owner && IsLowerJawItem())
-        jaw = owner->GetJawModelMatrix();
+        jaw = owner->Placement().GetJawModelMatrix();
     Math::Matrix t = jaw;
     if (!t.Invert())
         t.SetIdentity();

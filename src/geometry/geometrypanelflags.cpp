@@ -93,7 +93,7 @@ void SceneSettersMembers::SimulateSoftTissueMovement(bool on)
     AddSceneSnapshot(&Self(), set);
     Self().parameters.simulateSoftTissueMovement = on;
     if (on) {
-        Self().CalculateSoftTissueMovement(true, true, set, true);
+        Self().Placement().CalculateSoftTissueMovement(true, true, set, true);
     } else {
         // Without offsets the gingiva meshes are their own shape again.
         const std::map<int32_t, OffsetControl> none;
@@ -119,9 +119,9 @@ void SceneSettersMembers::SetDrillGuidePanelVisible(bool visible)
 void SceneSettersMembers::SetObjectsMoveEnabled(bool on)
 {
     const uint8_t value = on ? 1 : 0;
-    if (Self().objectsMoveEnabled == value)
+    if (Self().Placement().objectsMoveEnabled == value)
         return;
-    Self().objectsMoveEnabled = value;
+    Self().Placement().objectsMoveEnabled = value;
     // The manipulator's arrows are drawn exactly while they can be grabbed.
     Self().Changed2();
     Self().Changed1();
@@ -134,7 +134,7 @@ void SceneSettersMembers::SetImplantsPanelShown(bool shown)
     // Showing the panel is what lets the selected implant be dragged in the views (the
     // settings' switch still decides whether implants move there at all).
     if (shown)
-        Self().implantsMoveEnabled = 1;
+        Self().Placement().implantsMoveEnabled = 1;
     Self().Changed2();
     Self().Changed1();
 }

@@ -94,7 +94,7 @@ private:
         }
         if (!jaw || !first)
             return false;
-        const Math::BoundBox box = scene.GetLocalBoundBox();
+        const Math::BoundBox box = scene.Placement().GetLocalBoundBox();
         const float lowest = box.min.z;
         const float highest = box.max.z;
         const float height = highest - lowest;
@@ -347,8 +347,8 @@ bool ScenePicking::PickXRayPicturePoint(float x, float y, const Math::Matrix& vi
         return false;
     // A rectangle: the fourth corner completes the three kept ones.
     const Math::Point corners[4] = {
-        Self().xRayPictureCorners[0], Self().xRayPictureCorners[1], Self().xRayPictureCorners[2],
-        Self().xRayPictureCorners[1] + Self().xRayPictureCorners[2] - Self().xRayPictureCorners[0]};
+        Self().Placement().xRayPictureCorners[0], Self().Placement().xRayPictureCorners[1], Self().Placement().xRayPictureCorners[2],
+        Self().Placement().xRayPictureCorners[1] + Self().Placement().xRayPictureCorners[2] - Self().Placement().xRayPictureCorners[0]};
     Math::Point device[4];
     for (int i = 0; i < 4; ++i)
         device[i] = corners[i].Transform(toDevice);

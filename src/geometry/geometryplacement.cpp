@@ -117,7 +117,7 @@ Math::Matrix GeometryObject::GetCurrentMatrix() const
         if (owner && (InCodeRange(typeCode, 0x10600u, 0x106FFu) ||
                       (IsLowerJawObject(typeCode) && !InCodeRange(typeCode, 0x10000u, 0x100FFu) &&
                        !InCodeRange(typeCode, 0x10700u, 0x107FFu))))
-            result = owner->GetJawModelMatrix();
+            result = owner->Placement().GetJawModelMatrix();
         result.Multiply(p.transform);
         return result;
     }
@@ -126,16 +126,16 @@ Math::Matrix GeometryObject::GetCurrentMatrix() const
     if (!PlacingBracket(owner, typeCode, &bracket))
         return p.transform;
     // 4. A tooth placed through its bracket.
-    const Math::Matrix jaw = IsLowerJawObject(typeCode) ? owner->GetJawModelMatrix() : Math::Matrix();
+    const Math::Matrix jaw = IsLowerJawObject(typeCode) ? owner->Placement().GetJawModelMatrix() : Math::Matrix();
     const Math::Matrix initial = GetInitialMatrix();
-    if (owner->alignerStepsOn && IsToothOrAttachment(typeCode)) {
-        int32_t step = owner->commonAlignerStep;
+    if (owner->Placement().alignerStepsOn && IsToothOrAttachment(typeCode)) {
+        int32_t step = owner->Placement().commonAlignerStep;
         bool steps = true;
         if (step < 0) {
-            if (owner->upperAlignerStep < 0 && owner->lowerAlignerStep < 0)
+            if (owner->Placement().upperAlignerStep < 0 && owner->Placement().lowerAlignerStep < 0)
                 steps = false;
             else
-                step = IsUpperJawObject(typeCode) ? owner->upperAlignerStep : owner->lowerAlignerStep;
+                step = IsUpperJawObject(typeCode) ? owner->Placement().upperAlignerStep : owner->Placement().lowerAlignerStep;
         }
         if (steps) {
             const auto found = p.stepMatrices.find(step);
@@ -202,7 +202,7 @@ Math::Matrix GeometryObject::GetToothCoordinateSystem(int translationStage, int 
         stage = owner->finalNamedMatrix;
     const double translation = (translationStage != -1 ? translationStage : stage) / 1000.0;
     const double rotation = (rotationStage != -1 ? rotationStage : stage) / 1000.0;
-    Math::Matrix result = IsLowerJawObject(typeCode) ? owner->GetJawModelMatrix() : Math::Matrix();
+    Math::Matrix result = IsLowerJawObject(typeCode) ? owner->Placement().GetJawModelMatrix() : Math::Matrix();
     result.Multiply(Interpolate(bracket, GetInitialMatrix(), p.transform, translation, rotation));
     result.Multiply(p.scaleMatrix);
     return result;
@@ -230,7 +230,7 @@ void GeometryObject::CalculateAxes()
         // tooth counts: the map's "not found" answer (0) is also the key of tooth 11.
         const Brackets::Bracket* bracket = nullptr;
         if (owner && IsToothCode(typeCode)) {
-            const int key = Geometry::GetToothMapKey(typeCode);
+            const int key = Mivo::Geometry::ScenePlacement::GetToothMapKey(typeCode);
             if (HasToothAppliance(*owner, key))
                 bracket = GetToothAppliance(*owner, key);
         }

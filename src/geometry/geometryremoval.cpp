@@ -43,7 +43,7 @@ void DestroyObject(GeometryObject* object)
 
 } // namespace
 
-GeometryObject* ScenePlacementMembers::FindFirstObjectOfType(int code) const
+GeometryObject* SceneSettersMembers::FindFirstObjectOfType(int code) const
 {
     for (GeometryObject* object : Self().objects)
         if (object && object->GetType() == code)
@@ -59,12 +59,12 @@ bool Geometry::AskObjectRemoval(const GeometryObject* object) const
     return History::RemovalQuestion::Ask(title, text);
 }
 
-void ScenePlacementMembers::RemoveGeometryObjectOfType(int code, History::HistorySet* set, bool silent)
+void SceneSettersMembers::RemoveGeometryObjectOfType(int code, History::HistorySet* set, bool silent)
 {
     Self().RemoveGeometryObjectOfTypeWith(code, set, silent, true);
 }
 
-void ScenePlacementMembers::RemoveGeometryObjectOfTypeWithoutAttachmets(int code, History::HistorySet* set,
+void SceneSettersMembers::RemoveGeometryObjectOfTypeWithoutAttachmets(int code, History::HistorySet* set,
                                                                         bool silent)
 {
     Self().RemoveGeometryObjectOfTypeWith(code, set, silent, false);
@@ -90,7 +90,7 @@ void Geometry::RemoveGeometryObjectOfTypeWith(int code, History::HistorySet* giv
         if (GeometryObjectTypes::IsToothOrAttachment(code) && !object->IsAttachment()) {
             if (!AskObjectRemoval(object))
                 return;
-            const int key = GetToothMapKey(code);
+            const int key = Placement().GetToothMapKey(code);
             // The parts' records of the tooth (its measurement, its bracket) are cleared with it.
             for (const auto& part : sceneParts)
                 if (part->HasToothRecords(key))
@@ -131,7 +131,7 @@ void Geometry::RemoveGeometryObjectOfTypeWith(int code, History::HistorySet* giv
     Changed1();
 }
 
-void ScenePlacementMembers::RemoveSelectedGeometryObject()
+void SceneSettersMembers::RemoveSelectedGeometryObject()
 {
     if (Self().parameters.selectionIsObject)
         RemoveGeometryObjectOfType(Self().parameters.selectedObjectType, nullptr, false);
@@ -171,7 +171,7 @@ bool Geometry::DissolveGroup(GeometryGroup* group, bool refreshObjectList)
     return true;
 }
 
-void ScenePlacementMembers::RemoveSelectedGeometryGroup()
+void SceneSettersMembers::RemoveSelectedGeometryGroup()
 {
     if (Self().parameters.selectionIsObject)
         return;
@@ -179,14 +179,14 @@ void ScenePlacementMembers::RemoveSelectedGeometryGroup()
         Self().DissolveGroup(group, false);
 }
 
-void ScenePlacementMembers::RemoveSelectionGroups()
+void SceneSettersMembers::RemoveSelectionGroups()
 {
     // Only the first temporary group: there is never more than one.
     if (GeometryGroup* group = Self().FindGeometryGroup(Item3D::GetTemporaryGroupId()))
         Self().DissolveGroup(group, true);
 }
 
-void ScenePlacementMembers::RemoveInternalImage(int index, SceneOwner* owner)
+void SceneSettersMembers::RemoveInternalImage(int index, SceneOwner* owner)
 {
     if (index < 0 || static_cast<size_t>(index) >= Self().internalImages.size() ||
         !Self().internalImages[size_t(index)])

@@ -30,7 +30,7 @@ float Distance2D(const Math::Point& a, const Math::Point& b)
 
 } // namespace
 
-float ScenePlacementMembers::GetManipulatorAngle(const Math::Matrix& view, const Math::Point& pointer,
+float ScenePlacement::GetManipulatorAngle(const Math::Matrix& view, const Math::Point& pointer,
                                                  const Math::Point& centre) const
 {
     Math::Point axis;
@@ -68,7 +68,7 @@ float ScenePlacementMembers::GetManipulatorAngle(const Math::Matrix& view, const
     return angle;
 }
 
-int ScenePlacementMembers::HitTestManipulatorAxis(const Math::Point& centre, const Math::Matrix& view,
+int ScenePlacement::HitTestManipulatorAxis(const Math::Point& centre, const Math::Matrix& view,
                                                   const Math::Point& pointer, float length) const
 {
     const Math::Point ends[3] = {centre - Math::Point(length, 0, 0), centre - Math::Point(0, length, 0),
@@ -93,7 +93,7 @@ int ScenePlacementMembers::HitTestManipulatorAxis(const Math::Point& centre, con
     return 0;
 }
 
-Math::Matrix ScenePlacementMembers::GetMandibleMatrix(const Math::Matrix& m) const
+Math::Matrix ScenePlacement::GetMandibleMatrix(const Math::Matrix& m) const
 {
     GeometryObject* jaw = Self().GetGeometryObjectOfType(0x10000);
     if (!jaw)
@@ -106,7 +106,7 @@ Math::Matrix ScenePlacementMembers::GetMandibleMatrix(const Math::Matrix& m) con
     return result;
 }
 
-Math::Matrix ScenePlacementMembers::GetInverseSceneRotation(int viewKind) const
+Math::Matrix ScenePlacement::GetInverseSceneRotation(int viewKind) const
 {
     Math::Matrix m;
     if (!IsSceneDrawingEnabled())
@@ -125,14 +125,14 @@ Math::Matrix ScenePlacementMembers::GetInverseSceneRotation(int viewKind) const
     return m;
 }
 
-Math::Vector ScenePlacementMembers::GetXRayImagePlaneNormal() const
+Math::Vector ScenePlacement::GetXRayImagePlaneNormal() const
 {
     Math::Plane plane;
     plane.SetPlaneFromPoints(xRayPictureCorners[0], xRayPictureCorners[1], xRayPictureCorners[2]);
     return Math::Vector(plane.normal);
 }
 
-bool ScenePlacementMembers::SetClipPlanesForObject(int code) const
+bool ScenePlacement::SetClipPlanesForObject(int code) const
 {
     auto chooseJawPlane = [code]() {
         if (GeometryObjectTypes::IsLowerJawObject(code)) {

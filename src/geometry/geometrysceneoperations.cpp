@@ -10,7 +10,7 @@
 namespace Mivo {
 namespace Geometry {
 
-GeometryObject* ScenePlacementMembers::AddGeometryObject(int32_t typeCode, const std::wstring& name)
+GeometryObject* SceneSettersMembers::AddGeometryObject(int32_t typeCode, const std::wstring& name)
 {
     GeometryObject* object = new (std::nothrow) GeometryObject(&Self(), false);
     if (!object)
@@ -22,7 +22,7 @@ GeometryObject* ScenePlacementMembers::AddGeometryObject(int32_t typeCode, const
     return object;
 }
 
-void ScenePlacementMembers::OrderObjectsByTypeCode()
+void SceneSettersMembers::OrderObjectsByTypeCode()
 {
     std::stable_sort(Self().objects.begin(), Self().objects.end(),
                      [](const GeometryObject* a, const GeometryObject* b) {

@@ -40,7 +40,7 @@ Math::Point GetBracketPivot(const GeometryObject& tooth, const BracketReference&
 
 } // namespace
 
-void ScenePlacementMembers::SetUseSecondPivotPoint(bool on)
+void SceneSettersMembers::SetUseSecondPivotPoint(bool on)
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     std::map<int, Math::Point> sums;

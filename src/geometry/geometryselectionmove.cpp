@@ -79,15 +79,15 @@ bool BeginObjectDrag(Geometry& scene, GeometryObject* object, const Math::Matrix
     if (record) {
         if (object->Move(m, a, rotate) == 0)
             return false;
-        scene.dragStarted = 1;
+        scene.Placement().dragStarted = 1;
         *set = new (std::nothrow) HistorySet();
         scene.AddOcclusionRefreshCommand(*set);
-        scene.occlusionContacts = scene.GetTouchingTypeCodes(scene.GetParameters().selectedObjectType);
+        scene.occlusionContacts = scene.Placement().GetTouchingTypeCodes(scene.GetParameters().selectedObjectType);
         return true;
     }
     if (!object->IsMovedOrRotated())
         return false;
-    scene.dragStarted = 1;
+    scene.Placement().dragStarted = 1;
     return true;
 }
 
@@ -101,7 +101,7 @@ bool Geometry::IsSelectionMoveGuardOpen(bool needsEnableSwitch) const
         return false;
     if (IsObjectMovementsLockClosed() || !IsSelectionMoveable())
         return false;
-    if (needsEnableSwitch && !implantsMoveEnabled && !objectsMoveEnabled && !setupMoveEnabled)
+    if (needsEnableSwitch && !Placement().implantsMoveEnabled && !Placement().objectsMoveEnabled && !Placement().setupMoveEnabled)
         return false;
     return true;
 }
@@ -116,12 +116,12 @@ GeometryObject* Geometry::FindSelectedObjectForMove() const
     return parameters.selectionIsObject ? FindFirstObjectOfType(parameters.selectedObjectType) : nullptr;
 }
 
-std::set<int32_t> ScenePlacementMembers::GetTouchingTypeCodes(int code) const
+std::set<int32_t> ScenePlacement::GetTouchingTypeCodes(int code) const
 {
     return Self().GetContactingObjects(code);
 }
 
-void ScenePlacementMembers::GetJawsOfObjects(bool* upper, bool* lower) const
+void ScenePlacement::GetJawsOfObjects(bool* upper, bool* lower) const
 {
     bool u = false;
     bool l = false;
@@ -137,7 +137,7 @@ void ScenePlacementMembers::GetJawsOfObjects(bool* upper, bool* lower) const
         *lower = l;
 }
 
-void ScenePlacementMembers::UpdateOcclusionOfContacts()
+void ScenePlacement::UpdateOcclusionOfContacts()
 {
     // The occlusion job limits its work to the codes in occlusionContacts.
     Self().UpdateOcclusion();
@@ -161,7 +161,7 @@ void Geometry::SwitchContactMapOff()
 
 // ---------------------------------------------------------------- press
 
-void ScenePlacementMembers::RecordItemPositions(int id)
+void ScenePlacement::RecordItemPositions(int id)
 {
     const int temporary = Item3D::GetTemporaryGroupId();
     HistorySet* set = new (std::nothrow) HistorySet();
@@ -182,7 +182,7 @@ void ScenePlacementMembers::RecordItemPositions(int id)
 
 // ---------------------------------------------------------------- drags
 
-void ScenePlacementMembers::MoveSelectionWithMouse(const Math::Matrix& view, const Math::Point& a,
+void ScenePlacement::MoveSelectionWithMouse(const Math::Matrix& view, const Math::Point& a,
                                                    const Math::Point& b, bool record)
 {
     if (!Self().IsSelectionMoveGuardOpen(true))
@@ -253,10 +253,10 @@ bool Geometry::MayMoveWithinBone(const GeometryObject& object, const Math::Vecto
     if (!movementRestriction)
         return true;
     const std::vector<Math::Point>* bone = nullptr;
-    if (upper && upperBonePoints.size() >= 2)
-        bone = &upperBonePoints;
-    else if (lower && lowerBonePoints.size() >= 2)
-        bone = &lowerBonePoints;
+    if (upper && Placement().upperBonePoints.size() >= 2)
+        bone = &Placement().upperBonePoints;
+    else if (lower && Placement().lowerBonePoints.size() >= 2)
+        bone = &Placement().lowerBonePoints;
     if (!bone)
         return true;
     const float thickness = ApplicationSettings::ApplicationSettings::Instance().GetBoneThickness();
@@ -270,7 +270,7 @@ bool Geometry::MayMoveWithinBone(const GeometryObject& object, const Math::Vecto
     return thickness > nearest;
 }
 
-void ScenePlacementMembers::RotateSelectionWithMouse(const Math::Matrix& view, const Math::Point& a,
+void ScenePlacement::RotateSelectionWithMouse(const Math::Matrix& view, const Math::Point& a,
                                                      const Math::Point& c, const Math::Point& d, bool record)
 {
     if (!Self().IsSelectionMoveGuardOpen(false))
@@ -339,7 +339,7 @@ void ScenePlacementMembers::RotateSelectionWithMouse(const Math::Matrix& view, c
     Self().Modified();
 }
 
-void ScenePlacementMembers::MoveSelectionAlongAxis(const Math::Matrix& view, const Math::Point& a,
+void ScenePlacement::MoveSelectionAlongAxis(const Math::Matrix& view, const Math::Point& a,
                                                    const Math::Point& b, bool record)
 {
     if (!Self().IsSelectionMoveGuardOpen(false))
@@ -386,7 +386,7 @@ void ScenePlacementMembers::MoveSelectionAlongAxis(const Math::Matrix& view, con
     Self().Modified();
 }
 
-void ScenePlacementMembers::ManipulateSelection(const Math::Matrix& view, const Math::Point& a,
+void ScenePlacement::ManipulateSelection(const Math::Matrix& view, const Math::Point& a,
                                                 const Math::Point& b, bool record)
 {
     if (!Self().IsSelectionMoveGuardOpen(true))
@@ -421,7 +421,7 @@ void ScenePlacementMembers::ManipulateSelection(const Math::Matrix& view, const 
 
 // ---------------------------------------------------------------- release
 
-void ScenePlacementMembers::EndSelectionDrag()
+void ScenePlacement::EndSelectionDrag()
 {
     if (!Self().IsSelectionMoveGuardOpen(false))
         return;
@@ -455,7 +455,7 @@ void ScenePlacementMembers::EndSelectionDrag()
     Self().Changed0();
 }
 
-void ScenePlacementMembers::EndSelectionAxisDrag()
+void ScenePlacement::EndSelectionAxisDrag()
 {
     if (!Self().IsSelectionMoveGuardOpen(false))
         return;
@@ -477,7 +477,7 @@ void ScenePlacementMembers::EndSelectionAxisDrag()
 
 // ---------------------------------------------------------------- wheel
 
-void ScenePlacementMembers::MoveSelectionByWheel(int axis, int amount)
+void ScenePlacement::MoveSelectionByWheel(int axis, int amount)
 {
     if (!Self().IsSelectionMoveGuardOpen(true))
         return;
@@ -500,7 +500,7 @@ void ScenePlacementMembers::MoveSelectionByWheel(int axis, int amount)
     }
 }
 
-void ScenePlacementMembers::RotateSelectionByWheel(int axis, int amount)
+void ScenePlacement::RotateSelectionByWheel(int axis, int amount)
 {
     if (!Self().IsSelectionMoveGuardOpen(true) || (axis & ManipulatorRingMask) == 0)
         return;
@@ -543,7 +543,7 @@ std::vector<GeometryObject*> Geometry::GetObjectsUnderGroup(const GeometryGroup*
     return members;
 }
 
-void ScenePlacementMembers::MoveSelectionByKey(const Math::Matrix& t, bool record)
+void ScenePlacement::MoveSelectionByKey(const Math::Matrix& t, bool record)
 {
     GeometryObject* object = Self().FindSelectedObjectForMove();
     GeometryGroup* group = Self().FindSelectedGroupForMove();
@@ -583,7 +583,7 @@ void ScenePlacementMembers::MoveSelectionByKey(const Math::Matrix& t, bool recor
     Self().Changed2();
 }
 
-void ScenePlacementMembers::TransformSelection(const Math::Vector& angles, const Math::Vector& t,
+void ScenePlacement::TransformSelection(const Math::Vector& angles, const Math::Vector& t,
                                                bool aroundPivot, bool record)
 {
     HistorySet* set = new (std::nothrow) HistorySet();

@@ -46,7 +46,7 @@ void SceneArchesMembers::SetInitialNamedMatrix(int position, bool undoable)
     Self().parameters.autoUpdateOcclusion = false;
     Self().initialNamedMatrix = position;
     Self().finalNamedMatrix = position;
-    Self().CalculateSoftTissueMovement(true, true, set, undoable);
+    Self().Placement().CalculateSoftTissueMovement(true, true, set, undoable);
     if (set)
         History::HistoryManager::Instance().AddSet(set);
     ClearInterproximalContacts(&Self());
@@ -60,7 +60,7 @@ void SceneArchesMembers::SetFinalNamedMatrix(int position, bool undoable)
     History::HistorySet* set = undoable ? StartPositionChange(Self()) : nullptr;
     Self().parameters.autoUpdateOcclusion = false;
     Self().finalNamedMatrix = position;
-    Self().CalculateSoftTissueMovement(true, true, set, undoable);
+    Self().Placement().CalculateSoftTissueMovement(true, true, set, undoable);
     if (set)
         History::HistoryManager::Instance().AddSet(set);
     ClearInterproximalContacts(&Self());

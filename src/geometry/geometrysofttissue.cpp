@@ -49,7 +49,7 @@ void MoveGum(GeometryObject* gum, const ControlMap& centres, const ControlMap& m
 
 } // namespace
 
-void ScenePlacementMembers::ClearSoftTissueWeights()
+void ScenePlacement::ClearSoftTissueWeights()
 {
     // Only the gum that moves with the teeth carries weights: per jaw the jaw without its
     // teeth, else the jaw model.
@@ -59,7 +59,7 @@ void ScenePlacementMembers::ClearSoftTissueWeights()
     }
 }
 
-void ScenePlacementMembers::CalculateSoftTissueMovement(bool upper, bool lower, History::HistorySet* set,
+void ScenePlacement::CalculateSoftTissueMovement(bool upper, bool lower, History::HistorySet* set,
                                                         bool record)
 {
     if (!Self().parameters.simulateSoftTissueMovement)

@@ -125,7 +125,7 @@ void SceneDrawing::OGLRenderAppliances()
     Self().OGLRenderBoneCurvesAndArches();
     // The drill guide being planned, over the objects as they will be replaced.
     if (Self().drillGuideTabVisible) {
-        const Math::BoundBox box = Self().GetBoundBoxOfPendingObjects();
+        const Math::BoundBox box = Self().Placement().GetBoundBoxOfPendingObjects();
         const Math::Matrix sceneMatrix = Self().GetSceneMatrix();
         RecordDraw("DrillGuidePreview", &Self().parameters.drillGuideSettings);
         Self().parameters.drillGuideSettings.OGLRender(box, sceneMatrix);
@@ -145,12 +145,12 @@ void SceneArchesMembers::OGLRenderBoneCurvesAndArches()
         float radius = 2.5f;
         float alpha = 0.75f;
         if (GeometryObjectTypes::IsUpperJawObject(code)) {
-            curve = &Self().upperBonePoints;
+            curve = &Self().Placement().upperBonePoints;
             const float thickness = ApplicationSettings::ApplicationSettings::Instance().GetBoneThickness();
             radius = thickness > 0.0f ? thickness : 2.5f;
             alpha = 0.35f;
         } else if (GeometryObjectTypes::IsLowerJawObject(code)) {
-            curve = &Self().lowerBonePoints;
+            curve = &Self().Placement().lowerBonePoints;
         }
         if (curve && !curve->empty()) {
             // Plain colour: the bone keeps its red in the stereo view. The spheres show where
@@ -280,7 +280,7 @@ void SceneDrawing::OGLRenderCephalometry(SceneOwner* picturesStudy, bool a, bool
         if (xRayTexture.GetFirstTexture() >= 0) {
             Math::Point corners[4];
             xRayTexture.GetFlatCorners(corners);
-            std::copy(corners, corners + 3, Self().xRayPictureCorners);
+            std::copy(corners, corners + 3, Self().Placement().xRayPictureCorners);
         }
         // The tracings on the picture draw themselves.
         for (const auto& part : Self().sceneParts)
@@ -446,7 +446,7 @@ void SceneDrawing::OGLRenderTransformManipulator(bool a, bool b)
     // The switches that allow dragging by the arrows decide the item's own manipulator; the
     // scene's manipulator is drawn exactly when the hit tests can grab its handles.
     const bool switchesOn =
-        Self().implantsMoveEnabled || Self().objectsMoveEnabled || Self().setupMoveEnabled;
+        Self().Placement().implantsMoveEnabled || Self().Placement().objectsMoveEnabled || Self().Placement().setupMoveEnabled;
     // A locked study keeps its objects where they are: no handles to grab.
     if (!Self().IsPickingPlanePoints() || Self().IsObjectMovementsLockOpen() || !Self().IsSelectionMoveable())
         return;

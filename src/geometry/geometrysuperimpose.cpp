@@ -20,7 +20,7 @@
 namespace Mivo {
 namespace Geometry {
 
-std::function<void(const QString&, const QString&)> ScenePlacementMembers::superimpositionMessageSink;
+std::function<void(const QString&, const QString&)> SceneSuperimposition::superimpositionMessageSink;
 
 namespace {
 
@@ -57,7 +57,7 @@ QString Tr(const char* text)
 
 } // namespace
 
-bool ScenePlacementMembers::AddSuperimpositionPoint(const Math::GeometryObjectPoint& point)
+bool SceneSuperimposition::AddSuperimpositionPoint(const Math::GeometryObjectPoint& point)
 {
     History::HistoryManager& history = History::HistoryManager::Instance();
     if (Self().IsComparedStudiesMode()) {
@@ -106,7 +106,7 @@ bool ScenePlacementMembers::AddSuperimpositionPoint(const Math::GeometryObjectPo
     return true;
 }
 
-bool ScenePlacementMembers::AddSuperimpositionTargetPoint(const Math::Point& point)
+bool SceneSuperimposition::AddSuperimpositionTargetPoint(const Math::Point& point)
 {
     History::HistoryManager::Instance().AddCommand(
         new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, &Self(), nullptr));
@@ -117,19 +117,19 @@ bool ScenePlacementMembers::AddSuperimpositionTargetPoint(const Math::Point& poi
     return true;
 }
 
-bool ScenePlacementMembers::CheckSuperimpositionPoints()
+bool SceneSuperimposition::CheckSuperimpositionPoints()
 {
     UpdateSuperimposition(!Self().IsComparedStudiesMode() || lastSuperimpositionPickWasModel);
     return true;
 }
 
-bool ScenePlacementMembers::CheckSuperimpositionPointsSecond()
+bool SceneSuperimposition::CheckSuperimpositionPointsSecond()
 {
     UpdateSuperimposition(false);
     return true;
 }
 
-void ScenePlacementMembers::UpdateSuperimposition(bool modelListGrew)
+void SceneSuperimposition::UpdateSuperimposition(bool modelListGrew)
 {
     const std::vector<Math::GeometryObjectPoint>& model = Self().parameters.registrationPoints;
     const std::vector<Math::Point>& reference = Self().parameters.registrationCounterparts;
@@ -172,7 +172,7 @@ void ScenePlacementMembers::UpdateSuperimposition(bool modelListGrew)
         superimpositionMessageSink(QCoreApplication::translate("Geometry", "Suspicious points"), message);
 }
 
-void ScenePlacementMembers::Superimpose()
+void SceneSuperimposition::Superimpose()
 {
     // Products in double precision on the CPU, in the order S x C x O.
     const Math::Matrix s = Self().Drawing().GetComparisonMatrix();
@@ -261,7 +261,7 @@ void ScenePlacementMembers::Superimpose()
     Self().NotifyActionsChanged();
 }
 
-void ScenePlacementMembers::ClearSuperimpositionPoints()
+void SceneSuperimposition::ClearSuperimpositionPoints()
 {
     History::HistoryManager::Instance().AddCommand(
         new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, &Self(), nullptr));
@@ -271,7 +271,7 @@ void ScenePlacementMembers::ClearSuperimpositionPoints()
     Self().NotifyActionsChanged();
 }
 
-void ScenePlacementMembers::RemoveLastSuperimpositionModelPoint()
+void SceneSuperimposition::RemoveLastSuperimpositionModelPoint()
 {
     if (Self().parameters.registrationPoints.empty())
         return;
@@ -282,7 +282,7 @@ void ScenePlacementMembers::RemoveLastSuperimpositionModelPoint()
     Self().NotifyActionsChanged();
 }
 
-void ScenePlacementMembers::RemoveLastSuperimpositionVolumePoint()
+void SceneSuperimposition::RemoveLastSuperimpositionVolumePoint()
 {
     if (Self().parameters.registrationCounterparts.empty())
         return;
@@ -293,7 +293,7 @@ void ScenePlacementMembers::RemoveLastSuperimpositionVolumePoint()
     Self().NotifyActionsChanged();
 }
 
-void ScenePlacementMembers::SetSuperimpositionSingleMode(bool value)
+void SceneSuperimposition::SetSuperimpositionSingleMode(bool value)
 {
     if (Self().parameters.registrationFlag == value)
         return;

@@ -322,7 +322,7 @@ Math::Matrix Moveable::GetJawModelMatrix() const
 {
 #if VELUNDA_HAS_SCENE
     if (owner)
-        return owner->GetJawModelMatrix();
+        return owner->Placement().GetJawModelMatrix();
 #endif
     return Math::Matrix();
 }

@@ -206,27 +206,27 @@ inline void SceneSettersMembers::SetBracketMeasurementPicking(bool value)
     Self().bracketToothMeasurementFlag = value ? 1 : 0;
 }
 
-inline bool ScenePlacementMembers::IsSuperimpositionSingleMode() const
+inline bool SceneSuperimposition::IsSuperimpositionSingleMode() const
 {
     return Self().parameters.registrationFlag;
 }
 
-inline void ScenePlacementMembers::SetComparisonSceneFlag()
+inline void SceneSettersMembers::SetComparisonSceneFlag()
 {
     Self().comparisonScene = 1;
 }
 
-inline Math::Matrix ScenePlacementMembers::CalculateSuperimpositionMatrix() const
+inline Math::Matrix ScenePlacement::CalculateSuperimpositionMatrix() const
 {
     return Self().Drawing().GetComparisonMatrix();
 }
 
-inline void ScenePlacementMembers::SetShowGrid(bool value)
+inline void ScenePlacement::SetShowGrid(bool value)
 {
     Self().gridShown = value;
 }
 
-inline GridSettings* ScenePlacementMembers::GetGridSettings() const
+inline GridSettings* ScenePlacement::GetGridSettings() const
 {
     return Self().axisRecord;
 }
@@ -276,7 +276,7 @@ inline void SceneJobs::EndOcclusionSnapshot()
     Self().AfterPrintOcclusion();
 }
 
-inline void ScenePlacementMembers::StoreNamedMatrices()
+inline void SceneSettersMembers::StoreNamedMatrices()
 {
     Self().StoreCurrentMatrices();
 }

@@ -256,6 +256,46 @@ public:
     void SectionByActivePlane();
     void CutObjectsByPlane(Math::Point p1, Math::Point p2, Math::Point p3, History::HistorySet* set);
     // --- end of replacing, sections, resets and hiding ---
+
+    // --- Model signature, compared and set-up scenes ---
+    // Feeds the model state (scene values, then every object and every group) into md5;
+    // the caller finishes the digest.
+    void CalculateMD5(Math::MD5& md5) const;
+    // True while the model state is the one whose digest modelSignature holds.
+    bool IsModelSignatureValid() const;
+    // A new empty object with the code and name (identity transform, this scene as its
+    // owner and observer) appended to the object list; null when it cannot be made.
+    GeometryObject* AddGeometryObject(int32_t typeCode, const std::wstring& name);
+    void SetComparisonSceneFlag();
+    // Sorts the object list by ascending type code (stable).
+    void OrderObjectsByTypeCode();
+    // Every object's current matrix goes into the current named-matrix set.
+    void StoreNamedMatrices();
+    // Switches every object and group to its second pivot point (index 1) or back to the
+    // first; switching on places the second pivot of each bracketed tooth behind its
+    // bracket and each group's at the mean of its teeth'. One undo step (geometrysecondpivot.cpp).
+    void SetUseSecondPivotPoint(bool on);
+    bool IsSecondPivotPointUsed() const { return useSecondPivotPoint != 0; }
+    uint8_t modelSignature[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    uint8_t useSecondPivotPoint = 0;
+    // --- end of model signature, compared and set-up scenes ---
+
+    // --- Removing objects and scene items (geometryremoval.cpp) ---
+    // Each is one undo step; a removed item lives on in its removal command. The tooth
+    // question goes through History::RemovalQuestion.
+    void RemoveGeometryObjectOfType(int code, History::HistorySet* set, bool silent);
+    void RemoveGeometryObjectOfTypeWithoutAttachmets(int code, History::HistorySet* set, bool silent);
+    void RemoveSelectedGeometryObject();
+    void RemoveSelectedGeometryGroup();
+    // Dissolves the temporary selection group (undoable).
+    void RemoveSelectionGroups();
+    void RemoveInternalImage(int index, SceneOwner* study);
+    // Empties the active tooth's contour, one undo step (contours/toothcontourscene.cpp).
+    void RemoveToothContour();
+    GeometryObject* FindFirstObjectOfType(int code) const;
+    // Set when the object list changed under the 3D objects panel, which reads and clears it.
+    uint8_t objectListRefresh = 0;
+    // --- end of removing objects and scene items ---
 };
 
 } // namespace Geometry

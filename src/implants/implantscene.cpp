@@ -149,7 +149,7 @@ void ImplantScenePart::OGLRenderImplants(float alpha)
         return;
     glEnable(GL_LIGHTING);
     const Math::Matrix sceneMatrix = scene.GetSceneMatrix();
-    const uint8_t* flags = scene.implantViewFlags;
+    const uint8_t* flags = scene.Placement().implantViewFlags;
     for (Implant* implant : scene.implants) {
         if (!implant || !implant->IsVisible())
             continue;
@@ -177,7 +177,7 @@ void ImplantScenePart::DragImplantManipulator(const Math::Matrix& view, const Ma
 {
     // The same conditions as the grab of the handle: a drag started in them may go on.
     if (!ApplicationSettings::ApplicationSettings::Instance().moveAndRotateImplantsIn3DView ||
-        scene.IsImplantsLockClosed() || !scene.implantsMoveEnabled ||
+        scene.IsImplantsLockClosed() || !scene.Placement().implantsMoveEnabled ||
         !(scene.implantsTabVisible || scene.drillGuideTabVisible))
         return;
     Implant* implant = scene.GetSelectedImplant();
@@ -220,7 +220,7 @@ bool ImplantScenePart::EndImplantDrag()
         return false;
     const Geometry::GeometryParameters& p = scene.parameters;
     const bool shown = p.showImplants || p.showAbutments || p.showInserts || p.showSleeves;
-    if (!shown || (!scene.implantViewFlags[0] && !scene.implantViewFlags[1]))
+    if (!shown || (!scene.Placement().implantViewFlags[0] && !scene.Placement().implantViewFlags[1]))
         return false;
     Implant* implant = scene.GetSelectedImplant();
     if (!implant || !implant->IsVisible() || !implant->IsMovedOrRotated())

@@ -108,7 +108,7 @@ Implant* ImplantScenePart::GetImplantWithFlag3() const
 int ImplantScenePart::PickImplantManipulator(const Math::Matrix& view, float x, float y, bool rings)
 {
     if (!ApplicationSettings::ApplicationSettings::Instance().moveAndRotateImplantsIn3DView ||
-        scene.IsImplantsLockClosed() || !scene.implantsMoveEnabled)
+        scene.IsImplantsLockClosed() || !scene.Placement().implantsMoveEnabled)
         return 0;
     Implant* implant = scene.GetSelectedImplant();
     if (!implant || !implant->IsVisible() || !(scene.implantsTabVisible || scene.drillGuideTabVisible))
@@ -192,7 +192,7 @@ void ImplantScenePart::MoveByDrag(Geometry::Geometry& scene, int index, bool tra
     if (record) {
         float angles[3] = {0, 0, 0};
         float translation[3] = {0, 0, 0};
-        scene.GetItemRotationAndTranslation(implant, angles, translation);
+        scene.Placement().GetItemRotationAndTranslation(implant, angles, translation);
         implant->referenceRotation = Math::Point(angles[0], angles[1], angles[2]);
         implant->referenceTranslation = Math::Point(translation[0], translation[1], translation[2]);
     }

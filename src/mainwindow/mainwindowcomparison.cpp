@@ -106,13 +106,13 @@ QWidget* MainWindow::CreateSuperimpositionViewLayout()
     connect(layout, &SuperimpositionViewWidget::ViewDoubleClick, this, &MainWindow::ViewDoubleClickSlot);
     // The scene's pair check reports through the window; the window takes its report back
     // when it goes, so that no later check reaches a deleted window.
-    if (!Mivo::Geometry::Geometry::superimpositionMessageSink) {
-        Mivo::Geometry::Geometry::superimpositionMessageSink = [this](const QString& title,
+    if (!Mivo::Geometry::SceneSuperimposition::superimpositionMessageSink) {
+        Mivo::Geometry::SceneSuperimposition::superimpositionMessageSink = [this](const QString& title,
                                                                       const QString& text) {
             QMessageBox::information(this, title, text);
         };
         connect(this, &QObject::destroyed,
-                [] { Mivo::Geometry::Geometry::superimpositionMessageSink = nullptr; });
+                [] { Mivo::Geometry::SceneSuperimposition::superimpositionMessageSink = nullptr; });
     }
     return layout;
 }

@@ -56,13 +56,13 @@ void MainWindow::ApplicationSettingsActionTriggered()
     if (study) {
         if (Mivo::Geometry::Geometry* scene = study->GetActiveGeometry()) {
             scene->UpdateVertexBuffers(1);
-            if (Mivo::Geometry::GridSettings* grid = scene->GetGridSettings()) {
+            if (Mivo::Geometry::GridSettings* grid = scene->Placement().GetGridSettings()) {
                 // The stored grid values stand in the scene's axes as (-x, -z, y) and
                 // (x, z, -y); ReloadFromSettings applies exactly that mapping.
                 grid->ReloadFromSettings();
             }
             Mivo::Implants::PartOf(scene).RebuildImplants();
-            scene->ClearSoftTissueWeights();
+            scene->Placement().ClearSoftTissueWeights();
         }
         // Only an accepted change of a model colour recolours the jaws.
         for (int i = 0; accepted && coloursChanged && i < study->GetGeometryCount(); ++i)

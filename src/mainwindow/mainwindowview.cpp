@@ -14,8 +14,8 @@ void MainWindow::ShowGridActionTriggered()
         return;
     }
     // Not an undo step: the grid's visibility is a view preference of the scene.
-    scene->SetShowGrid(!scene->IsGridShown());
-    if (Mivo::Geometry::GridSettings* grid = scene->GetGridSettings())
+    scene->Placement().SetShowGrid(!scene->IsGridShown());
+    if (Mivo::Geometry::GridSettings* grid = scene->Placement().GetGridSettings())
         grid->ReloadFromSettings();
     UpdateActions();
     RepaintViews();

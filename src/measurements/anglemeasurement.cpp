@@ -89,9 +89,9 @@ float AngleMeasurement::GetAngleWithGridComponents(float& xy, float& yz, float& 
     if (!AreAllPointsSet())
         return 0.0f;
     const float angle = GetValue();
-    if (!geometry || !geometry->IsGridShown() || !geometry->GetGridSettings())
+    if (!geometry || !geometry->IsGridShown() || !geometry->Placement().GetGridSettings())
         return angle;
-    const Geometry::GridSettings& grid = *geometry->GetGridSettings();
+    const Geometry::GridSettings& grid = *geometry->Placement().GetGridSettings();
     Math::Point p[3];
     GetWorldPoints(p, false);
     auto onPlane = [&](const Math::Plane& plane) {
@@ -114,9 +114,9 @@ std::wstring AngleMeasurement::GetLabel() const
     const float angle = GetAngleWithGridComponents(xy, yz, zx);
     std::wstring text = (projected ? std::wstring(L"(PROJECTED)") : std::wstring()) +
                         Utils::FloatToWString(angle, 2) + L" deg. " + name;
-    if (!geometry || !geometry->IsGridShown() || !geometry->GetGridSettings())
+    if (!geometry || !geometry->IsGridShown() || !geometry->Placement().GetGridSettings())
         return text;
-    const Geometry::GridSettings& grid = *geometry->GetGridSettings();
+    const Geometry::GridSettings& grid = *geometry->Placement().GetGridSettings();
     if (grid.IsGridXYVisible())
         text += L"\n XY: " + Utils::FloatToWString(xy, 2) + L" deg.";
     if (grid.IsGridYZVisible())

@@ -128,7 +128,7 @@ void GuideLine::GetWorldPoints(Math::Point& p0, Math::Point& p1, bool* shown) co
         return;
     for (int i = 0; i < 2; ++i) {
         uint8_t visibleObject = 0;
-        geometry->GetGeometryObjectMatrixAndVisibility(points[i].typeCode, &visibleObject);
+        geometry->Placement().GetGeometryObjectMatrixAndVisibility(points[i].typeCode, &visibleObject);
         if (visibleObject)
             *shown = true;
     }
@@ -137,9 +137,9 @@ void GuideLine::GetWorldPoints(Math::Point& p0, Math::Point& p1, bool* shown) co
 void GuideLine::GetGridAngles(float& xy, float& yz, float& zx) const
 {
     xy = yz = zx = 0.0f;
-    if (!IsComplete() || !geometry || !geometry->IsGridShown() || !geometry->GetGridSettings())
+    if (!IsComplete() || !geometry || !geometry->IsGridShown() || !geometry->Placement().GetGridSettings())
         return;
-    const Geometry::GridSettings& grid = *geometry->GetGridSettings();
+    const Geometry::GridSettings& grid = *geometry->Placement().GetGridSettings();
     Math::Point p0, p1;
     GetWorldPoints(p0, p1, nullptr);
     auto inclination = [&](const Math::Plane& plane) {
@@ -158,9 +158,9 @@ void GuideLine::GetGridAngles(float& xy, float& yz, float& zx) const
 std::wstring GuideLine::GetDescription() const
 {
     std::wstring text = name;
-    if (!geometry || !geometry->IsGridShown() || !geometry->GetGridSettings())
+    if (!geometry || !geometry->IsGridShown() || !geometry->Placement().GetGridSettings())
         return text;
-    const Geometry::GridSettings& grid = *geometry->GetGridSettings();
+    const Geometry::GridSettings& grid = *geometry->Placement().GetGridSettings();
     float xy = 0.0f, yz = 0.0f, zx = 0.0f;
     GetGridAngles(xy, yz, zx);
     if (grid.IsGridXYVisible())

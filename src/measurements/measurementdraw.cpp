@@ -65,7 +65,7 @@ bool Shown(const Geometry::Geometry* geometry, const Math::GeometryObjectPoint& 
 {
     uint8_t shown = 0;
     if (geometry)
-        geometry->GetGeometryObjectMatrixAndVisibility(point.typeCode, &shown);
+        geometry->Placement().GetGeometryObjectMatrixAndVisibility(point.typeCode, &shown);
     return shown != 0;
 }
 
@@ -209,8 +209,8 @@ void AngleMeasurement::Draw(bool current)
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
     DrawFigure(p, current);
     // The same figure flattened onto each shown grid plane.
-    if (geometry->IsGridShown() && geometry->GetGridSettings()) {
-        const Geometry::GridSettings& grid = *geometry->GetGridSettings();
+    if (geometry->IsGridShown() && geometry->Placement().GetGridSettings()) {
+        const Geometry::GridSettings& grid = *geometry->Placement().GetGridSettings();
         const bool shown[3] = {grid.IsGridXYVisible(), grid.IsGridYZVisible(), grid.IsGridZXVisible()};
         const Math::Plane planes[3] = {grid.GetXYPlane(), grid.GetYZPlane(), grid.GetZXPlane()};
         for (int k = 0; k < 3; ++k) {

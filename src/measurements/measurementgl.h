@@ -81,7 +81,7 @@ inline bool Shown(const Geometry::Geometry* geometry, const Math::GeometryObject
 {
     uint8_t shown = 0;
     if (geometry)
-        geometry->GetGeometryObjectMatrixAndVisibility(point.typeCode, &shown);
+        geometry->Placement().GetGeometryObjectMatrixAndVisibility(point.typeCode, &shown);
     return shown != 0;
 }
 

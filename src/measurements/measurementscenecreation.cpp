@@ -262,7 +262,7 @@ void MeasurementScenePart::ClipLineToModelBounds(Math::Point& first, Math::Point
 {
     int count = 0;
     const Math::BoundBox box =
-        scene.GetBoundBoxOfTypeRange(0, Geometry::GeometryObjectTypes::GetMaxType(), &count);
+        scene.Placement().GetBoundBoxOfTypeRange(0, Geometry::GeometryObjectTypes::GetMaxType(), &count);
     const float minX = box.min.x;
     const float maxX = box.max.x;
     const float minY = box.min.y;

@@ -131,7 +131,7 @@ void PlaneToPlaneMeasurement::GetPlaneQuad(int index, Math::Point corners[4]) co
     if (geometry) {
         int count = 0;
         const Math::BoundBox box =
-            geometry->GetBoundBoxOfTypeRange(0, Geometry::GeometryObjectTypes::GetMaxType(), &count);
+            geometry->Placement().GetBoundBoxOfTypeRange(0, Geometry::GeometryObjectTypes::GetMaxType(), &count);
         low = box.min * 0.1f;
         high = box.max * 0.1f;
     }

@@ -88,7 +88,7 @@ bool Symetry::IsShown(const Math::GeometryObjectPoint& point) const
     if (!geometry || !geometry->GetGeometryObjectOfType(point.typeCode))
         return true;
     uint8_t shown = 0;
-    geometry->GetGeometryObjectMatrixAndVisibility(point.typeCode, &shown);
+    geometry->Placement().GetGeometryObjectMatrixAndVisibility(point.typeCode, &shown);
     return shown != 0;
 }
 
@@ -499,7 +499,7 @@ void Symetry::OGLRender()
     BuildPlanes(&s, &t, &frame);
     int count = 0;
     if (geometry)
-        geometry->GetBoundBoxOfTypeRange(0, Geometry::GeometryObjectTypes::GetMaxType(), &count);
+        geometry->Placement().GetBoundBoxOfTypeRange(0, Geometry::GeometryObjectTypes::GetMaxType(), &count);
     // Lines run across the models; without models they join their own two points.
     auto stretched = [&](Math::Point first, Math::Point second) {
         if (count > 0)

@@ -49,7 +49,7 @@ SceneBox GetObjectsBoundBox(const Geometry::Geometry* scene, const Math::Matrix&
     if (!scene)
         return SceneBox();
     int count = 0;
-    const Math::BoundBox box = scene->GetViewBoundBoxOfTypeRange(first, last, &count, m);
+    const Math::BoundBox box = scene->Placement().GetViewBoundBoxOfTypeRange(first, last, &count, m);
     return ToSceneBox(box, count);
 }
 
@@ -58,7 +58,7 @@ SceneBox GetObjectsVertexBoundBox(const Geometry::Geometry* scene, const Math::M
     if (!scene)
         return SceneBox();
     int count = 0;
-    const Math::BoundBox box = scene->GetExactViewBoundBoxOfTypeRange(first, last, &count, m);
+    const Math::BoundBox box = scene->Placement().GetExactViewBoundBoxOfTypeRange(first, last, &count, m);
     return ToSceneBox(box, count);
 }
 

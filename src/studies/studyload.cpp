@@ -1367,7 +1367,7 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
         Math::Point position, rotation;
         if (!ReadNumbered(in, "Study::LoadChunkGRID", 1, flags[0], flags[1], flags[2], position, rotation))
             return Inline::Failed;
-        Geometry::GridSettings* grid = geometry->GetGridSettings();
+        Geometry::GridSettings* grid = geometry->Placement().GetGridSettings();
         if (!grid)
             return fail("GRID", 1);
         grid->state.planeXY = flags[0] == 1;

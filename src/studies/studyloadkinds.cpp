@@ -217,7 +217,7 @@ bool Study::LoadOlderModelFile(bool dropPicturesAndNotes)
     scene->modificationCounter = reader.modificationCounter;
     // The older file's grid shows its XY plane only.
     if (reader.gridRead) {
-        if (Geometry::GridSettings* grid = scene->GetGridSettings()) {
+        if (Geometry::GridSettings* grid = scene->Placement().GetGridSettings()) {
             grid->state.planeXY = true;
             grid->state.planeYZ = false;
             grid->state.planeZX = false;

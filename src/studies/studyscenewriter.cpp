@@ -860,7 +860,7 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
         return false;
 
     // 11. The grid.
-    if (scene.GetGridSettings() && !WriteGrid(*scene.GetGridSettings()))
+    if (scene.Placement().GetGridSettings() && !WriteGrid(*scene.Placement().GetGridSettings()))
         return false;
 
     // 12. The notes text, guide lines, CHECKSUM, the laboratory model name and IPA.

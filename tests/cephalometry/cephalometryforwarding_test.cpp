@@ -42,9 +42,9 @@ protected:
         picture = new Mivo::Images::InternalImage(-1);
         scene->internalImages.push_back(picture);
         scene->GetParameters().xRayIndex = 0;
-        scene->xRayPictureCorners[0] = Point(100, 0, 100);
-        scene->xRayPictureCorners[1] = Point(0, 0, 100);
-        scene->xRayPictureCorners[2] = Point(100, 0, 0);
+        scene->Placement().xRayPictureCorners[0] = Point(100, 0, 100);
+        scene->Placement().xRayPictureCorners[1] = Point(0, 0, 100);
+        scene->Placement().xRayPictureCorners[2] = Point(100, 0, 0);
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 

@@ -71,9 +71,9 @@ class CephalometryAgainstNumpy : public ::testing::TestWithParam<const char*>
 protected:
     void SetUp() override
     {
-        scene.xRayPictureCorners[0] = Point(100, 0, 100);
-        scene.xRayPictureCorners[1] = Point(0, 0, 100);
-        scene.xRayPictureCorners[2] = Point(100, 0, 0);
+        scene.Placement().xRayPictureCorners[0] = Point(100, 0, 100);
+        scene.Placement().xRayPictureCorners[1] = Point(0, 0, 100);
+        scene.Placement().xRayPictureCorners[2] = Point(100, 0, 0);
     }
     TestUtil::SceneWithParts scene{nullptr};
 };

@@ -187,7 +187,7 @@ void SetupMergeChecked(const GeneratedJaws& jaws, const QString& path, QTemporar
     const uint32_t setupId = g->GetActiveId();
     std::map<GeometryObject*, Point> moves;
     for (GeometryObject* tooth : upperTeeth) {
-        const Crown* crown = jaws.ByTooth(Geometry::GetToothMapKey(tooth->GetType()));
+        const Crown* crown = jaws.ByTooth(Mivo::Geometry::ScenePlacement::GetToothMapKey(tooth->GetType()));
         ASSERT_NE(crown, nullptr);
         ASSERT_TRUE(tooth->GetCurrentMatrix() == Mivo::Math::Matrix()) << crown->fdi << " was moved by the cut";
         const double dx = crown->centre.x - middle[0], dy = crown->centre.y - middle[1];
@@ -196,7 +196,7 @@ void SetupMergeChecked(const GeneratedJaws& jaws, const QString& path, QTemporar
         const Point move(float(kExpansion * dx / length), float(kExpansion * dy / length), 0.0f);
         moves[tooth] = move;
         tooth->SetMatrix(Shift(move.x, move.y, move.z));
-        PlaceSetupBracket(*g, Geometry::GetToothMapKey(tooth->GetType()));
+        PlaceSetupBracket(*g, Mivo::Geometry::ScenePlacement::GetToothMapKey(tooth->GetType()));
     }
     g->StoreNamedMatrices();
 

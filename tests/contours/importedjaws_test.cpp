@@ -255,7 +255,7 @@ std::map<int32_t, Mesh> TeethMeshes(const Geometry& g)
 {
     std::map<int32_t, Mesh> teeth;
     for (GeometryObject* object : ToothObjects(g))
-        teeth[Geometry::GetToothMapKey(object->GetType())] = MeshOf(*object);
+        teeth[Mivo::Geometry::ScenePlacement::GetToothMapKey(object->GetType())] = MeshOf(*object);
     return teeth;
 }
 

@@ -248,7 +248,7 @@ TEST_F(ClearDuplicate, ClearSoftTissueWeightsDropsOnlyTheGumOfEachJaw)
             object->offsetWeights.reset(new std::vector<Mivo::Geometry::OffsetWeightList>(8));
         }
         observer.calls.clear();
-        scene.ClearSoftTissueWeights();
+        scene.Placement().ClearSoftTissueWeights();
         for (int code : c.present) {
             const bool cleared = std::find(c.cleared.begin(), c.cleared.end(), code) != c.cleared.end();
             EXPECT_EQ(scene.GetGeometryObjectOfType(code)->offsetWeights == nullptr, cleared)

@@ -374,15 +374,15 @@ TEST_F(ManipulatorScene, HandleHitsFollowTheSelectionsManipulator)
 
 TEST_F(ManipulatorScene, ArrowDragsMoveAlongTheArrowOnly)
 {
-    scene.objectsMoveEnabled = 1;
+    scene.Placement().objectsMoveEnabled = 1;
     ASSERT_EQ(scene.Picking().PickObjectManipulator(view, 0.2f, 0.0f, false, false), 1);
-    scene.MoveSelectionWithMouse(view, Point(0.2f, 0.0f, 0.0f), Point(5, 3, 0), true);
-    scene.MoveSelectionWithMouse(view, Point(0.3f, 0.06f, 0.0f), Point(2, -1, 0), false);
+    scene.Placement().MoveSelectionWithMouse(view, Point(0.2f, 0.0f, 0.0f), Point(5, 3, 0), true);
+    scene.Placement().MoveSelectionWithMouse(view, Point(0.3f, 0.06f, 0.0f), Point(2, -1, 0), false);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     const Point moved = Point(0, 0, 0).Transform(tooth->GetMatrix());
     EXPECT_NEAR(moved.x, 7.0f, 1e-4);
     EXPECT_NEAR(moved.y, 0.0f, 1e-4);
-    scene.EndSelectionDrag();
+    scene.Placement().EndSelectionDrag();
     EXPECT_FALSE(tooth->IsMovedOrRotated());
     HistoryManager::Instance().Undo();
     EXPECT_EQ(tooth->GetMatrix(), Matrix());
@@ -391,11 +391,11 @@ TEST_F(ManipulatorScene, ArrowDragsMoveAlongTheArrowOnly)
 TEST_F(ManipulatorScene, RingDragAndWheelStepsTurnAboutTheRingsAxis)
 {
     // Turning needs a ring under the pointer where the drag starts.
-    scene.RotateSelectionWithMouse(view, Point(0.6f, 0.6f, 0), Point(0.5f, 0.7f, 0), Point(-14, 6, 0), true);
+    scene.Placement().RotateSelectionWithMouse(view, Point(0.6f, 0.6f, 0), Point(0.5f, 0.7f, 0), Point(-14, 6, 0), true);
     EXPECT_EQ(tooth->GetMatrix(), Matrix());
 
     ASSERT_TRUE(scene.Picking().HitRotationHandle(view, 0.2828f, 0.2828f));
-    scene.RotateSelectionWithMouse(view, Point(0.2828f, 0.2828f, 0), Point(0.0f, 0.4f, 0), Point(-14, 6, 0),
+    scene.Placement().RotateSelectionWithMouse(view, Point(0.2828f, 0.2828f, 0), Point(0.0f, 0.4f, 0), Point(-14, 6, 0),
                                    true);
     const Matrix turned = tooth->GetMatrix();
     EXPECT_NE(turned, Matrix());
@@ -410,17 +410,17 @@ TEST_F(ManipulatorScene, RingDragAndWheelStepsTurnAboutTheRingsAxis)
 
     // Wheel steps need a move switch; they record nothing: -0.02 mm along an arrow and
     // 0.05 degrees about a ring per wheel unit (120 a notch).
-    scene.MoveSelectionByWheel(1, 120);
+    scene.Placement().MoveSelectionByWheel(1, 120);
     EXPECT_EQ(tooth->GetMatrix(), Matrix());
-    scene.objectsMoveEnabled = 1;
-    scene.MoveSelectionByWheel(1, -150);
+    scene.Placement().objectsMoveEnabled = 1;
+    scene.Placement().MoveSelectionByWheel(1, -150);
     EXPECT_NEAR(Point(0, 0, 0).Transform(tooth->GetMatrix()).x, 3.0f, 1e-4);
-    scene.RotateSelectionByWheel(16, 20);
+    scene.Placement().RotateSelectionByWheel(16, 20);
     const Point q = Point(10, 0, 0).Transform(tooth->GetMatrix());
     const double degrees = std::atan2(q.y, q.x - 3.0f) * 180.0 / 3.14159265358979;
     EXPECT_NEAR(std::fabs(degrees), 1.0, 1e-3);
     const Matrix before = tooth->GetMatrix();
-    scene.RotateSelectionByWheel(1, 20); // an arrow has no ring
+    scene.Placement().RotateSelectionByWheel(1, 20); // an arrow has no ring
     EXPECT_EQ(tooth->GetMatrix(), before);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }

@@ -87,7 +87,7 @@ TEST_F(GridSettingsTest, SettingsAreReadTheSameWayBeforeAndAfterHideAndShow)
     s.gridZX = true;
 
     TestUtil::SceneWithParts scene(nullptr);
-    GridSettings* grid = scene.GetGridSettings();
+    GridSettings* grid = scene.Placement().GetGridSettings();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetOwner(), &scene);
     ExpectPoint(grid->GetGridPosition(), -10.0f, -30.0f, 20.0f);

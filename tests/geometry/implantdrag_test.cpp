@@ -42,24 +42,24 @@ TEST(ImplantDrag, ReleaseEndsTheDragOfTheMovedImplant)
     // The moved implant is released; the tooth's own state is left alone.
     implant.translating = true;
     tooth->translating = true;
-    scene.EndSelectionDrag();
+    scene.Placement().EndSelectionDrag();
     EXPECT_FALSE(implant.IsMovedOrRotated());
     EXPECT_TRUE(tooth->IsMovedOrRotated());
 
     // Without a view flag the release goes on to the selected object.
     implant.rotating = true;
-    scene.implantViewFlags[0] = 0;
-    scene.EndSelectionAxisDrag();
+    scene.Placement().implantViewFlags[0] = 0;
+    scene.Placement().EndSelectionAxisDrag();
     EXPECT_TRUE(implant.IsMovedOrRotated());
     EXPECT_FALSE(tooth->IsMovedOrRotated());
-    scene.implantViewFlags[0] = 1;
-    scene.EndSelectionAxisDrag();
+    scene.Placement().implantViewFlags[0] = 1;
+    scene.Placement().EndSelectionAxisDrag();
     EXPECT_FALSE(implant.IsMovedOrRotated());
 
     // A hidden implant is not released.
     implant.rotating = true;
     implant.parameters.visible = false;
-    scene.EndSelectionDrag();
+    scene.Placement().EndSelectionDrag();
     EXPECT_TRUE(implant.IsMovedOrRotated());
     ApplicationSettings::Instance().moveAndRotateImplantsIn3DView = saved;
     HistoryManager::Instance().Clear();

@@ -236,8 +236,8 @@ TEST_F(SceneCallouts, AlignerDistancesShowTheStepAndTheDeepest)
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << "common " << k.common << " upper " << k.upper);
         scene.callouts.clear();
-        scene.commonAlignerStep = k.common;
-        scene.upperAlignerStep = k.upper;
+        scene.Placement().commonAlignerStep = k.common;
+        scene.Placement().upperAlignerStep = k.upper;
         scene.Drawing().OGLRenderDistanceLabels();
         EXPECT_EQ(Shown(), k.lines);
         for (const Callout& c : scene.callouts) {

@@ -50,23 +50,23 @@ TEST_F(SceneMatricesTest, ObjectMatricesUseTheFirstObjectAndTheSceneMatrix)
 
     // -1 is the identity even under a turned scene matrix; so is a missing code.
     ExpectMatrixNear(scene.Picking().GetGeometryObjectMatrix(-1), Matrix());
-    ExpectMatrixNear(scene.GetGeometryObjectSceneMatrix(-1), Matrix());
-    ExpectMatrixNear(scene.GetGeometryObjectSceneMatrix(0x777), Matrix());
+    ExpectMatrixNear(scene.Placement().GetGeometryObjectSceneMatrix(-1), Matrix());
+    ExpectMatrixNear(scene.Placement().GetGeometryObjectSceneMatrix(0x777), Matrix());
 
     const Matrix expected = Product(scene.GetSceneMatrix(), Translation(1, 2, 3));
-    ExpectMatrixNear(scene.GetGeometryObjectSceneMatrix(0x500), expected);
+    ExpectMatrixNear(scene.Placement().GetGeometryObjectSceneMatrix(0x500), expected);
     ExpectMatrixNear(scene.Picking().GetGeometryObjectMatrix(0x500), expected);
     Point moved;
     ASSERT_TRUE(scene.Picking().TransformGeometryObjectPoint(ObjectPoint(Point(0, 0, 0), 0x500), &moved));
     ExpectPointNear(moved, Point(-2, 1, 3));
 
     uint8_t visible = 7;
-    scene.GetGeometryObjectMatrixAndVisibility(-1, &visible);
+    scene.Placement().GetGeometryObjectMatrixAndVisibility(-1, &visible);
     EXPECT_EQ(visible, 1);
-    scene.GetGeometryObjectMatrixAndVisibility(0x777, &visible);
+    scene.Placement().GetGeometryObjectMatrixAndVisibility(0x777, &visible);
     EXPECT_EQ(visible, 0);
     first->GetParameters().visible = false;
-    ExpectMatrixNear(scene.GetGeometryObjectMatrixAndVisibility(0x500, &visible), expected);
+    ExpectMatrixNear(scene.Placement().GetGeometryObjectMatrixAndVisibility(0x500, &visible), expected);
     EXPECT_EQ(visible, 0);
 }
 
@@ -74,25 +74,25 @@ TEST_F(SceneMatricesTest, JawModelMatrixAndBaseRotationComeFromTheLowerJawOnly)
 {
     GeometryObject* upper = AddBox(scene, 0);
     upper->SetMatrix(Translation(5, 0, 0));
-    ExpectMatrixNear(scene.GetJawModelMatrix(), Matrix());
-    ExpectMatrixNear(scene.GetMandibleBaseRotation(), Matrix());
+    ExpectMatrixNear(scene.Placement().GetJawModelMatrix(), Matrix());
+    ExpectMatrixNear(scene.Placement().GetMandibleBaseRotation(), Matrix());
 
     GeometryObject* base = AddBox(scene, 0x10700);
     Matrix turned = Translation(0, 0, 4);
     turned.RotateX(30.0f);
     base->SetMatrix(turned);
-    ExpectMatrixNear(scene.GetJawModelMatrix(), turned);
+    ExpectMatrixNear(scene.Placement().GetJawModelMatrix(), turned);
     Matrix rotation;
     rotation.RotateX(30.0f);
-    ExpectMatrixNear(scene.GetMandibleBaseRotation(), rotation);
+    ExpectMatrixNear(scene.Placement().GetMandibleBaseRotation(), rotation);
 
     // The mandible matrix takes the lower jaw model, else its base; without either the
     // argument itself.
     const Matrix m = Translation(1, 1, 1);
-    ExpectMatrixNear(scene.GetMandibleMatrix(m), Product(m, turned));
+    ExpectMatrixNear(scene.Placement().GetMandibleMatrix(m), Product(m, turned));
     TestUtil::SceneWithParts empty(nullptr);
     AddBox(empty, 0);
-    ExpectMatrixNear(empty.GetMandibleMatrix(m), m);
+    ExpectMatrixNear(empty.Placement().GetMandibleMatrix(m), m);
 }
 
 TEST_F(SceneMatricesTest, TypeRangeBoxesCompareCodesUnsigned)
@@ -103,23 +103,23 @@ TEST_F(SceneMatricesTest, TypeRangeBoxesCompareCodesUnsigned)
     GeometryObject* loose = AddBox(scene, -1, Point(50, 50, 50), Point(51, 51, 51));
 
     int count = -1;
-    BoundBox box = scene.GetBoundBoxOfTypeRange(0, 0xFFFF, &count);
+    BoundBox box = scene.Placement().GetBoundBoxOfTypeRange(0, 0xFFFF, &count);
     EXPECT_EQ(count, 1);
     ExpectPointNear(box.max, Point(1, 1, 1));
 
-    box = scene.GetBoundBoxOfTypeRange(0, static_cast<int>(0xFFFFFFFEu), &count);
+    box = scene.Placement().GetBoundBoxOfTypeRange(0, static_cast<int>(0xFFFFFFFEu), &count);
     EXPECT_EQ(count, 3);
     ExpectPointNear(box.min, Point(-20, -20, -20));
     ExpectPointNear(box.max, Point(11, 11, 11));
 
-    box = scene.GetBoundBoxOfTypeRange(0x20000, 0x2FFFF, &count);
+    box = scene.Placement().GetBoundBoxOfTypeRange(0x20000, 0x2FFFF, &count);
     EXPECT_EQ(count, 0);
     ExpectPointNear(box.min, Point(0, 0, 0));
     ExpectPointNear(box.max, Point(0, 0, 0));
 
     // Without pending replacements the pending box is the box of every typed object.
-    const BoundBox all = scene.GetBoundBoxOfTypeRange(0, -2, nullptr);
-    BoundBox pending = scene.GetBoundBoxOfPendingObjects();
+    const BoundBox all = scene.Placement().GetBoundBoxOfTypeRange(0, -2, nullptr);
+    BoundBox pending = scene.Placement().GetBoundBoxOfPendingObjects();
     ExpectPointNear(pending.min, all.min);
     ExpectPointNear(pending.max, all.max);
 
@@ -128,10 +128,10 @@ TEST_F(SceneMatricesTest, TypeRangeBoxesCompareCodesUnsigned)
     GeometryObject replacement(&scene, false);
     MakeBox(&replacement, Point(0, 0, 0), Point(2, 2, 2));
     scene.GetGeometryObjects()[0]->pendingReplacement = &replacement;
-    pending = scene.GetBoundBoxOfPendingObjects();
+    pending = scene.Placement().GetBoundBoxOfPendingObjects();
     ExpectPointNear(pending.max, Point(51, 51, 51));
     loose->SetMatrix(Translation(100, 0, 0));
-    EXPECT_NEAR(scene.GetLocalBoundBox().max.x, 51.0f, 1e-4f); // untransformed
+    EXPECT_NEAR(scene.Placement().GetLocalBoundBox().max.x, 51.0f, 1e-4f); // untransformed
     scene.GetGeometryObjects()[0]->pendingReplacement = nullptr;
 }
 
@@ -146,8 +146,8 @@ TEST_F(SceneMatricesTest, ViewBoxesContainTheExactBoxAndSkipHiddenObjects)
 
     int loose = 0;
     int exact = 0;
-    const BoundBox outer = scene.GetViewBoundBoxOfTypeRange(0, -2, &loose, view);
-    const BoundBox inner = scene.GetExactViewBoundBoxOfTypeRange(0, -2, &exact, view);
+    const BoundBox outer = scene.Placement().GetViewBoundBoxOfTypeRange(0, -2, &loose, view);
+    const BoundBox inner = scene.Placement().GetExactViewBoundBoxOfTypeRange(0, -2, &exact, view);
     EXPECT_EQ(loose, 2);
     EXPECT_EQ(exact, loose);
     EXPECT_LE(outer.min.x, inner.min.x);
@@ -161,7 +161,7 @@ TEST_F(SceneMatricesTest, ViewBoxesContainTheExactBoxAndSkipHiddenObjects)
     EXPECT_NEAR(inner.max.y, corner.y, 1e-5f);
 
     b->GetParameters().visible = false;
-    scene.GetExactViewBoundBoxOfTypeRange(0, -2, &exact, view);
+    scene.Placement().GetExactViewBoundBoxOfTypeRange(0, -2, &exact, view);
     EXPECT_EQ(exact, 1);
 
     // A member of an invisible group is left out as well.
@@ -171,7 +171,7 @@ TEST_F(SceneMatricesTest, ViewBoxesContainTheExactBoxAndSkipHiddenObjects)
     scene.groups.push_back(group);
     b->GetParameters().groupId = 3;
     group->GetParameters().visible = false;
-    scene.GetViewBoundBoxOfTypeRange(0, -2, &loose, view);
+    scene.Placement().GetViewBoundBoxOfTypeRange(0, -2, &loose, view);
     EXPECT_EQ(loose, 1);
 }
 
@@ -182,8 +182,8 @@ TEST_F(SceneMatricesTest, GroupTransformNeedsEveryMemberWithinATolerance)
     scene.groups.push_back(group);
     float angles[3] = {0, 0, 0};
     float shift[3] = {0, 0, 0};
-    EXPECT_FALSE(scene.GetGeometryGroupTransform(group, angles, shift)); // no members
-    EXPECT_FALSE(scene.GetGeometryGroupTransform(nullptr, angles, shift));
+    EXPECT_FALSE(scene.Placement().GetGeometryGroupTransform(group, angles, shift)); // no members
+    EXPECT_FALSE(scene.Placement().GetGeometryGroupTransform(nullptr, angles, shift));
 
     TurnScene(10.0f);
     Matrix together = Translation(3, 4, 5);
@@ -194,7 +194,7 @@ TEST_F(SceneMatricesTest, GroupTransformNeedsEveryMemberWithinATolerance)
         member->SetMatrix(together);
     }
     AddBox(scene, 0x0E00)->SetMatrix(Translation(50, 0, 0)); // not in the group
-    ASSERT_TRUE(scene.GetGeometryGroupTransform(group, angles, shift));
+    ASSERT_TRUE(scene.Placement().GetGeometryGroupTransform(group, angles, shift));
     const Matrix expected = Product(together, scene.GetSceneMatrix());
     EXPECT_NEAR(shift[0], expected[12], 1e-4);
     EXPECT_NEAR(shift[1], expected[13], 1e-4);
@@ -209,15 +209,15 @@ TEST_F(SceneMatricesTest, GroupTransformNeedsEveryMemberWithinATolerance)
     scene.GetGeometryObjectOfType(0x0D00)->SetMatrix(turned);
     float a2[3];
     float t2[3];
-    EXPECT_FALSE(scene.GetGeometryGroupTransform(group, a2, t2));
+    EXPECT_FALSE(scene.Placement().GetGeometryGroupTransform(group, a2, t2));
     EXPECT_NEAR(t2[0], shift[0], 1e-6);
     EXPECT_NEAR(a2[2], angles[2], 1e-6);
 
     float itemAngles[3];
     float itemShift[3];
-    EXPECT_FALSE(scene.GetItemRotationAndTranslation(nullptr, itemAngles, itemShift));
+    EXPECT_FALSE(scene.Placement().GetItemRotationAndTranslation(nullptr, itemAngles, itemShift));
     ASSERT_TRUE(
-        scene.GetItemRotationAndTranslation(scene.GetGeometryObjectOfType(0x0B00), itemAngles, itemShift));
+        scene.Placement().GetItemRotationAndTranslation(scene.GetGeometryObjectOfType(0x0B00), itemAngles, itemShift));
     EXPECT_NEAR(itemShift[2], expected[14], 1e-4);
 }
 
@@ -231,7 +231,7 @@ TEST_F(SceneMatricesTest, ToothMapKeysTakeCodesAsTheyCome)
     const Case cases[] = {{0x0B00, 0},  {0x0BFF, 0},   {0x1300, 8},   {0x1600, 9},
                           {0x1C00, 15}, {0x11F00, 16}, {0x12E05, 29}, {0x13000, 31}};
     for (const Case& c : cases)
-        EXPECT_EQ(Geometry::GetToothMapKey(c.code), c.key) << std::hex << c.code;
+        EXPECT_EQ(Mivo::Geometry::ScenePlacement::GetToothMapKey(c.code), c.key) << std::hex << c.code;
 
     EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetToothBracketIndexOfType(0x1600), 0); // nothing stored
     Mivo::Brackets::PartOf(scene).brackets[9] = new Mivo::Brackets::Bracket(&scene, 9, 0);
@@ -239,24 +239,24 @@ TEST_F(SceneMatricesTest, ToothMapKeysTakeCodesAsTheyCome)
     EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetToothBracketIndexOfType(0x1300), 0); // key 8 is not stored
     EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetBracketCount(), 1);
 
-    EXPECT_EQ(scene.GetToothContourOfType(0x10000), nullptr);
-    EXPECT_EQ(scene.GetToothContourIndexOfType(0x1600), 0);
+    EXPECT_EQ(scene.Placement().GetToothContourOfType(0x10000), nullptr);
+    EXPECT_EQ(scene.Placement().GetToothContourIndexOfType(0x1600), 0);
 }
 
 TEST_F(SceneMatricesTest, ManipulatorAngleRunsOnceRoundBySide)
 {
-    scene.manipulatorAxisFlags = 0;
-    EXPECT_EQ(scene.GetManipulatorAngle(Matrix(), Point(1, 0, 0), Point(0, 0, 0)), 0.0f);
+    scene.Placement().manipulatorAxisFlags = 0;
+    EXPECT_EQ(scene.Placement().GetManipulatorAngle(Matrix(), Point(1, 0, 0), Point(0, 0, 0)), 0.0f);
 
     // About Z: zero along +y, the sign side along +x.
-    scene.manipulatorAxisFlags = 0x20;
+    scene.Placement().manipulatorAxisFlags = 0x20;
     struct Case
     {
         float x, y, angle;
     };
     const Case cases[] = {{0, 1, 0}, {1, 1, 45}, {1, 0, 90}, {0, -1, 180}, {-1, 0, 270}, {-1, 1, 315}};
     for (const Case& c : cases) {
-        const float angle = scene.GetManipulatorAngle(Matrix(), Point(c.x, c.y, 0), Point(0, 0, 0));
+        const float angle = scene.Placement().GetManipulatorAngle(Matrix(), Point(c.x, c.y, 0), Point(0, 0, 0));
         EXPECT_NEAR(angle, c.angle, 0.01f) << c.x << "," << c.y;
         EXPECT_GE(angle, 0.0f);
         EXPECT_LT(angle, 360.0f);
@@ -264,7 +264,7 @@ TEST_F(SceneMatricesTest, ManipulatorAngleRunsOnceRoundBySide)
     for (int i = 0; i < 72; ++i) {
         const float t = i * 5.0f * 3.14159265f / 180.0f;
         const Point pointer(std::sin(t) * 0.4f, std::cos(t) * 0.4f, 0.0f);
-        const float angle = scene.GetManipulatorAngle(Matrix(), pointer, Point(0, 0, 0));
+        const float angle = scene.Placement().GetManipulatorAngle(Matrix(), pointer, Point(0, 0, 0));
         EXPECT_GE(angle, 0.0f);
         EXPECT_LT(angle, 360.0f);
         EXPECT_EQ(angle <= 180.0f, pointer.x >= -1e-6f) << i;
@@ -276,28 +276,28 @@ TEST_F(SceneMatricesTest, AxisHandleHitsStopAtTheHandleEnd)
     const Point centre(0, 0, 0);
     Matrix view;
     view.RotateX(-30.0f); // Z projects onto the screen's y axis
-    EXPECT_EQ(scene.HitTestManipulatorAxis(centre, view, Point(-0.25f, 0.01f, 0), 0.5f), 1);
-    EXPECT_EQ(scene.HitTestManipulatorAxis(centre, view, Point(-0.25f, 0.05f, 0), 0.5f), 0);
-    EXPECT_EQ(scene.HitTestManipulatorAxis(centre, view, Point(-0.55f, 0.0f, 0), 0.5f), 0); // beyond
-    EXPECT_EQ(scene.HitTestManipulatorAxis(centre, view, Point(0.1f, 0.0f, 0), 0.5f), 0);   // behind
+    EXPECT_EQ(scene.Placement().HitTestManipulatorAxis(centre, view, Point(-0.25f, 0.01f, 0), 0.5f), 1);
+    EXPECT_EQ(scene.Placement().HitTestManipulatorAxis(centre, view, Point(-0.25f, 0.05f, 0), 0.5f), 0);
+    EXPECT_EQ(scene.Placement().HitTestManipulatorAxis(centre, view, Point(-0.55f, 0.0f, 0), 0.5f), 0); // beyond
+    EXPECT_EQ(scene.Placement().HitTestManipulatorAxis(centre, view, Point(0.1f, 0.0f, 0), 0.5f), 0);   // behind
     const Point yEnd = Point(0, -0.5f, 0).Transform(view);
-    EXPECT_EQ(scene.HitTestManipulatorAxis(centre, view, Point(yEnd.x * 0.5f, yEnd.y * 0.5f, 0), 0.5f), 2);
+    EXPECT_EQ(scene.Placement().HitTestManipulatorAxis(centre, view, Point(yEnd.x * 0.5f, yEnd.y * 0.5f, 0), 0.5f), 2);
     const Point zEnd = Point(0, 0, 0.5f).Transform(view);
-    EXPECT_EQ(scene.HitTestManipulatorAxis(centre, view, Point(zEnd.x * 0.5f, zEnd.y * 0.5f, 0), 0.5f), 4);
-    EXPECT_EQ(scene.HitTestManipulatorAxis(centre, view, Point(zEnd.x * 1.2f, zEnd.y * 1.2f, 0), 0.5f), 0);
+    EXPECT_EQ(scene.Placement().HitTestManipulatorAxis(centre, view, Point(zEnd.x * 0.5f, zEnd.y * 0.5f, 0), 0.5f), 4);
+    EXPECT_EQ(scene.Placement().HitTestManipulatorAxis(centre, view, Point(zEnd.x * 1.2f, zEnd.y * 1.2f, 0), 0.5f), 0);
 }
 
 TEST_F(SceneMatricesTest, ClipPlaneChoiceRefusesComparedModelsWhileAPlaneIsPicked)
 {
-    EXPECT_TRUE(scene.SetClipPlanesForObject(0x20001));
+    EXPECT_TRUE(scene.Placement().SetClipPlanesForObject(0x20001));
     scene.GetParameters().planePoints = {Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0)};
-    EXPECT_FALSE(scene.SetClipPlanesForObject(0x20001));
-    EXPECT_TRUE(scene.SetClipPlanesForObject(0));
-    EXPECT_TRUE(scene.SetClipPlanesForObject(-28160));
+    EXPECT_FALSE(scene.Placement().SetClipPlanesForObject(0x20001));
+    EXPECT_TRUE(scene.Placement().SetClipPlanesForObject(0));
+    EXPECT_TRUE(scene.Placement().SetClipPlanesForObject(-28160));
     scene.GetParameters().segmentationStage = 5;
-    EXPECT_FALSE(scene.SetClipPlanesForObject(0));     // the jaw once its teeth are cut
-    EXPECT_TRUE(scene.SetClipPlanesForObject(0x0B00)); // a tooth
-    EXPECT_TRUE(scene.SetClipPlanesForObject(-28160)); // an attachment
+    EXPECT_FALSE(scene.Placement().SetClipPlanesForObject(0));     // the jaw once its teeth are cut
+    EXPECT_TRUE(scene.Placement().SetClipPlanesForObject(0x0B00)); // a tooth
+    EXPECT_TRUE(scene.Placement().SetClipPlanesForObject(-28160)); // an attachment
 }
 
 TEST_F(SceneMatricesTest, SuperimpositionOfTwoPairsIsATranslationAndSceneTurnsUndo)
@@ -307,15 +307,15 @@ TEST_F(SceneMatricesTest, SuperimpositionOfTwoPairsIsATranslationAndSceneTurnsUn
     p.registrationPoints = {ObjectPoint(Point(0, 0, 0), 0x0B00), ObjectPoint(Point(2, 0, 0), 0x0B00)};
     p.registrationCounterparts = {Point(10, 5, 0), Point(12, 5, 0)};
     // c1 = (2, 0, 0) after the object's move, c2 = (11, 5, 0).
-    ExpectMatrixNear(scene.CalculateSuperimpositionMatrix(), Translation(9, 5, 0), 1e-4);
+    ExpectMatrixNear(scene.Placement().CalculateSuperimpositionMatrix(), Translation(9, 5, 0), 1e-4);
 
     TurnScene(90.0f);
-    ExpectMatrixNear(Product(scene.GetInverseSceneRotation(0), scene.GetSceneMatrix()), Matrix(), 1e-6);
+    ExpectMatrixNear(Product(scene.Placement().GetInverseSceneRotation(0), scene.GetSceneMatrix()), Matrix(), 1e-6);
 
-    scene.xRayPictureCorners[0] = Point(0, 0, 0);
-    scene.xRayPictureCorners[1] = Point(1, 0, 0);
-    scene.xRayPictureCorners[2] = Point(0, 1, 0);
-    const Mivo::Math::Vector n = scene.GetXRayImagePlaneNormal();
+    scene.Placement().xRayPictureCorners[0] = Point(0, 0, 0);
+    scene.Placement().xRayPictureCorners[1] = Point(1, 0, 0);
+    scene.Placement().xRayPictureCorners[2] = Point(0, 1, 0);
+    const Mivo::Math::Vector n = scene.Placement().GetXRayImagePlaneNormal();
     EXPECT_NEAR(std::fabs(n.z), 1.0f, 1e-6f);
 }
 
@@ -347,10 +347,10 @@ TEST_F(SceneMatricesTest, InverseSceneRotationIsTheIdentityWhileDrawingIsOff)
     using Mivo::Geometry::SetSceneDrawingEnabled;
     const bool was = Mivo::Geometry::IsSceneDrawingEnabled();
     SetSceneDrawingEnabled(false);
-    ExpectMatrixNear(scene.GetInverseSceneRotation(0), Matrix());
+    ExpectMatrixNear(scene.Placement().GetInverseSceneRotation(0), Matrix());
     SetSceneDrawingEnabled(true);
     Matrix undo;
     undo.RotateZ(-90.0f);
-    ExpectMatrixNear(scene.GetInverseSceneRotation(0), undo);
+    ExpectMatrixNear(scene.Placement().GetInverseSceneRotation(0), undo);
     SetSceneDrawingEnabled(was);
 }

@@ -274,8 +274,8 @@ TEST_F(SceneSubDraws, BoneCurveSpheresTakeTheBoneThicknessOfUpperTeeth)
     const float savedThickness = settings.GetBoneThickness();
     GeometryObject* upper = AddTooth(*scene, 0);
     GeometryObject* lower = AddTooth(*scene, 20);
-    scene->upperBonePoints = {Point(0, 0, 0), Point(10, 0, 0)};
-    scene->lowerBonePoints = {Point(0, 0, -5), Point(10, 0, -5), Point(20, 0, -5)};
+    scene->Placement().upperBonePoints = {Point(0, 0, 0), Point(10, 0, 0)};
+    scene->Placement().lowerBonePoints = {Point(0, 0, -5), Point(10, 0, -5), Point(20, 0, -5)};
     scene->contourTabVisible = 1;
     scene->SetMovementRestriction(true);
     struct Case
@@ -446,7 +446,7 @@ TEST_F(SceneSubDraws, ManipulatorNeedsAnOpenLockAndNoApplianceOrArchPanel)
                                         << c.switchOn << " locked " << c.locked);
         scene->ipaTabVisible = c.ipa;
         scene->archesTabVisible = c.arches;
-        scene->objectsMoveEnabled = c.switchOn;
+        scene->Placement().objectsMoveEnabled = c.switchOn;
         // A stored digest that neither the entered password nor this run opened.
         scene->lockTexts[Geometry::kObjectMovementsLock] = c.locked ? "0123456789abcdef" : "";
         scene->lockTexts[Geometry::kSharedUnlockDigest] = "fedcba9876543210";
@@ -462,7 +462,7 @@ TEST_F(SceneSubDraws, ManipulatorNeedsAnOpenLockAndNoApplianceOrArchPanel)
     scene->lockTexts[Geometry::kObjectMovementsLock].clear();
     scene->EnableTransformTool(true);
     for (uint8_t switchOn : {1, 0}) {
-        scene->objectsMoveEnabled = switchOn;
+        scene->Placement().objectsMoveEnabled = switchOn;
         recorder.Clear();
         scene->Drawing().OGLRenderTransformManipulator(true, false);
         ASSERT_EQ(recorder.Count("Manipulator"), 1u);

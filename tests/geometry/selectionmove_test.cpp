@@ -43,7 +43,7 @@ protected:
         scene.GetParameters().moveEnabled = true;
         scene.initialNamedMatrix = 1000;
         scene.finalNamedMatrix = 1000;
-        scene.objectsMoveEnabled = 1;
+        scene.Placement().objectsMoveEnabled = 1;
         view.Scale(0.02f, 0.02f, 0.02f);
         HistoryManager::Instance().Clear();
         savedThickness = ApplicationSettings::Instance().GetBoneThickness();
@@ -63,11 +63,11 @@ protected:
     // A press on the sagittal arrow, one recording move and two plain ones.
     void DragAlongX(float first, float second)
     {
-        scene.RecordItemPositions(kUpperIncisor11);
-        scene.MoveSelectionWithMouse(view, Point(0.2f, 0.0f, 0.0f), Point(first, 0, 0), true);
-        scene.MoveSelectionWithMouse(view, Point(0.3f, 0.0f, 0.0f), Point(second, 0, 0), false);
-        scene.MoveSelectionWithMouse(view, Point(0.4f, 0.0f, 0.0f), Point(second, 0, 0), false);
-        scene.EndSelectionDrag();
+        scene.Placement().RecordItemPositions(kUpperIncisor11);
+        scene.Placement().MoveSelectionWithMouse(view, Point(0.2f, 0.0f, 0.0f), Point(first, 0, 0), true);
+        scene.Placement().MoveSelectionWithMouse(view, Point(0.3f, 0.0f, 0.0f), Point(second, 0, 0), false);
+        scene.Placement().MoveSelectionWithMouse(view, Point(0.4f, 0.0f, 0.0f), Point(second, 0, 0), false);
+        scene.Placement().EndSelectionDrag();
     }
 
     TestUtil::SceneWithParts scene{nullptr};
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(MoveScene, WheelStepsMoveAlongTheAxisAndRecordNothing)
 {
-    scene.MoveSelectionByWheel(2, 120);
+    scene.Placement().MoveSelectionByWheel(2, 120);
     const Point moved = tooth->GetMatrix().GetTranslation();
     EXPECT_NEAR(moved.x, 0.0f, 1e-5);
     EXPECT_NEAR(moved.y, -2.4f, 1e-5);
@@ -95,15 +95,15 @@ TEST_F(MoveScene, WheelStepsMoveAlongTheAxisAndRecordNothing)
     } cases[] = {
         {"plane points", [](Geometry& g) { g.GetParameters().planePoints.assign(3, Point(0, 0, 0)); },
          [](Geometry& g) { g.GetParameters().planePoints.clear(); }},
-        {"no move switch", [](Geometry& g) { g.objectsMoveEnabled = 0; },
-         [](Geometry& g) { g.objectsMoveEnabled = 1; }},
+        {"no move switch", [](Geometry& g) { g.Placement().objectsMoveEnabled = 0; },
+         [](Geometry& g) { g.Placement().objectsMoveEnabled = 1; }},
         {"picking off", [](Geometry& g) { g.pickingAllowed = 0; }, [](Geometry& g) { g.pickingAllowed = 1; }},
     };
     for (const Case& c : cases) {
         c.set(scene);
         const Matrix before = tooth->GetMatrix();
-        scene.MoveSelectionByWheel(2, 120);
-        scene.MoveSelectionWithMouse(view, Point(0.2f, 0.0f, 0.0f), Point(4, 0, 0), true);
+        scene.Placement().MoveSelectionByWheel(2, 120);
+        scene.Placement().MoveSelectionWithMouse(view, Point(0.2f, 0.0f, 0.0f), Point(4, 0, 0), true);
         EXPECT_EQ(tooth->GetMatrix(), before) << c.what;
         c.reset(scene);
     }
@@ -120,24 +120,24 @@ TEST_F(MoveScene, DragIsOneUndoStepAndTheBoneKeepsTheToothNear)
 
     // Every bone point 3 mm from the target: with 2 mm of bone the step is dropped.
     scene.SetMovementRestriction(true);
-    scene.upperBonePoints = {Point(5, 3, 0), Point(8, 0, 0), Point(5, 0, 3)};
+    scene.Placement().upperBonePoints = {Point(5, 3, 0), Point(8, 0, 0), Point(5, 0, 3)};
     ApplicationSettings::Instance().SetBoneThickness(2.0f);
     HistoryManager::Instance().Clear();
-    scene.MoveSelectionWithMouse(view, Point(0.2f, 0.0f, 0.0f), Point(5, 0, 0), true);
+    scene.Placement().MoveSelectionWithMouse(view, Point(0.2f, 0.0f, 0.0f), Point(5, 0, 0), true);
     EXPECT_EQ(tooth->GetMatrix(), Matrix());
     // The later moves of the dropped drag do nothing either.
-    scene.MoveSelectionWithMouse(view, Point(0.3f, 0.0f, 0.0f), Point(1, 0, 0), false);
+    scene.Placement().MoveSelectionWithMouse(view, Point(0.3f, 0.0f, 0.0f), Point(1, 0, 0), false);
     EXPECT_EQ(tooth->GetMatrix(), Matrix());
-    scene.EndSelectionDrag();
+    scene.Placement().EndSelectionDrag();
     // With 4 mm the same step is taken.
     ApplicationSettings::Instance().SetBoneThickness(4.0f);
-    scene.MoveSelectionWithMouse(view, Point(0.2f, 0.0f, 0.0f), Point(5, 0, 0), true);
+    scene.Placement().MoveSelectionWithMouse(view, Point(0.2f, 0.0f, 0.0f), Point(5, 0, 0), true);
     EXPECT_NEAR(tooth->GetMatrix().GetTranslation().x, 5.0f, 1e-4);
     // A single bone point does not restrict.
-    scene.EndSelectionDrag();
+    scene.Placement().EndSelectionDrag();
     ApplicationSettings::Instance().SetBoneThickness(2.0f);
-    scene.upperBonePoints = {Point(100, 0, 0)};
-    scene.MoveSelectionWithMouse(view, Point(0.3f, 0.0f, 0.0f), Point(1, 0, 0), true);
+    scene.Placement().upperBonePoints = {Point(100, 0, 0)};
+    scene.Placement().MoveSelectionWithMouse(view, Point(0.3f, 0.0f, 0.0f), Point(1, 0, 0), true);
     EXPECT_NEAR(tooth->GetMatrix().GetTranslation().x, 6.0f, 1e-4);
 }
 
@@ -157,7 +157,7 @@ TEST_F(MoveScene, ContactMapFollowsTheDrag)
         EXPECT_EQ(scene.GetParameters().colourMapOn, c.onAfter) << c.autoUpdate;
         // With the automatic update the release asks for an occlusion update.
         EXPECT_EQ(scene.pendingOperation, c.autoUpdate ? 3 : 0);
-        EXPECT_EQ(scene.dragStarted, 0);
+        EXPECT_EQ(scene.Placement().dragStarted, 0);
     }
 }
 
@@ -169,18 +169,18 @@ TEST_F(MoveScene, JawDragMovesOnlyTheJawAKeyMovesTheWholeLowerJaw)
     scene.Picking().SelectObject(0x10000);
     HistoryManager::Instance().Clear();
 
-    scene.RecordItemPositions(0x10000);
-    scene.MoveSelectionWithMouse(view, Point(0.2f, 0.0f, 0.0f), Point(2, 0, 0), true);
-    scene.MoveSelectionWithMouse(view, Point(0.3f, 0.0f, 0.0f), Point(1, 0, 0), false);
-    scene.EndSelectionDrag();
+    scene.Placement().RecordItemPositions(0x10000);
+    scene.Placement().MoveSelectionWithMouse(view, Point(0.2f, 0.0f, 0.0f), Point(2, 0, 0), true);
+    scene.Placement().MoveSelectionWithMouse(view, Point(0.3f, 0.0f, 0.0f), Point(1, 0, 0), false);
+    scene.Placement().EndSelectionDrag();
     EXPECT_NEAR(jaw->GetMatrix().GetTranslation().x, 3.0f, 1e-4);
     EXPECT_EQ(lower->GetMatrix(), Matrix());
     EXPECT_EQ(tooth->GetMatrix(), Matrix());
     HistoryManager::Instance().Undo();
     EXPECT_EQ(jaw->GetMatrix(), Matrix());
 
-    scene.MoveSelectionByKey(Translation(0, 1, 0), true);
-    scene.MoveSelectionByKey(Translation(0, 1, 0), false);
+    scene.Placement().MoveSelectionByKey(Translation(0, 1, 0), true);
+    scene.Placement().MoveSelectionByKey(Translation(0, 1, 0), false);
     EXPECT_NEAR(jaw->GetMatrix().GetTranslation().y, 2.0f, 1e-5);
     EXPECT_NEAR(lower->GetMatrix().GetTranslation().y, 2.0f, 1e-5);
     EXPECT_EQ(tooth->GetMatrix(), Matrix());
@@ -190,7 +190,7 @@ TEST_F(MoveScene, JawDragMovesOnlyTheJawAKeyMovesTheWholeLowerJaw)
 
     // A locked selection takes no key move.
     jaw->SetLocked(true);
-    scene.MoveSelectionByKey(Translation(0, 1, 0), true);
+    scene.Placement().MoveSelectionByKey(Translation(0, 1, 0), true);
     EXPECT_EQ(jaw->GetMatrix(), Matrix());
 }
 
@@ -201,7 +201,7 @@ TEST_F(MoveScene, PanelTransformAboutThePivotAndAbsolute)
     tooth->SetMatrix(start);
 
     // About the pivot: the pivot stays, the turn is about the tooth's own frame.
-    scene.TransformSelection(Vector(0, 0, 90), Vector(0, 0, 0), true, true);
+    scene.Placement().TransformSelection(Vector(0, 0, 90), Vector(0, 0, 0), true, true);
     Matrix expected = Translation(1, 2, 3);
     Matrix turn;
     turn.RotateZ(90);
@@ -213,13 +213,13 @@ TEST_F(MoveScene, PanelTransformAboutThePivotAndAbsolute)
     ExpectMatrixNear(tooth->GetMatrix(), start, 1e-6);
 
     // Absolute: the values become the placement, whatever it was.
-    scene.TransformSelection(Vector(0, 0, 0), Vector(1, 2, 3), false, true);
+    scene.Placement().TransformSelection(Vector(0, 0, 0), Vector(1, 2, 3), false, true);
     ExpectMatrixNear(tooth->GetMatrix(), Translation(1, 2, 3), 1e-6);
     HistoryManager::Instance().Undo();
     ExpectMatrixNear(tooth->GetMatrix(), start, 1e-6);
 
     // Without record nothing goes on the list.
-    scene.TransformSelection(Vector(0, 0, 0), Vector(0, 0, 1), true, false);
+    scene.Placement().TransformSelection(Vector(0, 0, 0), Vector(0, 0, 1), true, false);
     EXPECT_EQ(UndoCount(), 0);
     tooth->SetMatrix(start);
 
@@ -231,10 +231,10 @@ TEST_F(MoveScene, PanelTransformAboutThePivotAndAbsolute)
     ASSERT_NE(group, nullptr);
     group->GetParameters().centerPoints[0] = Point(0, 0, 0);
     HistoryManager::Instance().Clear();
-    scene.TransformSelection(Vector(0, 0, 0), Vector(0, 0, 2), true, true);
+    scene.Placement().TransformSelection(Vector(0, 0, 0), Vector(0, 0, 2), true, true);
     ExpectMatrixNear(tooth->GetMatrix(), Product(Translation(0, 0, 2), start), 1e-6);
     ExpectMatrixNear(other->GetMatrix(), Translation(0, 7, 2), 1e-6);
-    scene.TransformSelection(Vector(0, 0, 0), Vector(4, 0, 0), false, true);
+    scene.Placement().TransformSelection(Vector(0, 0, 0), Vector(4, 0, 0), false, true);
     ExpectMatrixNear(tooth->GetMatrix(), Translation(4, 0, 0), 1e-6);
     ExpectMatrixNear(other->GetMatrix(), Translation(4, 0, 0), 1e-6);
     HistoryManager::Instance().Undo();

@@ -115,7 +115,7 @@ TEST_F(ToothFramesTest, SetupStepsPickTheirOwnOrTheHighestPlacement)
     tooth->SetMatrix(Translation(9, 9, 9));
     tooth->GetParameters().stepMatrices[0] = Translation(0, 0, 1);
     tooth->GetParameters().stepMatrices[5] = Translation(0, 0, 5);
-    scene.alignerStepsOn = 1;
+    scene.Placement().alignerStepsOn = 1;
 
     struct Case
     {
@@ -127,14 +127,14 @@ TEST_F(ToothFramesTest, SetupStepsPickTheirOwnOrTheHighestPlacement)
         {-1, 3, -1, 5}, {-1, -1, 0, 1}, // upper tooth, no upper step: -1 selects the initial matrix
         {-1, -1, -1, 9}};
     for (const Case& c : cases) {
-        scene.commonAlignerStep = c.common;
-        scene.upperAlignerStep = c.upper;
-        scene.lowerAlignerStep = c.lower;
+        scene.Placement().commonAlignerStep = c.common;
+        scene.Placement().upperAlignerStep = c.upper;
+        scene.Placement().lowerAlignerStep = c.lower;
         const Point origin = Point(0, 0, 0).Transform(tooth->GetCurrentMatrix());
         EXPECT_FLOAT_EQ(origin.z, c.z) << c.common << " " << c.upper << " " << c.lower;
     }
     tooth->GetParameters().stepMatrices.clear();
-    scene.commonAlignerStep = 3;
+    scene.Placement().commonAlignerStep = 3;
     ExpectMatrixNear(tooth->GetCurrentMatrix(), initial);
 }
 

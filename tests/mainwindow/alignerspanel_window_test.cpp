@@ -222,7 +222,7 @@ TEST(AlignersPanelMainWindow, DistancesAndARowOfTheStepTable)
     QTest::mouseClick(panel->GetRowLabels()[3], Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(panel->GetStepSlider()->value(), 3);
-    EXPECT_EQ(g->commonAlignerStep, 3);
+    EXPECT_EQ(g->Placement().commonAlignerStep, 3);
     for (int i : kTeeth) {
         GeometryObject* tooth = g->GetGeometryObjectOfType(Geometry::GetToothTypeCode(i));
         const auto& steps = tooth->GetParameters().stepMatrices;

@@ -56,7 +56,7 @@ void PrepareRotation(MainWindow& window, GLWidget* view, Geometry* scene)
         scene->Picking().SelectObject(kLowerJaw);
     scene->GetParameters().moveEnabled = true;
     scene->GetParameters().rotateEnabled = true;
-    scene->objectsMoveEnabled = 1;
+    scene->Placement().objectsMoveEnabled = 1;
     // Choosing the mode already set switches it off.
     if (view->GetViewState().objectMouseMode != 1)
         view->SetObjectMouseMode(1, false);

@@ -101,7 +101,7 @@ protected:
         scene.reset(new TestUtil::SceneWithParts(nullptr));
         scene->SetImplantsPanelShown(true);
         // Seen along the axis the axis line would be a dot over the centre.
-        scene->implantViewFlags[0] = 0;
+        scene->Placement().implantViewFlags[0] = 0;
     }
     void TearDown() override
     {

@@ -68,7 +68,7 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     ASSERT_NE(scene, nullptr);
     GeometryObject* lower = scene->GetGeometryObjectOfType(0x10000);
     ASSERT_NE(lower, nullptr);
-    EXPECT_EQ(scene->objectsMoveEnabled, 0) << "an opened study does not move models by a drag";
+    EXPECT_EQ(scene->Placement().objectsMoveEnabled, 0) << "an opened study does not move models by a drag";
 
     window.GetSidePanelDock()->show();
     QAction* tab = window.GetSidePanelButton(MainWindow::Objects3DPanel);
@@ -104,7 +104,7 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
     QApplication::processEvents();
     ASSERT_TRUE(box->isChecked());
-    EXPECT_EQ(scene->objectsMoveEnabled, 1);
+    EXPECT_EQ(scene->Placement().objectsMoveEnabled, 1);
     const QPoint arrow = ViewDriver::ManipulatorPixel(view, scene, 1, false, 2);
     ASSERT_GE(arrow.x(), 0) << "no pixel over the lower jaw's arrow";
     HistoryManager::Instance().Clear();
@@ -116,7 +116,7 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     // Unticked again: the switch follows the box and the drag stops working.
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
     QApplication::processEvents();
-    EXPECT_EQ(scene->objectsMoveEnabled, 0);
+    EXPECT_EQ(scene->Placement().objectsMoveEnabled, 0);
     ViewDriver::Drag(view, arrow, QPoint(6, 0), 6);
     EXPECT_EQ(lower->GetMatrix(), start);
 
@@ -143,13 +143,13 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
             },
             2);
     };
-    EXPECT_EQ(scene->implantsMoveEnabled, 0);
+    EXPECT_EQ(scene->Placement().implantsMoveEnabled, 0);
     EXPECT_EQ(implantArrow(), QPoint(-1, -1));
     QAction* implantsTab = window.GetSidePanelButton(MainWindow::ImplantsPanel);
     ASSERT_NE(implantsTab, nullptr);
     implantsTab->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(scene->implantsMoveEnabled, 1);
+    EXPECT_EQ(scene->Placement().implantsMoveEnabled, 1);
     // The mode chosen above still holds (choosing it again would switch it off).
     ASSERT_EQ(view->GetViewState().objectMouseMode, 2);
     const QPoint handle = implantArrow();

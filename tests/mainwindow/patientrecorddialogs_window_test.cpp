@@ -165,7 +165,7 @@ protected:
         if (scene->GetParameters().selectedObjectType != 0x10000)
             scene->Picking().SelectObject(0x10000);
         scene->GetParameters().moveEnabled = true;
-        scene->objectsMoveEnabled = 1;
+        scene->Placement().objectsMoveEnabled = 1;
         // Choosing the mode it already has would switch it off.
         if (view->GetViewState().objectMouseMode != 2)
             view->SetObjectMouseMode(2, false);

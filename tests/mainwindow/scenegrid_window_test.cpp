@@ -143,7 +143,7 @@ TEST(SceneGridMainWindow, TurnedSceneFitsAndTheGridIsShownFromTheViewMenu)
         view->GetViewMatrix(&full, true, true, true);
         for (int code : {0, 0x10000}) {
             int count = 0;
-            const Mivo::Math::BoundBox box = scene->GetExactViewBoundBoxOfTypeRange(code, code, &count, full);
+            const Mivo::Math::BoundBox box = scene->Placement().GetExactViewBoundBoxOfTypeRange(code, code, &count, full);
             ASSERT_EQ(count, 1) << std::hex << code;
             // The fitted size fits the screen and the jaw is on it. (The view preset puts
             // its own translation back after the fit, which can push an edge of the pair
@@ -160,7 +160,7 @@ TEST(SceneGridMainWindow, TurnedSceneFitsAndTheGridIsShownFromTheViewMenu)
     EXPECT_TRUE(showGrid->isEnabled());
     EXPECT_FALSE(scene->IsGridShown());
     const QImage off = Frame(views.front());
-    scene->GetGridSettings()->state.position = Point(1, 2, 3); // moved by the panel meanwhile
+    scene->Placement().GetGridSettings()->state.position = Point(1, 2, 3); // moved by the panel meanwhile
     Mivo::History::HistoryManager::Instance().Clear();
     // Without a window manager the window is made the active one by hand, so that its
     // window shortcuts answer.
@@ -169,7 +169,7 @@ TEST(SceneGridMainWindow, TurnedSceneFitsAndTheGridIsShownFromTheViewMenu)
     EXPECT_TRUE(scene->IsGridShown());
     EXPECT_TRUE(showGrid->isChecked());
     // Shown again, the grid stands where the settings put it.
-    EXPECT_FLOAT_EQ(scene->GetGridSettings()->GetGridPosition().x, -settings.GetXPosGrid());
+    EXPECT_FLOAT_EQ(scene->Placement().GetGridSettings()->GetGridPosition().x, -settings.GetXPosGrid());
     EXPECT_FALSE(Mivo::History::HistoryManager::Instance().CanUndo()); // no undo step
     const QImage on = Frame(views.front());
     int changed = 0;

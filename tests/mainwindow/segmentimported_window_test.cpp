@@ -486,14 +486,14 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
     if (g->GetNames().size() < 2)
         g->CreateInitialMatrices(nullptr);
     for (GeometryObject* tooth : upperTeeth) {
-        const Crown* crown = jaws.ByTooth(Geometry::GetToothMapKey(tooth->GetType()));
+        const Crown* crown = jaws.ByTooth(Mivo::Geometry::ScenePlacement::GetToothMapKey(tooth->GetType()));
         ASSERT_NE(crown, nullptr);
         const double dx = crown->centre.x - middle[0], dy = crown->centre.y - middle[1];
         const double length = std::hypot(dx, dy);
         Mivo::Math::Matrix setup;
         setup.Translate(float(kSetupExpansion * dx / length), float(kSetupExpansion * dy / length), 0.0f);
         tooth->SetMatrix(setup);
-        SegPlaceBracket(*g, Geometry::GetToothMapKey(tooth->GetType()));
+        SegPlaceBracket(*g, Mivo::Geometry::ScenePlacement::GetToothMapKey(tooth->GetType()));
     }
     g->StoreNamedMatrices();
     study->NotifyActionsChanged();

@@ -105,7 +105,7 @@ TEST(SelectionDragMainWindow, DragOfTheLowerJawIsOneUndoStep)
         scene->Picking().SelectObject(0x10000);
     ASSERT_EQ(scene->GetParameters().selectedObjectType, 0x10000);
     scene->GetParameters().moveEnabled = true;
-    scene->objectsMoveEnabled = 1;
+    scene->Placement().objectsMoveEnabled = 1;
     view->SetObjectMouseMode(2, false);
     const QImage before = Frame(view);
     const QPoint arrow = ViewDriver::ManipulatorPixel(view, scene, 1);
@@ -148,7 +148,7 @@ TEST(SelectionDragMainWindow, DragOfTheLowerJawIsOneUndoStep)
     scene->AppendGeometryObject(tooth);
     Matrix step;
     step.Translate(1.0f, 0.0f, 0.0f);
-    scene->MoveSelectionByKey(step, true);
+    scene->Placement().MoveSelectionByKey(step, true);
     EXPECT_NE(lower->GetMatrix(), start);
     EXPECT_NE(tooth->GetMatrix(), Matrix());
     EXPECT_EQ(upper->GetMatrix(), upperStart);

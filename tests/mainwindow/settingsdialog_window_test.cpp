@@ -92,7 +92,7 @@ TEST_F(SettingsDialogWindow, GridPositionPreviewsOnTheOpenSceneAndOkStoresIt)
     if (!active->IsGridShown())
         window.GetAction(QStringLiteral("ShowGridAction"))->trigger();
     ASSERT_TRUE(active->IsGridShown());
-    Mivo::Geometry::GridSettings* grid = active->GetGridSettings();
+    Mivo::Geometry::GridSettings* grid = active->Placement().GetGridSettings();
     ASSERT_NE(grid, nullptr);
     EXPECT_FLOAT_EQ(grid->GetGridPosition().z, 0.0f);
 

@@ -154,7 +154,7 @@ TEST_F(ToolPanelsWindow, GridPanelMovesTheDrawnGrid)
     GLWidget* view = View();
     ASSERT_NE(view, nullptr);
     const QImage before = Frame(view);
-    const Mivo::Math::Point start = scene->GetGridSettings()->GetGridPosition();
+    const Mivo::Math::Point start = scene->Placement().GetGridSettings()->GetGridPosition();
 
     // Type 5 into X and finish the edit.
     QApplication::setActiveWindow(window.get());
@@ -163,8 +163,8 @@ TEST_F(ToolPanelsWindow, GridPanelMovesTheDrawnGrid)
     x->selectAll();
     QTest::keyClicks(x, QStringLiteral("5"));
     QTest::keyClick(x, Qt::Key_Return);
-    EXPECT_FLOAT_EQ(scene->GetGridSettings()->GetGridPosition().x, -5.0f);
-    EXPECT_FLOAT_EQ(scene->GetGridSettings()->GetGridPosition().z, start.z);
+    EXPECT_FLOAT_EQ(scene->Placement().GetGridSettings()->GetGridPosition().x, -5.0f);
+    EXPECT_FLOAT_EQ(scene->Placement().GetGridSettings()->GetGridPosition().z, start.z);
     const QImage after = Frame(view);
     int changed = 0;
     for (int y = 0; y < before.height(); y += 2)
@@ -176,7 +176,7 @@ TEST_F(ToolPanelsWindow, GridPanelMovesTheDrawnGrid)
 
     // The edit is one undo step (Edit's Undo runs the history's undo).
     Mivo::History::HistoryManager::Instance().Undo();
-    EXPECT_FLOAT_EQ(scene->GetGridSettings()->GetGridPosition().x, start.x);
+    EXPECT_FLOAT_EQ(scene->Placement().GetGridSettings()->GetGridPosition().x, start.x);
     settings.gridXY = false;
     settings.gridZX = false;
 }

@@ -274,11 +274,11 @@ TEST(ToothDragMainWindow, TeethMoveWithControlAndTurnWithShiftOneUndoStepEach)
     const float thickness = ApplicationSettings::Instance().GetBoneThickness();
     ApplicationSettings::Instance().SetBoneThickness(2.0f);
     scene->SetMovementRestriction(true);
-    scene->upperBonePoints = {Point(-200, 200, 0), Point(-190, 200, 0)};
+    scene->Placement().upperBonePoints = {Point(-200, 200, 0), Point(-190, 200, 0)};
     ASSERT_TRUE(drag(upperTooth, Qt::ControlModifier, 4, 8));
     EXPECT_EQ(upperTooth->GetMatrix(), start);
     scene->SetMovementRestriction(false);
-    scene->upperBonePoints.clear();
+    scene->Placement().upperBonePoints.clear();
     ApplicationSettings::Instance().SetBoneThickness(thickness);
 
     window.SetStudy(nullptr, true);

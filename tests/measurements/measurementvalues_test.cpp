@@ -239,7 +239,7 @@ TEST_F(MeasurementValues, AngleLabelGainsALinePerShownGridPlane)
     m.AppendPoint(PickFree(1, 1, 0));
     m.AppendPoint(PickFree(0, 0, 0));
     m.AppendPoint(PickFree(1, 0, 1));
-    Mivo::Geometry::GridSettings& grid = *scene.GetGridSettings();
+    Mivo::Geometry::GridSettings& grid = *scene.Placement().GetGridSettings();
     struct Case
     {
         bool shown, xy, yz, zx;
@@ -257,7 +257,7 @@ TEST_F(MeasurementValues, AngleLabelGainsALinePerShownGridPlane)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        scene.SetShowGrid(c.shown);
+        scene.Placement().SetShowGrid(c.shown);
         grid.SetGridXYVisible(c.xy);
         grid.SetGridYZVisible(c.yz);
         grid.SetGridZXVisible(c.zx);
@@ -275,7 +275,7 @@ TEST_F(MeasurementValues, AngleLabelGainsALinePerShownGridPlane)
     float xy = -1, yz = -1, zx = -1;
     EXPECT_EQ(open.GetAngleWithGridComponents(xy, yz, zx), 0.0f);
     EXPECT_EQ(xy + yz + zx, 0.0f);
-    scene.SetShowGrid(false);
+    scene.Placement().SetShowGrid(false);
 }
 
 TEST_F(MeasurementValues, ProjectedPrefixOnlyForDistancesSegmentsAndAngles)

@@ -255,8 +255,8 @@ TEST_F(PlanesAndGuides, GuideLineExtendsFiftyMillimetresAndRestartsOnAThirdPoint
 TEST_F(PlanesAndGuides, GuideInclinationsAgainstTheShownGridPlanes)
 {
     AddObject(kUpperTooth, Matrix());
-    scene.SetShowGrid(true);
-    Mivo::Geometry::GridSettings& grid = *scene.GetGridSettings();
+    scene.Placement().SetShowGrid(true);
+    Mivo::Geometry::GridSettings& grid = *scene.Placement().GetGridSettings();
     grid.SetGridXYVisible(false);
     grid.SetGridYZVisible(true);
     grid.SetGridZXVisible(false);
@@ -280,7 +280,7 @@ TEST_F(PlanesAndGuides, GuideInclinationsAgainstTheShownGridPlanes)
         EXPECT_EQ(xy, 0.0f);
         EXPECT_EQ(zx, 0.0f);
     }
-    scene.SetShowGrid(false);
+    scene.Placement().SetShowGrid(false);
     M::GuideLine line(&scene);
     line.name = L"Guide";
     line.AppendPoint(OnFace(kUpperTooth, 0, 0, 0));

@@ -37,7 +37,7 @@ std::unique_ptr<Studies::Study> MakeAllChunksStudy(const QString& workDir)
     RoundTrip::AddAppliancesAligners(*study, workDir);
     RoundTrip::AddPatientRecord(*study, workDir);
     // The first scene shows the grid.
-    Geometry::GridSettings* grid = study->geometries.at(0)->GetGridSettings();
+    Geometry::GridSettings* grid = study->geometries.at(0)->Placement().GetGridSettings();
     grid->state.planeXY = true;
     grid->state.planeYZ = false;
     grid->state.planeZX = true;

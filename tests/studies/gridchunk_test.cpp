@@ -22,7 +22,7 @@ TEST(GridChunk, MovedTurnedGridSurvivesSaveLoadSave)
     QTemporaryDir dir;
     std::unique_ptr<Mivo::Studies::Study> study = RoundTrip::MakeBaseStudy();
     ASSERT_TRUE(study);
-    Mivo::Geometry::GridSettings* grid = study->GetGeometry(0)->GetGridSettings();
+    Mivo::Geometry::GridSettings* grid = study->GetGeometry(0)->Placement().GetGridSettings();
     ASSERT_NE(grid, nullptr);
     grid->SetGridPosition(Mivo::Math::Point(-12.5f, 3.0f, 40.25f), false);
     grid->SetGridRotation(Mivo::Math::Point(15.0f, -30.0f, 90.0f), false);
@@ -33,7 +33,7 @@ TEST(GridChunk, MovedTurnedGridSurvivesSaveLoadSave)
     std::unique_ptr<Mivo::Studies::Study> reloaded;
     EXPECT_EQ(RoundTrip::SaveLoadSave(*study, dir.path(), &reloaded), "");
     ASSERT_TRUE(reloaded);
-    const Mivo::Geometry::GridSettings* back = reloaded->GetGeometry(0)->GetGridSettings();
+    const Mivo::Geometry::GridSettings* back = reloaded->GetGeometry(0)->Placement().GetGridSettings();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetOwner(), reloaded->GetGeometry(0));
     EXPECT_FLOAT_EQ(back->GetGridPosition().x, -12.5f);

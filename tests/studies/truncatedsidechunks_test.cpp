@@ -113,7 +113,7 @@ std::unique_ptr<Studies::Study> MakeEveryChunkStudy(const QString& workDir)
         for (std::wstring& text : study->caseInformation->texts)
             text = L"Case text";
     }
-    Geometry::GridSettings* grid = study->geometries.at(0)->GetGridSettings();
+    Geometry::GridSettings* grid = study->geometries.at(0)->Placement().GetGridSettings();
     grid->state.planeXY = true;
     grid->state.position = Math::Point(1.0f, 2.0f, 3.0f);
     return study;

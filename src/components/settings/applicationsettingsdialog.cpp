@@ -933,7 +933,7 @@ Geometry::GridSettings* ApplicationSettingsDialog::PreviewGrid() const
     if (filling || !study)
         return nullptr;
     Geometry::Geometry* scene = study->GetActiveGeometry();
-    return scene ? scene->GetGridSettings() : nullptr;
+    return scene ? scene->Placement().GetGridSettings() : nullptr;
 }
 
 // The grid stands in the scene's axes: the stored x moves along -X, y along Z and z

@@ -203,11 +203,11 @@ void AlignersTabWidget::SetTabActive(bool value)
         return;
     // The teeth stand at the table's row while the panel is shown.
     const uint8_t on = value && !rowLabels.isEmpty() ? 1 : 0;
-    if (scene->alignerStepsOn == on)
+    if (scene->Placement().alignerStepsOn == on)
         return;
-    scene->alignerStepsOn = on;
+    scene->Placement().alignerStepsOn = on;
     if (on)
-        scene->commonAlignerStep = stepSlider->value();
+        scene->Placement().commonAlignerStep = stepSlider->value();
     scene->NotifyModelViewsChanged();
     scene->NotifyViewsChanged();
 }
@@ -571,11 +571,11 @@ void AlignersTabWidget::SetCurrentStep(int row)
 
     if (!scene)
         return;
-    scene->commonAlignerStep = stepSlider->value();
+    scene->Placement().commonAlignerStep = stepSlider->value();
     if (IsTabActive())
-        scene->alignerStepsOn = 1;
+        scene->Placement().alignerStepsOn = 1;
     tableContainer->repaint();
-    scene->CalculateSoftTissueMovement(true, true, nullptr, false);
+    scene->Placement().CalculateSoftTissueMovement(true, true, nullptr, false);
     scene->NotifyModelViewsChanged();
     scene->NotifyViewsChanged();
 }

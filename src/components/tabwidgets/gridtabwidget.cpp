@@ -88,14 +88,14 @@ Geometry::GridSettings* GridTabWidget::EditedGrid() const
     if (updating || !study)
         return nullptr;
     Geometry::Geometry* scene = study->GetActiveGeometry();
-    return scene ? scene->GetGridSettings() : nullptr;
+    return scene ? scene->Placement().GetGridSettings() : nullptr;
 }
 
 void GridTabWidget::SetStudy(Studies::Study* value)
 {
     study = value;
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
-    Geometry::GridSettings* grid = scene ? scene->GetGridSettings() : nullptr;
+    Geometry::GridSettings* grid = scene ? scene->Placement().GetGridSettings() : nullptr;
     const bool enabled = grid && scene->IsGridShown();
     for (QWidget* control : {static_cast<QWidget*>(xyCheckBox), static_cast<QWidget*>(yzCheckBox),
                              static_cast<QWidget*>(zxCheckBox)})

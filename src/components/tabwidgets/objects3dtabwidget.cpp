@@ -662,11 +662,11 @@ void Objects3DTabWidget::UpdateTransformControls()
         const bool groupShown = group && group->IsVisible();
         if (scene->IsPickingPlanePoints()) {
             if (objectShown) {
-                scene->GetItemRotationAndTranslation(object, angles, moves);
+                scene->Placement().GetItemRotationAndTranslation(object, angles, moves);
                 movable = scene->IsSelectionMoveable();
             } else if (groupShown) {
                 movable =
-                    scene->GetGeometryGroupTransform(group, angles, moves) && scene->IsSelectionMoveable();
+                    scene->Placement().GetGeometryGroupTransform(group, angles, moves) && scene->IsSelectionMoveable();
             }
         }
         if (objectShown)
@@ -684,7 +684,7 @@ void Objects3DTabWidget::UpdateTransformControls()
     const bool editable = movable && !movementsLocked;
     {
         const QSignalBlocker blocker(moveInViewsCheckBox);
-        moveInViewsCheckBox->setChecked(scene && scene->objectsMoveEnabled != 0);
+        moveInViewsCheckBox->setChecked(scene && scene->Placement().objectsMoveEnabled != 0);
     }
     moveInViewsCheckBox->setEnabled(scene != nullptr);
     for (int i = 0; i < 3; ++i) {
@@ -727,7 +727,7 @@ void Objects3DTabWidget::RotationValueChangedSlot(double /*value*/, bool record)
                               float(-rotation[1]->value()));
     const Math::Vector moves(float(-translation[0]->value()), float(-translation[2]->value()),
                              float(translation[1]->value()));
-    scene->TransformSelection(angles, moves, pivotCheckBox->isChecked(), record);
+    scene->Placement().TransformSelection(angles, moves, pivotCheckBox->isChecked(), record);
 }
 
 void Objects3DTabWidget::TranslationValueChangedSlot(double value, bool record)

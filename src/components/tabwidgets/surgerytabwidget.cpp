@@ -163,9 +163,9 @@ void SurgeryTabWidget::UpdateTab(Studies::Study* value)
         // a group moved unlike each other are left out.
         bool alike;
         if (auto* group = dynamic_cast<Geometry::GeometryGroup*>(scene->GetRootGeometryGroup(object)))
-            alike = scene->GetGeometryGroupTransform(group, angles, translation);
+            alike = scene->Placement().GetGeometryGroupTransform(group, angles, translation);
         else
-            alike = scene->GetItemRotationAndTranslation(object, angles, translation);
+            alike = scene->Placement().GetItemRotationAndTranslation(object, angles, translation);
         if (!alike || !Moved(angles, translation))
             continue;
         text += QString::fromStdWString(object->GetName()) + QStringLiteral(":\n");
@@ -175,7 +175,7 @@ void SurgeryTabWidget::UpdateTab(Studies::Study* value)
     for (Geometry::GeometryGroup* group : scene->GetGeometryGroups()) {
         if (!group || group->IsInGroup())
             continue;
-        if (!scene->GetItemRotationAndTranslation(group, angles, translation) || !Moved(angles, translation))
+        if (!scene->Placement().GetItemRotationAndTranslation(group, angles, translation) || !Moved(angles, translation))
             continue;
         text += QString::fromStdWString(group->GetName()) + QStringLiteral(":\n");
         text += QStringLiteral("  Rotation (") + Triple(angles) + QStringLiteral(")\n");

@@ -175,7 +175,7 @@ void GLFramebufferObject::FitScene()
     // The scene's own boxes: each object carried by its full world matrix (placement,
     // scene matrix, own transform), so turned scenes and opened articulators fit too.
     int count = 0;
-    const Math::BoundBox box = scene->GetViewBoundBoxOfTypeRange(0, last, &count, Math::Matrix());
+    const Math::BoundBox box = scene->Placement().GetViewBoundBoxOfTypeRange(0, last, &count, Math::Matrix());
     if (count == 0)
         return;
     if (box.max.x - box.min.x < GLWidget::FitMinimumExtent ||
@@ -185,7 +185,7 @@ void GLFramebufferObject::FitScene()
     auto deviceBox = [&](const Math::Matrix& m) {
         if (std::fabs(sideViewTilt) > 0.01f) {
             OpenGL::SceneBox exact;
-            const Math::BoundBox b = scene->GetExactViewBoundBoxOfTypeRange(0, last, &exact.count, m);
+            const Math::BoundBox b = scene->Placement().GetExactViewBoundBoxOfTypeRange(0, last, &exact.count, m);
             exact.min = b.min;
             exact.max = b.max;
             return exact;

@@ -561,7 +561,7 @@ void GLWidget::FitToScene()
     int count = 0;
     Math::BoundBox box;
     if (scene)
-        box = scene->GetViewBoundBoxOfTypeRange(first, last, &count, Math::Matrix());
+        box = scene->Placement().GetViewBoundBoxOfTypeRange(first, last, &count, Math::Matrix());
     // A volume without models (a DICOM series imported on its own) has nothing of the scene
     // to fit: the view fits the volume's box, which is drawn about the origin of its frame.
     const bool volumeOnly = count == 0 && study->GetLayers().GetLayer(0) != nullptr;
@@ -580,7 +580,7 @@ void GLWidget::FitToScene()
     auto deviceBox = [&](const Math::Matrix& m) {
         if (!volumeOnly && std::fabs(sideViewTilt) > 0.01f) {
             OpenGL::SceneBox exact;
-            const Math::BoundBox b = scene->GetExactViewBoundBoxOfTypeRange(first, last, &exact.count, m);
+            const Math::BoundBox b = scene->Placement().GetExactViewBoundBoxOfTypeRange(first, last, &exact.count, m);
             exact.min = b.min;
             exact.max = b.max;
             return exact;

@@ -725,7 +725,7 @@ void GLWidget::NudgeSelection(int key, Qt::KeyboardModifiers modifiers)
         translation.Translate(v.x, v.y, v.z);
         // The nudge acts on the active scene's selection.
         if (Geometry::Geometry* active = study->GetActiveGeometry())
-            active->MoveSelectionByKey(translation, newEntry);
+            active->Placement().MoveSelectionByKey(translation, newEntry);
     } else {
         float degrees = 0.0f;
         switch (key) {

@@ -195,7 +195,7 @@ bool GLWidget::ScenePressObjectDrags(int px, int py)
             bool isObject = true;
             int selected = -1;
             scene->GetSelection(&isObject, &selected);
-            scene->RecordItemPositions(selected);
+            scene->Placement().RecordItemPositions(selected);
             return true;
         }
     }
@@ -558,14 +558,14 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
             auto translate = [&]() {
                 if (active)
                     active->Picking().SetGingivaTransparency(0.5f, nullptr);
-                scene->MoveSelectionWithMouse(view, previous, Math::Point(modelDrag.x, modelDrag.y, modelDrag.z),
+                scene->Placement().MoveSelectionWithMouse(view, previous, Math::Point(modelDrag.x, modelDrag.y, modelDrag.z),
                                               historyPending);
             };
             if (mode == 1 || bothKeys) {
                 if (slides)
                     slide();
                 else if (active && active->Picking().rotationHandleGrabbed)
-                    scene->RotateSelectionWithMouse(view, previous, current,
+                    scene->Placement().RotateSelectionWithMouse(view, previous, current,
                                                     Math::Point(modelDrag.x, modelDrag.y, modelDrag.z),
                                                     historyPending);
                 else
@@ -576,7 +576,7 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
                 else
                     translate();
             } else if (mode == 4) {
-                scene->ManipulateSelection(view, previous, Math::Point(modelDrag.x, modelDrag.y, modelDrag.z),
+                scene->Placement().ManipulateSelection(view, previous, Math::Point(modelDrag.x, modelDrag.y, modelDrag.z),
                                            historyPending);
             } else if (mode == 3) {
                 scene->Picking().MoveSelectionPivot(view, previous, modelDrag, historyPending);
@@ -740,14 +740,14 @@ void GLWidget::SceneRelease()
             Implants::PartOf(scene).EndImplantManipulatorDrag();
         switch (viewState.objectMouseMode) {
         case 1:
-            scene->EndSelectionDrag();
+            scene->Placement().EndSelectionDrag();
             scene->Picking().FinishXRayOverlayRotation();
             scene->Picking().rotationHandleGrabbed = false;
             if (active)
                 active->Picking().rotationHandleGrabbed = false;
             break;
         case 2:
-            scene->EndSelectionDrag();
+            scene->Placement().EndSelectionDrag();
             break;
         case 3:
             scene->Picking().FinishPivotMove();
@@ -799,11 +799,11 @@ bool GLWidget::SceneWheelHandles(int px, int py, int steps)
     const Math::Point device = ToDeviceCoordinates(px, py, DeviceDepth(view, Math::Point(0.0f, 0.0f, 0.0f)));
     const int code = HandleUnderPointer(item, view, device, mode == 1);
     if (code == 1 || code == 2 || code == 4) {
-        active->MoveSelectionByWheel(code, steps * WheelNotch);
+        active->Placement().MoveSelectionByWheel(code, steps * WheelNotch);
         return true;
     }
     if (code == 16 || code == 32 || (code == 8 && mode == 1)) {
-        active->RotateSelectionByWheel(code, steps * WheelNotch);
+        active->Placement().RotateSelectionByWheel(code, steps * WheelNotch);
         return true;
     }
     return false;

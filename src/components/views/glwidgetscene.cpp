@@ -302,8 +302,8 @@ void GLWidget::DrawScene()
         }
         mark(L"OGLRenderMeasurements");
         scene->Drawing().OGLRenderMeasurements();
-        if (objectsShown && scene->IsGridShown() && scene->GetGridSettings())
-            scene->GetGridSettings()->Draw();
+        if (objectsShown && scene->IsGridShown() && scene->Placement().GetGridSettings())
+            scene->Placement().GetGridSettings()->Draw();
         manipulatorShown = false;
         manipulatorRingsShown = false;
         if (manipulatorAllowed &&
@@ -688,7 +688,7 @@ QStringList GLWidget::GetTransformationTexts()
         // the panel's signs, which follow the patient's sides.
         float angles[3] = {0.0f, 0.0f, 0.0f};
         float shift[3] = {0.0f, 0.0f, 0.0f};
-        scene->GetItemRotationAndTranslation(object, angles, shift);
+        scene->Placement().GetItemRotationAndTranslation(object, angles, shift);
         const Math::Point t(shift[0], shift[1], shift[2]);
         if (scene->IsSelectionMoveable()) {
             line(QCoreApplication::translate("QLabel", "Rotation %4: %1, %5: %2, %6: %3")
@@ -701,7 +701,7 @@ QStringList GLWidget::GetTransformationTexts()
     } else if (group && group->IsVisible()) {
         float angles[3];
         float shift[3];
-        if (scene->GetGeometryGroupTransform(group, angles, shift)) {
+        if (scene->Placement().GetGeometryGroupTransform(group, angles, shift)) {
             const Math::Point a(angles[0], angles[1], angles[2]);
             const Math::Point t(shift[0], shift[1], shift[2]);
             line(QCoreApplication::translate("QLabel", "Rotation %4: %1, %5: %2, %6: %3")

@@ -156,13 +156,13 @@ void SuperimpositionViewWidget::GeometryObjectPointPickedSlot(GLWidget* sender,
     if (!scene || sender == bigView)
         return;
     if (IsComparison() || sender == upperView) {
-        scene->AddSuperimpositionPoint(point);
+        scene->Superimposition().AddSuperimpositionPoint(point);
         return;
     }
     // A point on the reference models, carried into scene coordinates.
     Math::Point target;
     if (scene->Picking().TransformGeometryObjectPoint(point, &target))
-        scene->AddSuperimpositionTargetPoint(target);
+        scene->Superimposition().AddSuperimpositionTargetPoint(target);
 }
 
 void SuperimpositionViewWidget::VolumePointPickedSlot(GLWidget* sender, Math::VolumePoint point)
@@ -171,7 +171,7 @@ void SuperimpositionViewWidget::VolumePointPickedSlot(GLWidget* sender, Math::Vo
     if (!scene || IsComparison())
         return;
     if (sender == lowerView)
-        scene->AddSuperimpositionTargetPoint(point.point);
+        scene->Superimposition().AddSuperimpositionTargetPoint(point.point);
     else
         scene->Picking().AddViewPoint(point.point);
 }
@@ -183,11 +183,11 @@ void SuperimpositionViewWidget::FinishGeometryObjectPointPickedSlot(GLWidget* se
         return;
     if (IsComparison()) {
         if (sender == upperView || sender == lowerView)
-            scene->CheckSuperimpositionPoints();
+            scene->Superimposition().CheckSuperimpositionPoints();
     } else if (sender == upperView) {
-        scene->CheckSuperimpositionPoints();
+        scene->Superimposition().CheckSuperimpositionPoints();
     } else if (sender == lowerView) {
-        scene->CheckSuperimpositionPointsSecond();
+        scene->Superimposition().CheckSuperimpositionPointsSecond();
     }
 }
 
@@ -195,7 +195,7 @@ void SuperimpositionViewWidget::FinishVolumePointPickedSlot(GLWidget* sender)
 {
     Geometry::Geometry* scene = ActiveScene();
     if (scene && !IsComparison() && sender == lowerView)
-        scene->CheckSuperimpositionPointsSecond();
+        scene->Superimposition().CheckSuperimpositionPointsSecond();
 }
 
 void SuperimpositionViewWidget::ViewPointPickedSlot(GLWidget*, Math::Point, Math::Vector)
@@ -248,25 +248,25 @@ void SuperimpositionViewWidget::ShowVolumeFrontSectionActionTriggered()
 void SuperimpositionViewWidget::SuperimposeActionTriggered()
 {
     if (Geometry::Geometry* scene = ActiveScene())
-        scene->Superimpose();
+        scene->Superimposition().Superimpose();
 }
 
 void SuperimpositionViewWidget::ClearPointsActionTriggered()
 {
     if (Geometry::Geometry* scene = ActiveScene())
-        scene->ClearSuperimpositionPoints();
+        scene->Superimposition().ClearSuperimpositionPoints();
 }
 
 void SuperimpositionViewWidget::ClearLastPointUpActionTriggered()
 {
     if (Geometry::Geometry* scene = ActiveScene())
-        scene->RemoveLastSuperimpositionModelPoint();
+        scene->Superimposition().RemoveLastSuperimpositionModelPoint();
 }
 
 void SuperimpositionViewWidget::ClearLastPointDownActionTriggered()
 {
     if (Geometry::Geometry* scene = ActiveScene())
-        scene->RemoveLastSuperimpositionVolumePoint();
+        scene->Superimposition().RemoveLastSuperimpositionVolumePoint();
 }
 
 void SuperimpositionViewWidget::SingleModeActionTriggered()
@@ -274,7 +274,7 @@ void SuperimpositionViewWidget::SingleModeActionTriggered()
     Geometry::Geometry* scene = ActiveScene();
     if (!scene)
         return;
-    scene->SetSuperimpositionSingleMode(singleModeAction->isChecked());
+    scene->Superimposition().SetSuperimpositionSingleMode(singleModeAction->isChecked());
     RepaintViews();
 }
 
@@ -304,7 +304,7 @@ void SuperimpositionViewWidget::UpdateActions()
     clearLastUpAction->setEnabled(g && nM >= 1);
     clearLastDownAction->setEnabled(g && nR >= 1);
     singleModeAction->setEnabled(hasStudy && !c && nM == 0 && nR == 0);
-    singleModeAction->setChecked(g && scene->IsSuperimpositionSingleMode());
+    singleModeAction->setChecked(g && scene->Superimposition().IsSuperimpositionSingleMode());
     commonTransformationAction->setEnabled(hasStudy);
 }
 
@@ -421,7 +421,7 @@ int SuperimpositionViewWidget::GetFirstDrawnType(GLWidget* view)
         return view == upperView ? GeometryObjectTypes::GetFirstMaxillaType()
                                  : GeometryObjectTypes::GetSecondMaxillaType();
     // Without an active scene the ordinary ranges hold.
-    if (scene && scene->IsSuperimpositionSingleMode())
+    if (scene && scene->Superimposition().IsSuperimpositionSingleMode())
         return 0;
     return view == upperView ? 0 : GeometryObjectTypes::GetComparedTypesBegin();
 }
@@ -434,7 +434,7 @@ int SuperimpositionViewWidget::GetLastDrawnType(GLWidget* view)
     if (IsComparison())
         return view == upperView ? GeometryObjectTypes::GetFirstComparedEndType()
                                  : GeometryObjectTypes::GetSecondComparedEndType();
-    if (scene && scene->IsSuperimpositionSingleMode())
+    if (scene && scene->Superimposition().IsSuperimpositionSingleMode())
         return GeometryObjectTypes::GetMaxType();
     return view == upperView ? GeometryObjectTypes::GetComparedTypesBegin()
                              : GeometryObjectTypes::GetMaxType();

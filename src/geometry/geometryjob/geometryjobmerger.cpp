@@ -174,12 +174,12 @@ void GeometryJobMerger::Merge(bool upper)
     // A bracketed tooth reports the shown aligner step, or the shown share of the set-up, as
     // its placement, and every set-up step would merge the teeth where the view shows them:
     // for the merge each step is shown whole, and the view's choice is put back afterwards.
-    const uint8_t alignerStepsShown = scene->alignerStepsOn;
+    const uint8_t alignerStepsShown = scene->Placement().alignerStepsOn;
     const int32_t setupShare = scene->initialNamedMatrix;
-    scene->alignerStepsOn = 0;
+    scene->Placement().alignerStepsOn = 0;
     scene->initialNamedMatrix = 1000;
     auto restore = [&saved, this, alignerStepsShown, setupShare]() {
-        scene->alignerStepsOn = alignerStepsShown;
+        scene->Placement().alignerStepsOn = alignerStepsShown;
         scene->initialNamedMatrix = setupShare;
         for (const auto& pair : saved) {
             Math::Matrix old;

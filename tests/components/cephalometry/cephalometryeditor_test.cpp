@@ -752,9 +752,9 @@ TEST(CephalometryWizard, RandomEditsKeepTheDefinitionConsistent)
 
     // The written file traced at the replayed positions.
     TestUtil::SceneWithParts scene(nullptr);
-    scene.xRayPictureCorners[0] = Mivo::Math::Point(100, 0, 100);
-    scene.xRayPictureCorners[1] = Mivo::Math::Point(0, 0, 100);
-    scene.xRayPictureCorners[2] = Mivo::Math::Point(100, 0, 0);
+    scene.Placement().xRayPictureCorners[0] = Mivo::Math::Point(100, 0, 100);
+    scene.Placement().xRayPictureCorners[1] = Mivo::Math::Point(0, 0, 100);
+    scene.Placement().xRayPictureCorners[2] = Mivo::Math::Point(100, 0, 0);
     Cephalometry t(&scene);
     t.LoadDefinition(dialogs.savePath.toStdWString());
     ASSERT_EQ(t.functions.size(), c.functions.size());

@@ -243,7 +243,7 @@ TEST_F(SettingsDialogTest, GridFieldsPreviewOnTheSceneWithoutTouchingTheSettings
 {
     Mivo::Studies::Study study(true);
     ASSERT_NE(study.GetActiveGeometry(), nullptr);
-    Mivo::Geometry::GridSettings* grid = study.GetActiveGeometry()->GetGridSettings();
+    Mivo::Geometry::GridSettings* grid = study.GetActiveGeometry()->Placement().GetGridSettings();
     ASSERT_NE(grid, nullptr);
     grid->ReloadFromSettings();
     ApplicationSettingsDialog dialog(nullptr, &study);

@@ -154,8 +154,8 @@ TEST_F(AlignersPanel, RowLabelsShowTheirRow)
     panel->SetTabActive(true);
     QTest::mouseClick(panel->GetRowLabels()[3], Qt::LeftButton);
     EXPECT_EQ(panel->GetStepSlider()->value(), 3);
-    EXPECT_EQ(g->commonAlignerStep, 3);
-    EXPECT_EQ(g->alignerStepsOn, 1);
+    EXPECT_EQ(g->Placement().commonAlignerStep, 3);
+    EXPECT_EQ(g->Placement().alignerStepsOn, 1);
     EXPECT_NEAR(AlignersTabWidgetTestX(upper->GetCurrentMatrix()), 3.0f, 1e-4f);
     EXPECT_EQ(panel->GetRowLabels()[3]->objectName(), QStringLiteral("CurrentAlignerStepMiddle"));
     EXPECT_EQ(panel->GetUpperColumn()[3].second->objectName(), QStringLiteral("CurrentAlignerStepSide"));
@@ -163,10 +163,10 @@ TEST_F(AlignersPanel, RowLabelsShowTheirRow)
     EXPECT_TRUE(panel->GetNextStepButton()->isEnabled());
     QTest::mouseClick(panel->GetRowLabels()[0], Qt::LeftButton);
     EXPECT_EQ(panel->GetStepSlider()->value(), 3);
-    EXPECT_EQ(g->commonAlignerStep, 3);
+    EXPECT_EQ(g->Placement().commonAlignerStep, 3);
     // Leaving the panel shows the set-up again.
     panel->SetTabActive(false);
-    EXPECT_EQ(g->alignerStepsOn, 0);
+    EXPECT_EQ(g->Placement().alignerStepsOn, 0);
 }
 
 TEST_F(AlignersPanel, TickingRowsRetimesTheJaw)

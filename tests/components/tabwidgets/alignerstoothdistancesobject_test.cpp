@@ -121,8 +121,8 @@ TEST_F(AlignersToothDistances, OverlappingIncisorsGiveOneEntryWithTheirDepth)
     SetSteps(g, t21, {3, 1.5f}, true);
     Mivo::Arches::PartOf(g).alignersData.lowerPositions = {{0, L"low"}};
     g.CreateInitialMatrices(nullptr);
-    g.alignerStepsOn = 0;
-    g.commonAlignerStep = 7;
+    g.Placement().alignerStepsOn = 0;
+    g.Placement().commonAlignerStep = 7;
     g.initialNamedMatrix = 350;
     const uint32_t current = g.GetActiveId();
 
@@ -145,8 +145,8 @@ TEST_F(AlignersToothDistances, OverlappingIncisorsGiveOneEntryWithTheirDepth)
     ASSERT_EQ(rows[1].distances.count(key), 1u);
     EXPECT_NEAR(rows[1].distances.at(key), -0.5f, 0.02f);
     // Everything the run changed is back.
-    EXPECT_EQ(g.alignerStepsOn, 0);
-    EXPECT_EQ(g.commonAlignerStep, 7);
+    EXPECT_EQ(g.Placement().alignerStepsOn, 0);
+    EXPECT_EQ(g.Placement().commonAlignerStep, 7);
     EXPECT_EQ(g.initialNamedMatrix, 350);
     EXPECT_EQ(g.GetActiveId(), current);
     EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.upperPositions.size(), 2u);
@@ -163,8 +163,8 @@ TEST_F(AlignersToothDistances, ThreeUpperAndFiveLowerStepsGiveFiveRows)
     SetSteps(g, t21, {1.5f, 1.5f, 1.5f}, true);
     SetSteps(g, t31, {0, 0, 0, 0, 0}, false);
     SetSteps(g, t41, {1.6f, 1.6f, 1.6f, 1.6f, 1.6f}, false);
-    g.upperAlignerStep = 2;
-    g.lowerAlignerStep = 4;
+    g.Placement().upperAlignerStep = 2;
+    g.Placement().lowerAlignerStep = 4;
 
     AlignersToothDistancesObject both(&g);
     both.calculateAlignersDistances();
@@ -192,8 +192,8 @@ TEST_F(AlignersToothDistances, ThreeUpperAndFiveLowerStepsGiveFiveRows)
         EXPECT_EQ(row.distances.size(), 1u);
         EXPECT_EQ(row.distances.count(lowerKey), 1u);
     }
-    EXPECT_EQ(g.upperAlignerStep, 2);
-    EXPECT_EQ(g.lowerAlignerStep, 4);
+    EXPECT_EQ(g.Placement().upperAlignerStep, 2);
+    EXPECT_EQ(g.Placement().lowerAlignerStep, 4);
 }
 
 TEST_F(AlignersToothDistances, SetupRowsPerNamedMatrixAndTheLoneSetup)
@@ -205,8 +205,8 @@ TEST_F(AlignersToothDistances, SetupRowsPerNamedMatrixAndTheLoneSetup)
     g.CreateInitialMatrices(nullptr); // 1 initial, 2 manual
     t21->SetMatrix(Translation(1.5f, 0, 0));
     g.StoreNamedMatrices();
-    g.alignerStepsOn = 1;
-    g.commonAlignerStep = 0;
+    g.Placement().alignerStepsOn = 1;
+    g.Placement().commonAlignerStep = 0;
     AlignersToothDistancesObject worker(&g);
     Run run;
     Watch(worker, run);
@@ -218,7 +218,7 @@ TEST_F(AlignersToothDistances, SetupRowsPerNamedMatrixAndTheLoneSetup)
     EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.setupDistances[0].rowNumber, 2);
     EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.setupDistances[0].distances.size(), 1u);
     EXPECT_EQ(g.GetActiveId(), 2u);
-    EXPECT_EQ(g.alignerStepsOn, 1);
+    EXPECT_EQ(g.Placement().alignerStepsOn, 1);
     (void)t11;
 
     // Only a set-up with id 2: one row and a finite progress.

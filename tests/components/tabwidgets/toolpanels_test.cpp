@@ -98,7 +98,7 @@ protected:
 TEST_F(PanelTest, GridPanelWritesThroughItsAxesAndIgnoresItsOwnFilling)
 {
     GridTabWidget panel(nullptr);
-    Mivo::Geometry::GridSettings* grid = scene->GetGridSettings();
+    Mivo::Geometry::GridSettings* grid = scene->Placement().GetGridSettings();
     ASSERT_NE(grid, nullptr);
     grid->state.position = Point(1, 2, 3);
     grid->state.rotation = Point(10, 20, 30);
@@ -106,14 +106,14 @@ TEST_F(PanelTest, GridPanelWritesThroughItsAxesAndIgnoresItsOwnFilling)
     // Without a study, or with the grid hidden, all nine controls are disabled.
     panel.SetStudy(nullptr);
     EXPECT_FALSE(panel.GetPositionSpinBox(0)->isEnabled());
-    scene->SetShowGrid(false);
+    scene->Placement().SetShowGrid(false);
     panel.SetStudy(study.get());
     EXPECT_FALSE(panel.GetXYCheckBox()->isEnabled());
     EXPECT_FALSE(panel.GetRotationSpinBox(2)->isEnabled());
 
     // Filling the controls changes nothing in the grid (the check boxes' signals run).
     grid->state.planeYZ = true;
-    scene->SetShowGrid(true);
+    scene->Placement().SetShowGrid(true);
     panel.SetStudy(study.get());
     EXPECT_TRUE(panel.GetPositionSpinBox(1)->isEnabled());
     EXPECT_TRUE(panel.GetYZCheckBox()->isChecked());
@@ -158,9 +158,9 @@ TEST_F(PanelTest, GridPanelWritesThroughItsAxesAndIgnoresItsOwnFilling)
 
 TEST_F(PanelTest, GridPanelEditOfSeveralArrowStepsIsOneUndoStep)
 {
-    Mivo::Geometry::GridSettings* grid = scene->GetGridSettings();
+    Mivo::Geometry::GridSettings* grid = scene->Placement().GetGridSettings();
     grid->state.position = Point(0, 0, 0);
-    scene->SetShowGrid(true);
+    scene->Placement().SetShowGrid(true);
     GridTabWidget panel(nullptr);
     panel.SetStudy(study.get());
     panel.show();

@@ -140,7 +140,7 @@ TEST_F(InteractionTest, ControlShiftDragMovesTheSelectionWithTheMouse)
     tooth->coronalAxis = Mivo::Math::Vector(0, 0, 20);
     scene->Picking().SelectObject(kTeeth[1]);
     scene->GetParameters().moveEnabled = true;
-    scene->objectsMoveEnabled = 1;
+    scene->Placement().objectsMoveEnabled = 1;
     // Only the models of a later model set move, and teeth only while no set-up position
     // is shown; the fixture's scene stands for such a set.
     scene->owner = nullptr;
@@ -246,7 +246,7 @@ TEST_F(InteractionTest, AltWheelStepsTheSelectionOverItsHandles)
     tooth->coronalAxis = Mivo::Math::Vector(0, 0, 20);
     scene->Picking().SelectObject(kTeeth[1]);
     scene->GetParameters().moveEnabled = true;
-    scene->objectsMoveEnabled = 1;
+    scene->Placement().objectsMoveEnabled = 1;
     // Only the models of a later model set move, and teeth only while no set-up position
     // is shown; the fixture's scene stands for such a set.
     scene->owner = nullptr;

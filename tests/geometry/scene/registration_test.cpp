@@ -42,14 +42,14 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        Geometry::superimpositionMessageSink = [this](const QString& title, const QString& text) {
+        Mivo::Geometry::SceneSuperimposition::superimpositionMessageSink = [this](const QString& title, const QString& text) {
             titles.push_back(title);
             texts.push_back(text);
         };
     }
     void TearDown() override
     {
-        Geometry::superimpositionMessageSink = nullptr;
+        Mivo::Geometry::SceneSuperimposition::superimpositionMessageSink = nullptr;
         HistoryManager::Instance().Clear();
     }
 
@@ -82,15 +82,15 @@ TEST_F(Registration, FourPairsUnderARigidMoveBringBothJawsBackAndUndoIsOneStep)
     // Four spread pairs: a vertex of the moved copy and where it stood before the move.
     const uint32_t n = upper->GetVertexCount();
     for (uint32_t i : {5u, n / 4, n / 2, (3 * n) / 4}) {
-        ASSERT_TRUE(scene.AddSuperimpositionPoint(Picked(kRegistrationUpperJaw, upper->GetVertices()[i].position)));
-        ASSERT_TRUE(scene.AddSuperimpositionTargetPoint(jaw.points[i]));
+        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionPoint(Picked(kRegistrationUpperJaw, upper->GetVertices()[i].position)));
+        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionTargetPoint(jaw.points[i]));
     }
     const auto points = scene.GetParameters().registrationPoints;
     const auto targets = scene.GetParameters().registrationCounterparts;
     ASSERT_GT(WorstDistance(*upper, jaw.points), 1.0);
 
     const int steps = HistoryManager::Instance().GetUndoCount();
-    scene.Superimpose();
+    scene.Superimposition().Superimpose();
     EXPECT_LT(WorstDistance(*upper, jaw.points), 1e-4);
     EXPECT_LT(WorstDistance(*lower, jaw.points), 1e-4);
     EXPECT_EQ(scene.GetSuperimpositionModelPointCount(), 0u);
@@ -120,7 +120,7 @@ TEST_F(Registration, WithoutPairsTheSnapshotIsStillOneStepAndTheModelsStay)
     const Mesh jaw = ReadStlMesh(TestUtil::DataPath("sample_upper_10k.stl"));
     GeometryObject* upper = AddMesh(scene, kRegistrationUpperJaw, jaw);
     ASSERT_NE(upper, nullptr);
-    scene.Superimpose();
+    scene.Superimposition().Superimpose();
     EXPECT_EQ(Positions(*upper), jaw.points);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }
@@ -162,8 +162,8 @@ TEST_F(Registration, APairIsSuspiciousOnlyBeyondFiveMillimetres)
         auto& parameters = scene.GetParameters();
         parameters.registrationPoints = {Picked(kRegistrationUpperJaw, p0), Picked(kRegistrationUpperJaw, p0 + step)};
         parameters.registrationCounterparts = {q0, q0 + step * (c.volumeDistance / 10.0f)};
-        scene.UpdateSuperimposition(true);
-        scene.UpdateSuperimposition(false);
+        scene.Superimposition().UpdateSuperimposition(true);
+        scene.Superimposition().UpdateSuperimposition(false);
         ASSERT_EQ(titles.size(), c.warns ? 2u : 0u);
         for (const QString& title : titles)
             EXPECT_EQ(title, "Suspicious points");

@@ -278,7 +278,7 @@ TEST_F(SceneDrags, BoneRestrictionStopsACentreBeyondTheBoneThickness)
         upper->SetMatrix(Matrix());
         upper->GetParameters().centerPoints[0] = Point(0, 0, 0);
         scene.SetMovementRestriction(row.restriction);
-        scene.upperBonePoints = row.bone;
+        scene.Placement().upperBonePoints = row.bone;
         SetKeys(false, true);
         DragTooth(kUpperTooth, {Point(row.moves ? 2.0f : 0.0f, row.moves ? 0.0f : 6.0f, 0)});
         scene.Picking().FinishToolDrag();
@@ -289,7 +289,7 @@ TEST_F(SceneDrags, BoneRestrictionStopsACentreBeyondTheBoneThickness)
             ExpectPointNear(moved, Point(0, 0, 0));
     }
     scene.SetMovementRestriction(false);
-    scene.upperBonePoints.clear();
+    scene.Placement().upperBonePoints.clear();
     settings.SetBoneThickness(savedThickness);
 }
 

@@ -362,7 +362,7 @@ std::vector<Row> Rows()
          [](const Geometry& g) { return g.IsTransformToolEnabled(); }},
         {"SetShowGrid",
          none,
-         [](Geometry& g) { g.SetShowGrid(true); },
+         [](Geometry& g) { g.Placement().SetShowGrid(true); },
          0,
          {},
          [](const Geometry& g) { return g.IsGridShown(); }},

@@ -292,9 +292,9 @@ protected:
         scene->GetParameters().xRayIndex = 0;
         scene->cephalometryTabVisible = 1;
         // Kept in the picture's own plane y = 0, drawn turned into x = 0.
-        scene->xRayPictureCorners[0] = Point(100, 0, 100);
-        scene->xRayPictureCorners[1] = Point(0, 0, 100);
-        scene->xRayPictureCorners[2] = Point(100, 0, 0);
+        scene->Placement().xRayPictureCorners[0] = Point(100, 0, 100);
+        scene->Placement().xRayPictureCorners[1] = Point(0, 0, 100);
+        scene->Placement().xRayPictureCorners[2] = Point(100, 0, 0);
         const double e[16] = {0, 0, -0.01, 0, 0.02, 0, 0, 0, 0, 0.02, 0, 0, -1, -1, 0, 1};
         view = Matrix(e);
         ASSERT_EQ(Mivo::Cephalometry::PartOf(scene).GetCephalometry(), tracing);

@@ -118,7 +118,7 @@ TEST_F(SoftTissue, GumVerticesTakeTheWeightedMovementsOfTheirTeeth)
         SCOPED_TRACE(testing::Message() << "move " << c.move11.x << " " << c.move11.y << " " << c.move11.z);
         tooth11->SetMatrix(Translation(c.move11.x, c.move11.y, c.move11.z));
         tooth21->SetMatrix(Translation(c.move21.x, c.move21.y, c.move21.z));
-        scene.CalculateSoftTissueMovement(true, true, nullptr, false);
+        scene.Placement().CalculateSoftTissueMovement(true, true, nullptr, false);
         for (uint32_t v = 0; v < 4; ++v)
             ExpectOffset(gum, v, c.expected[v]);
     }
@@ -134,22 +134,22 @@ TEST_F(SoftTissue, SwitchesJawsAndGumChoice)
     tooth11->SetMatrix(Translation(0, 0, 2));
 
     scene.parameters.simulateSoftTissueMovement = false;
-    scene.CalculateSoftTissueMovement(true, true, nullptr, true);
+    scene.Placement().CalculateSoftTissueMovement(true, true, nullptr, true);
     ExpectOffset(gum, 2, Point(0, 0, 0));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
     scene.parameters.simulateSoftTissueMovement = true;
-    scene.CalculateSoftTissueMovement(false, true, nullptr, true);
+    scene.Placement().CalculateSoftTissueMovement(false, true, nullptr, true);
     ExpectOffset(gum, 2, Point(0, 0, 0));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
-    scene.CalculateSoftTissueMovement(true, false, nullptr, false);
+    scene.Placement().CalculateSoftTissueMovement(true, false, nullptr, false);
     ExpectOffset(gum, 2, Point(0, 0, 2));
     ExpectOffset(model, 0, Point(0, 0, 0));
 
     // Without its bracket the tooth no longer moves the gum (the weights stay).
     SetupTest::RemoveBracket(scene, 11);
-    scene.CalculateSoftTissueMovement(true, false, nullptr, false);
+    scene.Placement().CalculateSoftTissueMovement(true, false, nullptr, false);
     ExpectOffset(gum, 2, Point(0, 0, 0));
 }
 
@@ -159,7 +159,7 @@ TEST_F(SoftTissue, RecordsIntoTheHistoryOrTheSet)
 {
     GeometryObject* gum = UpperJaw();
     tooth11->SetMatrix(Translation(0, 0, 2));
-    scene.CalculateSoftTissueMovement(true, true, nullptr, true);
+    scene.Placement().CalculateSoftTissueMovement(true, true, nullptr, true);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     ExpectOffset(gum, 2, Point(0, 0, 2));
     HistoryManager::Instance().Undo();
@@ -170,7 +170,7 @@ TEST_F(SoftTissue, RecordsIntoTheHistoryOrTheSet)
     HistoryManager::Instance().Clear();
     tooth11->SetMatrix(Translation(0, 0, 4));
     auto* set = new Mivo::History::HistorySet();
-    scene.CalculateSoftTissueMovement(true, true, set, true);
+    scene.Placement().CalculateSoftTissueMovement(true, true, set, true);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     HistoryManager::Instance().AddSet(set);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -185,17 +185,17 @@ TEST_F(SoftTissue, WeightsAreKeptUntilCleared)
 {
     GeometryObject* gum = UpperJaw();
     tooth11->SetMatrix(Translation(0, 0, 2));
-    scene.CalculateSoftTissueMovement(true, true, nullptr, false);
+    scene.Placement().CalculateSoftTissueMovement(true, true, nullptr, false);
     ExpectOffset(gum, 1, Point(0, 0, 0));
 
     // Tooth 11's bracket now reaches the vertex at (0, 20, 0): centre (0, 15, 0), radius 10.
     Mivo::Brackets::Bracket* bracket = Mivo::Brackets::PartOf(scene).brackets[Index(11)];
     SetupTest::SetToothPoint(bracket, 2, Point(0, 14, 0));
     SetupTest::SetToothPoint(bracket, 3, Point(0, 16, 0));
-    scene.CalculateSoftTissueMovement(true, true, nullptr, false);
+    scene.Placement().CalculateSoftTissueMovement(true, true, nullptr, false);
     ExpectOffset(gum, 1, Point(0, 0, 0));
-    scene.ClearSoftTissueWeights();
-    scene.CalculateSoftTissueMovement(true, true, nullptr, false);
+    scene.Placement().ClearSoftTissueWeights();
+    scene.Placement().CalculateSoftTissueMovement(true, true, nullptr, false);
     ExpectOffset(gum, 1, Point(0, 0, 1));
 }
 
@@ -224,7 +224,7 @@ TEST_F(SoftTissue, LowerTeethMoveAgainstTheirJaw)
         GeometryObject* tooth = AddTooth(local, 31, Point(0, 0, 0), 10.0f);
         jaw->SetMatrix(Translation(c.jaw.x, c.jaw.y, c.jaw.z));
         tooth->SetMatrix(Translation(c.jaw.x + c.tooth.x, c.jaw.y + c.tooth.y, c.jaw.z + c.tooth.z));
-        local.CalculateSoftTissueMovement(true, true, nullptr, false);
+        local.Placement().CalculateSoftTissueMovement(true, true, nullptr, false);
         ExpectOffset(jaw, 0, c.expected);
         ExpectOffset(jaw, 1, Point(0, 0, 0));
         HistoryManager::Instance().Clear();
@@ -238,7 +238,7 @@ TEST_F(SoftTissue, DirectTransformsTakeTheToothsOwnTransform)
     GeometryObject* gum = UpperJaw();
     tooth11->SetMatrix(Translation(0, 0, 2));
     scene.directTransforms = true;
-    scene.CalculateSoftTissueMovement(true, true, nullptr, false);
+    scene.Placement().CalculateSoftTissueMovement(true, true, nullptr, false);
     ExpectOffset(gum, 2, Point(0, 0, 2));
     ExpectOffset(gum, 0, Point(0, 0, 1));
 }

@@ -62,13 +62,13 @@ protected:
         HistoryManager::Instance().Clear();
         jaw = ReadStlMesh(TestUtil::DataPath("sample_upper_10k.stl"));
         ASSERT_GT(jaw.points.size(), 1000u);
-        Geometry::superimpositionMessageSink = [this](const QString& title, const QString& text) {
+        Mivo::Geometry::SceneSuperimposition::superimpositionMessageSink = [this](const QString& title, const QString& text) {
             messages.push_back(title + "|" + text);
         };
     }
     void TearDown() override
     {
-        Geometry::superimpositionMessageSink = nullptr;
+        Mivo::Geometry::SceneSuperimposition::superimpositionMessageSink = nullptr;
         HistoryManager::Instance().Clear();
     }
 
@@ -83,8 +83,8 @@ protected:
     // Picks vertex i on the moved copy and its partner on the reference, off by noise.
     void PickPair(uint32_t i, const Point& noise = Point(0, 0, 0))
     {
-        ASSERT_TRUE(scene.AddSuperimpositionPoint(Pick(moved, i)));
-        ASSERT_TRUE(scene.AddSuperimpositionTargetPoint(reference->GetVertices()[i].position + noise));
+        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionPoint(Pick(moved, i)));
+        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionTargetPoint(reference->GetVertices()[i].position + noise));
     }
 
     double RmsToOriginal() const
@@ -113,7 +113,7 @@ TEST_F(SuperimposeScene, ThreeExactPairsBringTheCopyOntoTheOriginal)
     for (uint32_t i : {0u, n / 3, (2 * n) / 3})
         PickPair(i);
     ASSERT_GT(RmsToOriginal(), 1.0);
-    scene.Superimpose();
+    scene.Superimposition().Superimpose();
     double worst = 0.0;
     for (uint32_t i = 0; i < n; ++i) {
         const Point placed =
@@ -144,10 +144,10 @@ TEST_F(SuperimposeScene, NoisyPairsMoveRigidlyAndUndoIsExact)
     std::uniform_real_distribution<float> noise(-0.05f, 0.05f);
     for (uint32_t k = 0; k < 6; ++k) {
         const uint32_t i = (k * n) / 6 + 11;
-        ASSERT_TRUE(scene.AddSuperimpositionPoint(Pick(moved, i)));
+        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionPoint(Pick(moved, i)));
         Point target = jaw.points[i];
         target = target + Point(noise(random), noise(random), noise(random));
-        ASSERT_TRUE(scene.AddSuperimpositionTargetPoint(target));
+        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionTargetPoint(target));
     }
     const auto pickedPoints = scene.GetParameters().registrationPoints;
     const auto pickedTargets = scene.GetParameters().registrationCounterparts;
@@ -156,7 +156,7 @@ TEST_F(SuperimposeScene, NoisyPairsMoveRigidlyAndUndoIsExact)
     moved->SetExportFileName(dir.filePath("before.stl").toStdWString());
     ASSERT_TRUE(moved->ExportToSTL(nullptr));
     const int undoBefore = HistoryManager::Instance().GetUndoCount();
-    scene.Superimpose();
+    scene.Superimposition().Superimpose();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undoBefore + 1);
     EXPECT_LT(RmsToOriginal(), 0.2);
 
@@ -207,17 +207,17 @@ TEST_F(SuperimposeScene, SingleModeMovesOnlyThePartOfTheFirstPoint)
     GeometryObject* lower = AddMesh(scene, kLowerJaw, jaw);
     GeometryObject* attachment = AddMesh(scene, ~(kUpperTooth * 10), jaw);
     const std::vector<Point> original = jaw.points;
-    scene.SetSuperimpositionSingleMode(true);
-    EXPECT_TRUE(scene.IsSuperimpositionSingleMode());
+    scene.Superimposition().SetSuperimpositionSingleMode(true);
+    EXPECT_TRUE(scene.Superimposition().IsSuperimpositionSingleMode());
     // First point on the lower jaw: a later point on the upper jaw is refused.
-    ASSERT_TRUE(scene.AddSuperimpositionPoint(Pick(lower, 0)));
-    EXPECT_FALSE(scene.AddSuperimpositionPoint(Pick(upper, 1)));
+    ASSERT_TRUE(scene.Superimposition().AddSuperimpositionPoint(Pick(lower, 0)));
+    EXPECT_FALSE(scene.Superimposition().AddSuperimpositionPoint(Pick(upper, 1)));
     EXPECT_EQ(scene.GetSuperimpositionModelPointCount(), 1u);
     for (uint32_t i : {100u, 200u})
-        ASSERT_TRUE(scene.AddSuperimpositionPoint(Pick(lower, i)));
+        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionPoint(Pick(lower, i)));
     for (uint32_t i : {0u, 100u, 200u})
-        ASSERT_TRUE(scene.AddSuperimpositionTargetPoint(jaw.points[i] + Point(1, 2, 3)));
-    scene.Superimpose();
+        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionTargetPoint(jaw.points[i] + Point(1, 2, 3)));
+    scene.Superimposition().Superimpose();
     EXPECT_NE(Positions(*lower), original);
     EXPECT_EQ(Positions(*upper), original);
     EXPECT_EQ(Positions(*attachment), original);
@@ -237,14 +237,14 @@ TEST_F(SuperimposeScene, SingleModeOnAGroupMovesTheWholeTopGroup)
     GeometryObject* lowerInGroup = AddMesh(scene, kLowerJaw, jaw); // another jaw, same top group
     lowerInGroup->AccessParameters().groupId = 1;
     GeometryObject* loose = AddMesh(scene, kUpperJaw, jaw);
-    scene.SetSuperimpositionSingleMode(true);
+    scene.Superimposition().SetSuperimpositionSingleMode(true);
     for (uint32_t i : {0u, 100u, 200u}) {
-        ASSERT_TRUE(scene.AddSuperimpositionPoint(Pick(grouped, i)));
-        ASSERT_TRUE(scene.AddSuperimpositionTargetPoint(jaw.points[i] + Point(0, 0, 4)));
+        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionPoint(Pick(grouped, i)));
+        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionTargetPoint(jaw.points[i] + Point(0, 0, 4)));
     }
     // A point outside the group is refused.
-    EXPECT_FALSE(scene.AddSuperimpositionPoint(Pick(loose, 5)));
-    scene.Superimpose();
+    EXPECT_FALSE(scene.Superimposition().AddSuperimpositionPoint(Pick(loose, 5)));
+    scene.Superimposition().Superimpose();
     EXPECT_NE(Positions(*grouped), jaw.points);
     EXPECT_EQ(Positions(*lowerInGroup), Positions(*grouped));
     EXPECT_EQ(Positions(*loose), jaw.points);
@@ -257,10 +257,10 @@ TEST_F(SuperimposeScene, OrdinaryRangeLeavesAttachmentsAndComparedModels)
     GeometryObject* attachment = AddMesh(scene, ~(kUpperTooth * 10), jaw);
     GeometryObject* compared = AddMesh(scene, kReference, jaw);
     for (uint32_t i : {0u, 100u, 200u}) {
-        ASSERT_TRUE(scene.AddSuperimpositionPoint(Pick(upper, i)));
-        ASSERT_TRUE(scene.AddSuperimpositionTargetPoint(jaw.points[i] + Point(2, 0, 0)));
+        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionPoint(Pick(upper, i)));
+        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionTargetPoint(jaw.points[i] + Point(2, 0, 0)));
     }
-    scene.Superimpose();
+    scene.Superimposition().Superimpose();
     EXPECT_NE(Positions(*upper), jaw.points);
     EXPECT_EQ(Positions(*lower), Positions(*upper));
     EXPECT_EQ(Positions(*attachment), jaw.points);
@@ -274,14 +274,14 @@ TEST_F(SuperimposeScene, ComparisonSceneFilesPointsByStudyAndMovesTheFirst)
     GeometryObject* firstLower = AddMesh(scene, 0x20101, jaw, KnownMove());
     GeometryObject* second = AddMesh(scene, 0x20201, jaw);
     for (uint32_t i : {0u, 3000u, 6000u}) {
-        ASSERT_TRUE(scene.AddSuperimpositionPoint(Pick(first, i)));
-        EXPECT_TRUE(scene.lastSuperimpositionPickWasModel);
-        ASSERT_TRUE(scene.AddSuperimpositionPoint(Pick(second, i)));
-        EXPECT_FALSE(scene.lastSuperimpositionPickWasModel);
+        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionPoint(Pick(first, i)));
+        EXPECT_TRUE(scene.Superimposition().lastSuperimpositionPickWasModel);
+        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionPoint(Pick(second, i)));
+        EXPECT_FALSE(scene.Superimposition().lastSuperimpositionPickWasModel);
     }
     EXPECT_EQ(scene.GetSuperimpositionModelPointCount(), 3u);
     EXPECT_EQ(scene.GetSuperimpositionVolumePointCount(), 3u);
-    scene.Superimpose();
+    scene.Superimposition().Superimpose();
     for (uint32_t i = 0; i < first->GetVertexCount(); i += 97) {
         EXPECT_LT((first->GetVertices()[i].position - jaw.points[i]).Length(), 0.01f);
         EXPECT_LT((firstLower->GetVertices()[i].position - jaw.points[i]).Length(), 0.01f);
@@ -294,19 +294,19 @@ TEST_F(SuperimposeScene, ListEditsAreUndoStepsAndEmptyRemovalsRecordNothing)
     GeometryObject* upper = AddMesh(scene, kUpperJaw, jaw);
     HistoryManager& history = HistoryManager::Instance();
     // Removing from empty lists records nothing; clearing them records a step.
-    scene.RemoveLastSuperimpositionModelPoint();
-    scene.RemoveLastSuperimpositionVolumePoint();
+    scene.Superimposition().RemoveLastSuperimpositionModelPoint();
+    scene.Superimposition().RemoveLastSuperimpositionVolumePoint();
     EXPECT_EQ(history.GetUndoCount(), 0);
-    scene.ClearSuperimpositionPoints();
+    scene.Superimposition().ClearSuperimpositionPoints();
     EXPECT_EQ(history.GetUndoCount(), 1);
 
-    ASSERT_TRUE(scene.AddSuperimpositionPoint(Pick(upper, 0)));
-    ASSERT_TRUE(scene.AddSuperimpositionTargetPoint(Point(1, 1, 1)));
-    ASSERT_TRUE(scene.AddSuperimpositionTargetPoint(Point(2, 2, 2)));
+    ASSERT_TRUE(scene.Superimposition().AddSuperimpositionPoint(Pick(upper, 0)));
+    ASSERT_TRUE(scene.Superimposition().AddSuperimpositionTargetPoint(Point(1, 1, 1)));
+    ASSERT_TRUE(scene.Superimposition().AddSuperimpositionTargetPoint(Point(2, 2, 2)));
     EXPECT_EQ(history.GetUndoCount(), 4);
-    scene.RemoveLastSuperimpositionVolumePoint();
+    scene.Superimposition().RemoveLastSuperimpositionVolumePoint();
     EXPECT_EQ(scene.GetSuperimpositionVolumePointCount(), 1u);
-    scene.RemoveLastSuperimpositionModelPoint();
+    scene.Superimposition().RemoveLastSuperimpositionModelPoint();
     EXPECT_EQ(scene.GetSuperimpositionModelPointCount(), 0u);
     history.Undo();
     history.Undo();
@@ -315,12 +315,12 @@ TEST_F(SuperimposeScene, ListEditsAreUndoStepsAndEmptyRemovalsRecordNothing)
 
     // Single mode is an undo step; setting the same value again records nothing.
     const int steps = history.GetUndoCount();
-    scene.SetSuperimpositionSingleMode(false);
+    scene.Superimposition().SetSuperimpositionSingleMode(false);
     EXPECT_EQ(history.GetUndoCount(), steps);
-    scene.SetSuperimpositionSingleMode(true);
+    scene.Superimposition().SetSuperimpositionSingleMode(true);
     EXPECT_EQ(history.GetUndoCount(), steps + 1);
     history.Undo();
-    EXPECT_FALSE(scene.IsSuperimpositionSingleMode());
+    EXPECT_FALSE(scene.Superimposition().IsSuperimpositionSingleMode());
 }
 
 TEST_F(SuperimposeScene, APairSixMillimetresOffIsSuspicious)
@@ -330,19 +330,19 @@ TEST_F(SuperimposeScene, APairSixMillimetresOffIsSuspicious)
     // The second model point lies 10 mm from the first along x.
     GeometryObjectPoint second = Pick(upper, 0);
     second.point = a + Point(10, 0, 0);
-    ASSERT_TRUE(scene.AddSuperimpositionPoint(Pick(upper, 0)));
-    ASSERT_TRUE(scene.AddSuperimpositionTargetPoint(a));
-    ASSERT_TRUE(scene.AddSuperimpositionPoint(second));
+    ASSERT_TRUE(scene.Superimposition().AddSuperimpositionPoint(Pick(upper, 0)));
+    ASSERT_TRUE(scene.Superimposition().AddSuperimpositionTargetPoint(a));
+    ASSERT_TRUE(scene.Superimposition().AddSuperimpositionPoint(second));
     // Fewer reference points than model points: no check yet.
-    scene.CheckSuperimpositionPoints();
+    scene.Superimposition().CheckSuperimpositionPoints();
     EXPECT_TRUE(messages.empty());
     // 4 mm off passes, 6 mm off warns.
-    ASSERT_TRUE(scene.AddSuperimpositionTargetPoint(a + Point(14, 0, 0)));
-    scene.CheckSuperimpositionPointsSecond();
+    ASSERT_TRUE(scene.Superimposition().AddSuperimpositionTargetPoint(a + Point(14, 0, 0)));
+    scene.Superimposition().CheckSuperimpositionPointsSecond();
     EXPECT_TRUE(messages.empty());
-    scene.RemoveLastSuperimpositionVolumePoint();
-    ASSERT_TRUE(scene.AddSuperimpositionTargetPoint(a + Point(16, 0, 0)));
-    scene.CheckSuperimpositionPointsSecond();
+    scene.Superimposition().RemoveLastSuperimpositionVolumePoint();
+    ASSERT_TRUE(scene.Superimposition().AddSuperimpositionTargetPoint(a + Point(16, 0, 0)));
+    scene.Superimposition().CheckSuperimpositionPointsSecond();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0],
               QString("Suspicious points|Distance between point 1 and 2 is\n    10.00 mm on Mivo "

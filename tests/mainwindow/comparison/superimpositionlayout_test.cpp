@@ -62,7 +62,7 @@ protected:
         moved = SuperimpositionTest::AddMesh(*scene, kUpperJaw, jaw, ComparisonTest::KnownMove());
         reference = SuperimpositionTest::AddMesh(*scene, kReference, jaw);
         ASSERT_TRUE(moved && reference);
-        Geometry::superimpositionMessageSink = [this](const QString& title, const QString&) {
+        Mivo::Geometry::SceneSuperimposition::superimpositionMessageSink = [this](const QString& title, const QString&) {
             asked << title;
         };
         layout.reset(new SuperimpositionViewWidget());
@@ -76,7 +76,7 @@ protected:
     {
         layout.reset();
         study.reset();
-        Geometry::superimpositionMessageSink = nullptr;
+        Mivo::Geometry::SceneSuperimposition::superimpositionMessageSink = nullptr;
         HistoryManager::Instance().Clear();
     }
 
@@ -104,7 +104,7 @@ TEST_F(SuperimpositionLayoutTest, NewLayoutFocusesTheBigViewAndDrawsTheOrdinaryR
     EXPECT_EQ(layout->GetLastDrawnType(layout->GetLowerView()), -2);
     EXPECT_EQ(layout->GetLastDrawnType(layout->GetBigView()), -2);
     EXPECT_FALSE(layout->IsVolumeShown(layout->GetUpperView()));
-    scene->SetSuperimpositionSingleMode(true);
+    scene->Superimposition().SetSuperimpositionSingleMode(true);
     EXPECT_EQ(layout->GetLastDrawnType(layout->GetUpperView()), -2);
     // Comparison study: the first compared study above, the second below.
     study->comparison = 1;
@@ -185,11 +185,11 @@ TEST_F(SuperimpositionLayoutTest, APairSixMillimetresOffIsSuspicious)
     layout->GeometryObjectPointPickedSlot(layout->GetUpperView(), second);
     Point target;
     ASSERT_TRUE(scene->Picking().TransformGeometryObjectPoint(first, &target));
-    scene->AddSuperimpositionTargetPoint(target);
+    scene->Superimposition().AddSuperimpositionTargetPoint(target);
     Point farTarget;
     ASSERT_TRUE(scene->Picking().TransformGeometryObjectPoint(second, &farTarget));
     const Point direction = (farTarget - target) / (farTarget - target).Length();
-    scene->AddSuperimpositionTargetPoint(farTarget + direction * 6.0f);
+    scene->Superimposition().AddSuperimpositionTargetPoint(farTarget + direction * 6.0f);
     layout->FinishVolumePointPickedSlot(layout->GetLowerView());
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0], QStringLiteral("Suspicious points"));
@@ -249,9 +249,9 @@ TEST_F(SuperimpositionLayoutTest, SingleModeActionSetsTheSceneFlag)
     QAction* single = layout->GetSingleModeAction();
     ASSERT_TRUE(single->isEnabled());
     single->trigger();
-    EXPECT_TRUE(scene->IsSuperimpositionSingleMode());
+    EXPECT_TRUE(scene->Superimposition().IsSuperimpositionSingleMode());
     HistoryManager::Instance().Undo();
-    EXPECT_FALSE(scene->IsSuperimpositionSingleMode());
+    EXPECT_FALSE(scene->Superimposition().IsSuperimpositionSingleMode());
     layout->UpdateActions();
     EXPECT_FALSE(single->isChecked());
 }

@@ -308,9 +308,9 @@ TEST_P(OlderModelFile, EveryChunkKindOpensAsAModelSet)
     EXPECT_EQ(state.ipa, 17u);
     EXPECT_EQ(scene.modificationCounter, 41u);
     // The grid chunk shows the XY plane of the scene's grid (the settings' default shows none).
-    ASSERT_NE(scene.GetGridSettings(), nullptr);
-    EXPECT_TRUE(scene.GetGridSettings()->IsGridXYVisible());
-    EXPECT_FALSE(scene.GetGridSettings()->IsGridYZVisible());
+    ASSERT_NE(scene.Placement().GetGridSettings(), nullptr);
+    EXPECT_TRUE(scene.Placement().GetGridSettings()->IsGridXYVisible());
+    EXPECT_FALSE(scene.Placement().GetGridSettings()->IsGridYZVisible());
 
     // The signature matched: the scene's signature is the digest of the loaded scene.
     Math::MD5 md5;

@@ -5,63 +5,15 @@
 namespace Mivo {
 namespace Geometry {
 
-// Members of the scene for placement: matrices, boxes, tooth maps, the manipulator, clip
-// planes, superimposition, model signatures, moving the selection and removing objects.
-// Geometry inherits this class; the code of its members reaches the rest of the scene through
-// Self().
-class ScenePlacementMembers : public SceneMembers<ScenePlacementMembers>
+// The scene's placement: matrices, boxes, tooth maps, the manipulator, clip planes and moving
+// the selection. The scene holds one (Geometry::Placement()); the code of its members reaches
+// the rest of the scene through Self().
+class ScenePlacement : public SceneComponent
 {
     friend class Geometry;
 
 public:
-    // --- Superimposition pairs (geometrysuperimpose.cpp) ---
-    // Collectors of the picked pairs, each an undo step of its own: a mesh pick (in a
-    // comparison scene it goes to the list of its study's models) and a target point in
-    // scene coordinates. False when the pick is refused (single mode, object gone).
-    bool AddSuperimpositionPoint(const Math::GeometryObjectPoint& point);
-    bool AddSuperimpositionTargetPoint(const Math::Point& point);
-    // Checks of the newest pair after a pick ends: the first after a model pick (or, in a
-    // comparison scene, after whichever list grew), the second after a target pick.
-    bool CheckSuperimpositionPoints();
-    bool CheckSuperimpositionPointsSecond();
-    // Warns ("Suspicious points") when the distance of the last two points of the list that
-    // grew differs by more than 5 mm from that of their partners.
-    void UpdateSuperimposition(bool modelListGrew);
-    // Moves the chosen models by the transform of the pairs and empties both lists; undoable.
-    void Superimpose();
-    void ClearSuperimpositionPoints();
-    void RemoveLastSuperimpositionModelPoint();
-    void RemoveLastSuperimpositionVolumePoint();
-    // Single mode: only the part that carries the first model point moves; undoable.
-    void SetSuperimpositionSingleMode(bool value);
-    bool IsSuperimpositionSingleMode() const;
-    // Shows the information box of the checks; the main window sets it, tests answer it.
-    static std::function<void(const QString& title, const QString& text)> superimpositionMessageSink;
-    bool lastSuperimpositionPickWasModel = false;
-    // --- end of superimposition pairs ---
-
-    // --- Model signature, compared and set-up scenes ---
-    // Feeds the model state (scene values, then every object and every group) into md5;
-    // the caller finishes the digest.
-    void CalculateMD5(Math::MD5& md5) const;
-    // True while the model state is the one whose digest modelSignature holds.
-    bool IsModelSignatureValid() const;
-    // A new empty object with the code and name (identity transform, this scene as its
-    // owner and observer) appended to the object list; null when it cannot be made.
-    GeometryObject* AddGeometryObject(int32_t typeCode, const std::wstring& name);
-    void SetComparisonSceneFlag();
-    // Sorts the object list by ascending type code (stable).
-    void OrderObjectsByTypeCode();
-    // Every object's current matrix goes into the current named-matrix set.
-    void StoreNamedMatrices();
-    // Switches every object and group to its second pivot point (index 1) or back to the
-    // first; switching on places the second pivot of each bracketed tooth behind its
-    // bracket and each group's at the mean of its teeth'. One undo step (geometrysecondpivot.cpp).
-    void SetUseSecondPivotPoint(bool on);
-    bool IsSecondPivotPointUsed() const { return useSecondPivotPoint != 0; }
-    uint8_t modelSignature[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    uint8_t useSecondPivotPoint = 0;
-    // --- end of model signature, compared and set-up scenes ---
+    using SceneComponent::SceneComponent;
 
     // --- Scene placement: matrices, boxes, tooth maps, manipulator and clip planes ---
     // Type ranges are compared as unsigned codes: [0, 0xFFFFFFFE] (last -2) takes every code
@@ -130,23 +82,6 @@ public:
     // First three corner points of the X-ray picture placed in 3D.
     Math::Point xRayPictureCorners[3];
     // --- end of scene placement ---
-
-    // --- Removing objects and scene items (geometryremoval.cpp) ---
-    // Each is one undo step; a removed item lives on in its removal command. The tooth
-    // question goes through History::RemovalQuestion.
-    void RemoveGeometryObjectOfType(int code, History::HistorySet* set, bool silent);
-    void RemoveGeometryObjectOfTypeWithoutAttachmets(int code, History::HistorySet* set, bool silent);
-    void RemoveSelectedGeometryObject();
-    void RemoveSelectedGeometryGroup();
-    // Dissolves the temporary selection group (undoable).
-    void RemoveSelectionGroups();
-    void RemoveInternalImage(int index, SceneOwner* study);
-    // Empties the active tooth's contour, one undo step (contours/toothcontourscene.cpp).
-    void RemoveToothContour();
-    GeometryObject* FindFirstObjectOfType(int code) const;
-    // Set when the object list changed under the 3D objects panel, which reads and clears it.
-    uint8_t objectListRefresh = 0;
-    // --- end of removing objects and scene items ---
 
     // --- Moving the selection (geometryselectionmove.cpp) ---
     // V the view's matrix; a (and c) device points of the pointer, b (and d) the drag step
