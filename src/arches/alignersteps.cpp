@@ -166,7 +166,7 @@ void GetToothMovement(Scene& scene, int code, int translation, int rotation, flo
     const Brackets::Bracket* bracket =
         scene.GetGeometryObjectOfType(code) ? scene.GetBracketOfType(code) : nullptr;
     if (bracket && GeometryObjectTypes::IsToothOrAttachment(code)) {
-        scene.GetToothMovementToStep(code, translation, rotation, &d, &c);
+        scene.SetupSteps().GetToothMovementToStep(code, translation, rotation, &d, &c);
         // Without mid points no plane can be laid through the bracket: no rotation.
         if (!bracket->IsMidPointDefined())
             c = 1.0f;
@@ -267,7 +267,7 @@ void PreviousRequiredStep(Scene& scene)
 
 bool IsUpperJawMovingInStep(const Scene& scene, int step)
 {
-    return scene.HasUpperTeethMovementInStep(&step);
+    return scene.SetupSteps().HasUpperTeethMovementInStep(&step);
 }
 
 bool IsLowerJawMovingInStep(const Scene& scene, int step)

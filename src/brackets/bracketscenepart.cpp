@@ -159,10 +159,10 @@ void BracketScenePart::Draw(Geometry::ScenePass pass)
 
 void BracketScenePart::DrawBrackets()
 {
-    if (!scene.ipaTabVisible && !scene.contourTabVisible)
+    if (!scene.ipaTabVisible && !scene.Panels().contourTabVisible)
         return;
     // The contour panel hides the brackets unless they are switched on, whatever else asks.
-    if (scene.contourTabVisible && !scene.bracketsShown)
+    if (scene.Panels().contourTabVisible && !scene.bracketsShown)
         return;
     if (!scene.ipaTabVisible && !scene.bracketsShown)
         return;

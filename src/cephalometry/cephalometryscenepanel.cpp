@@ -38,7 +38,7 @@ int32_t CephalometryScenePart::GetGamma() const
 void CephalometryScenePart::SetCephalometryAdjustments(int brightness, int contrast, int gamma, int pointSize,
                                                        int labelSize, bool record)
 {
-    scene.SetXRayAdjustments(brightness, contrast, gamma, pointSize, labelSize, record);
+    scene.XRay().SetXRayAdjustments(brightness, contrast, gamma, pointSize, labelSize, record);
 }
 
 void CephalometryScenePart::SetCompareCephalometry(Cephalometry* cephalometry)
@@ -94,7 +94,7 @@ void CephalometryScenePart::ResetCephalometry(const std::wstring&)
     }
     auto* set = new (std::nothrow) History::HistorySet();
     tracing->StartTracing(set);
-    scene.ShowCephalometryTab(true, true, set);
+    scene.Panels().ShowCephalometryTab(true, true, set);
     if (set)
         History::HistoryManager::Instance().AddSet(set);
     scene.Changed2();

@@ -3,6 +3,12 @@
 #include "geometry/scenearchesmembers.h"
 #include "geometry/scenecontoursmembers.h"
 #include "geometry/scenedeclarations.h"
+#include "geometry/scenesetupsteps.h"
+#include "geometry/scenelocks.h"
+#include "geometry/scenexray.h"
+#include "geometry/scenearticulator.h"
+#include "geometry/scenepanels.h"
+#include "geometry/scenetoolmodes.h"
 #include "geometry/scenedrawing.h"
 #include "geometry/scenejobs.h"
 #include "geometry/scenemeasurementsmembers.h"
@@ -50,6 +56,12 @@ class Geometry : public GeometryObjectObserver,
     friend class ScenePlacement;
     friend class SceneQueriesMembers;
     friend class SceneJobs;
+    friend class SceneSetupSteps;
+    friend class SceneLocks;
+    friend class SceneXRay;
+    friend class SceneArticulator;
+    friend class ScenePanels;
+    friend class SceneToolModes;
     friend class SceneSuperimposition;
     template <class Members> friend class SceneMembers;
 
@@ -74,6 +86,24 @@ public:
     // Models superimposed by picked point pairs (scenesuperimposition.h).
     SceneSuperimposition& Superimposition() { return superimposition; }
     const SceneSuperimposition& Superimposition() const { return superimposition; }
+    // The tool modes the menus and panels start and leave (scenetoolmodes.h).
+    SceneToolModes& ToolModes() { return toolModes; }
+    const SceneToolModes& ToolModes() const { return toolModes; }
+    // The side panels' switches the drawing and picking follow (scenepanels.h).
+    ScenePanels& Panels() { return panels; }
+    const ScenePanels& Panels() const { return panels; }
+    // The articulator and the recorded jaw motion (scenearticulator.h).
+    SceneArticulator& Articulator() { return articulator; }
+    const SceneArticulator& Articulator() const { return articulator; }
+    // The X-ray picture placed in the scene (scenexray.h).
+    SceneXRay& XRay() { return xRay; }
+    const SceneXRay& XRay() const { return xRay; }
+    // The study's locks (scenelocks.h).
+    SceneLocks& Locks() { return locks; }
+    const SceneLocks& Locks() const { return locks; }
+    // Tooth movements between set-up steps and the aligner step limits (scenesetupsteps.h).
+    SceneSetupSteps& SetupSteps() { return setupSteps; }
+    const SceneSetupSteps& SetupSteps() const { return setupSteps; }
     SceneJobs& Jobs() { return jobs; }
     const SceneJobs& Jobs() const { return jobs; }
     // Picking, point edits, drags and keys of the views (scenepicking.h).
@@ -363,6 +393,12 @@ private:
     ScenePlacement placement{*this};
     SceneDrawing drawing{*this};
     SceneJobs jobs{*this};
+    SceneSetupSteps setupSteps{*this};
+    SceneLocks locks{*this};
+    SceneXRay xRay{*this};
+    SceneArticulator articulator{*this};
+    ScenePanels panels{*this};
+    SceneToolModes toolModes{*this};
     SceneSuperimposition superimposition{*this};
     ScenePicking picking{*this};
 };

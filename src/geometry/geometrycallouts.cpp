@@ -133,7 +133,7 @@ void SceneDrawing::OGLRenderDistanceLabels()
 
         // Teeth moved beyond their limits, marked by a coloured box beside them.
         if (upperView || lowerView || selected) {
-            for (const auto& entry : Self().toothMovements) {
+            for (const auto& entry : Self().SetupSteps().toothMovements) {
                 const int code = entry.first;
                 GeometryObject* tooth = Self().GetGeometryObjectOfType(code);
                 if (!tooth)

@@ -80,7 +80,7 @@ bool GetToothMeasurementView(int a, float* elevation, float* azimuth, int* jaw)
 
 } // namespace
 
-void SceneSettersMembers::SetToothMeasurementMode(int id, History::HistorySet* set)
+void SceneToolModes::SetToothMeasurementMode(int id, History::HistorySet* set)
 {
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
     History::HistorySet* target = set ? set : own;
@@ -224,7 +224,7 @@ void SceneSettersMembers::SetSetupPictureControl(bool value, History::HistorySet
     Self().parameters.tiltFlag = value;
 }
 
-void SceneSettersMembers::SetVirtualArticulatorMode(int value, History::HistorySet* set, bool undoable)
+void SceneArticulator::SetVirtualArticulatorMode(int value, History::HistorySet* set, bool undoable)
 {
     if (Self().parameters.virtualArticulatorMode == value)
         return;
@@ -249,7 +249,7 @@ void SceneSettersMembers::SetSectionDistances(float front, float back)
     Self().Changed0();
 }
 
-void SceneSettersMembers::SetXRayIndex(int index, bool undoable, bool texturesChanged,
+void SceneXRay::SetXRayIndex(int index, bool undoable, bool texturesChanged,
                                        History::HistorySet* set)
 {
     Utils::Log("Set Xray: %d", index);
@@ -282,7 +282,7 @@ void SceneSettersMembers::SetXRayIndex(int index, bool undoable, bool texturesCh
     Self().Changed2();
 }
 
-void SceneSettersMembers::ShowCephalometryTab(bool visible, bool setViews, History::HistorySet* set)
+void ScenePanels::ShowCephalometryTab(bool visible, bool setViews, History::HistorySet* set)
 {
     Self().cephalometryTabVisible = visible ? 1 : 0;
     if (setViews) {
@@ -298,13 +298,13 @@ void SceneSettersMembers::ShowCephalometryTab(bool visible, bool setViews, Histo
     Self().Changed1();
 }
 
-void SceneSettersMembers::MarkPictureTexturesChanged()
+void SceneXRay::MarkPictureTexturesChanged()
 {
     Self().pictureTexturesDirty[0] = 1;
     Self().pictureTexturesDirty[1] = 1;
 }
 
-bool SceneSettersMembers::HasUpperTeethMovementInStep(const int* step) const
+bool SceneSetupSteps::HasUpperTeethMovementInStep(const int* step) const
 {
     if (!step || *step < 0)
         return false;

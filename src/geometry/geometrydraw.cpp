@@ -270,7 +270,7 @@ void SceneDrawing::OGLRender(int firstType, int lastType)
 
     // 8. Colours that a collision display gave the teeth and groups go back, except while
     //    the contour panel shows its own tooth colours. Seen from the next paint on.
-    if (!Self().contourTabVisible) {
+    if (!Self().Panels().contourTabVisible) {
         const ColorRGBA toothColour = ApplicationSettings::ApplicationSettings::Instance().GetColor(33);
         for (GeometryObject* object : Self().objects) {
             if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
@@ -319,7 +319,7 @@ void SceneDrawing::OGLRender(int firstType, int lastType)
     // 10. Wire curves.
     Self().OGLRenderWireCurves();
     // 11. The drill guide being marked, over the models as they will be replaced.
-    if (Self().drillGuideTabVisible) {
+    if (Self().Panels().drillGuideTabVisible) {
         const Math::BoundBox box = Self().Placement().GetBoundBoxOfPendingObjects();
         const Math::Matrix model = sceneMatrix;
         RecordDraw("drillGuidePreview", &Self().parameters.drillGuideSettings,

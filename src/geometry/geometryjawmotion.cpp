@@ -15,7 +15,7 @@
 namespace Mivo {
 namespace Geometry {
 
-bool SceneStudyMembers::ImportZebrisFile(const std::wstring& path, Utils::Progress* progress)
+bool SceneArticulator::ImportZebrisFile(const std::wstring& path, Utils::Progress* progress)
 {
     if (progress) {
         progress->SetRange(0, 100);
@@ -75,7 +75,7 @@ int32_t FloatToBits(float value)
 
 } // namespace
 
-void SceneStudyMembers::StartPickingCondylePoints()
+void SceneArticulator::StartPickingCondylePoints()
 {
     if (History::HistorySet* set = NewSetWithSceneSnapshot(&Self()))
         History::HistoryManager::Instance().AddSet(set);
@@ -88,7 +88,7 @@ void SceneStudyMembers::StartPickingCondylePoints()
     Self().Changed1();
 }
 
-void SceneStudyMembers::CancelPickingCondylePoints()
+void SceneArticulator::CancelPickingCondylePoints()
 {
     if (History::HistorySet* set = NewSetWithSceneSnapshot(&Self()))
         History::HistoryManager::Instance().AddSet(set);
@@ -107,7 +107,7 @@ void SceneStudyMembers::SetFrontalPictureIndex(int index, bool record)
         if (History::HistorySet* set = NewSetWithSceneSnapshot(&Self()))
             History::HistoryManager::Instance().AddSet(set);
     Self().parameters.secondPictureIndex = index;
-    Self().MarkPictureTexturesChanged();
+    Self().XRay().MarkPictureTexturesChanged();
     Self().Modified();
     Self().Changed0();
     Self().Changed1();

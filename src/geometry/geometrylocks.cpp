@@ -16,64 +16,64 @@ void Block(Geometry& scene, int lock, const std::string& password, const std::st
 {
     const std::string digest = Math::GetMD5String(password);
     scene.lockTexts[lock] = digest;
-    scene.lockTexts[Geometry::kLockEnteredDigests + lock] = digest;
-    scene.lockTexts[Geometry::kLockRunDigests + lock] = Math::GetMD5String(session);
+    scene.lockTexts[Mivo::Geometry::SceneLocks::kLockEnteredDigests + lock] = digest;
+    scene.lockTexts[Mivo::Geometry::SceneLocks::kLockRunDigests + lock] = Math::GetMD5String(session);
     scene.Modified();
 }
 
 void Unblock(Geometry& scene, int lock, const char* text)
 {
     // A null text is the empty password: its digest never equals an unset lock's.
-    scene.lockTexts[Geometry::kLockEnteredDigests + lock] = Math::GetMD5String(std::string(text ? text : ""));
+    scene.lockTexts[Mivo::Geometry::SceneLocks::kLockEnteredDigests + lock] = Math::GetMD5String(std::string(text ? text : ""));
     // The lock's state decides which actions are offered.
     scene.Changed1();
 }
 
 } // namespace
 
-void SceneStudyMembers::BlockImplants(const std::string& password, const std::string& session)
+void SceneLocks::BlockImplants(const std::string& password, const std::string& session)
 {
-    Block(Self(), Self().kImplantsLock, password, session);
+    Block(Self(), kImplantsLock, password, session);
 }
 
-void SceneStudyMembers::BlockObjectMovements(const std::string& password, const std::string& session)
+void SceneLocks::BlockObjectMovements(const std::string& password, const std::string& session)
 {
-    Block(Self(), Self().kObjectMovementsLock, password, session);
+    Block(Self(), kObjectMovementsLock, password, session);
 }
 
-void SceneStudyMembers::BlockObjectGrouping(const std::string& password, const std::string& session)
+void SceneLocks::BlockObjectGrouping(const std::string& password, const std::string& session)
 {
-    Block(Self(), Self().kObjectGroupingLock, password, session);
+    Block(Self(), kObjectGroupingLock, password, session);
 }
 
-void SceneStudyMembers::UnblockImplants(const char* text)
+void SceneLocks::UnblockImplants(const char* text)
 {
-    Unblock(Self(), Self().kImplantsLock, text);
+    Unblock(Self(), kImplantsLock, text);
 }
 
-void SceneStudyMembers::UnblockObjectMovements(const char* text)
+void SceneLocks::UnblockObjectMovements(const char* text)
 {
-    Unblock(Self(), Self().kObjectMovementsLock, text);
+    Unblock(Self(), kObjectMovementsLock, text);
 }
 
-void SceneStudyMembers::UnblockObjectGrouping(const char* text)
+void SceneLocks::UnblockObjectGrouping(const char* text)
 {
-    Unblock(Self(), Self().kObjectGroupingLock, text);
+    Unblock(Self(), kObjectGroupingLock, text);
 }
 
-bool SceneStudyMembers::IsImplantsLockOpen() const
+bool SceneLocks::IsImplantsLockOpen() const
 {
-    return Self().IsLockClosed(Self().kImplantsLock);
+    return IsLockClosed(kImplantsLock);
 }
 
-bool SceneStudyMembers::IsObjectMovementsLockOpen() const
+bool SceneLocks::IsObjectMovementsLockOpen() const
 {
-    return Self().IsLockClosed(Self().kObjectMovementsLock);
+    return IsLockClosed(kObjectMovementsLock);
 }
 
-bool SceneStudyMembers::IsObjectGroupingLockOpen() const
+bool SceneLocks::IsObjectGroupingLockOpen() const
 {
-    return Self().IsLockClosed(Self().kObjectGroupingLock);
+    return IsLockClosed(kObjectGroupingLock);
 }
 
 } // namespace Geometry

@@ -7,7 +7,7 @@ namespace Geometry {
 
 void SceneMeasurementsMembers::SetMacroMeasurementMode(History::HistorySet* set)
 {
-    Self().StartToolMode24(set);
+    Self().ToolModes().StartToolMode24(set);
 }
 
 void SceneMeasurementsMembers::ToggleLastSectionSide(History::HistorySet* set)

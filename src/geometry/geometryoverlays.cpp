@@ -450,12 +450,12 @@ void SceneDrawing::OGLRenderCurve()
 
 void SceneDrawing::OGLRenderArticulator(const Math::Matrix&)
 {
-    if (!Self().articulatorShown)
+    if (!Self().Articulator().articulatorShown)
         return;
     Math::Matrix inverse = Self().GetSceneMatrix();
     if (!inverse.Invert())
         return;
-    const bool recording = Self().GetZebrisData() != nullptr;
+    const bool recording = Self().Articulator().GetZebrisData() != nullptr;
     const int count = recording ? 3 : 2;
     const Math::Point stored[3] = {Self().parameters.rightCondylePoint, Self().parameters.leftCondylePoint,
                                    Self().parameters.incisalPoint};

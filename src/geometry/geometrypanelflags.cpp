@@ -34,7 +34,7 @@ void SetArticulatorValue(Geometry& scene, float GeometryParameters::*field, floa
         History::HistoryManager::Instance().AddSet(set);
     }
     p.*field = value;
-    scene.articulatorShown = 1;
+    scene.Articulator().articulatorShown = 1;
     scene.articulatorMatricesDirty = 1;
     scene.Modified();
     scene.Changed0();
@@ -53,32 +53,32 @@ void SetStepLimit(Geometry& scene, int index, float value, bool undoable)
 
 } // namespace
 
-void SceneSettersMembers::SetRotationAroundCondyles(float degrees, bool undoable)
+void SceneArticulator::SetRotationAroundCondyles(float degrees, bool undoable)
 {
     SetArticulatorValue(Self(), &GeometryParameters::rotationAroundCondyles, degrees, undoable);
 }
 
-void SceneSettersMembers::SetRotationAroundLeftCondyle(float degrees, bool undoable)
+void SceneArticulator::SetRotationAroundLeftCondyle(float degrees, bool undoable)
 {
     SetArticulatorValue(Self(), &GeometryParameters::rotationAroundLeftCondyle, degrees, undoable);
 }
 
-void SceneSettersMembers::SetRotationAroundRightCondyle(float degrees, bool undoable)
+void SceneArticulator::SetRotationAroundRightCondyle(float degrees, bool undoable)
 {
     SetArticulatorValue(Self(), &GeometryParameters::rotationAroundRightCondyle, degrees, undoable);
 }
 
-void SceneSettersMembers::SetRightCondyleEminenceAngle(float degrees, bool undoable)
+void SceneArticulator::SetRightCondyleEminenceAngle(float degrees, bool undoable)
 {
     SetArticulatorValue(Self(), &GeometryParameters::rightCondyleEminenceAngle, degrees, undoable);
 }
 
-void SceneSettersMembers::SetMaxStepDeviation(float millimetres, bool undoable)
+void SceneSetupSteps::SetMaxStepDeviation(float millimetres, bool undoable)
 {
     SetStepLimit(Self(), 0, millimetres, undoable);
 }
 
-void SceneSettersMembers::SetMaxStepRotation(float degrees, bool undoable)
+void SceneSetupSteps::SetMaxStepRotation(float degrees, bool undoable)
 {
     SetStepLimit(Self(), 1, degrees, undoable);
 }
@@ -106,7 +106,7 @@ void SceneSettersMembers::SimulateSoftTissueMovement(bool on)
     Self().Changed1();
 }
 
-void SceneSettersMembers::SetDrillGuidePanelVisible(bool visible)
+void ScenePanels::SetDrillGuidePanelVisible(bool visible)
 {
     drillGuideTabVisible = visible ? 1 : 0;
     // The drill guide's points are picked only while its panel is shown: the panel's flag
@@ -116,7 +116,7 @@ void SceneSettersMembers::SetDrillGuidePanelVisible(bool visible)
     Self().Changed1();
 }
 
-void SceneSettersMembers::SetObjectsMoveEnabled(bool on)
+void ScenePanels::SetObjectsMoveEnabled(bool on)
 {
     const uint8_t value = on ? 1 : 0;
     if (Self().Placement().objectsMoveEnabled == value)
@@ -127,7 +127,7 @@ void SceneSettersMembers::SetObjectsMoveEnabled(bool on)
     Self().Changed1();
 }
 
-void SceneSettersMembers::SetImplantsPanelShown(bool shown)
+void ScenePanels::SetImplantsPanelShown(bool shown)
 {
     // Once the study has shown its implants panel the implants stay drawn.
     implantsTabVisible = 1;
@@ -139,7 +139,7 @@ void SceneSettersMembers::SetImplantsPanelShown(bool shown)
     Self().Changed1();
 }
 
-void SceneSettersMembers::ShowMeasurementsTab(bool measurements, bool analyses)
+void ScenePanels::ShowMeasurementsTab(bool measurements, bool analyses)
 {
     const uint8_t first = measurements ? 1 : 0;
     const uint8_t second = analyses ? 1 : 0;
@@ -154,7 +154,7 @@ void SceneSettersMembers::ShowMeasurementsTab(bool measurements, bool analyses)
     Self().Changed1();
 }
 
-void SceneSettersMembers::ShowNotesTab(bool shown)
+void ScenePanels::ShowNotesTab(bool shown)
 {
     const uint8_t value = shown ? 1 : 0;
     if (Self().notesTabVisible == value)
@@ -166,7 +166,7 @@ void SceneSettersMembers::ShowNotesTab(bool shown)
     Self().Changed1();
 }
 
-void SceneSettersMembers::ShowSetupTab(bool shown)
+void ScenePanels::ShowSetupTab(bool shown)
 {
     const uint8_t value = shown ? 1 : 0;
     if (Self().setupTabVisible == value)
@@ -176,7 +176,7 @@ void SceneSettersMembers::ShowSetupTab(bool shown)
     Self().Changed1();
 }
 
-void SceneSettersMembers::ShowAnalysisTab(bool shown)
+void ScenePanels::ShowAnalysisTab(bool shown)
 {
     const uint8_t value = shown ? 1 : 0;
     if (Self().analysisTabVisible == value)
@@ -186,12 +186,12 @@ void SceneSettersMembers::ShowAnalysisTab(bool shown)
     Self().Changed1();
 }
 
-void SceneSettersMembers::ShowArticulatorTab(bool shown)
+void ScenePanels::ShowArticulatorTab(bool shown)
 {
     const uint8_t value = shown ? 1 : 0;
-    if (articulatorShown == value)
+    if (Self().Articulator().articulatorShown == value)
         return;
-    articulatorShown = value;
+    Self().Articulator().articulatorShown = value;
     Self().articulatorMatricesDirty = 1;
     Self().Changed0();
     Self().Changed1();

@@ -244,7 +244,7 @@ bool ScenePicking::PickGeometryObjectPoint(float x, float y, const Math::Matrix&
     // While these panels are open the clicks belong to their own items.
     if (Self().motionTabVisible || Self().ipaTabVisible || Self().archesTabVisible)
         return false;
-    if (Self().bracketsShown && Self().contourTabVisible)
+    if (Self().bracketsShown && Self().Panels().contourTabVisible)
         return false;
 
     float best = kFarthestPick;
@@ -452,7 +452,7 @@ bool ScenePicking::IsCurrentModeComplete() const
     case 26:
         // The drill-guide plane points; the outline points go through the additional
         // surface once the plane is there.
-        return Self().drillGuideTabVisible != 0 && Self().parameters.drillGuideSettings.points.size() < 3;
+        return Self().Panels().drillGuideTabVisible != 0 && Self().parameters.drillGuideSettings.points.size() < 3;
     case 27:
     case 30:
         // The objects panel's nerve and intraoral points: only its buttons enter and leave
@@ -702,7 +702,7 @@ bool ScenePicking::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point
 
 bool ScenePicking::AddAdditionalPoint(const Math::Point& point)
 {
-    if (!IsPointPickingActive() || !Self().drillGuideTabVisible || Self().parameters.toolMode != 26)
+    if (!IsPointPickingActive() || !Self().Panels().drillGuideTabVisible || Self().parameters.toolMode != 26)
         return false;
     const GeometryParameters before = Self().parameters;
     if (Self().parameters.drillGuideSettings.AddOutlinePoint(point))
@@ -749,7 +749,7 @@ bool SceneMeasurementsMembers::AddCondylePoint(const Math::Point& point)
         Self().parameters.leftCondylePoint = point;
         Self().parameters.toolMode = 3;
     }
-    Self().articulatorShown = 1;
+    Self().Articulator().articulatorShown = 1;
     Self().Modified();
     Self().Changed2();
     Self().Changed1();

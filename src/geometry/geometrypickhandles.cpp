@@ -122,12 +122,12 @@ Math::Matrix SceneHandles::LowerJawMatrix(const Geometry& scene)
 bool ScenePicking::IsApplianceDragPossible() const
 {
     // True as soon as one family of handles can be tried; PickHandle decides the rest.
-    if (Self().parameters.planePoints.size() >= 3 || Self().articulatorShown || Self().notesTabVisible)
+    if (Self().parameters.planePoints.size() >= 3 || Self().Articulator().articulatorShown || Self().notesTabVisible)
         return true;
     for (const auto& part : Self().sceneParts)
         if (part->HasHandles())
             return true;
-    if (Self().drillGuideTabVisible || XRayTried(Self()) || ObjectGrabTried(Self()))
+    if (Self().Panels().drillGuideTabVisible || XRayTried(Self()) || ObjectGrabTried(Self()))
         return true;
     for (int i = 0; i < 4; ++i)
         if (PlacedPictureShown(Self(), i))
@@ -167,7 +167,7 @@ bool ScenePicking::PickHandle(float x, float y, const Math::Matrix& view, int wi
         }
     }
     // 2. The condyle points (and the incisal point while a jaw-motion recording is held).
-    if (Self().articulatorShown) {
+    if (Self().Articulator().articulatorShown) {
         const Math::Point* points[3] = {&Self().parameters.rightCondylePoint,
                                         &Self().parameters.leftCondylePoint, &Self().parameters.incisalPoint};
         const int count = Self().zebrisData ? 3 : 2;
@@ -193,7 +193,7 @@ bool ScenePicking::PickHandle(float x, float y, const Math::Matrix& view, int wi
             return found(hit.kind, hit.index, hit.axis);
     }
     // 12. The drill-guide points.
-    if (Self().drillGuideTabVisible) {
+    if (Self().Panels().drillGuideTabVisible) {
         const std::vector<Math::Point>& points = Self().parameters.drillGuideSettings.points;
         for (size_t i = 0; i < points.size(); ++i)
             if (HitsPoint(view, points[i], x, y))
@@ -283,7 +283,7 @@ bool ScenePicking::PickEditPoint(float x, float y, const Math::Matrix& view, boo
     };
 
     // 1. The drill-guide points.
-    if (Self().drillGuideTabVisible) {
+    if (Self().Panels().drillGuideTabVisible) {
         const std::vector<Math::Point>& points = Self().parameters.drillGuideSettings.points;
         for (size_t i = 0; i < points.size(); ++i) {
             if (!HitsPoint(view, points[i], x, y))
@@ -469,7 +469,7 @@ int ScenePicking::PickObjectManipulator(const Math::Matrix& view, float x, float
 {
     // A locked study, the wafer plane being picked, picking switched off or a panel that
     // owns the clicks: no manipulator is there to grab.
-    if (Self().IsObjectMovementsLockClosed() || Self().parameters.planePoints.size() >= 3 ||
+    if (Self().Locks().IsObjectMovementsLockClosed() || Self().parameters.planePoints.size() >= 3 ||
         !Self().pickingAllowed || Self().archesTabVisible || Self().ipaTabVisible)
         return 0;
     Moveable* item = Self().GetManipulatorItem();

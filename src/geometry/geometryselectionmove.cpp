@@ -99,7 +99,7 @@ bool Geometry::IsSelectionMoveGuardOpen(bool needsEnableSwitch) const
 {
     if (parameters.planePoints.size() >= 3 || !pickingAllowed)
         return false;
-    if (IsObjectMovementsLockClosed() || !IsSelectionMoveable())
+    if (Locks().IsObjectMovementsLockClosed() || !IsSelectionMoveable())
         return false;
     if (needsEnableSwitch && !Placement().implantsMoveEnabled && !Placement().objectsMoveEnabled && !Placement().setupMoveEnabled)
         return false;

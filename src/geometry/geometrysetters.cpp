@@ -139,14 +139,14 @@ void SceneSettersMembers::SelectPlane(int index)
     Self().Changed1();
 }
 
-void SceneSettersMembers::ToggleAngleMeasurementMode()
+void SceneToolModes::ToggleAngleMeasurementMode()
 {
     ToggleToolMode(&Self(), 10);
     Self().Changed2();
     Self().Changed1();
 }
 
-void SceneSettersMembers::ToggleFrontalPlaneMode()
+void SceneToolModes::ToggleFrontalPlaneMode()
 {
     ToggleToolMode(&Self(), 13);
     Self().Modified();
@@ -154,7 +154,7 @@ void SceneSettersMembers::ToggleFrontalPlaneMode()
     Self().Changed1();
 }
 
-void SceneSettersMembers::ToggleHorizontalPlaneMode()
+void SceneToolModes::ToggleHorizontalPlaneMode()
 {
     ToggleToolMode(&Self(), 14);
     Self().Modified();
@@ -180,14 +180,14 @@ void ToggleBiteMode(Geometry* scene, int mode)
 
 } // namespace
 
-void SceneSettersMembers::ToggleOverbiteMode()
+void SceneToolModes::ToggleOverbiteMode()
 {
     ToggleBiteMode(&Self(), 17);
     Self().Changed2();
     Self().Changed1();
 }
 
-void SceneSettersMembers::ToggleOverjetMode()
+void SceneToolModes::ToggleOverjetMode()
 {
     ToggleBiteMode(&Self(), 18);
     Self().Changed2();
@@ -204,7 +204,7 @@ void SceneSettersMembers::ClearPickedPoints()
     Self().Changed1();
 }
 
-void SceneSettersMembers::StartToolMode24(History::HistorySet* set)
+void SceneToolModes::StartToolMode24(History::HistorySet* set)
 {
     HistorySet* own = set ? nullptr : new (std::nothrow) HistorySet();
     AddSnapshotToSet(&Self(), set ? set : own);
@@ -217,7 +217,7 @@ void SceneSettersMembers::StartToolMode24(History::HistorySet* set)
     Self().Changed1();
 }
 
-void SceneSettersMembers::StartToolMode27()
+void SceneToolModes::StartToolMode27()
 {
     BeginToolModeChange(&Self());
     Self().parameters.toolTargetType =
@@ -229,7 +229,7 @@ void SceneSettersMembers::StartToolMode27()
     Self().Changed1();
 }
 
-void SceneSettersMembers::StartToolMode30()
+void SceneToolModes::StartToolMode30()
 {
     BeginToolModeChange(&Self());
     ClearPickedPointLists(Self().parameters);
@@ -240,7 +240,7 @@ void SceneSettersMembers::StartToolMode30()
     Self().Changed1();
 }
 
-void SceneSettersMembers::SetZebrisFrameIndex(int index, bool record)
+void SceneArticulator::SetZebrisFrameIndex(int index, bool record)
 {
     if (record)
         RecordWithContactMap(&Self());
@@ -250,7 +250,7 @@ void SceneSettersMembers::SetZebrisFrameIndex(int index, bool record)
     Self().Changed1();
 }
 
-bool SceneSettersMembers::SetZebrisRecordIndex(int index, bool record)
+bool SceneArticulator::SetZebrisRecordIndex(int index, bool record)
 {
     if (record)
         RecordWithContactMap(&Self());
@@ -261,7 +261,7 @@ bool SceneSettersMembers::SetZebrisRecordIndex(int index, bool record)
     return true;
 }
 
-void SceneSettersMembers::SetProtrusion(float millimetres, bool record)
+void SceneArticulator::SetProtrusion(float millimetres, bool record)
 {
     if (record)
         RecordWithContactMap(&Self());
@@ -272,7 +272,7 @@ void SceneSettersMembers::SetProtrusion(float millimetres, bool record)
     Self().Changed1();
 }
 
-void SceneSettersMembers::SetLeftCondyleEminenceAngle(float degrees, bool record)
+void SceneArticulator::SetLeftCondyleEminenceAngle(float degrees, bool record)
 {
     if (record)
         RecordWithContactMap(&Self());
@@ -462,32 +462,32 @@ void SetPicturePlacementValue(Geometry* scene, float GeometryParameters::*field,
 
 } // namespace
 
-void SceneSettersMembers::SetFrontXRayImagePositionX(float value, bool record)
+void SceneXRay::SetFrontXRayImagePositionX(float value, bool record)
 {
     SetPicturePlacementValue(&Self(), &GeometryParameters::frontXRayImagePositionX, value, record);
 }
 
-void SceneSettersMembers::SetFrontXRayImagePositionY(float value, bool record)
+void SceneXRay::SetFrontXRayImagePositionY(float value, bool record)
 {
     SetPicturePlacementValue(&Self(), &GeometryParameters::frontXRayImagePositionY, value, record);
 }
 
-void SceneSettersMembers::SetFrontXRayImagePositionZ(float value, bool record)
+void SceneXRay::SetFrontXRayImagePositionZ(float value, bool record)
 {
     SetPicturePlacementValue(&Self(), &GeometryParameters::frontXRayImagePositionZ, value, record);
 }
 
-void SceneSettersMembers::SetFrontXRayImageRotation(float value, bool record)
+void SceneXRay::SetFrontXRayImageRotation(float value, bool record)
 {
     SetPicturePlacementValue(&Self(), &GeometryParameters::frontXRayImageRotation, value, record);
 }
 
-void SceneSettersMembers::SetXRayAdjustments(int a, int b, int c, int d, int e, bool record)
+void SceneXRay::SetXRayAdjustments(int a, int b, int c, int d, int e, bool record)
 {
     if (record) {
         HistorySet* set = new (std::nothrow) HistorySet();
         if (set)
-            ReplaceModifiedGeometryObjects(set, true);
+            Self().ReplaceModifiedGeometryObjects(set, true);
         AddSnapshotToSet(&Self(), set);
         HistoryManager::Instance().AddSet(set);
     }
@@ -538,7 +538,7 @@ void SceneSettersMembers::SetSegmentationStepFlag(bool value, History::HistorySe
     Self().Modified();
 }
 
-void SceneSettersMembers::SetContourTabVisible(bool value)
+void ScenePanels::SetContourTabVisible(bool value)
 {
     if ((contourTabVisible != 0) == value)
         return;
@@ -593,14 +593,14 @@ void SetObjectsColor(const std::vector<GeometryObject*>& objects, const ColorRGB
 
 // ---------------------------------------------------------------- the appliance panels
 
-void SceneSettersMembers::ShowIPATab(bool shown)
+void ScenePanels::ShowIPATab(bool shown)
 {
     Self().ipaTabVisible = shown ? 1 : 0;
     Self().Changed0();
     Self().Changed1();
 }
 
-void SceneSettersMembers::ShowMotionTab(bool shown)
+void ScenePanels::ShowMotionTab(bool shown)
 {
     Self().motionTabVisible = shown ? 1 : 0;
 }

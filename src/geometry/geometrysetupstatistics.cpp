@@ -96,7 +96,7 @@ void Raise(float* value, float candidate)
 
 } // namespace
 
-void SceneQueriesMembers::GetSetupMovementStatistics(float* selectedMin, float* selectedMax, float* lowerMin,
+void SceneSetupSteps::GetSetupMovementStatistics(float* selectedMin, float* selectedMax, float* lowerMin,
                                                      float* upperMin, float* lowerMax, float* upperMax,
                                                      float* selectedCosine, float* lowerCosine,
                                                      float* upperCosine)
@@ -168,7 +168,7 @@ void SceneQueriesMembers::GetSetupMovementStatistics(float* selectedMin, float* 
             *outputs[i] = values[i];
 }
 
-void SceneQueriesMembers::GetJawMovementStatistics(float* selectedMin, float* selectedMax, float* allMin,
+void SceneSetupSteps::GetJawMovementStatistics(float* selectedMin, float* selectedMax, float* allMin,
                                                    float* allMax, float* selectedCosine, float* allCosine,
                                                    int jaw)
 {
@@ -218,7 +218,7 @@ void SceneQueriesMembers::GetJawMovementStatistics(float* selectedMin, float* se
             *outputs[i] = values[i];
 }
 
-void SceneQueriesMembers::GetToothMovementToStep(int code, int translationStage, int rotationStage,
+void SceneSetupSteps::GetToothMovementToStep(int code, int translationStage, int rotationStage,
                                                  float* translation, float* cosine)
 {
     float largest = 0.0f;

@@ -40,7 +40,7 @@ bool SceneQueriesMembers::IsAnyPickingPanelShown() const
 
 bool SceneQueriesMembers::IsObjectDraggingBlocked() const
 {
-    if (Self().parameters.planePoints.size() >= 3 || articulatorChanged != 0)
+    if (Self().parameters.planePoints.size() >= 3 || Self().Articulator().articulatorChanged != 0)
         return true;
     if (Self().notesTabVisible != 0 || Self().archesTabVisible != 0)
         return true;
@@ -91,7 +91,7 @@ void SceneQueriesMembers::GetBasesTransparency(float* lower, float* upper) const
     Self().Picking().GetGingivaAlphas(lower, upper);
 }
 
-bool SceneQueriesMembers::IsLockClosed(int lock) const
+bool SceneLocks::IsLockClosed(int lock) const
 {
     if (lock < 0 || lock > 2)
         return false;

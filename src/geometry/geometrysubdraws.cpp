@@ -124,7 +124,7 @@ void SceneDrawing::OGLRenderAppliances()
     Self().DrawSceneParts(ScenePass::Appliances);
     Self().OGLRenderBoneCurvesAndArches();
     // The drill guide being planned, over the objects as they will be replaced.
-    if (Self().drillGuideTabVisible) {
+    if (Self().Panels().drillGuideTabVisible) {
         const Math::BoundBox box = Self().Placement().GetBoundBoxOfPendingObjects();
         const Math::Matrix sceneMatrix = Self().GetSceneMatrix();
         RecordDraw("DrillGuidePreview", &Self().parameters.drillGuideSettings);
@@ -139,7 +139,7 @@ void SceneArchesMembers::OGLRenderBoneCurvesAndArches()
 {
     GeometryObject* selected =
         Self().parameters.selectionIsObject ? Self().GetSelectedGeometryObject() : nullptr;
-    if (selected && Self().contourTabVisible && Self().movementRestriction) {
+    if (selected && Self().Panels().contourTabVisible && Self().movementRestriction) {
         const int32_t code = selected->GetType();
         const std::vector<Math::Point>* curve = nullptr;
         float radius = 2.5f;
@@ -292,7 +292,7 @@ void SceneDrawing::OGLRenderCephalometry(SceneOwner* picturesStudy, bool a, bool
 
 void SceneDrawing::OGLRenderScenePictures()
 {
-    if (!Self().articulatorShown && !Self().cephalometryTabVisible)
+    if (!Self().Articulator().articulatorShown && !Self().cephalometryTabVisible)
         return;
     if (Self().parameters.planePoints.size() > 2)
         return;
@@ -352,7 +352,7 @@ void SceneDrawing::OGLRenderScenePictures()
 
 void SceneDrawing::OGLRenderSetupPicture()
 {
-    if (!Self().contourTabVisible)
+    if (!Self().Panels().contourTabVisible)
         return;
     const std::vector<Images::InternalImage*> pictures = ScenePictures(Self().owner);
     if (pictures.empty())
@@ -448,7 +448,7 @@ void SceneDrawing::OGLRenderTransformManipulator(bool a, bool b)
     const bool switchesOn =
         Self().Placement().implantsMoveEnabled || Self().Placement().objectsMoveEnabled || Self().Placement().setupMoveEnabled;
     // A locked study keeps its objects where they are: no handles to grab.
-    if (!Self().IsPickingPlanePoints() || Self().IsObjectMovementsLockOpen() || !Self().IsSelectionMoveable())
+    if (!Self().IsPickingPlanePoints() || Self().Locks().IsObjectMovementsLockOpen() || !Self().IsSelectionMoveable())
         return;
     GeometryObject* object =
         Self().parameters.selectionIsObject ? Self().GetSelectedGeometryObject() : nullptr;

@@ -49,7 +49,7 @@ void SceneSettersMembers::SetToolMode(int value, History::HistorySet* set)
     Self().parameters.toolMode = value;
     // The articulator display is no part of the record: undo does not show it again.
     if (value != kArticulatorPickingMode)
-        articulatorShown = 0;
+        Self().Articulator().articulatorShown = 0;
     if (own)
         History::HistoryManager::Instance().AddSet(own);
     Self().Modified();
@@ -57,35 +57,35 @@ void SceneSettersMembers::SetToolMode(int value, History::HistorySet* set)
     Self().Changed1();
 }
 
-void SceneSettersMembers::TogglePointToPlaneMode()
+void SceneToolModes::TogglePointToPlaneMode()
 {
     ToggleToolMode(Self(), 11);
     Self().Changed2();
     Self().Changed1();
 }
 
-void SceneSettersMembers::TogglePointToPointMode()
+void SceneToolModes::TogglePointToPointMode()
 {
     ToggleToolMode(Self(), 7);
     Self().Changed2();
     Self().Changed1();
 }
 
-void SceneSettersMembers::ToggleSegmentAreaMode()
+void SceneToolModes::ToggleSegmentAreaMode()
 {
     ToggleToolMode(Self(), 9);
     Self().Changed2();
     Self().Changed1();
 }
 
-void SceneSettersMembers::ToggleReferencePointMode()
+void SceneToolModes::ToggleReferencePointMode()
 {
     ToggleToolMode(Self(), 25);
     Self().Changed2();
     Self().Changed1();
 }
 
-void SceneSettersMembers::ToggleSagittalPlaneMode()
+void SceneToolModes::ToggleSagittalPlaneMode()
 {
     ToggleToolMode(Self(), 12);
     Self().Modified();
@@ -93,19 +93,19 @@ void SceneSettersMembers::ToggleSagittalPlaneMode()
     Self().Changed1();
 }
 
-void SceneSettersMembers::ToggleSegmentMode()
+void SceneToolModes::ToggleSegmentMode()
 {
     ToggleToolMode(Self(), 8);
     Self().Changed2();
     Self().Changed1();
 }
 
-void SceneSettersMembers::SetSetupToolMode()
+void SceneToolModes::SetSetupToolMode()
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     // The set-up works on whole objects: pending replacements go in first, in the same step.
     if (set)
-        ReplaceModifiedGeometryObjects(set, true);
+        Self().ReplaceModifiedGeometryObjects(set, true);
     AddSceneSnapshot(&Self(), set);
     EmptyPickedPointLists(Self().parameters);
     Self().parameters.toolMode = 20;
@@ -114,7 +114,7 @@ void SceneSettersMembers::SetSetupToolMode()
     Self().Changed2();
 }
 
-void SceneSettersMembers::CancelPointPicking()
+void SceneToolModes::CancelPointPicking()
 {
     GeometryParameters& p = Self().parameters;
     if (p.pickedPoints.empty() && p.viewLinePoints.empty() && p.toolPoints.empty() && p.planePoints.empty() &&
@@ -134,12 +134,12 @@ void SceneSettersMembers::CancelPointPicking()
     Self().Changed1();
 }
 
-void SceneSettersMembers::SetSplitObjectMode()
+void SceneToolModes::SetSplitObjectMode()
 {
     StartToolMode(Self(), 6);
 }
 
-void SceneSettersMembers::SetSurgeryMode()
+void SceneToolModes::SetSurgeryMode()
 {
     StartToolMode(Self(), 1);
 }

@@ -41,7 +41,7 @@ inline int SceneSettersMembers::GetMode() const
     return Self().mode;
 }
 
-inline bool SceneSettersMembers::IsIPATabShown() const
+inline bool ScenePanels::IsIPATabShown() const
 {
     return Self().ipaTabVisible != 0;
 }
@@ -146,7 +146,7 @@ inline void ScenePicking::SetShiftPressed(bool value)
     Self().shiftPressed = value ? 1 : 0;
 }
 
-inline void SceneSettersMembers::SetActiveMotion(int index)
+inline void SceneArticulator::SetActiveMotion(int index)
 {
     Self().parameters.activeMotion = index;
 }
@@ -166,12 +166,12 @@ inline void SceneSettersMembers::SetNotes(const std::wstring& value)
     Self().notes = value;
 }
 
-inline float SceneSettersMembers::GetMaxStepDeviation() const
+inline float SceneSetupSteps::GetMaxStepDeviation() const
 {
     return Self().parameters.displayValues2[0];
 }
 
-inline float SceneSettersMembers::GetMaxStepRotation() const
+inline float SceneSetupSteps::GetMaxStepRotation() const
 {
     return Self().parameters.displayValues2[1];
 }
@@ -186,7 +186,7 @@ inline void SceneSettersMembers::SortByTypeCode()
     Self().OrderObjectsByTypeCode();
 }
 
-inline void SceneSettersMembers::NotifyTabWidgets()
+inline void ScenePanels::NotifyTabWidgets()
 {
     Self().Notify16();
 }
@@ -236,7 +236,7 @@ inline bool SceneQueriesMembers::GetTiltFlag() const
     return Self().parameters.tiltFlag;
 }
 
-inline Zebris::Zebris* SceneQueriesMembers::GetZebrisData() const
+inline Zebris::Zebris* SceneArticulator::GetZebrisData() const
 {
     return Self().zebrisData;
 }
@@ -251,17 +251,17 @@ inline bool SceneQueriesMembers::HasThreePlanePoints() const
     return Self().parameters.planePoints.size() >= 3;
 }
 
-inline bool SceneQueriesMembers::IsImplantsLocked() const
+inline bool SceneLocks::IsImplantsLocked() const
 {
     return !Self().lockTexts[kImplantsLock].empty();
 }
 
-inline bool SceneQueriesMembers::IsObjectMovementsLocked() const
+inline bool SceneLocks::IsObjectMovementsLocked() const
 {
     return !Self().lockTexts[kObjectMovementsLock].empty();
 }
 
-inline bool SceneQueriesMembers::IsObjectGroupingLocked() const
+inline bool SceneLocks::IsObjectGroupingLocked() const
 {
     return !Self().lockTexts[kObjectGroupingLock].empty();
 }
@@ -279,6 +279,21 @@ inline void SceneJobs::EndOcclusionSnapshot()
 inline void SceneSettersMembers::StoreNamedMatrices()
 {
     Self().StoreCurrentMatrices();
+}
+
+inline void SceneToolModes::SetToolMode28(History::HistorySet* set)
+{
+    Self().SetToolMode(28, set);
+}
+
+inline void SceneToolModes::SetToolMode35(History::HistorySet* set)
+{
+    Self().SetToolMode(35, set);
+}
+
+inline void SceneToolModes::SetToolMode33()
+{
+    Self().SetToolMode(33, nullptr);
 }
 
 } // namespace Geometry

@@ -61,7 +61,6 @@ public:
     bool AreBracketsShown() const { return bracketsShown != 0; }
     uint8_t GetActionsFlag() const { return actionsFlag; }
     bool IsBracketToothMeasurementActive() const { return bracketToothMeasurementFlag != 0; }
-    Zebris::Zebris* GetZebrisData() const;
     bool IsViewLineActive() const { return viewLineActive != 0; }
     bool IsCephalometryTabVisible() const;
     // State tests of the views, panels and actions.
@@ -75,37 +74,7 @@ public:
     bool IsCurrentArchMaxilla() const;
     bool IsPickedCurveValid() const;
     void GetBasesTransparency(float* lower, float* upper) const;
-    // The three study locks: set (a digest stored) and closed (set, and opened neither by
-    // the password entered nor by the run that locked it).
-    bool IsImplantsLocked() const;
-    bool IsObjectMovementsLocked() const;
-    bool IsObjectGroupingLocked() const;
-    bool IsImplantsLockClosed() const { return IsLockClosed(kImplantsLock); }
-    bool IsObjectMovementsLockClosed() const { return IsLockClosed(kObjectMovementsLock); }
-    bool IsObjectGroupingLockClosed() const { return IsLockClosed(kObjectGroupingLock); }
-    bool IsLockClosed(int lock) const;
-    // lockTexts: the stored digest of lock i at i, the lock's copy of the unlock digest of
-    // the run that locked it at 3 + i (both saved), the digest entered since opening at
-    // 6 + i, and the shared unlock digest of this run at 9.
-    static constexpr int kImplantsLock = 0;
-    static constexpr int kObjectMovementsLock = 1;
-    static constexpr int kObjectGroupingLock = 2;
-    static constexpr int kLockRunDigests = 3;
-    static constexpr int kLockEnteredDigests = 6;
-    static constexpr int kSharedUnlockDigest = 9;
 
-    // Movement statistics between the initial position (named matrix set 0) and the
-    // position shown as initial, on the bracket reference points of every tooth with a
-    // bracket record; translations in mm, rotations as cosines. See the definitions.
-    void GetSetupMovementStatistics(float* selectedMin, float* selectedMax, float* lowerMin, float* upperMin,
-                                    float* lowerMax, float* upperMax, float* selectedCosine,
-                                    float* lowerCosine, float* upperCosine);
-    void GetJawMovementStatistics(float* selectedMin, float* selectedMax, float* allMin, float* allMax,
-                                  float* selectedCosine, float* allCosine, int jaw);
-    void GetToothMovementToStep(int code, int translationStage, int rotationStage, float* translation,
-                                float* cosine);
-    // Type code to (largest translation, rotation angle in degrees), for the drawing.
-    std::map<int32_t, std::pair<float, float>> toothMovements;
 
     // Whether two objects of the scene intersect where they are shown now (grids built on
     // first use). The exact walk is IsGridCollision.
@@ -120,7 +89,6 @@ public:
     uint8_t bracketToothMeasurementFlag = 0;
     uint8_t viewLineActive = 0;
     uint8_t pointPickingFlag = 0;
-    uint8_t articulatorChanged = 0;
     uint8_t attachmentDisplayFlags[3] = {0, 0, 0};
     // Overrides the movement-restriction option of the parameter record.
     uint8_t movementRestrictionOverride = 0;

@@ -23,23 +23,7 @@ public:
     bool SetCurrentArch(Arches::Arch* arch, History::HistorySet* set);
     void SetCurrentArch(bool upper) { SelectMaxillaArch(upper); }
     void SelectMaxillaArch(bool upper);
-    void SetActiveMotion(int index);
-    void ToggleAngleMeasurementMode();
-    void ToggleFrontalPlaneMode();
-    void ToggleHorizontalPlaneMode();
-    void ToggleOverbiteMode();
-    void ToggleOverjetMode();
     void ClearPickedPoints();
-    void StartToolMode24(History::HistorySet* set);
-    void StartToolMode27();
-    void StartToolMode30();
-    void SetToolMode28(History::HistorySet* set) { SetToolMode(28, set); }
-    void SetToolMode35(History::HistorySet* set) { SetToolMode(35, set); }
-    void SetToolMode33() { SetToolMode(33, nullptr); }
-    void SetZebrisFrameIndex(int index, bool record);
-    bool SetZebrisRecordIndex(int index, bool record);
-    void SetProtrusion(float millimetres, bool record);
-    void SetLeftCondyleEminenceAngle(float degrees, bool record);
     void SetConeSize(int size, bool commit);
     // flag: one of the byte switches of parameters (the implant display switches).
     void SetFlag(bool* flag, bool value);
@@ -54,17 +38,8 @@ public:
     void SetDrillGuideThickness(float value, bool record);
     void SetDrillGuideInsertDiameter(float value, bool record);
     void SetDrillGuideInsertHeightToStopper(float value, bool record);
-    void SetFrontXRayImagePositionX(float value, bool record);
-    void SetFrontXRayImagePositionY(float value, bool record);
-    void SetFrontXRayImagePositionZ(float value, bool record);
-    void SetFrontXRayImageRotation(float value, bool record);
-    void SetXRayAdjustments(int a, int b, int c, int d, int e, bool record);
     void SetPlacedPicture(int position, int id, bool record, History::HistorySet* set, bool shown);
     void SetSegmentationStepFlag(bool value, History::HistorySet* set);
-    void SetContourTabVisible(bool value);
-    // The set-up panel flag: the contours and cone previews are drawn while it is set.
-    // Nothing when unchanged; repaints and rebuilds the actions.
-    void ShowSetupTab(bool shown);
     // Three short axes with end cones at (x, y, z) in scene coordinates (geometryaxesmarker.cpp).
     void OGLRenderAxesMarker(float x, float y, float z, float length, float coneRadius,
                              float coneHeight) const;
@@ -77,7 +52,6 @@ public:
     // Scene operations the setters start (their own topics complete them).
     void AddOcclusionRefreshCommand(History::HistorySet* set);
     void SetToolMode(int mode, History::HistorySet* set);
-    void SetToothMeasurementMode(int id, History::HistorySet* set);
     // Every object keeps its visibility as the one to return to.
     void UpdateStoredVisibility();
     // The upper arch's ends at the first molars, from the tooth points of the brackets on
@@ -88,38 +62,12 @@ public:
     void PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& faces,
                             std::vector<Contours::WorkVertex>& vertices) const;
     uint8_t placedPicturesShown = 1;
-    uint8_t contourTabVisible = 0;
     int32_t focusedTooth = 99999;
     uint8_t movementRestriction = 0;
     // --- end of scene setters ---
 
-    // --- Undoable scene setters: tool modes, articulator, set-up limits, panels, visibility
-    // and display flags (geometrytoolmode.cpp, geometrypanelflags.cpp,
-    // geometrydisplayflags.cpp, geometrysecondpivot.cpp) ---
-    // Each toggle is one undo step: the picked point lists are emptied, the drill-guide
-    // record reset, and the mode set, or 0 when it was already set.
-    void TogglePointToPlaneMode();   // 11
-    void TogglePointToPointMode();   // 7
-    void ToggleSegmentAreaMode();    // 9
-    void ToggleReferencePointMode(); // 25
-    void ToggleSagittalPlaneMode();  // 12
-    void ToggleSegmentMode();        // 8
-    // Tool mode 20 with the pending replacement objects put in place, one undo step.
-    void SetSetupToolMode();
-    // Leaves point picking: with anything picked or a tool mode set, one undo step that
-    // empties every picked list and sets the tool mode 0; nothing otherwise.
-    void CancelPointPicking();
-    // Articulator angles in degrees; undoable also switches a shown occlusion map off.
-    // Each shows the articulator.
-    void SetRotationAroundCondyles(float degrees, bool undoable);
-    void SetRotationAroundLeftCondyle(float degrees, bool undoable);
-    void SetRotationAroundRightCondyle(float degrees, bool undoable);
-    void SetRightCondyleEminenceAngle(float degrees, bool undoable);
-    // Limits of one aligner step: deviation in mm, rotation in degrees.
-    void SetMaxStepDeviation(float millimetres, bool undoable);
-    void SetMaxStepRotation(float degrees, bool undoable);
-    float GetMaxStepDeviation() const;
-    float GetMaxStepRotation() const;
+    // --- Undoable scene setters: visibility and display flags (geometrydisplayflags.cpp,
+    // geometrysecondpivot.cpp) ---
     // The gingiva follows the teeth (on) or gets its own shape back (off); one undo step
     // that brings back the flag and the meshes together.
     void SimulateSoftTissueMovement(bool on);
@@ -131,23 +79,6 @@ public:
     void ShowOnlySelectedObject(bool show, bool undoable, History::HistorySet* set);
     void HideAllObjects(bool hide);
     void SortByTypeCode();
-    // Panel flags.
-    void SetDrillGuidePanelVisible(bool visible);
-    // The implants are drawn once the study has shown its implants panel: always true.
-    void SetImplantsPanelShown(bool shown);
-    void ShowMeasurementsTab(bool measurements, bool analyses);
-    void ShowNotesTab(bool shown);
-    // Whether the 3D objects panel is the shown side panel; the panel keeps it current.
-    void SetObjectsPanelVisible(bool visible) { objectsTabVisible = visible ? 1 : 0; }
-    // The 3D objects panel's switch: drags and the wheel in the views move the selection.
-    void SetObjectsMoveEnabled(bool on);
-    bool IsObjectsPanelVisible() const { return objectsTabVisible != 0; }
-    void ShowAnalysisTab(bool shown);
-    void ShowArticulatorTab(bool shown);
-    void NotifyTabWidgets();
-    bool IsArticulatorShown() const { return articulatorShown != 0; }
-    bool IsDrillGuidePanelVisible() const { return drillGuideTabVisible != 0; }
-    bool IsImplantsPanelShown() const { return implantsTabVisible != 0; }
     // Display flags.
     void SetSetupSliderValue(int value) { setupSliderValue = value; }
     int32_t GetSetupSliderValue() const { return setupSliderValue; }
@@ -166,26 +97,13 @@ public:
     // recomputed at once.
     void SetContactPalette(bool value);
     void SetOcclusionContactOnly(bool value) { SetContactPalette(value); }
-    // Tool modes 6 (split object) and 1 (points by view line), each one undo step.
-    void SetSplitObjectMode();
-    void SetSurgeryMode();
     // Compared objects are placed by the superimposition matrix while set.
     void SetSuperimpositionMode(bool value);
     // The set-up picture is drawn tilted; the contour panel records the undo step itself.
     void SetSetupPictureControl(bool value, History::HistorySet* set);
     void SetBracketMeasurementPicking(bool value);
-    // 1 rotation about the left condyle, 2 about the right one.
-    void SetVirtualArticulatorMode(int mode, History::HistorySet* set, bool undoable);
     // Front and back distances of the section slab around the cutting plane.
     void SetSectionDistances(float front, float back);
-    // Which picture of the study is the scene's X-ray.
-    void SetXRayIndex(int index, bool undoable, bool texturesChanged, History::HistorySet* set);
-    void SetXRayPositionX(float value, bool undoable) { SetFrontXRayImagePositionX(value, undoable); }
-    void SetXRayPositionY(float value, bool undoable) { SetFrontXRayImagePositionY(value, undoable); }
-    void SetXRayPositionZ(float value, bool undoable) { SetFrontXRayImagePositionZ(value, undoable); }
-    // setViews hides (visible) or shows both jaws in the six views of the layout.
-    void ShowCephalometryTab(bool visible, bool setViews, History::HistorySet* set);
-    void MarkPictureTexturesChanged();
 
     // --- Scene objects and groups, aligner-data warnings (geometrysceneobjects.cpp,
     // arches/alignerwarnings.cpp) ---
@@ -210,20 +128,7 @@ public:
 
     // --- The panels the appliances show in (geometrysetters.cpp) ---
     int GetMode() const;
-    // The brackets panel is shown: brackets are drawn and picked.
-    void ShowIPATab(bool shown);
-    bool IsIPATabShown() const;
-    // The motion panel is shown: motion appliances are drawn. Stored only, no notification.
-    void ShowMotionTab(bool shown);
     // --- end of the panels the appliances show in ---
-    // Whether some upper tooth (not an attachment) moves or turns from the step before to
-    // this set-up step; false for a null or negative step.
-    bool HasUpperTeethMovementInStep(const int* step) const;
-    // The articulator display flag: the articulator is drawn and its points can be dragged.
-    uint8_t articulatorShown = 0;
-    uint8_t drillGuideTabVisible = 0;
-    uint8_t implantsTabVisible = 0;
-    uint8_t objectsTabVisible = 0;
     int32_t setupSliderValue = 0;
     uint8_t transformToolOn = 0;
     // Codes of the objects whose second pivot was placed from their bracket.

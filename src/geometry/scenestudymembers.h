@@ -93,19 +93,6 @@ public:
     // --- end of models taken over and checks after loading ---
 
     // --- Study locks (geometrylocks.cpp) ---
-    // Sets the lock's digest from the password and its run digest from the session identifier;
-    // the lock stays open for this run. Nothing is recorded for undo.
-    void BlockImplants(const std::string& password, const std::string& session);
-    void BlockObjectMovements(const std::string& password, const std::string& session);
-    void BlockObjectGrouping(const std::string& password, const std::string& session);
-    // The entered password's digest becomes the lock's current digest.
-    void UnblockImplants(const char* text);
-    void UnblockObjectMovements(const char* text);
-    void UnblockObjectGrouping(const char* text);
-    // Whether the lock is engaged (set, and opened neither by the entered password nor by this run).
-    bool IsImplantsLockOpen() const;
-    bool IsObjectMovementsLockOpen() const;
-    bool IsObjectGroupingLockOpen() const;
     // --- end of study locks ---
 
     // --- CBCT slice views (geometrycbctviews.cpp) ---
@@ -122,14 +109,6 @@ public:
     // --- end of tooth value changes from the settings ---
 
     // --- Jaw motion recordings (geometryjawmotion.cpp) ---
-    // Reads a device's jaw-motion text file as the scene's recording, current record and
-    // frame 0; one undo step. False, with the scene and the history unchanged, when the
-    // file cannot be read as a recording.
-    bool ImportZebrisFile(const std::wstring& path, Utils::Progress* progress = nullptr);
-    // Condyle points for the articulator: picking starts (tool mode 3, the picked lists
-    // emptied) or ends (tool mode 0); each one undo step.
-    void StartPickingCondylePoints();
-    void CancelPickingCondylePoints();
     // The frontal picture shown beside the model for the articulator (-1 none) and its
     // placement: component 0 X, 1 Y, 2 Z, 3 rotation. A placement change of 0.001 or less
     // is ignored.

@@ -145,7 +145,7 @@ void ImplantScenePart::OGLRenderImplants(float alpha)
 {
     const Geometry::GeometryParameters& p = scene.parameters;
     const bool anyPart = p.showImplants || p.showAbutments || p.showInserts || p.showSleeves;
-    if (!anyPart || !(scene.implantsTabVisible || scene.drillGuideTabVisible))
+    if (!anyPart || !(scene.Panels().implantsTabVisible || scene.Panels().drillGuideTabVisible))
         return;
     glEnable(GL_LIGHTING);
     const Math::Matrix sceneMatrix = scene.GetSceneMatrix();
@@ -177,8 +177,8 @@ void ImplantScenePart::DragImplantManipulator(const Math::Matrix& view, const Ma
 {
     // The same conditions as the grab of the handle: a drag started in them may go on.
     if (!ApplicationSettings::ApplicationSettings::Instance().moveAndRotateImplantsIn3DView ||
-        scene.IsImplantsLockClosed() || !scene.Placement().implantsMoveEnabled ||
-        !(scene.implantsTabVisible || scene.drillGuideTabVisible))
+        scene.Locks().IsImplantsLockClosed() || !scene.Placement().implantsMoveEnabled ||
+        !(scene.Panels().implantsTabVisible || scene.Panels().drillGuideTabVisible))
         return;
     Implant* implant = scene.GetSelectedImplant();
     if (!implant || !implant->IsVisible() || implant->IsLocked())
@@ -216,7 +216,7 @@ bool ImplantScenePart::EndImplantDrag()
     // The release ends the drag of the selected implant when it was the one moved.
     if (!ApplicationSettings::ApplicationSettings::Instance().moveAndRotateImplantsIn3DView)
         return false;
-    if (scene.IsImplantsLockClosed())
+    if (scene.Locks().IsImplantsLockClosed())
         return false;
     const Geometry::GeometryParameters& p = scene.parameters;
     const bool shown = p.showImplants || p.showAbutments || p.showInserts || p.showSleeves;

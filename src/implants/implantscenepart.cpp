@@ -108,10 +108,10 @@ Implant* ImplantScenePart::GetImplantWithFlag3() const
 int ImplantScenePart::PickImplantManipulator(const Math::Matrix& view, float x, float y, bool rings)
 {
     if (!ApplicationSettings::ApplicationSettings::Instance().moveAndRotateImplantsIn3DView ||
-        scene.IsImplantsLockClosed() || !scene.Placement().implantsMoveEnabled)
+        scene.Locks().IsImplantsLockClosed() || !scene.Placement().implantsMoveEnabled)
         return 0;
     Implant* implant = scene.GetSelectedImplant();
-    if (!implant || !implant->IsVisible() || !(scene.implantsTabVisible || scene.drillGuideTabVisible))
+    if (!implant || !implant->IsVisible() || !(scene.Panels().implantsTabVisible || scene.Panels().drillGuideTabVisible))
         return 0;
     // The handle found becomes the implant's active one, which the drag then follows.
     return Geometry::ManipulatorHandleAxis(

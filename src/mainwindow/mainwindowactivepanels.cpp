@@ -45,28 +45,28 @@ void MainWindow::TellSceneOfActivePanels()
         return;
     if (HasSidePanel(CephalometryPanel)) {
         const bool active = IsSidePanelActive(CephalometryPanel);
-        scene->ShowCephalometryTab(active, false, nullptr);
+        scene->Panels().ShowCephalometryTab(active, false, nullptr);
         UpdateCefalometryActions(active);
     }
     if (HasSidePanel(ArticulatorPanel))
-        scene->ShowArticulatorTab(IsSidePanelActive(ArticulatorPanel));
+        scene->Panels().ShowArticulatorTab(IsSidePanelActive(ArticulatorPanel));
     if (HasSidePanel(BracketsPanel))
-        scene->ShowIPATab(IsSidePanelActive(BracketsPanel));
+        scene->Panels().ShowIPATab(IsSidePanelActive(BracketsPanel));
     if (HasSidePanel(MotionPanel))
-        scene->ShowMotionTab(IsSidePanelActive(MotionPanel));
+        scene->Panels().ShowMotionTab(IsSidePanelActive(MotionPanel));
     // A measurements panel not made yet shows neither of its pages.
     QWidget* measurementsPage = GetBuiltSidePanel(MeasurementsPanel);
     auto* measurements = qobject_cast<Mivo::Components::MeasurementsTabWidget*>(measurementsPage);
     if (measurements || (!measurementsPage && HasSidePanel(MeasurementsPanel))) {
-        scene->ShowMeasurementsTab(measurements && measurements->IsMeasurementsPageShown(),
+        scene->Panels().ShowMeasurementsTab(measurements && measurements->IsMeasurementsPageShown(),
                                    measurements && measurements->IsMacroPageShown());
         if (HasSidePanel(AnalysisPanel))
-            scene->ShowAnalysisTab(IsSidePanelActive(AnalysisPanel));
+            scene->Panels().ShowAnalysisTab(IsSidePanelActive(AnalysisPanel));
     }
     if (HasSidePanel(ContoursPanel))
-        scene->ShowSetupTab(IsSidePanelActive(ContoursPanel));
+        scene->Panels().ShowSetupTab(IsSidePanelActive(ContoursPanel));
     if (HasSidePanel(NotesPanel))
-        scene->ShowNotesTab(IsSidePanelActive(NotesPanel));
+        scene->Panels().ShowNotesTab(IsSidePanelActive(NotesPanel));
     if (HasSidePanel(ArchesPanel))
         Mivo::Arches::PartOf(scene).ShowArchesTab(IsSidePanelActive(ArchesPanel));
 }

@@ -37,7 +37,7 @@ void MainWindow::UpdateAnalysisPanel()
         // A study opened while the panel is shown: its scenes learn that the panel is.
         for (int i = 0; i < study->GetGeometryCount(); ++i)
             if (Mivo::Geometry::Geometry* scene = study->GetGeometry(i))
-                scene->ShowAnalysisTab(true);
+                scene->Panels().ShowAnalysisTab(true);
     // Computing the analyses makes the tooth measurements they read, which are then saved
     // with the study: a hidden panel only takes the study and refreshes its fields.
     panel->SetStudy(study, !panel->IsTabActive());

@@ -41,52 +41,52 @@ template <class Work> void RunTool(MainWindow& window, Work work)
 
 void MainWindow::SagittalPlaneButtonClickedSlot()
 {
-    RunTool(*this, [](Scene& scene) { scene.ToggleSagittalPlaneMode(); });
+    RunTool(*this, [](Scene& scene) { scene.ToolModes().ToggleSagittalPlaneMode(); });
 }
 
 void MainWindow::FrontalPlaneButtonClickedSlot()
 {
-    RunTool(*this, [](Scene& scene) { scene.ToggleFrontalPlaneMode(); });
+    RunTool(*this, [](Scene& scene) { scene.ToolModes().ToggleFrontalPlaneMode(); });
 }
 
 void MainWindow::HorizontalPlaneButtonClickedSlot()
 {
-    RunTool(*this, [](Scene& scene) { scene.ToggleHorizontalPlaneMode(); });
+    RunTool(*this, [](Scene& scene) { scene.ToolModes().ToggleHorizontalPlaneMode(); });
 }
 
 void MainWindow::PointToPointMeasurementButtonClickedSlot()
 {
-    RunTool(*this, [](Scene& scene) { scene.TogglePointToPointMode(); });
+    RunTool(*this, [](Scene& scene) { scene.ToolModes().TogglePointToPointMode(); });
 }
 
 void MainWindow::PointToPlaneMeasurementButtonClickedSlot()
 {
-    RunTool(*this, [](Scene& scene) { scene.TogglePointToPlaneMode(); });
+    RunTool(*this, [](Scene& scene) { scene.ToolModes().TogglePointToPlaneMode(); });
 }
 
 void MainWindow::AngleMeasurementButtonButtonClickedSlot()
 {
-    RunTool(*this, [](Scene& scene) { scene.ToggleAngleMeasurementMode(); });
+    RunTool(*this, [](Scene& scene) { scene.ToolModes().ToggleAngleMeasurementMode(); });
 }
 
 void MainWindow::SegmentMeasurementButtonButtonClickedSlot()
 {
-    RunTool(*this, [](Scene& scene) { scene.ToggleSegmentMode(); });
+    RunTool(*this, [](Scene& scene) { scene.ToolModes().ToggleSegmentMode(); });
 }
 
 void MainWindow::ReferencePointMeasurementButtonButtonClickedSlot()
 {
-    RunTool(*this, [](Scene& scene) { scene.ToggleReferencePointMode(); });
+    RunTool(*this, [](Scene& scene) { scene.ToolModes().ToggleReferencePointMode(); });
 }
 
 void MainWindow::OverjetMeasurementButtonClickedSlot()
 {
-    RunTool(*this, [](Scene& scene) { scene.ToggleOverjetMode(); });
+    RunTool(*this, [](Scene& scene) { scene.ToolModes().ToggleOverjetMode(); });
 }
 
 void MainWindow::OverbiteMeasurementButtonClickedSlot()
 {
-    RunTool(*this, [](Scene& scene) { scene.ToggleOverbiteMode(); });
+    RunTool(*this, [](Scene& scene) { scene.ToolModes().ToggleOverbiteMode(); });
 }
 
 void MainWindow::SectionByPlaneClickedSlot()

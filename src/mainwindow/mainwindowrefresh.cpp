@@ -422,7 +422,7 @@ void MainWindow::UpdateCefalometryActions(bool active)
         }
         // The same X-ray again: the scene reloads its picture textures at the next drawing.
         if (Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-            scene->SetXRayIndex(scene->GetParameters().xRayIndex, false, true, nullptr);
+            scene->XRay().SetXRayIndex(scene->GetParameters().xRayIndex, false, true, nullptr);
     }
     if (!active && cephalometryActionsEnabled && one) {
         one->SetViewDirection(0, false);

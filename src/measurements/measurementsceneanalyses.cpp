@@ -28,7 +28,7 @@ void MeasurementScenePart::SetCurrentAnalyse(int index)
     if (dynamic_cast<SymetryAnalyse*>(analysis))
         SetSymetryMode(set, false);
     else if (analysis)
-        scene.SetToothMeasurementMode(analysis->GetFirstToothMeasurement(), set);
+        scene.ToolModes().SetToothMeasurementMode(analysis->GetFirstToothMeasurement(), set);
     scene.parameters.currentAnalysis = analysis;
     History::HistoryManager::Instance().AddSet(set);
     scene.Changed1();
@@ -98,7 +98,7 @@ void MeasurementScenePart::SelectNextAnalyseMeasurement()
     for (std::size_t step = 1; step <= 2 * n + 1; ++step) {
         const int32_t id = order[(at + step) % n];
         if (analysis->UsesToothMeasurement(id)) {
-            scene.SetToothMeasurementMode(id, nullptr);
+            scene.ToolModes().SetToothMeasurementMode(id, nullptr);
             return;
         }
     }

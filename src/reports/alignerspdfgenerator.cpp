@@ -237,7 +237,7 @@ void AlignersPdfGenerator::DrawCell(QPainter& painter, int fdi, int row, int top
         const float t = translation == tooth->stepDistances.end() ? 0.0f : translation->second;
         const float r = rotation == tooth->stepAngles.end() ? 0.0f : rotation->second;
         const QColor colour =
-            CellColour(MovementRatio(t, r, scene->GetMaxStepDeviation(), scene->GetMaxStepRotation()));
+            CellColour(MovementRatio(t, r, scene->SetupSteps().GetMaxStepDeviation(), scene->SetupSteps().GetMaxStepRotation()));
         if (colour.isValid())
             painter.fillRect(cell, colour);
     }

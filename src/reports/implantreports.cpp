@@ -529,9 +529,9 @@ void PaintSurgicalGuideReport(QPrinter* printer, Studies::Study* study, const Su
         // 1: before treatment, without the articulator rotation.
         if (beginPage(true, true, true, false)) {
             const int mode = scene->GetParameters().virtualArticulatorMode;
-            scene->SetVirtualArticulatorMode(kGuideNoArticulatorMode, set.get(), true);
+            scene->Articulator().SetVirtualArticulatorMode(kGuideNoArticulatorMode, set.get(), true);
             threeViews();
-            scene->SetVirtualArticulatorMode(mode, set.get(), true);
+            scene->Articulator().SetVirtualArticulatorMode(mode, set.get(), true);
         }
 
         // 2: after treatment.
@@ -636,11 +636,11 @@ void PaintSurgicalGuideReport(QPrinter* printer, Studies::Study* study, const Su
             Geometry::Geometry* active = study->GetActiveGeometry();
             const int ownMode = active ? active->GetParameters().virtualArticulatorMode : 0;
             if (active)
-                active->SetVirtualArticulatorMode(kGuideNoArticulatorMode, set.get(), true);
+                active->Articulator().SetVirtualArticulatorMode(kGuideNoArticulatorMode, set.get(), true);
             for (int j = 0; j < 7; ++j)
                 rows[2][j] = valueOf(lowerPoints[j], table.value);
             if (active)
-                active->SetVirtualArticulatorMode(ownMode, set.get(), true);
+                active->Articulator().SetVirtualArticulatorMode(ownMode, set.get(), true);
             for (int j = 0; j < 7; ++j)
                 rows[3][j] = valueOf(lowerPoints[j], table.value);
             const QByteArray title = GuideTr(table.title).toLatin1();

@@ -92,7 +92,7 @@ void Study::SetSidePanelShown(bool shown)
 {
     for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries)
         if (geometry)
-            geometry->SetImplantsPanelShown(shown);
+            geometry->Panels().SetImplantsPanelShown(shown);
 }
 
 void Study::AddGeometry(const std::shared_ptr<Geometry::Geometry>& geometry)
@@ -312,7 +312,7 @@ void Study::SetCephalometryPanelVisible(bool visible)
         }
         for (int view = 0; view < 6; ++view)
             Cephalometry::PartOf(scene).SetViewJawsVisible(!hide, !hide, view, nullptr);
-        scene->ShowCephalometryTab(visible, false, nullptr);
+        scene->Panels().ShowCephalometryTab(visible, false, nullptr);
     }
 }
 

@@ -11,7 +11,7 @@ void Study::ShowNotesTab(bool visible)
 {
     for (const std::shared_ptr<Geometry::Geometry>& scene : geometries)
         if (scene)
-            scene->ShowNotesTab(visible);
+            scene->Panels().ShowNotesTab(visible);
 }
 
 void Study::ShowArchesTab(bool shown)

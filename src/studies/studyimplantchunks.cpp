@@ -435,7 +435,7 @@ bool ReadImplant(Geometry::Geometry* scene, StudyFileReader& in, uint32_t id, ui
     const bool visible = implant->IsVisible();
     scene->implants.push_back(implant.release());
     // A study that holds implants shows them as the implants panel would.
-    scene->SetImplantsPanelShown(true);
+    scene->Panels().SetImplantsPanelShown(true);
     if (visible)
         scene->GetParameters().selectedImplant = static_cast<int32_t>(scene->implants.size()) - 1;
     return true;

@@ -417,7 +417,7 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
     case 6: {
         motionImported = 0;
         Geometry::Geometry* scene = GetActiveGeometry();
-        if (!scene || !scene->ImportZebrisFile(motionPath, progress))
+        if (!scene || !scene->Articulator().ImportZebrisFile(motionPath, progress))
             return false;
         motionImported = 1;
         modified = 1;

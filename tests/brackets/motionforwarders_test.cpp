@@ -39,14 +39,14 @@ TEST_F(MotionForwarders, ActiveMotionSettersReachTheApplianceOrDoNothing)
     observer.calls.clear();
 
     // No appliance on the active motion tooth: nothing changes, nothing is told.
-    m.scene.SetActiveMotion(6);
+    m.scene.Articulator().SetActiveMotion(6);
     Mivo::Brackets::PartOf(m.scene).SetActiveMotionNr(24);
     Mivo::Brackets::PartOf(m.scene).SetActiveMotionAngulation(12.0f, true);
     EXPECT_TRUE(observer.calls.empty());
     EXPECT_EQ(Mivo::Brackets::PartOf(m.scene).motions.count(6), 0u);
     EXPECT_EQ(m.motion->GetSettings().GetBracketNr(), 20);
 
-    m.scene.SetActiveMotion(kMolar);
+    m.scene.Articulator().SetActiveMotion(kMolar);
     Mivo::Brackets::PartOf(m.scene).SetActiveMotionNr(24);
     EXPECT_EQ(m.motion->GetSettings().GetBracketNr(), 24);
     EXPECT_TRUE(m.motion->GetSettings().IsGlued());

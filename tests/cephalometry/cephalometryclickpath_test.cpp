@@ -184,7 +184,7 @@ TEST_P(CephalometryClickPath, LandmarksClickedOnTheShownPictureGiveTheClinicalVa
     scene->internalImages.push_back(picture);
     scene->GetParameters().xRayIndex = 0;
     picture->SetCephalometry(tracing);
-    scene->ShowCephalometryTab(true, false, nullptr);
+    scene->Panels().ShowCephalometryTab(true, false, nullptr);
     tracing->SelectPoint(-1, nullptr, false);
     tracing->NextStep(nullptr, false);
 

@@ -370,8 +370,8 @@ Geometry* Show(Study& study)
     if (!g)
         return nullptr;
     // The set-up panel's flags of the scene: contour picking follows them.
-    g->ShowSetupTab(true);
-    g->SetContourTabVisible(true);
+    g->Panels().ShowSetupTab(true);
+    g->Panels().SetContourTabVisible(true);
     study.ActivateSetupGeometry();
     return g;
 }

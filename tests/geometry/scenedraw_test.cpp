@@ -223,7 +223,7 @@ TEST_F(SceneDrawTest, GroupedObjectsTakeTheirTopGroupsColourAndVisibility)
     nested->GetParameters().groupId = 7;
     GeometryObject* inHidden = Add(kIncisor21, ColorRGBA(1, 1, 1, 1));
     inHidden->GetParameters().groupId = 9;
-    scene.contourTabVisible = 1; // no colour reset in between
+    scene.Panels().contourTabVisible = 1; // no colour reset in between
     scene.Drawing().OGLRender(0, kAll);
 
     EXPECT_EQ(TimesDrawn(orphan), 0);
@@ -260,13 +260,13 @@ TEST_F(SceneDrawTest, RecolouredTeethAndGroupsGetTheirColoursBackWhileTheContour
     };
 
     // The contour panel shows its own tooth colours: they stay.
-    scene.contourTabVisible = 1;
+    scene.Panels().contourTabVisible = 1;
     scene.Drawing().OGLRender(0, kAll);
     EXPECT_EQ(tooth->GetParameters().color.PackColorRGB(), red.PackColorRGB());
     EXPECT_EQ(group->GetColor().PackColorRGB(), tint.PackColorRGB());
 
     // Hidden: this paint still shows the collision colour, the next one the tooth colour.
-    scene.contourTabVisible = 0;
+    scene.Panels().contourTabVisible = 0;
     recorder.Clear();
     scene.Drawing().OGLRender(0, kAll);
     EXPECT_EQ(toothRed(), 1.0f);
@@ -326,8 +326,8 @@ TEST_F(SceneDrawTest, ImplantsNeedAPartSwitchAndTheImplantsOrDrillGuidePanel)
         scene.parameters.showAbutments = false;
         scene.parameters.showInserts = false;
         scene.parameters.showSleeves = c.sleeves;
-        scene.implantsTabVisible = c.implantsPanel ? 1 : 0;
-        scene.drillGuideTabVisible = c.drillGuidePanel ? 1 : 0;
+        scene.Panels().implantsTabVisible = c.implantsPanel ? 1 : 0;
+        scene.Panels().drillGuideTabVisible = c.drillGuidePanel ? 1 : 0;
         Mivo::Implants::PartOf(scene).OGLRenderImplants(1.0f);
         const auto records = recorder.Of("implant");
         ASSERT_EQ(records.size(), c.drawn);
@@ -336,7 +336,7 @@ TEST_F(SceneDrawTest, ImplantsNeedAPartSwitchAndTheImplantsOrDrillGuidePanel)
             EXPECT_EQ(records[0].values[0], 1.0);
         }
     }
-    scene.drillGuideTabVisible = 0;
+    scene.Panels().drillGuideTabVisible = 0;
 }
 
 } // namespace

@@ -240,7 +240,7 @@ TEST_F(SceneOverlays, ArticulatorShowsTheIncisalPointOnlyWithARecording)
     scene.Drawing().OGLRenderArticulator(Mivo::Math::Matrix());
     EXPECT_TRUE(scene.labels.empty()); // the panel is hidden
 
-    scene.articulatorShown = 1;
+    scene.Articulator().articulatorShown = 1;
     scene.Drawing().OGLRenderArticulator(Mivo::Math::Matrix());
     EXPECT_EQ(scene.Texts(), (std::vector<std::wstring>{L"Right Condyle", L"Left Condyle"}));
     EXPECT_EQ(scene.recorder.Count("articulator marker"), 2u);
@@ -260,7 +260,7 @@ TEST_F(SceneOverlays, ArticulatorShowsTheIncisalPointOnlyWithARecording)
 // their eminence angles.
 TEST_F(SceneOverlays, ArticulatorDragAndGuidance)
 {
-    scene.articulatorShown = 1;
+    scene.Articulator().articulatorShown = 1;
     scene.parameters.rightCondylePoint = Point(45, 25, 36);
     scene.parameters.rightCondyleEminenceAngle = 30.0f;
     scene.mouseState.articulatorAccumulating = 1;

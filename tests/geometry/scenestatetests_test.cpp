@@ -52,20 +52,20 @@ TEST_F(SceneState, LockTruthTableOverItsThreeConditions)
         {"AB", "AC", "R", "R", true, false}, {"AB", "A", "S", "R", true, true},
         {"AB", "AB", "R", "R", true, false}, {"AB", "", "", "", true, false},
     };
-    const int locks[3] = {Geometry::kImplantsLock, Geometry::kObjectMovementsLock,
-                          Geometry::kObjectGroupingLock};
+    const int locks[3] = {Mivo::Geometry::SceneLocks::kImplantsLock, Mivo::Geometry::SceneLocks::kObjectMovementsLock,
+                          Mivo::Geometry::SceneLocks::kObjectGroupingLock};
     for (const Case& c : cases) {
         for (int lock : locks) {
             for (std::string& text : scene.lockTexts)
                 text.clear();
             scene.lockTexts[lock] = c.stored;
-            scene.lockTexts[Geometry::kLockEnteredDigests + lock] = c.entered;
-            scene.lockTexts[Geometry::kLockRunDigests + lock] = c.copy;
-            scene.lockTexts[Geometry::kSharedUnlockDigest] = c.shared;
-            const bool locked[3] = {scene.IsImplantsLocked(), scene.IsObjectMovementsLocked(),
-                                    scene.IsObjectGroupingLocked()};
-            const bool closed[3] = {scene.IsImplantsLockClosed(), scene.IsObjectMovementsLockClosed(),
-                                    scene.IsObjectGroupingLockClosed()};
+            scene.lockTexts[Mivo::Geometry::SceneLocks::kLockEnteredDigests + lock] = c.entered;
+            scene.lockTexts[Mivo::Geometry::SceneLocks::kLockRunDigests + lock] = c.copy;
+            scene.lockTexts[Mivo::Geometry::SceneLocks::kSharedUnlockDigest] = c.shared;
+            const bool locked[3] = {scene.Locks().IsImplantsLocked(), scene.Locks().IsObjectMovementsLocked(),
+                                    scene.Locks().IsObjectGroupingLocked()};
+            const bool closed[3] = {scene.Locks().IsImplantsLockClosed(), scene.Locks().IsObjectMovementsLockClosed(),
+                                    scene.Locks().IsObjectGroupingLockClosed()};
             for (int other = 0; other < 3; ++other) {
                 // Each lock reads its own strings only.
                 EXPECT_EQ(locked[other], other == lock && c.locked)
@@ -80,7 +80,7 @@ TEST_F(SceneState, LockTruthTableOverItsThreeConditions)
     scene.lockTexts[6] = "AB";
     scene.lockTexts[3] = "R";
     scene.lockTexts[9] = "";
-    EXPECT_TRUE(scene.IsImplantsLockClosed());
+    EXPECT_TRUE(scene.Locks().IsImplantsLockClosed());
 }
 
 TEST_F(SceneState, MovementRestrictionNeedsItsSwitchAndOneOfTheOthers)
@@ -195,7 +195,7 @@ TEST_F(SceneState, ThreePointModeHandsOverToPointPickingAfterTwoPoints)
     scene.GetParameters().toolMode = 26;
     EXPECT_FALSE(scene.Picking().IsCurrentModeComplete());
     // The drill-guide panel admits the plane picks; the point-picking flag hands over.
-    scene.drillGuideTabVisible = 1;
+    scene.Panels().drillGuideTabVisible = 1;
     scene.pointPickingFlag = 1;
     for (int count = 0; count <= 4; ++count) {
         EXPECT_EQ(scene.Picking().IsCurrentModeComplete(), count <= 2) << count;
@@ -239,7 +239,7 @@ TEST_F(SceneState, PlanePointsAndPickingFlags)
         const char* name;
         std::function<void(bool)> set;
     } blockers[] = {
-        {"articulator", [this](bool on) { scene.articulatorChanged = on; }},
+        {"articulator", [this](bool on) { scene.Articulator().articulatorChanged = on; }},
         {"notes", [this](bool on) { scene.notesTabVisible = on; }},
         {"arches", [this](bool on) { scene.archesTabVisible = on; }},
         {"ipa", [this](bool on) { scene.ipaTabVisible = on; }},

@@ -132,7 +132,7 @@ TEST_F(SceneSubDraws, BracketsFollowTheBracketAndContourPanels)
         SCOPED_TRACE(testing::Message()
                      << "ipa " << c.ipa << " contour " << c.contour << " shown " << c.shown);
         scene->ipaTabVisible = c.ipa;
-        scene->contourTabVisible = c.contour;
+        scene->Panels().contourTabVisible = c.contour;
         scene->bracketsShown = c.shown;
         recorder.Clear();
         Mivo::Brackets::PartOf(scene).DrawBrackets();
@@ -143,7 +143,7 @@ TEST_F(SceneSubDraws, BracketsFollowTheBracketAndContourPanels)
     }
     // A hidden tooth hides its bracket.
     scene->ipaTabVisible = 1;
-    scene->contourTabVisible = 0;
+    scene->Panels().contourTabVisible = 0;
     scene->GetToothObject(0)->SetVisible(false, nullptr);
     recorder.Clear();
     Mivo::Brackets::PartOf(scene).DrawBrackets();
@@ -276,7 +276,7 @@ TEST_F(SceneSubDraws, BoneCurveSpheresTakeTheBoneThicknessOfUpperTeeth)
     GeometryObject* lower = AddTooth(*scene, 20);
     scene->Placement().upperBonePoints = {Point(0, 0, 0), Point(10, 0, 0)};
     scene->Placement().lowerBonePoints = {Point(0, 0, -5), Point(10, 0, -5), Point(20, 0, -5)};
-    scene->contourTabVisible = 1;
+    scene->Panels().contourTabVisible = 1;
     scene->SetMovementRestriction(true);
     struct Case
     {
@@ -315,7 +315,7 @@ TEST_F(SceneSubDraws, BoneCurveSpheresTakeTheBoneThicknessOfUpperTeeth)
     scene->SetMovementRestriction(false);
     scene->OGLRenderBoneCurvesAndArches();
     scene->SetMovementRestriction(true);
-    scene->contourTabVisible = 0;
+    scene->Panels().contourTabVisible = 0;
     scene->OGLRenderBoneCurvesAndArches();
     EXPECT_EQ(recorder.Count("BoneSphere"), 0u);
     settings.SetBoneThickness(savedThickness);
@@ -448,9 +448,9 @@ TEST_F(SceneSubDraws, ManipulatorNeedsAnOpenLockAndNoApplianceOrArchPanel)
         scene->archesTabVisible = c.arches;
         scene->Placement().objectsMoveEnabled = c.switchOn;
         // A stored digest that neither the entered password nor this run opened.
-        scene->lockTexts[Geometry::kObjectMovementsLock] = c.locked ? "0123456789abcdef" : "";
-        scene->lockTexts[Geometry::kSharedUnlockDigest] = "fedcba9876543210";
-        ASSERT_EQ(scene->IsObjectMovementsLockOpen(), c.locked);
+        scene->lockTexts[Mivo::Geometry::SceneLocks::kObjectMovementsLock] = c.locked ? "0123456789abcdef" : "";
+        scene->lockTexts[Mivo::Geometry::SceneLocks::kSharedUnlockDigest] = "fedcba9876543210";
+        ASSERT_EQ(scene->Locks().IsObjectMovementsLockOpen(), c.locked);
         recorder.Clear();
         scene->Drawing().OGLRenderTransformManipulator(true, false);
         EXPECT_EQ(recorder.Count("Manipulator"), c.drawn);
@@ -459,7 +459,7 @@ TEST_F(SceneSubDraws, ManipulatorNeedsAnOpenLockAndNoApplianceOrArchPanel)
     // own manipulator; without a switch it keeps the scene's, whose handles the hit tests grab.
     scene->ipaTabVisible = 0;
     scene->archesTabVisible = 0;
-    scene->lockTexts[Geometry::kObjectMovementsLock].clear();
+    scene->lockTexts[Mivo::Geometry::SceneLocks::kObjectMovementsLock].clear();
     scene->EnableTransformTool(true);
     for (uint8_t switchOn : {1, 0}) {
         scene->Placement().objectsMoveEnabled = switchOn;
@@ -524,7 +524,7 @@ protected:
 TEST_F(SceneSubDrawPictures, SetupPictureAlphaIsInTheImageAndTheColourAlphaClamps)
 {
     Geometry& s = *pictureScene;
-    s.contourTabVisible = 1;
+    s.Panels().contourTabVisible = 1;
     auto& p = s.GetParameters();
     p.secondPictureIndex = 1;
     p.pictureCount = 50;
@@ -564,7 +564,7 @@ TEST_F(SceneSubDrawPictures, SetupPictureAlphaIsInTheImageAndTheColourAlphaClamp
     EXPECT_EQ(recorder.Count("SetupPictureLoad"), 1u);
     // Outside the contour panel nothing is drawn.
     recorder.Clear();
-    s.contourTabVisible = 0;
+    s.Panels().contourTabVisible = 0;
     s.Drawing().OGLRenderSetupPicture();
     EXPECT_TRUE(recorder.records.empty());
 }
@@ -593,7 +593,7 @@ TEST_F(SceneSubDrawPictures, ScenePicturesByPanel)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "articulator " << c.articulator << " cephalometry "
                                         << c.cephalometry << " plane points " << c.planePoints);
-        s.articulatorShown = c.articulator;
+        s.Articulator().articulatorShown = c.articulator;
         s.cephalometryTabVisible = c.cephalometry;
         p.planePoints.assign(c.planePoints, Point(0, 0, 0));
         recorder.Clear();
@@ -605,13 +605,13 @@ TEST_F(SceneSubDrawPictures, ScenePicturesByPanel)
                 EXPECT_NEAR(drawn[i].values[k], c.drawn[i][k], 1e-5);
     }
     // Loaded once; marked changed, both are loaded again.
-    s.articulatorShown = 1;
+    s.Articulator().articulatorShown = 1;
     s.cephalometryTabVisible = 0;
     p.planePoints.clear();
     recorder.Clear();
     s.Drawing().OGLRenderScenePictures();
     EXPECT_EQ(recorder.Count("ScenePictureLoad"), 0u);
-    s.MarkPictureTexturesChanged();
+    s.XRay().MarkPictureTexturesChanged();
     s.Drawing().OGLRenderScenePictures();
     EXPECT_EQ(recorder.Count("ScenePictureLoad"), 2u);
     EXPECT_EQ(s.pictureTexturesDirty[0], 0);

@@ -99,13 +99,13 @@ TEST_F(SetupStatistics, WithoutBracketsOnlyTheSmallestTranslationsChange)
     PlacementTest::AddBox(scene, 0x1000);
     float v[9];
     std::fill(v, v + 9, -7.0f);
-    scene.GetSetupMovementStatistics(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]);
+    scene.SetupSteps().GetSetupMovementStatistics(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]);
     const float expected[9] = {0, 0, 0, 0, 0, 0, 1, 1, 1};
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(v[i], expected[i]) << i;
-    EXPECT_TRUE(scene.toothMovements.empty());
+    EXPECT_TRUE(scene.SetupSteps().toothMovements.empty());
     float w[6];
-    scene.GetJawMovementStatistics(&w[0], &w[1], &w[2], &w[3], &w[4], &w[5], 0);
+    scene.SetupSteps().GetJawMovementStatistics(&w[0], &w[1], &w[2], &w[3], &w[4], &w[5], 0);
     const float expectedJaw[6] = {0, 0, 0, 0, 1, 1};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(w[i], expectedJaw[i]) << i;
@@ -121,7 +121,7 @@ TEST_F(SetupStatistics, BracketedToothMovedAndTurned)
     scene.GetParameters().selectedObjectType = molar->GetType();
 
     float selMin, selMax, lowMin, upMin, lowMax, upMax, selCos, lowCos, upCos;
-    scene.GetSetupMovementStatistics(&selMin, &selMax, &lowMin, &upMin, &lowMax, &upMax, &selCos, &lowCos,
+    scene.SetupSteps().GetSetupMovementStatistics(&selMin, &selMax, &lowMin, &upMin, &lowMax, &upMax, &selCos, &lowCos,
                                      &upCos);
     const float largest = ExpectedTranslation(4);
     EXPECT_NEAR(upMax, largest, 1e-4);
@@ -135,35 +135,35 @@ TEST_F(SetupStatistics, BracketedToothMovedAndTurned)
     EXPECT_NEAR(lowMax, 0.0f, 1e-5);
     EXPECT_NEAR(lowCos, 1.0f, 1e-6);
     // The stored angle uses 3.1415 for pi: acos(cos 10) * 180 / 3.1415.
-    ASSERT_EQ(scene.toothMovements.count(molar->GetType()), 1u);
-    EXPECT_NEAR(scene.toothMovements[molar->GetType()].first, largest, 1e-4);
-    EXPECT_NEAR(scene.toothMovements[molar->GetType()].second, 10.0003, 1e-3);
-    EXPECT_NEAR(scene.toothMovements[0x12400].second, 0.0, 0.05);
+    ASSERT_EQ(scene.SetupSteps().toothMovements.count(molar->GetType()), 1u);
+    EXPECT_NEAR(scene.SetupSteps().toothMovements[molar->GetType()].first, largest, 1e-4);
+    EXPECT_NEAR(scene.SetupSteps().toothMovements[molar->GetType()].second, 10.0003, 1e-3);
+    EXPECT_NEAR(scene.SetupSteps().toothMovements[0x12400].second, 0.0, 0.05);
     // The shown stages are back.
     EXPECT_EQ(scene.initialNamedMatrix, 1000);
     EXPECT_EQ(scene.finalNamedMatrix, 1000);
 
     // Per jaw: the upper jaw alone, the rest alone, and all teeth.
     float w[6];
-    scene.GetJawMovementStatistics(&w[0], &w[1], &w[2], &w[3], &w[4], &w[5], 1);
+    scene.SetupSteps().GetJawMovementStatistics(&w[0], &w[1], &w[2], &w[3], &w[4], &w[5], 1);
     EXPECT_NEAR(w[3], largest, 1e-4);
     EXPECT_NEAR(w[5], std::cos(10 * kDegrees), 1e-5);
-    scene.GetJawMovementStatistics(&w[0], &w[1], &w[2], &w[3], &w[4], &w[5], 2);
+    scene.SetupSteps().GetJawMovementStatistics(&w[0], &w[1], &w[2], &w[3], &w[4], &w[5], 2);
     EXPECT_NEAR(w[3], 0.0f, 1e-5);
     EXPECT_EQ(w[0], 0.0f); // the selected tooth was not taken
     EXPECT_EQ(w[4], 1.0f);
-    scene.GetJawMovementStatistics(&w[0], &w[1], &w[2], &w[3], &w[4], &w[5], 0);
+    scene.SetupSteps().GetJawMovementStatistics(&w[0], &w[1], &w[2], &w[3], &w[4], &w[5], 0);
     EXPECT_NEAR(w[2], 0.0f, 1e-5);
     EXPECT_NEAR(w[3], largest, 1e-4);
 
     // To a step: the tooth's frame at full translation and rotation is the set-up.
     float translation = -1, cosine = -1;
-    scene.GetToothMovementToStep(molar->GetType(), 1000, 1000, &translation, &cosine);
+    scene.SetupSteps().GetToothMovementToStep(molar->GetType(), 1000, 1000, &translation, &cosine);
     EXPECT_NEAR(translation, largest, 1e-3);
     EXPECT_NEAR(cosine, std::cos(10 * kDegrees), 1e-4);
-    scene.GetToothMovementToStep(molar->GetType(), 0, 0, &translation, &cosine);
+    scene.SetupSteps().GetToothMovementToStep(molar->GetType(), 0, 0, &translation, &cosine);
     EXPECT_NEAR(translation, 0.0f, 1e-4);
-    scene.GetToothMovementToStep(0x1100, 1000, 1000, &translation, &cosine);
+    scene.SetupSteps().GetToothMovementToStep(0x1100, 1000, 1000, &translation, &cosine);
     EXPECT_EQ(translation, 0.0f);
     EXPECT_EQ(cosine, 0.0f);
 }
@@ -175,7 +175,7 @@ TEST_F(SetupStatistics, InitialStageZeroMovesNothing)
     molar->SetMatrix(SetupMove());
     scene.initialNamedMatrix = 0;
     float v[9];
-    scene.GetSetupMovementStatistics(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]);
+    scene.SetupSteps().GetSetupMovementStatistics(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]);
     for (int i = 0; i < 6; ++i)
         EXPECT_NEAR(v[i], 0.0f, 1e-5) << i;
     for (int i = 6; i < 9; ++i)
@@ -189,7 +189,7 @@ TEST_F(SetupStatistics, AnteriorToothTakesThreePlanePoints)
     FixInitialPositions();
     incisor->SetMatrix(SetupMove());
     float v[9];
-    scene.GetSetupMovementStatistics(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]);
+    scene.SetupSteps().GetSetupMovementStatistics(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]);
     EXPECT_NEAR(v[5], ExpectedTranslation(3), 1e-4);
     EXPECT_NEAR(v[8], std::cos(10 * kDegrees), 1e-5);
 }

@@ -144,7 +144,7 @@ TEST(AnalysesMainWindow, ChoosingTonnPicksItsTeethTabStepsAndUndoRestoresBolton)
         AddToothBlock(*scene, t.fdi, t.x, t.width);
     for (const Tooth& t : teeth)
         MeasureWidth(*scene, t.id, t.fdi, t.x, t.width);
-    scene->ShowAnalysisTab(true);
+    scene->Panels().ShowAnalysisTab(true);
     Mivo::History::HistoryManager::Instance().Clear();
 
     GLWidget* view = FirstShownView(window);

@@ -134,8 +134,8 @@ TEST(ArticulatorMainWindow, RecordingFromTheFileMenuPanelEditAndAnimation)
     EXPECT_EQ(fileDialog->windowTitle(), QStringLiteral("Open articulator file"));
     EXPECT_EQ(fileDialog->nameFilters(), QStringList{QStringLiteral("Articulator files (*.txt)")});
     ASSERT_TRUE(MainWindowTest::Choose(window, recordingPath));
-    ASSERT_NE(scene->GetZebrisData(), nullptr);
-    EXPECT_EQ(scene->GetZebrisData()->records.size(), 3u);
+    ASSERT_NE(scene->Articulator().GetZebrisData(), nullptr);
+    EXPECT_EQ(scene->Articulator().GetZebrisData()->records.size(), 3u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 
     // The "Articulator" tab button shows the panel with the records.

@@ -264,7 +264,7 @@ TEST(BracketDrawMainWindow, BracketsAreDrawnInTheColoursOfTheirState)
     EXPECT_TRUE(opened->IsGlued());
 
     // What the brackets panel does when it is shown and a bracket is chosen.
-    scene->ShowIPATab(true);
+    scene->Panels().ShowIPATab(true);
     Mivo::Brackets::PartOf(scene).SetActiveBracket(1);
     ASSERT_EQ(scene->parameters.activeBracketTooth, 1);
     ASSERT_TRUE(opened->IsGlued());

@@ -286,7 +286,7 @@ TEST(CbctFinishMainWindow, AnImplantPlacedAtAMarkedToothFromASliceViewTurnsTheIm
     ASSERT_NE(study, nullptr);
     Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
-    scene->SetImplantsPanelShown(true);
+    scene->Panels().SetImplantsPanelShown(true);
     // One marked tooth of the upper jaw, off the origin and leaning.
     Mivo::Layers::ToothPositions& teeth = study->GetLayers().parameters.toothPositions;
     teeth.currentJaw = 0;

@@ -150,8 +150,8 @@ TEST(HandleHoverMainWindow, RingHoverAndTurnFollowTheMovementLock)
     EXPECT_EQ(lower->GetMatrix(), start);
 
     // The lock engaged by another run, saved and opened again.
-    scene->lockTexts[Geometry::kObjectMovementsLock] = "stored";
-    scene->lockTexts[Geometry::kLockRunDigests + Geometry::kObjectMovementsLock] = "other run";
+    scene->lockTexts[Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "stored";
+    scene->lockTexts[Mivo::Geometry::SceneLocks::kLockRunDigests + Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "other run";
     window.SaveStudyAsActionTriggered();
     ASSERT_TRUE(Choose(window, locked));
     window.OpenStudyActionTriggered();
@@ -163,13 +163,13 @@ TEST(HandleHoverMainWindow, RingHoverAndTurnFollowTheMovementLock)
     QCoreApplication::processEvents();
     scene = study->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
-    if (!scene->IsObjectMovementsLockClosed()) {
+    if (!scene->Locks().IsObjectMovementsLockClosed()) {
         // The run's own unlock digest may open a lock it finds; another run's digest keeps it.
-        scene->lockTexts[Geometry::kObjectMovementsLock] = "stored";
-        scene->lockTexts[Geometry::kLockRunDigests + Geometry::kObjectMovementsLock] = "other run";
-        scene->lockTexts[Geometry::kSharedUnlockDigest] = "this run";
+        scene->lockTexts[Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "stored";
+        scene->lockTexts[Mivo::Geometry::SceneLocks::kLockRunDigests + Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "other run";
+        scene->lockTexts[Mivo::Geometry::SceneLocks::kSharedUnlockDigest] = "this run";
     }
-    ASSERT_TRUE(scene->IsObjectMovementsLockClosed());
+    ASSERT_TRUE(scene->Locks().IsObjectMovementsLockClosed());
     lower = scene->GetGeometryObjectOfType(kLowerJaw);
     ASSERT_NE(lower, nullptr);
     view = ViewDriver::LargestView(&window);

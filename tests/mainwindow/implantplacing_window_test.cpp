@@ -93,7 +93,7 @@ TEST(ImplantPlacingMainWindow, PanoramicPageAddsTheChosenImplantAndUndoRemovesIt
     ASSERT_TRUE(scene->implants.empty());
     // A scene draws implants once the study has shown its implants panel; this study never
     // did, and the panel is not part of this road.
-    scene->SetImplantsPanelShown(true);
+    scene->Panels().SetImplantsPanelShown(true);
 
     QAction* panoramic = window.GetAction("PanoramicViewAction");
     ASSERT_NE(panoramic, nullptr);

@@ -114,7 +114,7 @@ TEST(ImplantPropertiesToolbarWindow, ToggleSelectChangeUndoAndExport)
         ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&first, left));
         ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&second, right));
         scene.GetParameters().selectedImplant = 0;
-        scene.SetImplantsPanelShown(true);
+        scene.Panels().SetImplantsPanelShown(true);
         study.SetSaveFile(source.toStdWString(), nullptr, false);
         ASSERT_TRUE(study.Save());
     }
@@ -130,7 +130,7 @@ TEST(ImplantPropertiesToolbarWindow, ToggleSelectChangeUndoAndExport)
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->implants.size(), 2u);
-    scene->SetImplantsPanelShown(true);
+    scene->Panels().SetImplantsPanelShown(true);
 
     // View > "Implant properties" shows the toolbar.
     QToolBar* bar = window.GetImplantPropertiesToolBar();

@@ -99,7 +99,7 @@ protected:
         frame.reset(new QGLFramebufferObject(kSize, kSize, QGLFramebufferObject::Depth));
         ASSERT_TRUE(frame->bind());
         scene.reset(new TestUtil::SceneWithParts(nullptr));
-        scene->SetImplantsPanelShown(true);
+        scene->Panels().SetImplantsPanelShown(true);
         // Seen along the axis the axis line would be a dot over the centre.
         scene->Placement().implantViewFlags[0] = 0;
     }

@@ -181,7 +181,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     QApplication::processEvents();
     ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), implantsPanel);
     EXPECT_TRUE(implantsPanel->isVisible());
-    EXPECT_TRUE(scene->IsImplantsPanelShown());
+    EXPECT_TRUE(scene->Panels().IsImplantsPanelShown());
     Mivo::Components::ListWidget* list = implantsPanel->GetList();
     ASSERT_EQ(list->count(), 2);
     EXPECT_TRUE(list->item(0)->text().contains(QStringLiteral("Planned (1)")));
@@ -231,7 +231,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, guideEntry));
     QApplication::processEvents();
     ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), guidePanel);
-    EXPECT_TRUE(scene->IsDrillGuidePanelVisible());
+    EXPECT_TRUE(scene->Panels().IsDrillGuidePanelVisible());
     QAction* maxilla = window.GetAction(QStringLiteral("UpperJawAction"));
     ASSERT_NE(maxilla, nullptr);
     maxilla->trigger();

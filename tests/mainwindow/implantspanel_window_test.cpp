@@ -111,7 +111,7 @@ TEST(ImplantsPanelMainWindow, TabButtonListSelectionAndSwitches)
     ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), panel);
     EXPECT_TRUE(panel->IsTabActive());
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_TRUE(scene->IsImplantsPanelShown());
+    EXPECT_TRUE(scene->Panels().IsImplantsPanelShown());
     Mivo::Components::ListWidget* list = panel->GetList();
     ASSERT_EQ(list->count(), 2);
     EXPECT_TRUE(list->item(0)->text().contains(QStringLiteral("Left (1)")));
@@ -180,7 +180,7 @@ TEST(ImplantsPanelMainWindow, TabButtonListSelectionAndSwitches)
     QTest::mouseClick(window.GetTabBar()->widgetForAction(guideTab), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), guide);
-    EXPECT_TRUE(scene->IsDrillGuidePanelVisible());
+    EXPECT_TRUE(scene->Panels().IsDrillGuidePanelVisible());
     ASSERT_TRUE(guide->GetPickButton()->isEnabled());
     QTest::mouseClick(guide->GetPickButton(), Qt::LeftButton);
     QApplication::processEvents();

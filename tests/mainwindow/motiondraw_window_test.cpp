@@ -158,8 +158,8 @@ TEST(MotionDrawMainWindow, GluedAppliancesAreDrawnInTheColoursOfTheirState)
     const Counts hidden = Classify(hiddenFrame);
 
     // What the motion panel does when it is shown and tooth 16 is chosen.
-    scene->ShowMotionTab(true);
-    scene->SetActiveMotion(kMolar);
+    scene->Panels().ShowMotionTab(true);
+    scene->Articulator().SetActiveMotion(kMolar);
 
     // Accepted: heads and arms green.
     const QImage acceptedFrame = Frame(view);

@@ -256,7 +256,7 @@ TEST_F(ObjectsPanelWindow, ContextMenuTeethLockAndUploadEntriesRun)
         return int(QDialog::Accepted);
     });
     ASSERT_TRUE(RunMenuEntry(lower, QStringLiteral("Objects movements lock")));
-    EXPECT_TRUE(scene->IsObjectMovementsLocked());
+    EXPECT_TRUE(scene->Locks().IsObjectMovementsLocked());
 
     // Upload, cancelled at the confirmation: nothing is written.
     const QDir upload(QString::fromStdWString(

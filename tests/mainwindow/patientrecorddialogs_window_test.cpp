@@ -94,13 +94,13 @@ QPoint ArrowPixel(GLWidget* view, Geometry* scene)
 {
     // A closed lock hides the manipulator from the pointer: the pixel is looked for with the
     // lock lifted for the search alone, so that the drag below tries the same place.
-    const std::string lock = scene->lockTexts[Geometry::kObjectMovementsLock];
-    scene->lockTexts[Geometry::kObjectMovementsLock].clear();
+    const std::string lock = scene->lockTexts[Mivo::Geometry::SceneLocks::kObjectMovementsLock];
+    scene->lockTexts[Mivo::Geometry::SceneLocks::kObjectMovementsLock].clear();
     struct Restore
     {
         Geometry* scene;
         std::string lock;
-        ~Restore() { scene->lockTexts[Geometry::kObjectMovementsLock] = lock; }
+        ~Restore() { scene->lockTexts[Mivo::Geometry::SceneLocks::kObjectMovementsLock] = lock; }
     } restore{scene, lock};
     return ViewDriver::ManipulatorPixel(view, scene, 1);
 }
@@ -285,8 +285,8 @@ TEST_F(PatientRecordDialogsWindowTest, NameAndLockSurviveSaveAndOpenAndTheLockSt
     EXPECT_TRUE(after.isEmpty());
     EXPECT_TRUE(locked);
     EXPECT_FALSE(inForce);
-    EXPECT_TRUE(Scene()->IsObjectMovementsLocked());
-    EXPECT_FALSE(Scene()->IsObjectMovementsLockOpen());
+    EXPECT_TRUE(Scene()->Locks().IsObjectMovementsLocked());
+    EXPECT_FALSE(Scene()->Locks().IsObjectMovementsLockOpen());
     const int lockedModel = study->GetActiveGeometryIndex();
 
     // File > Save as, then File > Open study of that file.
@@ -305,7 +305,7 @@ TEST_F(PatientRecordDialogsWindowTest, NameAndLockSurviveSaveAndOpenAndTheLockSt
     models->setCurrentIndex(models->findData(lockedModel));
     ASSERT_EQ(study->GetActiveGeometryIndex(), lockedModel);
     QApplication::processEvents();
-    EXPECT_TRUE(Scene()->IsObjectMovementsLockOpen());
+    EXPECT_TRUE(Scene()->Locks().IsObjectMovementsLockOpen());
     window->UpdateActions();
 
     // The jaw does not move while the lock is in force.
@@ -315,7 +315,7 @@ TEST_F(PatientRecordDialogsWindowTest, NameAndLockSurviveSaveAndOpenAndTheLockSt
     RunLockStudy(password, &before, &after, &locked, &inForce, QStringLiteral("record-unlock"));
     EXPECT_EQ(before, QStringLiteral("Unlock"));
     EXPECT_TRUE(after.isEmpty());
-    EXPECT_FALSE(Scene()->IsObjectMovementsLockOpen());
+    EXPECT_FALSE(Scene()->Locks().IsObjectMovementsLockOpen());
     EXPECT_TRUE(DragLowerJaw(QStringLiteral("record-drag-unlocked")));
 
     // The password went neither to the log nor to the program's messages.

@@ -203,7 +203,7 @@ TEST_F(PictureDragWindow, XRayBesideTheModelsFollowsThePointerAndTurnsAboutItsMi
     ASSERT_NE(tabButton, nullptr);
     QTest::mouseClick(tabButton, Qt::LeftButton);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(scene->IsArticulatorShown());
+    ASSERT_TRUE(scene->Articulator().IsArticulatorShown());
     window->UpdateActions();
     QCoreApplication::processEvents();
     auto* panel = window->GetSidePanel(MainWindow::ArticulatorPanel);

@@ -133,10 +133,10 @@ TEST(SelectionDragMainWindow, DragOfTheLowerJawIsOneUndoStep)
     drag();
     EXPECT_EQ(lower->GetMatrix(), start);
     scene->GetParameters().planePoints.clear();
-    scene->lockTexts[Geometry::kObjectMovementsLock] = "stored";
-    scene->lockTexts[Geometry::kLockRunDigests + Geometry::kObjectMovementsLock] = "other run";
-    scene->lockTexts[Geometry::kSharedUnlockDigest] = "this run";
-    ASSERT_TRUE(scene->IsObjectMovementsLockClosed());
+    scene->lockTexts[Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "stored";
+    scene->lockTexts[Mivo::Geometry::SceneLocks::kLockRunDigests + Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "other run";
+    scene->lockTexts[Mivo::Geometry::SceneLocks::kSharedUnlockDigest] = "this run";
+    ASSERT_TRUE(scene->Locks().IsObjectMovementsLockClosed());
     drag();
     EXPECT_EQ(lower->GetMatrix(), start);
     for (std::string& text : scene->lockTexts)

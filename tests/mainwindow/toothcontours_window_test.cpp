@@ -127,9 +127,9 @@ TEST(ToothContoursMainWindow, StageThreeDrawsTheSelectedContourInItsColourAndOth
     ASSERT_FALSE(views.empty());
     GLWidget* view = views.front();
     view->ResetView(nullptr);
-    scene->ShowSetupTab(false);
+    scene->Panels().ShowSetupTab(false);
     const QImage off = Frame(view);
-    scene->ShowSetupTab(true);
+    scene->Panels().ShowSetupTab(true);
     const QImage on = Frame(view);
 
     const Mivo::Geometry::ColorRGBA c = ApplicationSettings::Instance().GetColor(21);
@@ -157,7 +157,7 @@ TEST(ToothContoursMainWindow, StageThreeDrawsTheSelectedContourInItsColourAndOth
         active.save(QDir(shots).filePath(QStringLiteral("tooth_contours_axis_markers.png")));
 
     // Without the set-up panel flag nothing of it is drawn.
-    scene->ShowSetupTab(false);
+    scene->Panels().ShowSetupTab(false);
     EXPECT_EQ(ChangedTo(off, Frame(view), finished, 40), 0);
     window.SetStudy(nullptr, true);
 }

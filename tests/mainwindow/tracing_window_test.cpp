@@ -162,7 +162,7 @@ TEST(TracingWindow, OpenedStudyShowsTheTracingOverTheXRay)
     const QImage before = Frame(view);
     // What the cephalometry panel does when it is shown: the tracing switch on, the view
     // turned to the side.
-    scene->ShowCephalometryTab(true, true, nullptr);
+    scene->Panels().ShowCephalometryTab(true, true, nullptr);
     QAction* side = window.GetAction(QStringLiteral("LeftViewAction"));
     ASSERT_NE(side, nullptr);
     side->trigger();

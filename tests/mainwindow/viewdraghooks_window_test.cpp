@@ -372,7 +372,7 @@ TEST_F(DragHooksWindow, TheSelectedImplantMovesWithControlAndTurnsWithShiftOneUn
     ASSERT_EQ(scene->implants.size(), 1u);
     Mivo::Implants::Implant* implant = scene->implants[0];
     ASSERT_EQ(scene->GetParameters().selectedImplant, 0);
-    scene->SetImplantsPanelShown(true);
+    scene->Panels().SetImplantsPanelShown(true);
     // Items are grabbed with Shift or Control once the jaws are cut into teeth.
     scene->GetParameters().segmentationStage = 5;
     HistoryManager::Instance().Clear();
@@ -513,7 +513,7 @@ TEST(DragHooksTracingWindow, OutlinePointsAndHelpLineEndsFollowThePointerOneUndo
     ASSERT_NE(view, nullptr);
     QApplication::setActiveWindow(&window);
     // What the cephalometry panel does when it is shown, and the picture seen from the side.
-    scene->ShowCephalometryTab(true, true, nullptr);
+    scene->Panels().ShowCephalometryTab(true, true, nullptr);
     QAction* side = window.GetAction(QStringLiteral("LeftViewAction"));
     ASSERT_NE(side, nullptr);
     side->trigger();
@@ -563,7 +563,7 @@ TEST(DragHooksTracingWindow, OutlinePointsAndHelpLineEndsFollowThePointerOneUndo
     ASSERT_NE(undo, nullptr);
 
     // Drawing the outlines: its middle point follows the pointer.
-    scene->SetToolMode33();
+    scene->ToolModes().SetToolMode33();
     HistoryManager::Instance().Clear();
     Mivo::Cephalometry::CephalometryContour* outline = tracing->contours[0];
     const Point points[3] = {outline->GetPoint(0), outline->GetPoint(1), outline->GetPoint(2)};

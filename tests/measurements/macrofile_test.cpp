@@ -491,7 +491,7 @@ TEST_F(MacroFileTest, RunningAProgram)
     // The scene hands picks of the macro mode to the current step while the macro page
     // is shown.
     EXPECT_FALSE(scene.Picking().AddGeometryObjectPoint(Pick(1.0f)));
-    scene.ShowMeasurementsTab(false, true);
+    scene.Panels().ShowMeasurementsTab(false, true);
     ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(Pick(1.0f)));
     ASSERT_TRUE(scene.Picking().AddGeometryObjectPoint(Pick(4.0f)));
     auto* distance = dynamic_cast<M::PointToPointMeasurement*>(Macro().GetCurrentMeasurement());
@@ -580,10 +580,10 @@ TEST_F(MacroFileTest, SceneGrabsAndDragsTheCurrentStepsPoint)
     ASSERT_TRUE(Macro().AppendPoint(start));
 
     // Not offered while the macro page is hidden.
-    scene.ShowMeasurementsTab(true, false);
+    scene.Panels().ShowMeasurementsTab(true, false);
     scene.Picking().PickEditPoint(0.0f, 0.0f, view, true);
     EXPECT_NE(scene.Picking().pointDragCode, 12);
-    scene.ShowMeasurementsTab(false, true);
+    scene.Panels().ShowMeasurementsTab(false, true);
     ASSERT_TRUE(scene.Picking().PickEditPoint(0.0f, 0.0f, view, true));
     EXPECT_EQ(scene.Picking().pointDragCode, 12);
     scene.Picking().MoveGeometryObjectPoint(0.1f, 0.0f, view, 0, -2);

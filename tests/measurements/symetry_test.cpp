@@ -269,7 +269,7 @@ TEST_F(SymetryEngine, DraggingAPointIsOneUndoStep)
     EXPECT_FALSE(HistoryManager::Instance().CanUndo());
 
     // The scene starts the drag of a symmetry point while the symmetry analysis is shown.
-    scene.ShowAnalysisTab(true);
+    scene.Panels().ShowAnalysisTab(true);
     Mivo::Measurements::PartOf(scene).SetCurrentAnalyse(8);
     HistoryManager::Instance().Clear();
     EXPECT_TRUE(scene.Picking().PickEditPoint(-0.2f, 0.1f, view, true));

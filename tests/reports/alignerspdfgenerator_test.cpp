@@ -92,8 +92,8 @@ protected:
                     tooth->GetParameters().stepMatrices[step] = PlacementTest::Translation(float(step), 0, 0);
                 teeth[fdi] = tooth;
             }
-        scene.SetMaxStepDeviation(0.25f, false);
-        scene.SetMaxStepRotation(2.0f, false);
+        scene.SetupSteps().SetMaxStepDeviation(0.25f, false);
+        scene.SetupSteps().SetMaxStepRotation(2.0f, false);
         // Step 1: tooth 12 moves 0.20 mm and 1 degree, 13 0.25 mm and 2 degrees, 14 0.30 mm.
         for (auto& entry : teeth)
             for (int step = 0; step < 8; ++step) {

@@ -392,28 +392,28 @@ TEST(ZebrisImport, OneUndoStepAndNothingOnFailure)
     const QString bad = Write(dir, QStringLiteral("bad.txt"), QByteArray("Person x Sex"));
 
     TestUtil::SceneWithParts scene(nullptr);
-    ASSERT_TRUE(scene.ImportZebrisFile(a.toStdWString()));
-    const Zebris* firstRecording = scene.GetZebrisData();
+    ASSERT_TRUE(scene.Articulator().ImportZebrisFile(a.toStdWString()));
+    const Zebris* firstRecording = scene.Articulator().GetZebrisData();
     ASSERT_NE(firstRecording, nullptr);
     EXPECT_EQ(firstRecording->records.size(), 2u);
-    scene.SetZebrisRecordIndex(1, false);
-    scene.SetZebrisFrameIndex(0, false);
+    scene.Articulator().SetZebrisRecordIndex(1, false);
+    scene.Articulator().SetZebrisFrameIndex(0, false);
 
-    ASSERT_TRUE(scene.ImportZebrisFile(b.toStdWString()));
-    ASSERT_NE(scene.GetZebrisData(), firstRecording);
-    EXPECT_EQ(scene.GetZebrisData()->records.size(), 1u);
+    ASSERT_TRUE(scene.Articulator().ImportZebrisFile(b.toStdWString()));
+    ASSERT_NE(scene.Articulator().GetZebrisData(), firstRecording);
+    EXPECT_EQ(scene.Articulator().GetZebrisData()->records.size(), 1u);
     EXPECT_EQ(scene.GetZebrisRecordIndex(), 0);
 
-    EXPECT_FALSE(scene.ImportZebrisFile(bad.toStdWString()));
-    EXPECT_EQ(scene.GetZebrisData()->records.size(), 1u);
+    EXPECT_FALSE(scene.Articulator().ImportZebrisFile(bad.toStdWString()));
+    EXPECT_EQ(scene.Articulator().GetZebrisData()->records.size(), 1u);
     history.Undo();
-    EXPECT_EQ(scene.GetZebrisData(), firstRecording);
+    EXPECT_EQ(scene.Articulator().GetZebrisData(), firstRecording);
     EXPECT_EQ(scene.GetZebrisRecordIndex(), 1);
     history.Redo();
-    EXPECT_EQ(scene.GetZebrisData()->records.size(), 1u);
+    EXPECT_EQ(scene.Articulator().GetZebrisData()->records.size(), 1u);
     history.Undo();
     history.Undo();
-    EXPECT_EQ(scene.GetZebrisData(), nullptr);
+    EXPECT_EQ(scene.Articulator().GetZebrisData(), nullptr);
     EXPECT_FALSE(history.CanUndo());
     history.Clear();
 }
@@ -429,14 +429,14 @@ TEST(ZebrisStudyFile, SaveLoadSaveKeepsTheRecording)
     std::unique_ptr<Mivo::Studies::Study> study = RoundTrip::MakeBaseStudy();
     Mivo::Geometry::Geometry* scene = study->GetGeometry(1);
     ASSERT_NE(scene, nullptr);
-    ASSERT_TRUE(scene->ImportZebrisFile(path.toStdWString()));
-    const Zebris expected = *scene->GetZebrisData();
+    ASSERT_TRUE(scene->Articulator().ImportZebrisFile(path.toStdWString()));
+    const Zebris expected = *scene->Articulator().GetZebrisData();
     Mivo::History::HistoryManager::Instance().Clear();
 
     std::unique_ptr<Mivo::Studies::Study> reloaded;
     EXPECT_EQ(RoundTrip::SaveLoadSave(*study, dir.path(), &reloaded), "");
     ASSERT_NE(reloaded, nullptr);
-    const Zebris* recording = reloaded->GetGeometry(1) ? reloaded->GetGeometry(1)->GetZebrisData() : nullptr;
+    const Zebris* recording = reloaded->GetGeometry(1) ? reloaded->GetGeometry(1)->Articulator().GetZebrisData() : nullptr;
     ASSERT_NE(recording, nullptr);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(recording->headers[i], expected.headers[i]);
@@ -481,8 +481,8 @@ TEST(ZebrisArticulatorBase, ARecordingAtRestLeavesTheJawInPlace)
     scene.AppendGeometryObject(jaw);
     ASSERT_EQ(scene.GetRootGeometryGroup(jaw), group);
     const Mivo::Geometry::GeometryObjectIndirectMatrix before(&scene, 1);
-    ASSERT_TRUE(scene.ImportZebrisFile(path.toStdWString()));
-    const Zebris* recording = scene.GetZebrisData();
+    ASSERT_TRUE(scene.Articulator().ImportZebrisFile(path.toStdWString()));
+    const Zebris* recording = scene.Articulator().GetZebrisData();
     ASSERT_EQ(Distance(recording->records[0][0].points[0], recording->referencePoints[1]), 0.0);
     ASSERT_EQ(Distance(recording->records[0][0].points[1], recording->referencePoints[0]), 0.0);
     const Mivo::Geometry::GeometryObjectIndirectMatrix after(&scene, 1);

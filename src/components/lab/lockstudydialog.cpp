@@ -21,11 +21,11 @@ bool LockStudyDialogIsLocked(const Geometry::Geometry& model, int row)
 {
     switch (row) {
     case 0:
-        return model.IsImplantsLocked();
+        return model.Locks().IsImplantsLocked();
     case 1:
-        return model.IsObjectMovementsLocked();
+        return model.Locks().IsObjectMovementsLocked();
     default:
-        return model.IsObjectGroupingLocked();
+        return model.Locks().IsObjectGroupingLocked();
     }
 }
 
@@ -33,11 +33,11 @@ bool IsInForce(const Geometry::Geometry& model, int row)
 {
     switch (row) {
     case 0:
-        return model.IsImplantsLockOpen();
+        return model.Locks().IsImplantsLockOpen();
     case 1:
-        return model.IsObjectMovementsLockOpen();
+        return model.Locks().IsObjectMovementsLockOpen();
     default:
-        return model.IsObjectGroupingLockOpen();
+        return model.Locks().IsObjectGroupingLockOpen();
     }
 }
 
@@ -45,13 +45,13 @@ void LockStudyDialogBlock(Geometry::Geometry& model, int row, const std::string&
 {
     switch (row) {
     case 0:
-        model.BlockImplants(password, session);
+        model.Locks().BlockImplants(password, session);
         break;
     case 1:
-        model.BlockObjectMovements(password, session);
+        model.Locks().BlockObjectMovements(password, session);
         break;
     default:
-        model.BlockObjectGrouping(password, session);
+        model.Locks().BlockObjectGrouping(password, session);
         break;
     }
 }
@@ -60,13 +60,13 @@ void LockStudyDialogUnblock(Geometry::Geometry& model, int row, const std::strin
 {
     switch (row) {
     case 0:
-        model.UnblockImplants(password.c_str());
+        model.Locks().UnblockImplants(password.c_str());
         break;
     case 1:
-        model.UnblockObjectMovements(password.c_str());
+        model.Locks().UnblockObjectMovements(password.c_str());
         break;
     default:
-        model.UnblockObjectGrouping(password.c_str());
+        model.Locks().UnblockObjectGrouping(password.c_str());
         break;
     }
 }

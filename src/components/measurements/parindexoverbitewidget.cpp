@@ -77,7 +77,7 @@ void PARIndexOverbiteWidget::ShowOverbiteButtonClicked()
 void PARIndexOverbiteWidget::MakeOverbiteButtonClicked()
 {
     if (scene)
-        scene->ToggleOverbiteMode();
+        scene->ToolModes().ToggleOverbiteMode();
 }
 
 } // namespace Components

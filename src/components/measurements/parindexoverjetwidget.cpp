@@ -66,7 +66,7 @@ void PARIndexOverjetWidget::ShowOverjetButtonClicked()
 void PARIndexOverjetWidget::MakeOverjetButtonClicked()
 {
     if (scene)
-        scene->ToggleOverjetMode();
+        scene->ToolModes().ToggleOverjetMode();
 }
 
 } // namespace Components

@@ -279,7 +279,7 @@ void RoruroTabWidget::MeasurementFocusInSlot(MeasurementEdit* edit)
         return;
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (scene)
-        scene->SetToothMeasurementMode(edit->GetCode(), nullptr);
+        scene->ToolModes().SetToothMeasurementMode(edit->GetCode(), nullptr);
 }
 
 void RoruroTabWidget::CopyMeasurementsButtonClicked()

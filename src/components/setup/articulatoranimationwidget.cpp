@@ -129,17 +129,17 @@ void ArticulatorAnimationWidget::Apply(float value)
         return;
     const int index = type->currentIndex();
     if (index == protrusionIndex) {
-        scene->SetProtrusion(value, false);
+        scene->Articulator().SetProtrusion(value, false);
     } else if (index == rotationIndex) {
-        scene->SetRotationAroundCondyles(value, false);
+        scene->Articulator().SetRotationAroundCondyles(value, false);
     } else if (index == rightRotationIndex) {
-        scene->SetVirtualArticulatorMode(2, nullptr, false);
-        scene->SetRotationAroundRightCondyle(value, false);
+        scene->Articulator().SetVirtualArticulatorMode(2, nullptr, false);
+        scene->Articulator().SetRotationAroundRightCondyle(value, false);
     } else if (index == leftRotationIndex) {
-        scene->SetVirtualArticulatorMode(1, nullptr, false);
-        scene->SetRotationAroundLeftCondyle(value, false);
+        scene->Articulator().SetVirtualArticulatorMode(1, nullptr, false);
+        scene->Articulator().SetRotationAroundLeftCondyle(value, false);
     } else if (index == examineIndex) {
-        scene->SetZebrisFrameIndex(int(value), false);
+        scene->Articulator().SetZebrisFrameIndex(int(value), false);
     }
 }
 
@@ -160,7 +160,7 @@ void ArticulatorAnimationWidget::PlayButtonClicked()
     if (minimum->value() > maximum->value())
         return;
     currentValue = float(minimum->value());
-    frameCounter = scene->GetZebrisData() ? scene->GetZebrisFrameIndex() : 0;
+    frameCounter = scene->Articulator().GetZebrisData() ? scene->GetZebrisFrameIndex() : 0;
     startValue = ReadValue();
     startMode = scene->GetParameters().virtualArticulatorMode;
     started = true;
@@ -184,7 +184,7 @@ void ArticulatorAnimationWidget::TimerTimeoutSlot()
     Apply(currentValue);
 
     // The counter follows the record's frames; a record without frames has nothing to wrap at.
-    if (const Zebris::Zebris* recording = scene->GetZebrisData()) {
+    if (const Zebris::Zebris* recording = scene->Articulator().GetZebrisData()) {
         const int32_t record = scene->GetZebrisRecordIndex();
         if (record >= 0 && size_t(record) < recording->records.size()) {
             const int32_t frames = int32_t(recording->records[size_t(record)].size());
@@ -243,7 +243,7 @@ void ArticulatorAnimationWidget::Restore()
     if (!scene)
         return;
     Apply(startValue);
-    scene->SetVirtualArticulatorMode(startMode, nullptr, false);
+    scene->Articulator().SetVirtualArticulatorMode(startMode, nullptr, false);
 }
 
 void ArticulatorAnimationWidget::closeEvent(QCloseEvent* event)

@@ -551,7 +551,7 @@ void AnalisysTabWidget::MeasurementFocusInSlot(MeasurementEdit* edit)
     tip->hide();
     if (Geometry::Geometry* scene = Scene())
         if (edit)
-            scene->SetToothMeasurementMode(edit->GetCode(), nullptr);
+            scene->ToolModes().SetToothMeasurementMode(edit->GetCode(), nullptr);
 }
 
 void AnalisysTabWidget::MeasurementDoubleClickSlot(MeasurementEdit* edit)

@@ -68,7 +68,7 @@ void AnalisysTabWidget::visibilityChangedSlot(bool value)
         if (!study->superimposition)
             for (int i = 0; i < study->GetGeometryCount(); ++i)
                 if (Geometry::Geometry* each = study->GetGeometry(i))
-                    each->ShowAnalysisTab(value);
+                    each->Panels().ShowAnalysisTab(value);
         if (!value)
             tip->hide();
     }

@@ -592,7 +592,7 @@ void BracketsTabWidget::EditFocusInSlot(ToothEdit* edit)
 void BracketsTabWidget::visibilityChangedSlot(bool shown)
 {
     const bool changed =
-        ChangeVisibility(shown, [shown](Geometry::Geometry& scene) { scene.ShowIPATab(shown); });
+        ChangeVisibility(shown, [shown](Geometry::Geometry& scene) { scene.Panels().ShowIPATab(shown); });
     if (!shown) {
         positionWidget->hide();
         return;

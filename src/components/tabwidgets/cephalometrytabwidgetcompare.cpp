@@ -154,7 +154,7 @@ void CephalometryTabWidget::CompareActionTriggered()
         return;
     Cephalometry::Cephalometry* compared = pictureB->GetCephalometry();
     Cephalometry::PartOf(scene).SetCompareCephalometry(compared);
-    scene->SetXRayIndex(pictureA->indexInGeometry, false, true, nullptr);
+    scene->XRay().SetXRayIndex(pictureA->indexInGeometry, false, true, nullptr);
     Cephalometry::Cephalometry* current = pictureA->GetCephalometry();
     if (!current || !compared)
         return;

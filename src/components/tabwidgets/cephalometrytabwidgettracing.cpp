@@ -145,7 +145,7 @@ void CephalometryTabWidget::SelectCephalometryPicture(History::HistorySet* set)
     if (dialog.exec() == QDialog::Accepted && scene) {
         const QModelIndexList selected = list->selectionModel()->selectedRows();
         for (const QModelIndex& index : selected) {
-            scene->SetXRayIndex(index.row(), true, true, set);
+            scene->XRay().SetXRayIndex(index.row(), true, true, set);
             if (study)
                 study->SetModified();
             NotifyPictures();
@@ -277,7 +277,7 @@ void CephalometryTabWidget::StartCephalometryClickedSlot()
     }
     tracing->SelectPoint(-1, set, set != nullptr);
     tracing->NextStep(set, set != nullptr);
-    scene->ShowCephalometryTab(visible, false, set);
+    scene->Panels().ShowCephalometryTab(visible, false, set);
     for (int view = 0; view < 6; ++view)
         Cephalometry::PartOf(scene).SetViewJawsVisible(false, false, view, set);
     pendingSet = nullptr;
@@ -359,7 +359,7 @@ void CephalometryTabWidget::CalibrationDoneSlot()
         picture->SetCalibrated(true);
         picture->SetNoseDirectionRight(pictureViewer->IsNoseDirectionRight());
         if (pictureViewer->IsSetAsCephalometry())
-            scene->SetXRayIndex(scene->GetParameters().xRayIndex, false, true, nullptr);
+            scene->XRay().SetXRayIndex(scene->GetParameters().xRayIndex, false, true, nullptr);
     }
     StartCephalometryClickedSlot();
 }

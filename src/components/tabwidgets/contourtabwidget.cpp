@@ -808,7 +808,7 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
         // The set-up panel flag of the scene: picking contour points and the set-up drawing
         // follow it.
         if (g)
-            g->ShowSetupTab(visible);
+            g->Panels().ShowSetupTab(visible);
     }
     bool collisions = visible && g;
     if (viewOwner && g) {
@@ -848,7 +848,7 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
             segmentationOffered = true;
         return;
     }
-    g->SetContourTabVisible(visible);
+    g->Panels().SetContourTabVisible(visible);
     if (!visible) {
         tipDialog->hide();
         return;
@@ -875,7 +875,7 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
         ShowTip(tr("To change tooth axis please select tooth on a contour tab.\nThen clip teeth."),
                 tipAnchor);
     } else if (stage == 5) {
-        g->ShowSetupTab(true);
+        g->Panels().ShowSetupTab(true);
         study->NotifyViewsChanged();
     }
 }

@@ -103,8 +103,8 @@ void ContourTabWidget::FillAlignerControls(Geometry::Geometry* scene)
         return;
     const bool wasUpdating = updating;
     updating = true;
-    requiredMaxDistanceSpinBox->setValue(scene->GetMaxStepDeviation());
-    requiredMaxRotationSpinBox->setValue(scene->GetMaxStepRotation());
+    requiredMaxDistanceSpinBox->setValue(scene->SetupSteps().GetMaxStepDeviation());
+    requiredMaxRotationSpinBox->setValue(scene->SetupSteps().GetMaxStepRotation());
     updating = wasUpdating;
 }
 
@@ -215,7 +215,7 @@ void ContourTabWidget::valueRequiredMaxDistanseSpinBoxSlot(double value, bool fi
     if (updating || !study)
         return;
     if (Geometry::Geometry* scene = SetupScene())
-        scene->SetMaxStepDeviation(float(value), final);
+        scene->SetupSteps().SetMaxStepDeviation(float(value), final);
 }
 
 void ContourTabWidget::valueRequiredMaxRotationSpinBoxSlot(double value, bool final)
@@ -223,7 +223,7 @@ void ContourTabWidget::valueRequiredMaxRotationSpinBoxSlot(double value, bool fi
     if (updating || !study)
         return;
     if (Geometry::Geometry* scene = SetupScene())
-        scene->SetMaxStepRotation(float(value), final);
+        scene->SetupSteps().SetMaxStepRotation(float(value), final);
 }
 
 } // namespace Components

@@ -445,7 +445,7 @@ void ContourTabWidget::FillMovementStatistics(Geometry::Geometry* scene)
 {
     float selectedMin = 0, selectedMax = 0, lowerMin = 0, upperMin = 0, lowerMax = 0, upperMax = 0;
     float selectedCosine = 1, lowerCosine = 1, upperCosine = 1;
-    scene->GetSetupMovementStatistics(&selectedMin, &selectedMax, &lowerMin, &upperMin, &lowerMax, &upperMax,
+    scene->SetupSteps().GetSetupMovementStatistics(&selectedMin, &selectedMax, &lowerMin, &upperMin, &lowerMax, &upperMax,
                                       &selectedCosine, &lowerCosine, &upperCosine);
     const double selectedAngle = AngleOfCosine(selectedCosine);
     const double upperAngle = AngleOfCosine(upperCosine);

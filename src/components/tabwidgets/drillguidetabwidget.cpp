@@ -304,7 +304,7 @@ void DrillGuideTabWidget::visibilityChangedSlot(bool value)
     if (!study || study->superimposition)
         return;
     if (Geometry::Geometry* scene = Scene())
-        scene->SetDrillGuidePanelVisible(value);
+        scene->Panels().SetDrillGuidePanelVisible(value);
 }
 
 void DrillGuideTabWidget::PickDrillGuideRegionClickSlot()

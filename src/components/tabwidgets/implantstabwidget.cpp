@@ -495,19 +495,19 @@ void ImplantsTabWidget::LockImplantsActionTriggered()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    if (scene->IsImplantsLocked() && ImplantsPanelScene::IsImplantsLockInForce(*scene)) {
+    if (scene->Locks().IsImplantsLocked() && ImplantsPanelScene::IsImplantsLockInForce(*scene)) {
         PasswordDialog dialog(false, this);
-        dialog.Init(scene->lockTexts[Geometry::Geometry::kImplantsLock]);
+        dialog.Init(scene->lockTexts[Geometry::SceneLocks::kImplantsLock]);
         if (ModalRunner::Run(dialog) == QDialog::Accepted)
-            scene->UnblockImplants(dialog.GetTextPassword().c_str());
-    } else if (scene->IsImplantsLocked()) {
+            scene->Locks().UnblockImplants(dialog.GetTextPassword().c_str());
+    } else if (scene->Locks().IsImplantsLocked()) {
         QMessageBox box(QMessageBox::Information, tr("Implants lock"), tr("Implants are already locked!"),
                         QMessageBox::Ok, this);
         ModalRunner::Run(box);
     } else {
         PasswordDialog dialog(true, this);
         if (ModalRunner::Run(dialog) == QDialog::Accepted)
-            scene->BlockImplants(
+            scene->Locks().BlockImplants(
                 dialog.GetTextPassword(),
                 ApplicationSettings::ApplicationSettings::Instance().GetInstallationId().toStdString());
     }
@@ -528,7 +528,7 @@ void ImplantsTabWidget::visibilityChangedSlot(bool value)
         return;
     if (value)
         scene->SetMode(5);
-    scene->SetImplantsPanelShown(value);
+    scene->Panels().SetImplantsPanelShown(value);
     study->NotifyViewsChanged();
 }
 

@@ -89,13 +89,13 @@ void AlignToLeadingImplant(Geometry::Geometry& scene)
 
 void SetImplantsLockOwner(Geometry::Geometry& scene, const std::string& owner)
 {
-    scene.lockTexts[Geometry::Geometry::kSharedUnlockDigest] =
+    scene.lockTexts[Geometry::SceneLocks::kSharedUnlockDigest] =
         owner.empty() ? std::string() : Math::GetMD5String(owner);
 }
 
 bool IsImplantsLockInForce(const Geometry::Geometry& scene)
 {
-    return scene.IsImplantsLockClosed();
+    return scene.Locks().IsImplantsLockClosed();
 }
 
 } // namespace ImplantsPanelScene

@@ -710,7 +710,7 @@ void MeasurementsTabWidget::SendPageFlags()
     // active.
     for (int i = 0; i < study->GetGeometryCount(); ++i)
         if (Geometry::Geometry* scene = study->GetGeometry(i))
-            scene->ShowMeasurementsTab(IsMeasurementsPageShown(), IsMacroPageShown());
+            scene->Panels().ShowMeasurementsTab(IsMeasurementsPageShown(), IsMacroPageShown());
 }
 
 // ---------------------------------------------------------------------------- tools
@@ -718,19 +718,19 @@ void MeasurementsTabWidget::SendPageFlags()
 void MeasurementsTabWidget::SagittalPlaneButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->ToggleSagittalPlaneMode();
+        scene->ToolModes().ToggleSagittalPlaneMode();
 }
 
 void MeasurementsTabWidget::FrontalPlaneButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->ToggleFrontalPlaneMode();
+        scene->ToolModes().ToggleFrontalPlaneMode();
 }
 
 void MeasurementsTabWidget::HorizontalPlaneButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->ToggleHorizontalPlaneMode();
+        scene->ToolModes().ToggleHorizontalPlaneMode();
 }
 
 void MeasurementsTabWidget::SectionByPlaneClickedSlot()
@@ -768,13 +768,13 @@ void MeasurementsTabWidget::ResetSectionClickedSlot()
 void MeasurementsTabWidget::PointToPointMeasurementButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->TogglePointToPointMode();
+        scene->ToolModes().TogglePointToPointMode();
 }
 
 void MeasurementsTabWidget::SegmentMeasurementButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->ToggleSegmentMode();
+        scene->ToolModes().ToggleSegmentMode();
 }
 
 void MeasurementsTabWidget::SegmentAreaMeasurementButtonClickedSlot()
@@ -786,7 +786,7 @@ void MeasurementsTabWidget::SegmentAreaMeasurementButtonClickedSlot()
 void MeasurementsTabWidget::PointToPlaneMeasurementButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->TogglePointToPlaneMode();
+        scene->ToolModes().TogglePointToPlaneMode();
 }
 
 void MeasurementsTabWidget::PlaneToPlaneMeasurementButtonClickedSlot()
@@ -811,25 +811,25 @@ void MeasurementsTabWidget::PlaneToPlaneMeasurementButtonClickedSlot()
 void MeasurementsTabWidget::AngleMeasurementButtonButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->ToggleAngleMeasurementMode();
+        scene->ToolModes().ToggleAngleMeasurementMode();
 }
 
 void MeasurementsTabWidget::OverjetMeasurementButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->ToggleOverjetMode();
+        scene->ToolModes().ToggleOverjetMode();
 }
 
 void MeasurementsTabWidget::OverbiteMeasurementButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->ToggleOverbiteMode();
+        scene->ToolModes().ToggleOverbiteMode();
 }
 
 void MeasurementsTabWidget::ReferencePointMeasurementButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->ToggleReferencePointMode();
+        scene->ToolModes().ToggleReferencePointMode();
 }
 
 void MeasurementsTabWidget::AddGuideClickedSlot()

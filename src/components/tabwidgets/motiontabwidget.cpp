@@ -261,7 +261,7 @@ void MotionTabWidget::SelectTooth(int tooth)
         return;
     Geometry::Geometry* scene = Scene();
     scene->SetMode(7);
-    scene->SetActiveMotion(tooth);
+    scene->Articulator().SetActiveMotion(tooth);
     PrepareMotionsType();
     UpdateFromStudy(study);
     study->NotifyViewsChanged();
@@ -282,7 +282,7 @@ void MotionTabWidget::EditFocusInSlot(ToothEdit* edit)
 void MotionTabWidget::visibilityChangedSlot(bool shown)
 {
     const bool changed =
-        ChangeVisibility(shown, [shown](Geometry::Geometry& scene) { scene.ShowMotionTab(shown); });
+        ChangeVisibility(shown, [shown](Geometry::Geometry& scene) { scene.Panels().ShowMotionTab(shown); });
     if (!shown || !changed)
         return;
     WarnIfUnusable(tr("Warning!"),

@@ -359,7 +359,7 @@ void Objects3DTabWidget::SetStudy(Studies::Study* value)
     segmentationAction->setEnabled(true);
     exportAction->setEnabled(scene->GetSelectedGeometryObject() || scene->GetSelectedGeometryGroup());
     const bool splitPicking = scene->GetToolMode() == 6;
-    const bool groupingLocked = scene->IsObjectGroupingLockOpen();
+    const bool groupingLocked = scene->Locks().IsObjectGroupingLockOpen();
     // The study file may forbid splitting (its spare flag).
     const bool splitDisabled = study->spareFlag != 0;
     splitButton->setEnabled(!splitPicking && !splitDisabled && !groupingLocked);
@@ -624,7 +624,7 @@ void Objects3DTabWidget::CustomListContextMenuRequestedSlot(const QPoint& positi
     } else {
         if (scene->GetGeometryGroups().empty())
             return;
-        removeGroupAction->setEnabled(!scene->IsObjectGroupingLockOpen());
+        removeGroupAction->setEnabled(!scene->Locks().IsObjectGroupingLockOpen());
         std::vector<QAction*> entries = groupActions;
         entries.insert(entries.end(), commonActions.begin(), commonActions.end());
         AddActionsToMenu(menu, entries);
@@ -655,7 +655,7 @@ void Objects3DTabWidget::UpdateTransformControls()
     if (scene) {
         objectMovementsLockAction->setEnabled(true);
         objectGroupingLockAction->setEnabled(true);
-        movementsLocked = scene->IsObjectMovementsLockOpen();
+        movementsLocked = scene->Locks().IsObjectMovementsLockOpen();
         GeometryObject* object = scene->GetSelectedGeometryObject();
         GeometryGroup* group = object ? nullptr : scene->GetSelectedGeometryGroup();
         const bool objectShown = object && object->IsVisible();
@@ -715,7 +715,7 @@ void Objects3DTabWidget::UpdateTransformControls()
 void Objects3DTabWidget::MoveObjectsInViewsToggled(bool on)
 {
     if (Geometry::Geometry* scene = GetScene())
-        scene->SetObjectsMoveEnabled(on);
+        scene->Panels().SetObjectsMoveEnabled(on);
 }
 
 void Objects3DTabWidget::RotationValueChangedSlot(double /*value*/, bool record)
@@ -768,7 +768,7 @@ void Objects3DTabWidget::visibilityChangedSlot(bool visible)
         return;
     if (visible)
         scene->SetMode(6);
-    scene->SetObjectsPanelVisible(visible);
+    scene->Panels().SetObjectsPanelVisible(visible);
     study->NotifyObjectsChanged();
 }
 

@@ -35,10 +35,10 @@ struct LockKind
     const char* title;
     const char* alreadyLocked;
     const wchar_t* icon;
-    bool (Geometry::Geometry::*isSet)() const;
-    bool (Geometry::Geometry::*isInForce)() const;
-    void (Geometry::Geometry::*lock)(const std::string&, const std::string&);
-    void (Geometry::Geometry::*release)(const char*);
+    bool (Geometry::SceneLocks::*isSet)() const;
+    bool (Geometry::SceneLocks::*isInForce)() const;
+    void (Geometry::SceneLocks::*lock)(const std::string&, const std::string&);
+    void (Geometry::SceneLocks::*release)(const char*);
     int digestIndex;
 };
 
@@ -46,21 +46,21 @@ const LockKind kMovementsLock = {
     QT_TRANSLATE_NOOP("Mivo::Components::Objects3DTabWidget", "Object movements lock"),
     QT_TRANSLATE_NOOP("Mivo::Components::Objects3DTabWidget", "Object movements are already locked!"),
     L"toolbar/lock_objects.png",
-    &Geometry::Geometry::IsObjectMovementsLocked,
-    &Geometry::Geometry::IsObjectMovementsLockOpen,
-    &Geometry::Geometry::BlockObjectMovements,
-    &Geometry::Geometry::UnblockObjectMovements,
-    Geometry::Geometry::kObjectMovementsLock};
+    &Geometry::SceneLocks::IsObjectMovementsLocked,
+    &Geometry::SceneLocks::IsObjectMovementsLockOpen,
+    &Geometry::SceneLocks::BlockObjectMovements,
+    &Geometry::SceneLocks::UnblockObjectMovements,
+    Geometry::SceneLocks::kObjectMovementsLock};
 
 const LockKind kGroupingLock = {
     QT_TRANSLATE_NOOP("Mivo::Components::Objects3DTabWidget", "Object grouping lock"),
     QT_TRANSLATE_NOOP("Mivo::Components::Objects3DTabWidget", "Object grouping are already locked!"),
     L"toolbar/lock_grouping.png",
-    &Geometry::Geometry::IsObjectGroupingLocked,
-    &Geometry::Geometry::IsObjectGroupingLockOpen,
-    &Geometry::Geometry::BlockObjectGrouping,
-    &Geometry::Geometry::UnblockObjectGrouping,
-    Geometry::Geometry::kObjectGroupingLock};
+    &Geometry::SceneLocks::IsObjectGroupingLocked,
+    &Geometry::SceneLocks::IsObjectGroupingLockOpen,
+    &Geometry::SceneLocks::BlockObjectGrouping,
+    &Geometry::SceneLocks::UnblockObjectGrouping,
+    Geometry::SceneLocks::kObjectGroupingLock};
 
 // The upload files start with this 8-bit text of the local code page.
 constexpr char kUploadPrefix[] = "velunda";
@@ -155,13 +155,13 @@ void Objects3DTabWidget::LockActionTriggered(bool grouping)
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    if ((scene->*kind.isSet)()) {
-        if ((scene->*kind.isInForce)()) {
+    if ((scene->Locks().*kind.isSet)()) {
+        if ((scene->Locks().*kind.isInForce)()) {
             // The dialog accepts only the password whose digest is the lock's.
             PasswordDialog dialog(false, this);
             dialog.Init(scene->lockTexts[kind.digestIndex]);
             if (ModalRunner::Run(dialog) == QDialog::Accepted)
-                (scene->*kind.release)(dialog.GetTextPassword().c_str());
+                (scene->Locks().*kind.release)(dialog.GetTextPassword().c_str());
         } else {
             Objects3DTabWidgetLocksTell(this, QMessageBox::Information, Objects3DTabWidgetLocksTranslate(kind.title), Objects3DTabWidgetLocksTranslate(kind.alreadyLocked));
             return;
@@ -169,7 +169,7 @@ void Objects3DTabWidget::LockActionTriggered(bool grouping)
     } else {
         PasswordDialog dialog(true, this);
         if (ModalRunner::Run(dialog) == QDialog::Accepted)
-            (scene->*kind.lock)(dialog.GetTextPassword(), std::string());
+            (scene->Locks().*kind.lock)(dialog.GetTextPassword(), std::string());
     }
     // The controls the lock protects follow its state.
     if (study)

@@ -354,7 +354,7 @@ void Objects3DTabWidget::CancelSplitObjectClicked()
 {
     Geometry::Geometry* scene = GetScene();
     if (scene && scene->GetToolMode() == 6)
-        scene->CancelPointPicking();
+        scene->ToolModes().CancelPointPicking();
 }
 
 void Objects3DTabWidget::ResetTransformationsButtonTriggered()
@@ -461,13 +461,13 @@ void Objects3DTabWidget::SetNerveObjectDiameterActionTriggered()
 void Objects3DTabWidget::SetNerveObjectPointsActionTriggered()
 {
     if (Geometry::Geometry* scene = GetScene())
-        scene->StartToolMode27();
+        scene->ToolModes().StartToolMode27();
 }
 
 void Objects3DTabWidget::FinishSetNerveObjectPointsActionTriggered()
 {
     if (Geometry::Geometry* scene = GetScene())
-        scene->CancelPointPicking();
+        scene->ToolModes().CancelPointPicking();
 }
 
 // ------------------------------------------------------------------ intraoral points
@@ -475,7 +475,7 @@ void Objects3DTabWidget::FinishSetNerveObjectPointsActionTriggered()
 void Objects3DTabWidget::IntraoralSetPointsButtonTriggered()
 {
     if (Geometry::Geometry* scene = GetScene())
-        scene->StartToolMode30();
+        scene->ToolModes().StartToolMode30();
 }
 
 void Objects3DTabWidget::IntraoralInversePointsButtonTriggered()

@@ -217,7 +217,7 @@ void PictureTabWidget::AddPictureActionTriggered()
             target->AddInternalImage(picture, set, false);
             study->RenumberPictures();
             if (picture->secondPicture)
-                target->SetXRayIndex(static_cast<int>(target->internalImages.size()) - 1, true, true, set);
+                target->XRay().SetXRayIndex(static_cast<int>(target->internalImages.size()) - 1, true, true, set);
         } else if (result == PictureInfoDialog::kCancelAll) {
             break;
         }

@@ -317,9 +317,9 @@ void PictureTabWidget::MovePicture(int step)
             const int xRay = model->GetParameters().xRayIndex;
             // The X-ray mark follows its picture.
             if (xRay == p)
-                model->SetXRayIndex(q, false, true, nullptr);
+                model->XRay().SetXRayIndex(q, false, true, nullptr);
             else if (xRay == q)
-                model->SetXRayIndex(p, false, true, nullptr);
+                model->XRay().SetXRayIndex(p, false, true, nullptr);
             model->Picking().SwapInternalImages(p, q);
         }
     }

@@ -96,7 +96,7 @@ void PictureTabWidget::CalibrationDoneSlot()
     picture->SetCalibrated(true);
     picture->SetNoseDirectionRight(calibrationViewer->IsNoseDirectionRight());
     if (calibrationViewer->IsSetAsCephalometry())
-        model->SetXRayIndex(picture->indexInGeometry, true, true, set);
+        model->XRay().SetXRayIndex(picture->indexInGeometry, true, true, set);
     History::HistoryManager::Instance().AddSet(set);
 }
 
@@ -107,7 +107,7 @@ void PictureTabWidget::SetAsCephalogramClickedSlot()
     const Selection selection = GetSelection();
     if (!selection.internal || !selection.model)
         return;
-    selection.model->SetXRayIndex(selection.indexInModel, true, true, nullptr);
+    selection.model->XRay().SetXRayIndex(selection.indexInModel, true, true, nullptr);
     Refresh();
 }
 

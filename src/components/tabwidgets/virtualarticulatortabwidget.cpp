@@ -264,7 +264,7 @@ void VirtualArticulatorTabWidget::SetStudy(Studies::Study* study_)
     SetControlsEnabled(true);
 
     // Examination records of the recording.
-    const Zebris::Zebris* recording = scene->GetZebrisData();
+    const Zebris::Zebris* recording = scene->Articulator().GetZebrisData();
     if (recording) {
         const int count = int(recording->records.size());
         bool same = examineBox->count() == count;
@@ -465,7 +465,7 @@ void VirtualArticulatorTabWidget::visibilityChangedSlot(bool value)
         History::HistorySet discarded;
         scene->SetToolMode(0, &discarded);
     }
-    scene->ShowArticulatorTab(value);
+    scene->Panels().ShowArticulatorTab(value);
 }
 
 void VirtualArticulatorTabWidget::ArticulatorExamineValueChangedSlot(int value, bool record)
@@ -473,7 +473,7 @@ void VirtualArticulatorTabWidget::ArticulatorExamineValueChangedSlot(int value, 
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    if (const Zebris::Zebris* recording = scene->GetZebrisData()) {
+    if (const Zebris::Zebris* recording = scene->Articulator().GetZebrisData()) {
         const int32_t index = scene->GetZebrisRecordIndex();
         const size_t frames = index >= 0 && size_t(index) < recording->records.size()
                                   ? recording->records[size_t(index)].size()
@@ -483,7 +483,7 @@ void VirtualArticulatorTabWidget::ArticulatorExamineValueChangedSlot(int value, 
             frameBox->SetValue(0);
         }
     }
-    scene->SetZebrisFrameIndex(value, record);
+    scene->Articulator().SetZebrisFrameIndex(value, record);
 }
 
 #define VELUNDA_ARTICULATOR_VALUE_SLOT(Slot, Call)                                                           \
@@ -496,21 +496,21 @@ void VirtualArticulatorTabWidget::ArticulatorExamineValueChangedSlot(int value, 
     }
 
 VELUNDA_ARTICULATOR_VALUE_SLOT(RotationAngleChangedSlot,
-                               scene->SetRotationAroundCondyles(float(value), record))
+                               scene->Articulator().SetRotationAroundCondyles(float(value), record))
 VELUNDA_ARTICULATOR_VALUE_SLOT(RightCondyleRotationAngleChangedSlot,
-                               scene->SetRotationAroundRightCondyle(float(value), record))
+                               scene->Articulator().SetRotationAroundRightCondyle(float(value), record))
 VELUNDA_ARTICULATOR_VALUE_SLOT(LeftCondyleRotationAngleChangedSlot,
-                               scene->SetRotationAroundLeftCondyle(float(value), record))
+                               scene->Articulator().SetRotationAroundLeftCondyle(float(value), record))
 VELUNDA_ARTICULATOR_VALUE_SLOT(BoothCondyleProtrusionValueChangedSlot,
-                               scene->SetProtrusion(float(value), record))
+                               scene->Articulator().SetProtrusion(float(value), record))
 VELUNDA_ARTICULATOR_VALUE_SLOT(LeftCondyleEmminenceAngleChangedSlot,
-                               scene->SetLeftCondyleEminenceAngle(float(value), record))
+                               scene->Articulator().SetLeftCondyleEminenceAngle(float(value), record))
 VELUNDA_ARTICULATOR_VALUE_SLOT(RightCondyleEmminenceAngleChangedSlot,
-                               scene->SetRightCondyleEminenceAngle(float(value), record))
-VELUNDA_ARTICULATOR_VALUE_SLOT(XRayImagePositionYChangedSlot, scene->SetXRayPositionY(float(value), record))
-VELUNDA_ARTICULATOR_VALUE_SLOT(XRayImagePositionZChangedSlot, scene->SetXRayPositionZ(float(value), record))
+                               scene->Articulator().SetRightCondyleEminenceAngle(float(value), record))
+VELUNDA_ARTICULATOR_VALUE_SLOT(XRayImagePositionYChangedSlot, scene->XRay().SetXRayPositionY(float(value), record))
+VELUNDA_ARTICULATOR_VALUE_SLOT(XRayImagePositionZChangedSlot, scene->XRay().SetXRayPositionZ(float(value), record))
 VELUNDA_ARTICULATOR_VALUE_SLOT(XRayImageRotationChangedSlot,
-                               scene->SetFrontXRayImageRotation(float(value), record))
+                               scene->XRay().SetFrontXRayImageRotation(float(value), record))
 VELUNDA_ARTICULATOR_VALUE_SLOT(FrontXRayImagePositionYChangedSlot,
                                scene->SetFrontalPicturePlacement(1, float(value), record))
 VELUNDA_ARTICULATOR_VALUE_SLOT(FrontXRayImagePositionXChangedSlot,
@@ -525,25 +525,25 @@ VELUNDA_ARTICULATOR_VALUE_SLOT(FrontXRayImageRotationChangedSlot,
 void VirtualArticulatorTabWidget::PickCondylePointsButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->StartPickingCondylePoints();
+        scene->Articulator().StartPickingCondylePoints();
 }
 
 void VirtualArticulatorTabWidget::CancelPickCondylePointsButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->CancelPickingCondylePoints();
+        scene->Articulator().CancelPickingCondylePoints();
 }
 
 void VirtualArticulatorTabWidget::RotateAroundRightCondyleClickedSlot(bool)
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->SetVirtualArticulatorMode(2, nullptr, true);
+        scene->Articulator().SetVirtualArticulatorMode(2, nullptr, true);
 }
 
 void VirtualArticulatorTabWidget::RotateAroundLeftCondyleClickedSlot(bool)
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->SetVirtualArticulatorMode(1, nullptr, true);
+        scene->Articulator().SetVirtualArticulatorMode(1, nullptr, true);
 }
 
 void VirtualArticulatorTabWidget::ShowAnimationButtonClickedSlot()
@@ -565,7 +565,7 @@ void VirtualArticulatorTabWidget::XRayImageCurrentIndexChangedSlot(int index, bo
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene || xRayGuard || index < 0)
         return;
-    scene->SetXRayIndex(index - 1, record, true, nullptr);
+    scene->XRay().SetXRayIndex(index - 1, record, true, nullptr);
 }
 
 void VirtualArticulatorTabWidget::FrontXRayImageCurrentIndexChangedSlot(int index, bool record)
@@ -581,7 +581,7 @@ void VirtualArticulatorTabWidget::HandleSelectionChanged(int index)
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene || examineGuard || index < 0)
         return;
-    scene->SetZebrisRecordIndex(index, true);
+    scene->Articulator().SetZebrisRecordIndex(index, true);
 }
 
 void VirtualArticulatorTabWidget::PointSelectClickedSlot()
@@ -597,7 +597,7 @@ void VirtualArticulatorTabWidget::PointSelectClickedSlot()
     if (!set)
         return;
     tracing->SelectPoint(landmarkIndices[size_t(row)], set, true);
-    scene->SetToolMode35(set);
+    scene->ToolModes().SetToolMode35(set);
     History::HistoryManager::Instance().AddSet(set);
     study->NotifyViewsChanged();
 }

@@ -214,8 +214,8 @@ TEST_F(LockStudyDialogTest, ALockIsLiftedInItsRunAndInForceAfterTheStudyIsOpened
         EXPECT_EQ(newPasswordModes, QList<bool>{true});
         ExpectRow(dialog, 1, {true, false, false, QString()}, "just locked");
         ExpectRow(dialog, 0, {false, false, true, QStringLiteral("Lock")}, "just locked");
-        EXPECT_TRUE(study->GetActiveGeometry()->IsObjectMovementsLocked());
-        EXPECT_FALSE(study->GetActiveGeometry()->IsObjectMovementsLockOpen());
+        EXPECT_TRUE(study->GetActiveGeometry()->Locks().IsObjectMovementsLocked());
+        EXPECT_FALSE(study->GetActiveGeometry()->Locks().IsObjectMovementsLockOpen());
         // Setting a lock is a change to be saved.
         EXPECT_TRUE(study->IsModified());
         // A lifted lock's button does nothing.
@@ -249,7 +249,7 @@ TEST_F(LockStudyDialogTest, ALockIsLiftedInItsRunAndInForceAfterTheStudyIsOpened
     Mivo::Geometry::Geometry* model = reopened.GetActiveGeometry();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(QByteArray::fromStdString(model->lockTexts[1]), expected);
-    EXPECT_TRUE(model->IsObjectMovementsLockOpen());
+    EXPECT_TRUE(model->Locks().IsObjectMovementsLockOpen());
 
     LockStudyDialog dialog(nullptr);
     dialog.SetGeometry(model, "run two");
@@ -263,7 +263,7 @@ TEST_F(LockStudyDialogTest, ALockIsLiftedInItsRunAndInForceAfterTheStudyIsOpened
     dialog.GetButton(1)->click();
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Password: Password is incorrect!")});
     EXPECT_EQ(newPasswordModes, (QList<bool>{true, false}));
-    EXPECT_FALSE(model->IsObjectMovementsLockOpen());
+    EXPECT_FALSE(model->Locks().IsObjectMovementsLockOpen());
     ExpectRow(dialog, 1, {true, false, false, QString()}, "unlocked again");
 
     // A check dialog closed without the password leaves the lock in force.
@@ -275,6 +275,6 @@ TEST_F(LockStudyDialogTest, ALockIsLiftedInItsRunAndInForceAfterTheStudyIsOpened
     third.SetGeometry(again.GetActiveGeometry(), "run three");
     ModalRunner::SetRunner([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
     third.GetButton(1)->click();
-    EXPECT_TRUE(again.GetActiveGeometry()->IsObjectMovementsLockOpen());
+    EXPECT_TRUE(again.GetActiveGeometry()->Locks().IsObjectMovementsLockOpen());
     ExpectRow(third, 1, {true, true, true, QStringLiteral("Unlock")}, "closed unanswered");
 }

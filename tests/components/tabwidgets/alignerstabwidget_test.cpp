@@ -334,8 +334,8 @@ TEST_F(SetupPageAligners, RequiredStepLimitsGoToTheScene)
 {
     contours->GetRequiredMaxDistanceSpinBox()->setValue(0.4);
     contours->GetRequiredMaxRotationSpinBox()->setValue(3.0);
-    EXPECT_FLOAT_EQ(g->GetMaxStepDeviation(), 0.4f);
-    EXPECT_FLOAT_EQ(g->GetMaxStepRotation(), 3.0f);
+    EXPECT_FLOAT_EQ(g->SetupSteps().GetMaxStepDeviation(), 0.4f);
+    EXPECT_FLOAT_EQ(g->SetupSteps().GetMaxStepRotation(), 3.0f);
     g->GetParameters().setupSteps = {200, 600};
     g->initialNamedMatrix = 300;
     contours->NextRequiredStepsButtonClickedSlot();

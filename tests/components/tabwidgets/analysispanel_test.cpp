@@ -628,7 +628,7 @@ TEST_F(AnalysisPanelTest, StartTipShowsOnlyWhenNothingIsBeingPicked)
         EXPECT_FALSE(panel->GetTip()->isVisible());
         panel->SetDockChanging(c.dockChanging);
         if (c.toolMode == 15)
-            scene->SetToothMeasurementMode(3, nullptr);
+            scene->ToolModes().SetToothMeasurementMode(3, nullptr);
         else
             scene->SetToolMode(0, nullptr);
         panel->SetTabActive(true);

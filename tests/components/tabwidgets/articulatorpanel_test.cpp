@@ -77,7 +77,7 @@ struct ArticulatorStudy
         options.indices = indices;
         const QString path = dir.filePath(QStringLiteral("recording.txt"));
         return TestUtil::WriteAll(path, JawMotionTest::MakeRecording(options)) &&
-               scene->ImportZebrisFile(path.toStdWString());
+               scene->Articulator().ImportZebrisFile(path.toStdWString());
     }
 
     QTemporaryDir dir;
@@ -168,7 +168,7 @@ TEST(ArticulatorAnimation, StepsPingPongsLoopsAndRestores)
                           {false, false, {0, 1, 2}, true}};
     for (const Case& c : cases) {
         ArticulatorStudy fixture;
-        fixture.scene->SetProtrusion(1.5f, false);
+        fixture.scene->Articulator().SetProtrusion(1.5f, false);
         ArticulatorAnimationWidget animation(nullptr, fixture.study.get());
         animation.GetMinimumBox()->setValue(0.0);
         animation.GetMaximumBox()->setValue(3.0);
@@ -206,8 +206,8 @@ TEST(ArticulatorAnimation, NothingWithoutARangeOrAPlayAndTheModeComesBack)
 {
     ArticulatorStudy fixture;
     Geometry* scene = fixture.scene;
-    scene->SetProtrusion(0.5f, false);
-    scene->SetRotationAroundRightCondyle(-2.0f, false);
+    scene->Articulator().SetProtrusion(0.5f, false);
+    scene->Articulator().SetRotationAroundRightCondyle(-2.0f, false);
     ASSERT_EQ(scene->GetParameters().virtualArticulatorMode, 1);
 
     {
@@ -259,8 +259,8 @@ TEST(ArticulatorAnimation, ExamineOnARecordWithoutFrames)
 {
     ArticulatorStudy fixture;
     ASSERT_TRUE(fixture.Import({"0", "1", "2", "0", "1"}));
-    fixture.scene->GetZebrisData()->records[1].clear();
-    fixture.scene->SetZebrisRecordIndex(1, false);
+    fixture.scene->Articulator().GetZebrisData()->records[1].clear();
+    fixture.scene->Articulator().SetZebrisRecordIndex(1, false);
     ArticulatorAnimationWidget animation(nullptr, fixture.study.get());
     animation.GetTypeBox()->setCurrentIndex(ArticulatorAnimationWidget::ExamineType);
     EXPECT_TRUE(animation.findChildren<QLabel*>().size() > 0);
@@ -272,7 +272,7 @@ TEST(ArticulatorAnimation, ExamineOnARecordWithoutFrames)
     EXPECT_EQ(animation.GetFrameCounter(), 0);
     EXPECT_EQ(fixture.scene->GetZebrisFrameIndex(), 1);
     // On the first record of three frames the counter runs 2, 1 (4 wrapped at 3).
-    fixture.scene->SetZebrisRecordIndex(0, false);
+    fixture.scene->Articulator().SetZebrisRecordIndex(0, false);
     animation.TimerTimeoutSlot();
     animation.TimerTimeoutSlot();
     EXPECT_EQ(animation.GetFrameCounter(), 1);
@@ -305,7 +305,7 @@ TEST(ArticulatorPanel, RecordNamesFramesAndFollowers)
     EXPECT_TRUE(records->isEnabled());
 
     // Frame 50 of a record of 40 shows frame 0.
-    fixture.scene->SetZebrisFrameIndex(7, false);
+    fixture.scene->Articulator().SetZebrisFrameIndex(7, false);
     panel.ArticulatorExamineValueChangedSlot(50, false);
     EXPECT_EQ(fixture.scene->GetZebrisFrameIndex(), 0);
     EXPECT_EQ(panel.GetFrameBox()->value(), 0);

@@ -404,7 +404,7 @@ TEST(ImplantsTabWidget, LockUnderTwoOwners)
         panel.GetLockAction()->trigger();
         EXPECT_EQ(passwordDialogs, 1);
         EXPECT_TRUE(setMode);
-        EXPECT_TRUE(study->GetActiveGeometry()->IsImplantsLocked());
+        EXPECT_TRUE(study->GetActiveGeometry()->Locks().IsImplantsLocked());
         EXPECT_TRUE(panel.GetList()->isEnabled());
         EXPECT_TRUE(study->IsModified());
         study->SetSaveFile(path.toStdWString(), nullptr, false);
@@ -433,13 +433,13 @@ TEST(ImplantsTabWidget, LockUnderTwoOwners)
     panel.LockImplantsActionTriggered();
     EXPECT_EQ(passwordDialogs, 2);
     EXPECT_FALSE(setMode);
-    EXPECT_TRUE(study->GetActiveGeometry()->IsImplantsLockClosed());
+    EXPECT_TRUE(study->GetActiveGeometry()->Locks().IsImplantsLockClosed());
     EXPECT_FALSE(panel.GetList()->isEnabled());
     EXPECT_FALSE(panel.GetAddAction()->isEnabled());
     typed = QStringLiteral("secret");
     panel.LockImplantsActionTriggered();
     EXPECT_EQ(passwordDialogs, 3);
-    EXPECT_FALSE(study->GetActiveGeometry()->IsImplantsLockClosed());
+    EXPECT_FALSE(study->GetActiveGeometry()->Locks().IsImplantsLockClosed());
     EXPECT_TRUE(panel.GetList()->isEnabled());
     EXPECT_TRUE(panel.GetAddAction()->isEnabled());
     ProgramSettings().installationId.clear();
@@ -708,10 +708,10 @@ TEST(ImplantsTabWidget, ShowingThePanelReachesEveryModelSet)
         Mivo::Geometry::Geometry* other = study.GetGeometry(1);
         ASSERT_NE(other, nullptr);
         ASSERT_NE(other, active);
-        EXPECT_FALSE(other->IsImplantsPanelShown());
+        EXPECT_FALSE(other->Panels().IsImplantsPanelShown());
         panel.visibilityChangedSlot(true);
-        EXPECT_TRUE(active->IsImplantsPanelShown()) << superimposition;
+        EXPECT_TRUE(active->Panels().IsImplantsPanelShown()) << superimposition;
         EXPECT_EQ(active->GetMode(), 5) << superimposition;
-        EXPECT_EQ(other->IsImplantsPanelShown(), !superimposition);
+        EXPECT_EQ(other->Panels().IsImplantsPanelShown(), !superimposition);
     }
 }

@@ -264,10 +264,10 @@ TEST_F(Objects3DListsTest, ShowingThePanelTellsTheScene)
 {
     panel->SetStudy(study.get());
     panel->visibilityChangedSlot(true);
-    EXPECT_TRUE(scene->IsObjectsPanelVisible());
+    EXPECT_TRUE(scene->Panels().IsObjectsPanelVisible());
     EXPECT_EQ(scene->GetMode(), 6);
     panel->visibilityChangedSlot(false);
-    EXPECT_FALSE(scene->IsObjectsPanelVisible());
+    EXPECT_FALSE(scene->Panels().IsObjectsPanelVisible());
 }
 
 TEST_F(Objects3DListsTest, TickingARowShowsAndHidesItsObjectOrGroup)
@@ -376,8 +376,8 @@ TEST_F(Objects3DListsTest, ContextMenuOffersTheSelectionsActions)
         EXPECT_TRUE(groupMenu.contains(QLatin1String(text))) << text;
     EXPECT_FALSE(groupMenu.contains(QStringLiteral("Remove object")));
     // The grouping lock disables ungrouping.
-    scene->BlockObjectGrouping("secret", "");
-    scene->UnblockObjectGrouping("wrong");
+    scene->Locks().BlockObjectGrouping("secret", "");
+    scene->Locks().UnblockObjectGrouping("wrong");
     MenuEntries(panel->GetLowerList());
     EXPECT_FALSE(panel->FindAction(QStringLiteral("Remove group (ungroup objects)"))->isEnabled());
 }

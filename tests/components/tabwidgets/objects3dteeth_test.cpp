@@ -489,22 +489,22 @@ TEST_F(Objects3DTeethTest, LocksAreSetTwiceTypedReportedAndReleased)
     struct Case
     {
         void (Objects3DTabWidget::*slot)();
-        bool (Mivo::Geometry::Geometry::*isSet)() const;
-        bool (Mivo::Geometry::Geometry::*inForce)() const;
-        void (Mivo::Geometry::Geometry::*release)(const char*);
+        bool (Mivo::Geometry::SceneLocks::*isSet)() const;
+        bool (Mivo::Geometry::SceneLocks::*inForce)() const;
+        void (Mivo::Geometry::SceneLocks::*release)(const char*);
         const char* title;
         const char* text;
     };
     const Case cases[] = {
         {&Objects3DTabWidget::ObjectMovementsLockActionTriggered,
-         &Mivo::Geometry::Geometry::IsObjectMovementsLocked,
-         &Mivo::Geometry::Geometry::IsObjectMovementsLockOpen,
-         &Mivo::Geometry::Geometry::UnblockObjectMovements, "Object movements lock",
+         &Mivo::Geometry::SceneLocks::IsObjectMovementsLocked,
+         &Mivo::Geometry::SceneLocks::IsObjectMovementsLockOpen,
+         &Mivo::Geometry::SceneLocks::UnblockObjectMovements, "Object movements lock",
          "Object movements are already locked!"},
         {&Objects3DTabWidget::ObjectGroupingLockActionTriggered,
-         &Mivo::Geometry::Geometry::IsObjectGroupingLocked,
-         &Mivo::Geometry::Geometry::IsObjectGroupingLockOpen,
-         &Mivo::Geometry::Geometry::UnblockObjectGrouping, "Object grouping lock",
+         &Mivo::Geometry::SceneLocks::IsObjectGroupingLocked,
+         &Mivo::Geometry::SceneLocks::IsObjectGroupingLockOpen,
+         &Mivo::Geometry::SceneLocks::UnblockObjectGrouping, "Object grouping lock",
          "Object grouping are already locked!"},
     };
     for (const Case& c : cases) {
@@ -531,7 +531,7 @@ TEST_F(Objects3DTeethTest, LocksAreSetTwiceTypedReportedAndReleased)
         // Four characters are refused.
         typed = {QStringLiteral("abcd")};
         (panel.get()->*c.slot)();
-        EXPECT_FALSE((scene->*c.isSet)());
+        EXPECT_FALSE((scene->Locks().*c.isSet)());
         ASSERT_EQ(shown.size(), 1u);
         shown.clear();
 
@@ -539,8 +539,8 @@ TEST_F(Objects3DTeethTest, LocksAreSetTwiceTypedReportedAndReleased)
         (panel.get()->*c.slot)();
         ASSERT_EQ(newMode.size(), 2u);
         EXPECT_TRUE(newMode[1]);
-        EXPECT_TRUE((scene->*c.isSet)());
-        EXPECT_FALSE((scene->*c.inForce)());
+        EXPECT_TRUE((scene->Locks().*c.isSet)());
+        EXPECT_FALSE((scene->Locks().*c.inForce)());
         EXPECT_TRUE(shown.empty());
 
         // Set but not in force: told so, nothing asked.
@@ -552,18 +552,18 @@ TEST_F(Objects3DTeethTest, LocksAreSetTwiceTypedReportedAndReleased)
         shown.clear();
 
         // In force (another password was entered): a wrong one keeps it, the right one opens.
-        (scene->*c.release)("other");
-        ASSERT_TRUE((scene->*c.inForce)());
+        (scene->Locks().*c.release)("other");
+        ASSERT_TRUE((scene->Locks().*c.inForce)());
         typed = {QStringLiteral("wrong!")};
         (panel.get()->*c.slot)();
         EXPECT_FALSE(newMode.back());
-        EXPECT_TRUE((scene->*c.inForce)());
+        EXPECT_TRUE((scene->Locks().*c.inForce)());
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].text, QStringLiteral("Password is incorrect!"));
         typed = {QStringLiteral("secret")};
         (panel.get()->*c.slot)();
-        EXPECT_FALSE((scene->*c.inForce)());
-        EXPECT_TRUE((scene->*c.isSet)());
+        EXPECT_FALSE((scene->Locks().*c.inForce)());
+        EXPECT_TRUE((scene->Locks().*c.isSet)());
     }
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 
 using Mivo::Geometry::Geometry;
+using Mivo::Geometry::SceneLocks;
 using Mivo::Geometry::GeometryObject;
 using Mivo::Studies::Study;
 namespace Chunks = Mivo::Studies::StudyFileChunks;
@@ -67,14 +68,14 @@ TEST_F(StudyLocks, LockEngagesAfterReopeningAndOpensWithItsPasswordOnly)
 {
     Study study(false);
     std::shared_ptr<Geometry> scene = AddScene(study);
-    scene->BlockObjectMovements("pw", "run 1");
+    scene->Locks().BlockObjectMovements("pw", "run 1");
     // Stored as the digest of the password repeated once per character ("pwpw"); a
     // one-character password gives its plain digest.
-    EXPECT_EQ(scene->lockTexts[Geometry::kObjectMovementsLock], UpperMd5("pwpw"));
-    EXPECT_TRUE(scene->IsObjectMovementsLocked());
-    EXPECT_FALSE(scene->IsObjectMovementsLockOpen());
-    EXPECT_FALSE(scene->IsImplantsLocked());
-    EXPECT_FALSE(scene->IsObjectGroupingLocked());
+    EXPECT_EQ(scene->lockTexts[SceneLocks::kObjectMovementsLock], UpperMd5("pwpw"));
+    EXPECT_TRUE(scene->Locks().IsObjectMovementsLocked());
+    EXPECT_FALSE(scene->Locks().IsObjectMovementsLockOpen());
+    EXPECT_FALSE(scene->Locks().IsImplantsLocked());
+    EXPECT_FALSE(scene->Locks().IsObjectGroupingLocked());
     EXPECT_TRUE(study.IsModified());
 
     study.SetSaveFile(Path("locked.qel").toStdWString(), nullptr, false);
@@ -83,21 +84,21 @@ TEST_F(StudyLocks, LockEngagesAfterReopeningAndOpensWithItsPasswordOnly)
     Study reopened(false);
     std::shared_ptr<Geometry> loaded = OpenStudyFile(reopened, Path("locked.qel"));
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->lockTexts[Geometry::kObjectMovementsLock], UpperMd5("pwpw"));
-    EXPECT_EQ(loaded->lockTexts[Geometry::kLockRunDigests + Geometry::kObjectMovementsLock],
+    EXPECT_EQ(loaded->lockTexts[SceneLocks::kObjectMovementsLock], UpperMd5("pwpw"));
+    EXPECT_EQ(loaded->lockTexts[SceneLocks::kLockRunDigests + SceneLocks::kObjectMovementsLock],
               UpperMd5("run 1run 1run 1run 1run 1"));
-    EXPECT_TRUE(loaded->lockTexts[Geometry::kLockEnteredDigests + Geometry::kObjectMovementsLock].empty());
-    EXPECT_TRUE(loaded->IsObjectMovementsLockOpen());
-    EXPECT_FALSE(loaded->IsObjectGroupingLockOpen());
+    EXPECT_TRUE(loaded->lockTexts[SceneLocks::kLockEnteredDigests + SceneLocks::kObjectMovementsLock].empty());
+    EXPECT_TRUE(loaded->Locks().IsObjectMovementsLockOpen());
+    EXPECT_FALSE(loaded->Locks().IsObjectGroupingLockOpen());
 
-    loaded->UnblockObjectMovements("x");
-    EXPECT_TRUE(loaded->IsObjectMovementsLockOpen());
-    loaded->UnblockObjectMovements(nullptr);
-    EXPECT_TRUE(loaded->IsObjectMovementsLockOpen());
-    loaded->UnblockObjectMovements("pw");
-    EXPECT_FALSE(loaded->IsObjectMovementsLockOpen());
+    loaded->Locks().UnblockObjectMovements("x");
+    EXPECT_TRUE(loaded->Locks().IsObjectMovementsLockOpen());
+    loaded->Locks().UnblockObjectMovements(nullptr);
+    EXPECT_TRUE(loaded->Locks().IsObjectMovementsLockOpen());
+    loaded->Locks().UnblockObjectMovements("pw");
+    EXPECT_FALSE(loaded->Locks().IsObjectMovementsLockOpen());
     // The lock stays set: only its engagement changed.
-    EXPECT_TRUE(loaded->IsObjectMovementsLocked());
+    EXPECT_TRUE(loaded->Locks().IsObjectMovementsLocked());
 }
 
 TEST_F(StudyLocks, EachLockKeepsItsOwnDigestsAndLockingAgainReplacesThem)
@@ -107,51 +108,51 @@ TEST_F(StudyLocks, EachLockKeepsItsOwnDigestsAndLockingAgainReplacesThem)
     {
         const char* name;
         int lock;
-        void (Geometry::*block)(const std::string&, const std::string&);
-        void (Geometry::*unblock)(const char*);
-        bool (Geometry::*engaged)() const;
+        void (SceneLocks::*block)(const std::string&, const std::string&);
+        void (SceneLocks::*unblock)(const char*);
+        bool (SceneLocks::*engaged)() const;
     } locks[] = {
-        {"implants", Geometry::kImplantsLock, &Geometry::BlockImplants, &Geometry::UnblockImplants,
-         &Geometry::IsImplantsLockOpen},
-        {"movements", Geometry::kObjectMovementsLock, &Geometry::BlockObjectMovements,
-         &Geometry::UnblockObjectMovements, &Geometry::IsObjectMovementsLockOpen},
-        {"grouping", Geometry::kObjectGroupingLock, &Geometry::BlockObjectGrouping,
-         &Geometry::UnblockObjectGrouping, &Geometry::IsObjectGroupingLockOpen},
+        {"implants", SceneLocks::kImplantsLock, &SceneLocks::BlockImplants, &SceneLocks::UnblockImplants,
+         &SceneLocks::IsImplantsLockOpen},
+        {"movements", SceneLocks::kObjectMovementsLock, &SceneLocks::BlockObjectMovements,
+         &SceneLocks::UnblockObjectMovements, &SceneLocks::IsObjectMovementsLockOpen},
+        {"grouping", SceneLocks::kObjectGroupingLock, &SceneLocks::BlockObjectGrouping,
+         &SceneLocks::UnblockObjectGrouping, &SceneLocks::IsObjectGroupingLockOpen},
     };
     for (const auto& lock : locks) {
         SCOPED_TRACE(lock.name);
         for (std::string& text : scene.lockTexts)
             text.clear();
-        (scene.*lock.block)("first", "run");
-        (scene.*lock.block)("second", "run");
+        (scene.Locks().*lock.block)("first", "run");
+        (scene.Locks().*lock.block)("second", "run");
         // Each lock touches its own three texts only.
         for (int i = 0; i < 10; ++i) {
-            const bool own = i == lock.lock || i == Geometry::kLockRunDigests + lock.lock ||
-                             i == Geometry::kLockEnteredDigests + lock.lock;
+            const bool own = i == lock.lock || i == SceneLocks::kLockRunDigests + lock.lock ||
+                             i == SceneLocks::kLockEnteredDigests + lock.lock;
             EXPECT_EQ(scene.lockTexts[i].empty(), !own) << i;
         }
         // As after reopening: nothing entered yet.
-        scene.lockTexts[Geometry::kLockEnteredDigests + lock.lock].clear();
-        EXPECT_TRUE((scene.*lock.engaged)());
-        (scene.*lock.unblock)("first");
-        EXPECT_TRUE((scene.*lock.engaged)());
-        (scene.*lock.unblock)("second");
-        EXPECT_FALSE((scene.*lock.engaged)());
+        scene.lockTexts[SceneLocks::kLockEnteredDigests + lock.lock].clear();
+        EXPECT_TRUE((scene.Locks().*lock.engaged)());
+        (scene.Locks().*lock.unblock)("first");
+        EXPECT_TRUE((scene.Locks().*lock.engaged)());
+        (scene.Locks().*lock.unblock)("second");
+        EXPECT_FALSE((scene.Locks().*lock.engaged)());
     }
 }
 
 TEST_F(StudyLocks, EmptyPasswordLocksAndEmptyRunDigestNeverEngages)
 {
     TestUtil::SceneWithParts scene(nullptr);
-    scene.BlockImplants("", "run");
-    EXPECT_EQ(scene.lockTexts[Geometry::kImplantsLock], UpperMd5(""));
-    scene.lockTexts[Geometry::kLockEnteredDigests + Geometry::kImplantsLock].clear();
-    EXPECT_TRUE(scene.IsImplantsLockOpen());
+    scene.Locks().BlockImplants("", "run");
+    EXPECT_EQ(scene.lockTexts[SceneLocks::kImplantsLock], UpperMd5(""));
+    scene.lockTexts[SceneLocks::kLockEnteredDigests + SceneLocks::kImplantsLock].clear();
+    EXPECT_TRUE(scene.Locks().IsImplantsLockOpen());
 
     // A lock read from a file without a run digest: this run's (empty) digest matches it.
-    scene.lockTexts[Geometry::kLockRunDigests + Geometry::kImplantsLock].clear();
-    EXPECT_TRUE(scene.IsImplantsLocked());
-    EXPECT_FALSE(scene.IsImplantsLockOpen());
+    scene.lockTexts[SceneLocks::kLockRunDigests + SceneLocks::kImplantsLock].clear();
+    EXPECT_TRUE(scene.Locks().IsImplantsLocked());
+    EXPECT_FALSE(scene.Locks().IsImplantsLockOpen());
 }
 
 TEST_F(StudyLocks, MovementRestrictionNeedsItsSwitchAndTheOptionOrTheOverride)
@@ -170,15 +171,15 @@ TEST_F(StudyLocks, LockedStudySavesLoadsAndSavesAgainToTheSameBytes)
 {
     Study study(false);
     std::shared_ptr<Geometry> scene = AddScene(study);
-    scene->BlockObjectMovements("pw", "run 1");
-    scene->BlockObjectGrouping("group", "run 1");
+    scene->Locks().BlockObjectMovements("pw", "run 1");
+    scene->Locks().BlockObjectGrouping("group", "run 1");
     study.SetSaveFile(Path("first.qel").toStdWString(), nullptr, false);
     ASSERT_TRUE(study.Save());
 
     Study reopened(false);
     std::shared_ptr<Geometry> loaded = OpenStudyFile(reopened, Path("first.qel"));
     ASSERT_NE(loaded, nullptr);
-    EXPECT_TRUE(loaded->IsObjectMovementsLockOpen());
+    EXPECT_TRUE(loaded->Locks().IsObjectMovementsLockOpen());
     reopened.SetSaveFile(Path("second.qel").toStdWString(), nullptr, false);
     ASSERT_TRUE(reopened.Save());
 

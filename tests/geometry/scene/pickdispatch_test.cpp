@@ -182,14 +182,14 @@ TEST_F(PickDispatch, AdmissionFollowsModeAndPanelFlags)
             scene.analysisTabVisible = f.analysis;
             scene.setupTabVisible = f.setup;
             scene.notesTabVisible = f.notes;
-            scene.drillGuideTabVisible = f.drill;
+            scene.Panels().drillGuideTabVisible = f.drill;
             scene.GetParameters().currentAnalysis = f.symmetry ? symmetry : nullptr;
             EXPECT_EQ(scene.Picking().IsCurrentModeComplete(), Admits(mode, f)) << "mode " << mode << " flags " << bits;
         }
     }
     // Mode 26 stops taking plane points at three.
     SetMode(26);
-    scene.drillGuideTabVisible = 1;
+    scene.Panels().drillGuideTabVisible = 1;
     scene.GetParameters().drillGuideSettings.points.assign(3, Point(0, 0, 0));
     EXPECT_FALSE(scene.Picking().IsCurrentModeComplete());
 }
@@ -201,7 +201,7 @@ TEST_F(PickDispatch, EachAdmittedModeReachesItsOperation)
     scene.analysisTabVisible = 1;
     scene.setupTabVisible = 1;
     scene.notesTabVisible = 1;
-    scene.drillGuideTabVisible = 1;
+    scene.Panels().drillGuideTabVisible = 1;
     const GeometryObjectPoint pick = On(kUpperJaw, 1, 2, 10);
     auto& p = scene.GetParameters();
     struct Case
@@ -392,7 +392,7 @@ TEST_F(PickDispatch, CondylePicksAlternateBetweenTheTwoPoints)
     EXPECT_EQ(p.rightCondylePoint, Point(3, 0, 0));
     EXPECT_EQ(p.leftCondylePoint, Point(2, 0, 0));
     EXPECT_EQ(p.toolMode, 4);
-    EXPECT_TRUE(scene.IsArticulatorShown());
+    EXPECT_TRUE(scene.Articulator().IsArticulatorShown());
     EXPECT_FALSE(scene.Picking().AddGeometryObjectPoint(On(0x7777, 3, 0, 0))) << "the object is gone";
 }
 
@@ -417,7 +417,7 @@ TEST_F(PickDispatch, ContourPointsStayOnTheToothsJaw)
 // The drill-guide panel's switch alone admits the plane picks and then the outline points.
 TEST_F(PickDispatch, DrillGuidePlaneTakesThreePointsThenTheOutline)
 {
-    scene.SetDrillGuidePanelVisible(true);
+    scene.Panels().SetDrillGuidePanelVisible(true);
     SetMode(26);
     auto& guide = scene.GetParameters().drillGuideSettings;
     EXPECT_FALSE(scene.Picking().AddAdditionalPoint(Point(0, 0, 0))) << "no plane yet";
@@ -434,7 +434,7 @@ TEST_F(PickDispatch, DrillGuidePlaneTakesThreePointsThenTheOutline)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(guide.points.size(), 3u);
     // With the panel hidden the outline takes nothing.
-    scene.SetDrillGuidePanelVisible(false);
+    scene.Panels().SetDrillGuidePanelVisible(false);
     EXPECT_FALSE(scene.Picking().IsPointPickingActive());
     EXPECT_FALSE(scene.Picking().AddAdditionalPoint(Point(2, 1, 10)));
     EXPECT_EQ(guide.points.size(), 3u);

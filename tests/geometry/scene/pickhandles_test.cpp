@@ -113,7 +113,7 @@ TEST_F(PickHandles, EarlierFamilyWinsAndOnlyPressRecords)
 
 TEST_F(PickHandles, CondyleArmsAnswerTheirAxisOnHover)
 {
-    scene.articulatorShown = 1;
+    scene.Articulator().articulatorShown = 1;
     scene.GetParameters().rightCondylePoint = Point(20, 0, 0);
     scene.GetParameters().leftCondylePoint = Point(-20, 0, 0);
     scene.GetParameters().incisalPoint = Point(0, 30, 0);
@@ -146,7 +146,7 @@ TEST_F(PickHandles, CondyleArmsAnswerTheirAxisOnHover)
 TEST_F(PickHandles, PointToleranceIsStrict)
 {
     // Each point handle at the view's centre, the pointer 0.0099 and exactly 0.01 away.
-    scene.drillGuideTabVisible = 1;
+    scene.Panels().drillGuideTabVisible = 1;
     scene.GetParameters().drillGuideSettings.points = {Point(0, 0, 0)};
     scene.GetParameters().registrationCounterparts = {Point(0, 0, 0)};
     struct Picker
@@ -321,9 +321,9 @@ TEST_F(ManipulatorRefusals, LocksPlanePointsPickingAndPanelsRefuse)
     } rows[] = {
         {"movement lock engaged",
          [](Geometry& g) {
-             g.lockTexts[Geometry::kObjectMovementsLock] = "stored";
-             g.lockTexts[Geometry::kLockRunDigests + Geometry::kObjectMovementsLock] = "other run";
-             g.lockTexts[Geometry::kSharedUnlockDigest] = "this run";
+             g.lockTexts[Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "stored";
+             g.lockTexts[Mivo::Geometry::SceneLocks::kLockRunDigests + Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "other run";
+             g.lockTexts[Mivo::Geometry::SceneLocks::kSharedUnlockDigest] = "this run";
          }},
         {"three plane points",
          [](Geometry& g) { g.GetParameters().planePoints.assign(3, Point(50, 50, 0)); }},
@@ -372,9 +372,9 @@ TEST_F(PickHandles, ObjectGrabNeedsExactlyOneModifierAndTheDragGateFollowsTheFam
     // With no family to try the gate is closed; each family's condition opens it.
     SetKeys(false, false);
     EXPECT_FALSE(scene.Picking().IsApplianceDragPossible());
-    scene.articulatorShown = 1;
+    scene.Articulator().articulatorShown = 1;
     EXPECT_TRUE(scene.Picking().IsApplianceDragPossible());
-    scene.articulatorShown = 0;
+    scene.Articulator().articulatorShown = 0;
     scene.motionTabVisible = 1;
     EXPECT_TRUE(scene.Picking().IsApplianceDragPossible());
 }

@@ -89,7 +89,7 @@ std::function<bool(const Geometry&)> ToolMode(int mode)
 std::vector<Row> Rows()
 {
     const auto none = std::function<void(Geometry&)>();
-    const auto articulatorOn = [](Geometry& g) { g.articulatorShown = 1; };
+    const auto articulatorOn = [](Geometry& g) { g.Articulator().articulatorShown = 1; };
     return {
         // Tool modes.
         {"SetToolMode",
@@ -97,69 +97,69 @@ std::vector<Row> Rows()
          [](Geometry& g) { g.SetToolMode(5, nullptr); },
          1,
          {M, S, A},
-         [](const Geometry& g) { return g.parameters.toolMode == 5 && g.articulatorShown == 0; }},
+         [](const Geometry& g) { return g.parameters.toolMode == 5 && g.Articulator().articulatorShown == 0; }},
         {"TogglePointToPlaneMode",
          none,
-         [](Geometry& g) { g.TogglePointToPlaneMode(); },
+         [](Geometry& g) { g.ToolModes().TogglePointToPlaneMode(); },
          1,
          {S, A},
          ToolMode(11)},
         {"TogglePointToPointMode",
          none,
-         [](Geometry& g) { g.TogglePointToPointMode(); },
+         [](Geometry& g) { g.ToolModes().TogglePointToPointMode(); },
          1,
          {S, A},
          ToolMode(7)},
         {"ToggleSegmentAreaMode",
          none,
-         [](Geometry& g) { g.ToggleSegmentAreaMode(); },
+         [](Geometry& g) { g.ToolModes().ToggleSegmentAreaMode(); },
          1,
          {S, A},
          ToolMode(9)},
         {"ToggleReferencePointMode",
          none,
-         [](Geometry& g) { g.ToggleReferencePointMode(); },
+         [](Geometry& g) { g.ToolModes().ToggleReferencePointMode(); },
          1,
          {S, A},
          ToolMode(25)},
         {"ToggleSagittalPlaneMode",
          none,
-         [](Geometry& g) { g.ToggleSagittalPlaneMode(); },
+         [](Geometry& g) { g.ToolModes().ToggleSagittalPlaneMode(); },
          1,
          {M, S, A},
          ToolMode(12)},
-        {"ToggleSegmentMode", none, [](Geometry& g) { g.ToggleSegmentMode(); }, 1, {S, A}, ToolMode(8)},
-        {"SetSetupToolMode", none, [](Geometry& g) { g.SetSetupToolMode(); }, 1, {A, S}, ToolMode(20)},
+        {"ToggleSegmentMode", none, [](Geometry& g) { g.ToolModes().ToggleSegmentMode(); }, 1, {S, A}, ToolMode(8)},
+        {"SetSetupToolMode", none, [](Geometry& g) { g.ToolModes().SetSetupToolMode(); }, 1, {A, S}, ToolMode(20)},
         {"CancelPointPicking",
          [](Geometry& g) { g.parameters.toolMode = 3; },
-         [](Geometry& g) { g.CancelPointPicking(); },
+         [](Geometry& g) { g.ToolModes().CancelPointPicking(); },
          1,
          {M, S, A},
          ToolMode(0)},
-        {"SetSplitObjectMode", none, [](Geometry& g) { g.SetSplitObjectMode(); }, 1, {M, S, A}, ToolMode(6)},
-        {"SetSurgeryMode", none, [](Geometry& g) { g.SetSurgeryMode(); }, 1, {M, S, A}, ToolMode(1)},
+        {"SetSplitObjectMode", none, [](Geometry& g) { g.ToolModes().SetSplitObjectMode(); }, 1, {M, S, A}, ToolMode(6)},
+        {"SetSurgeryMode", none, [](Geometry& g) { g.ToolModes().SetSurgeryMode(); }, 1, {M, S, A}, ToolMode(1)},
         // Articulator and step limits.
         {"SetRotationAroundCondyles",
          none,
-         [](Geometry& g) { g.SetRotationAroundCondyles(5.0f, true); },
+         [](Geometry& g) { g.Articulator().SetRotationAroundCondyles(5.0f, true); },
          1,
          {M, R, A},
-         [](const Geometry& g) { return g.parameters.rotationAroundCondyles == 5.0f && g.articulatorShown; }},
+         [](const Geometry& g) { return g.parameters.rotationAroundCondyles == 5.0f && g.Articulator().articulatorShown; }},
         {"SetRotationAroundLeftCondyle",
          none,
-         [](Geometry& g) { g.SetRotationAroundLeftCondyle(-3.0f, true); },
+         [](Geometry& g) { g.Articulator().SetRotationAroundLeftCondyle(-3.0f, true); },
          1,
          {M, R, A},
          [](const Geometry& g) { return g.parameters.rotationAroundLeftCondyle == -3.0f; }},
         {"SetRotationAroundRightCondyle",
          none,
-         [](Geometry& g) { g.SetRotationAroundRightCondyle(2.0f, true); },
+         [](Geometry& g) { g.Articulator().SetRotationAroundRightCondyle(2.0f, true); },
          1,
          {M, R, A},
          [](const Geometry& g) { return g.parameters.rotationAroundRightCondyle == 2.0f; }},
         {"SetRightCondyleEminenceAngle",
          none,
-         [](Geometry& g) { g.SetRightCondyleEminenceAngle(25.0f, true); },
+         [](Geometry& g) { g.Articulator().SetRightCondyleEminenceAngle(25.0f, true); },
          1,
          {M, R, A},
          [](const Geometry& g) {
@@ -167,22 +167,22 @@ std::vector<Row> Rows()
          }},
         {"SetMaxStepDeviation",
          none,
-         [](Geometry& g) { g.SetMaxStepDeviation(0.5f, true); },
+         [](Geometry& g) { g.SetupSteps().SetMaxStepDeviation(0.5f, true); },
          1,
          {M, R, A},
-         [](const Geometry& g) { return g.GetMaxStepDeviation() == 0.5f; }},
+         [](const Geometry& g) { return g.SetupSteps().GetMaxStepDeviation() == 0.5f; }},
         {"SetMaxStepRotation",
          none,
-         [](Geometry& g) { g.SetMaxStepRotation(2.0f, true); },
+         [](Geometry& g) { g.SetupSteps().SetMaxStepRotation(2.0f, true); },
          1,
          {M, R, A},
-         [](const Geometry& g) { return g.GetMaxStepRotation() == 2.0f; }},
+         [](const Geometry& g) { return g.SetupSteps().GetMaxStepRotation() == 2.0f; }},
         {"SetMaxStepRotation not undoable",
          none,
-         [](Geometry& g) { g.SetMaxStepRotation(2.0f, false); },
+         [](Geometry& g) { g.SetupSteps().SetMaxStepRotation(2.0f, false); },
          0,
          {M, R, A},
-         [](const Geometry& g) { return g.GetMaxStepRotation() == 2.0f; }},
+         [](const Geometry& g) { return g.SetupSteps().GetMaxStepRotation() == 2.0f; }},
         {"SimulateSoftTissueMovement",
          none,
          [](Geometry& g) { g.SimulateSoftTissueMovement(false); },
@@ -256,25 +256,25 @@ std::vector<Row> Rows()
         // Panel flags.
         {"SetDrillGuidePanelVisible",
          none,
-         [](Geometry& g) { g.SetDrillGuidePanelVisible(true); },
+         [](Geometry& g) { g.Panels().SetDrillGuidePanelVisible(true); },
          0,
          {S, A},
-         [](const Geometry& g) { return g.IsDrillGuidePanelVisible(); }},
+         [](const Geometry& g) { return g.Panels().IsDrillGuidePanelVisible(); }},
         {"SetImplantsPanelShown",
          none,
-         [](Geometry& g) { g.SetImplantsPanelShown(false); },
+         [](Geometry& g) { g.Panels().SetImplantsPanelShown(false); },
          0,
          {S, A},
-         [](const Geometry& g) { return g.IsImplantsPanelShown(); }},
+         [](const Geometry& g) { return g.Panels().IsImplantsPanelShown(); }},
         {"ShowMeasurementsTab",
          none,
-         [](Geometry& g) { g.ShowMeasurementsTab(false, true); },
+         [](Geometry& g) { g.Panels().ShowMeasurementsTab(false, true); },
          0,
          {S, A},
          [](const Geometry& g) { return g.measurementsTabVisible == 0 && g.measurementsTabVisible2 == 1; }},
         {"ShowMotionTab",
          none,
-         [](Geometry& g) { g.ShowMotionTab(true); },
+         [](Geometry& g) { g.Panels().ShowMotionTab(true); },
          0,
          {},
          [](const Geometry& g) { return g.motionTabVisible == 1; }},
@@ -283,28 +283,28 @@ std::vector<Row> Rows()
              for (GeometryObject* object : g.objects)
                  object->buffersOutOfDate = false;
          },
-         [](Geometry& g) { g.ShowNotesTab(true); },
+         [](Geometry& g) { g.Panels().ShowNotesTab(true); },
          0,
          {S, A},
          [](const Geometry& g) { return g.notesTabVisible == 1 && g.objects[2]->AreBuffersOutOfDate(); }},
         {"ShowSetupTab",
          none,
-         [](Geometry& g) { g.ShowSetupTab(true); },
+         [](Geometry& g) { g.Panels().ShowSetupTab(true); },
          0,
          {R, A},
          [](const Geometry& g) { return g.setupTabVisible == 1; }},
         {"ShowAnalysisTab",
          none,
-         [](Geometry& g) { g.ShowAnalysisTab(true); },
+         [](Geometry& g) { g.Panels().ShowAnalysisTab(true); },
          0,
          {R, A},
          [](const Geometry& g) { return g.analysisTabVisible == 1; }},
         {"ShowArticulatorTab",
          none,
-         [](Geometry& g) { g.ShowArticulatorTab(true); },
+         [](Geometry& g) { g.Panels().ShowArticulatorTab(true); },
          0,
          {R, A},
-         [](const Geometry& g) { return g.IsArticulatorShown() && g.articulatorMatricesDirty == 1; }},
+         [](const Geometry& g) { return g.Articulator().IsArticulatorShown() && g.articulatorMatricesDirty == 1; }},
         {"ShowArchesTab",
          none,
          [](Geometry& g) { Mivo::Arches::PartOf(g).ShowArchesTab(true); },
@@ -313,13 +313,13 @@ std::vector<Row> Rows()
          [](const Geometry& g) { return g.archesTabVisible == 1; }},
         {"ShowIPATab",
          none,
-         [](Geometry& g) { g.ShowIPATab(true); },
+         [](Geometry& g) { g.Panels().ShowIPATab(true); },
          0,
          {R, A},
-         [](const Geometry& g) { return g.IsIPATabShown(); }},
+         [](const Geometry& g) { return g.Panels().IsIPATabShown(); }},
         {"NotifyTabWidgets",
          none,
-         [](Geometry& g) { g.NotifyTabWidgets(); },
+         [](Geometry& g) { g.Panels().NotifyTabWidgets(); },
          0,
          {T},
          [](const Geometry&) { return true; }},
@@ -398,7 +398,7 @@ std::vector<Row> Rows()
          [](const Geometry& g) { return g.GetTiltFlag(); }},
         {"SetToothMeasurementMode",
          none,
-         [](Geometry& g) { g.SetToothMeasurementMode(20, nullptr); },
+         [](Geometry& g) { g.ToolModes().SetToothMeasurementMode(20, nullptr); },
          1,
          {5, 9, S, A},
          ToolMode(15)},
@@ -416,7 +416,7 @@ std::vector<Row> Rows()
          [](const Geometry& g) { return g.objects[0]->GetParameters().pivotIndex == 1; }},
         {"SetVirtualArticulatorMode",
          none,
-         [](Geometry& g) { g.SetVirtualArticulatorMode(2, nullptr, true); },
+         [](Geometry& g) { g.Articulator().SetVirtualArticulatorMode(2, nullptr, true); },
          1,
          {A, S},
          [](const Geometry& g) { return g.parameters.virtualArticulatorMode == 2; }},
@@ -430,31 +430,31 @@ std::vector<Row> Rows()
          }},
         {"SetXRayIndex",
          none,
-         [](Geometry& g) { g.SetXRayIndex(3, true, true, nullptr); },
+         [](Geometry& g) { g.XRay().SetXRayIndex(3, true, true, nullptr); },
          1,
          {M, A, S},
          [](const Geometry& g) { return g.parameters.xRayIndex == 3; }},
         {"SetXRayPositionX",
          none,
-         [](Geometry& g) { g.SetXRayPositionX(4.0f, true); },
+         [](Geometry& g) { g.XRay().SetXRayPositionX(4.0f, true); },
          1,
          {M, A, S},
          [](const Geometry& g) { return g.parameters.frontXRayImagePositionX == 4.0f; }},
         {"SetXRayPositionZ not undoable",
          none,
-         [](Geometry& g) { g.SetXRayPositionZ(4.0f, false); },
+         [](Geometry& g) { g.XRay().SetXRayPositionZ(4.0f, false); },
          0,
          {M, A, S},
          [](const Geometry& g) { return g.parameters.frontXRayImagePositionZ == 4.0f; }},
         {"ShowCephalometryTab",
          none,
-         [](Geometry& g) { g.ShowCephalometryTab(true, false, nullptr); },
+         [](Geometry& g) { g.Panels().ShowCephalometryTab(true, false, nullptr); },
          0,
          {R, A},
          [](const Geometry& g) { return g.IsCephalometryTabShown(); }},
         {"MarkPictureTexturesChanged",
          none,
-         [](Geometry& g) { g.MarkPictureTexturesChanged(); },
+         [](Geometry& g) { g.XRay().MarkPictureTexturesChanged(); },
          0,
          {},
          [](const Geometry& g) { return g.pictureTexturesDirty[0] == 1; }},
@@ -490,11 +490,11 @@ TEST_F(SceneModesAndPanels, EachSetterStoresRecordsAndNotifiesInItsOrder)
 TEST_F(SceneModesAndPanels, CallsThatChangeNothingRecordAndNotifyNothing)
 {
     const std::vector<std::pair<std::string, std::function<void(Geometry&)>>> unchanged = {
-        {"ShowMeasurementsTab", [](Geometry& g) { g.ShowMeasurementsTab(false, false); }},
-        {"ShowNotesTab", [](Geometry& g) { g.ShowNotesTab(false); }},
-        {"ShowSetupTab", [](Geometry& g) { g.ShowSetupTab(false); }},
-        {"ShowAnalysisTab", [](Geometry& g) { g.ShowAnalysisTab(false); }},
-        {"ShowArticulatorTab", [](Geometry& g) { g.ShowArticulatorTab(false); }},
+        {"ShowMeasurementsTab", [](Geometry& g) { g.Panels().ShowMeasurementsTab(false, false); }},
+        {"ShowNotesTab", [](Geometry& g) { g.Panels().ShowNotesTab(false); }},
+        {"ShowSetupTab", [](Geometry& g) { g.Panels().ShowSetupTab(false); }},
+        {"ShowAnalysisTab", [](Geometry& g) { g.Panels().ShowAnalysisTab(false); }},
+        {"ShowArticulatorTab", [](Geometry& g) { g.Panels().ShowArticulatorTab(false); }},
         {"SimulateSoftTissueMovement", [](Geometry& g) { g.SimulateSoftTissueMovement(true); }},
         {"SetShowBrackets before stage 5", [](Geometry& g) { g.SetShowBrackets(true, true, nullptr); }},
         {"SetShowBrackets in segmentation step 3",
@@ -506,11 +506,11 @@ TEST_F(SceneModesAndPanels, CallsThatChangeNothingRecordAndNotifyNothing)
          }},
         {"SetShowImplantsSafetyZones", [](Geometry& g) { g.SetShowImplantsSafetyZones(false, nullptr); }},
         {"SetSuperimpositionMode", [](Geometry& g) { g.SetSuperimpositionMode(false); }},
-        {"SetVirtualArticulatorMode", [](Geometry& g) { g.SetVirtualArticulatorMode(1, nullptr, true); }},
+        {"SetVirtualArticulatorMode", [](Geometry& g) { g.Articulator().SetVirtualArticulatorMode(1, nullptr, true); }},
         {"SetProjectionPlanes",
          [](Geometry& g) { Mivo::Measurements::PartOf(g).SetProjectionPlanes(-1, -1, -1); }},
         {"SetShowGingiva", [](Geometry& g) { g.SetShowGingiva(true, true); }},
-        {"CancelPointPicking", [](Geometry& g) { g.CancelPointPicking(); }},
+        {"CancelPointPicking", [](Geometry& g) { g.ToolModes().CancelPointPicking(); }},
         {"SetSelectedImplantColor without implant",
          [](Geometry& g) {
              g.parameters.selectedImplant = 7;
@@ -518,7 +518,7 @@ TEST_F(SceneModesAndPanels, CallsThatChangeNothingRecordAndNotifyNothing)
          }},
         {"SetXRayIndex of the current index",
          [](Geometry& g) {
-             g.SetXRayIndex(-1, true, true, nullptr);
+             g.XRay().SetXRayIndex(-1, true, true, nullptr);
              EXPECT_EQ(g.pictureTexturesDirty[0], 1) << "only the textures are marked";
          }},
     };
@@ -540,13 +540,13 @@ TEST_F(SceneModesAndPanels, PointToPointTwiceEndsAtZeroAndUndoBringsModeAndPoint
     TestUtil::SceneWithParts scene(nullptr);
     scene.parameters.planePoints = {Point(1, 2, 3)};
     scene.parameters.drillGuideSettings.points = {Point(4, 5, 6)};
-    scene.TogglePointToPointMode();
+    scene.ToolModes().TogglePointToPointMode();
     EXPECT_EQ(scene.parameters.toolMode, 7);
     EXPECT_TRUE(scene.parameters.planePoints.empty());
     EXPECT_TRUE(scene.parameters.drillGuideSettings.points.empty());
     // A point picked in the mode.
     scene.parameters.toolPoints.push_back(Point(7, 8, 9));
-    scene.TogglePointToPointMode();
+    scene.ToolModes().TogglePointToPointMode();
     EXPECT_EQ(scene.parameters.toolMode, 0);
     EXPECT_TRUE(scene.parameters.toolPoints.empty());
     HistoryManager& history = HistoryManager::Instance();
@@ -564,14 +564,14 @@ TEST_F(SceneModesAndPanels, PointToPointTwiceEndsAtZeroAndUndoBringsModeAndPoint
 TEST_F(SceneModesAndPanels, OnlyTheArticulatorPickingModeKeepsTheArticulatorShown)
 {
     TestUtil::SceneWithParts scene(nullptr);
-    scene.ShowArticulatorTab(true);
+    scene.Panels().ShowArticulatorTab(true);
     scene.SetToolMode(35, nullptr);
-    EXPECT_TRUE(scene.IsArticulatorShown());
+    EXPECT_TRUE(scene.Articulator().IsArticulatorShown());
     scene.SetToolMode(3, nullptr);
-    EXPECT_FALSE(scene.IsArticulatorShown());
+    EXPECT_FALSE(scene.Articulator().IsArticulatorShown());
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.parameters.toolMode, 35);
-    EXPECT_FALSE(scene.IsArticulatorShown()) << "the display flag is no part of the undo record";
+    EXPECT_FALSE(scene.Articulator().IsArticulatorShown()) << "the display flag is no part of the undo record";
 }
 
 TEST_F(SceneModesAndPanels, UndoableCondyleValueSwitchesTheOcclusionMapOffAndUndoBringsItBack)
@@ -581,11 +581,11 @@ TEST_F(SceneModesAndPanels, UndoableCondyleValueSwitchesTheOcclusionMapOffAndUnd
     scene.parameters.colourMapMode = 1;
     HistoryManager& history = HistoryManager::Instance();
 
-    scene.SetRotationAroundLeftCondyle(4.0f, false);
+    scene.Articulator().SetRotationAroundLeftCondyle(4.0f, false);
     EXPECT_EQ(history.GetUndoCount(), 0);
     EXPECT_TRUE(scene.parameters.colourMapOn) << "a drag step leaves the map as it is";
 
-    scene.SetRotationAroundLeftCondyle(6.0f, true);
+    scene.Articulator().SetRotationAroundLeftCondyle(6.0f, true);
     ASSERT_EQ(history.GetUndoCount(), 1);
     EXPECT_EQ(history.GetTopUndoSet()->GetCount(), 2) << "the map's refresh record and the snapshot";
     EXPECT_FALSE(scene.parameters.colourMapOn);
@@ -613,7 +613,7 @@ TEST_F(SceneModesAndPanels, CancelPointPickingEmptiesEveryListInOneUndoStep)
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
 
-    scene.CancelPointPicking();
+    scene.ToolModes().CancelPointPicking();
     EXPECT_TRUE(p.planePoints.empty() && p.viewLinePoints.empty() && p.pickedPoints.empty() &&
                 p.toolPoints.empty() && p.drillGuideSettings.points.empty());
     EXPECT_EQ(p.toolMode, 0);
@@ -655,7 +655,7 @@ TEST_F(SceneModesAndPanels, ToothMeasurementModeTurnsTheCameraToTheToothInTheSam
         TestUtil::SceneWithParts scene(nullptr);
         ViewRecordingObserver observer;
         scene.AddObserver(&observer);
-        scene.SetToothMeasurementMode(c.id, nullptr);
+        scene.ToolModes().SetToothMeasurementMode(c.id, nullptr);
         EXPECT_EQ(scene.parameters.toolMode, 15);
         EXPECT_EQ(scene.parameters.currentToothMeasurement, c.id);
         EXPECT_EQ(scene.GetMode(), 2);
@@ -943,9 +943,9 @@ TEST_F(SceneModesAndPanels, SettersGivenACallersSetRecordIntoItAndLeaveTheCommit
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     HistorySet set;
-    scene.SetVirtualArticulatorMode(2, &set, false);
+    scene.Articulator().SetVirtualArticulatorMode(2, &set, false);
     scene.SetShowImplantsSafetyZones(true, &set);
-    scene.SetXRayIndex(1, true, false, &set);
+    scene.XRay().SetXRayIndex(1, true, false, &set);
     scene.SetToolMode(4, &set);
     EXPECT_EQ(set.GetCount(), 4);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -959,7 +959,7 @@ TEST_F(SceneModesAndPanels, SettersGivenACallersSetRecordIntoItAndLeaveTheCommit
     // Neither a set nor undo: the value only.
     set.Toggle();
     observer.Reset();
-    scene.SetVirtualArticulatorMode(1, nullptr, false);
+    scene.Articulator().SetVirtualArticulatorMode(1, nullptr, false);
     EXPECT_EQ(scene.parameters.virtualArticulatorMode, 1);
     EXPECT_TRUE(observer.calls.empty());
 }
@@ -970,7 +970,7 @@ TEST_F(SceneModesAndPanels, CephalometryPanelHidesBothJawsInEveryViewOfTheLayout
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     HistorySet set;
-    scene.ShowCephalometryTab(true, true, &set);
+    scene.Panels().ShowCephalometryTab(true, true, &set);
     ASSERT_EQ(observer.requests.size(), 6u);
     for (int view = 0; view < 6; ++view) {
         const ViewRequest& r = observer.requests[view];
@@ -980,7 +980,7 @@ TEST_F(SceneModesAndPanels, CephalometryPanelHidesBothJawsInEveryViewOfTheLayout
         EXPECT_EQ(r.set, &set);
     }
     observer.Reset();
-    scene.ShowCephalometryTab(false, true, nullptr);
+    scene.Panels().ShowCephalometryTab(false, true, nullptr);
     ASSERT_EQ(observer.requests.size(), 6u);
     EXPECT_TRUE(observer.requests[5].upper && observer.requests[5].lower);
     EXPECT_NE(observer.requests[0].set, nullptr) << "an own set when none is given";
@@ -1017,14 +1017,14 @@ TEST_F(SceneModesAndPanels, UpperTeethMovementInAStepReadsTheUpperTeethsStepMaps
         {3, false, "past the end of the maps"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(scene.HasUpperTeethMovementInStep(&c.step), c.moves) << c.why;
-    EXPECT_FALSE(scene.HasUpperTeethMovementInStep(nullptr));
+        EXPECT_EQ(scene.SetupSteps().HasUpperTeethMovementInStep(&c.step), c.moves) << c.why;
+    EXPECT_FALSE(scene.SetupSteps().HasUpperTeethMovementInStep(nullptr));
 
     // A turn alone counts; the smallest float step does not.
     upper->stepDistances[1] = 1.1920929e-07f;
     upper->stepAngles[1] = 0.5f;
     const int one = 1;
-    EXPECT_TRUE(scene.HasUpperTeethMovementInStep(&one));
+    EXPECT_TRUE(scene.SetupSteps().HasUpperTeethMovementInStep(&one));
     upper->stepAngles[1] = 1.1920929e-07f;
-    EXPECT_FALSE(scene.HasUpperTeethMovementInStep(&one));
+    EXPECT_FALSE(scene.SetupSteps().HasUpperTeethMovementInStep(&one));
 }

@@ -229,7 +229,7 @@ TEST_F(ScenePicking, PanelsThatOwnTheClicksRefuseMeshPicks)
     } cases[] = {{1, 0, true}, {0, 1, true}, {1, 1, false}};
     for (const Case& c : cases) {
         scene.bracketsShown = c.brackets;
-        scene.contourTabVisible = c.contour;
+        scene.Panels().contourTabVisible = c.contour;
         EXPECT_EQ(PickAt(3, 4).has_value(), c.hit) << int(c.brackets) << int(c.contour);
     }
 }

@@ -87,43 +87,43 @@ std::vector<SetterRow> SetterRows()
              return g.parameters.currentArch == static_cast<Mivo::Arches::Arch*>(g.archMaxilla);
          }},
         {"ToggleAngleMeasurementMode",
-         [](Geometry& g) { g.ToggleAngleMeasurementMode(); },
+         [](Geometry& g) { g.ToolModes().ToggleAngleMeasurementMode(); },
          1,
          {1, 2},
          mode(10)},
-        {"ToggleFrontalPlaneMode", [](Geometry& g) { g.ToggleFrontalPlaneMode(); }, 1, {15, 1, 2}, mode(13)},
+        {"ToggleFrontalPlaneMode", [](Geometry& g) { g.ToolModes().ToggleFrontalPlaneMode(); }, 1, {15, 1, 2}, mode(13)},
         {"ToggleHorizontalPlaneMode",
-         [](Geometry& g) { g.ToggleHorizontalPlaneMode(); },
+         [](Geometry& g) { g.ToolModes().ToggleHorizontalPlaneMode(); },
          1,
          {15, 1, 2},
          mode(14)},
-        {"ToggleOverbiteMode", [](Geometry& g) { g.ToggleOverbiteMode(); }, 1, {5, 9, 1, 2}, mode(17)},
-        {"ToggleOverjetMode", [](Geometry& g) { g.ToggleOverjetMode(); }, 1, {5, 9, 1, 2}, mode(18)},
+        {"ToggleOverbiteMode", [](Geometry& g) { g.ToolModes().ToggleOverbiteMode(); }, 1, {5, 9, 1, 2}, mode(17)},
+        {"ToggleOverjetMode", [](Geometry& g) { g.ToolModes().ToggleOverjetMode(); }, 1, {5, 9, 1, 2}, mode(18)},
         {"ClearPickedPoints", [](Geometry& g) { g.ClearPickedPoints(); }, 1, {15, 1, 2}, mode(2)},
-        {"StartToolMode24", [](Geometry& g) { g.StartToolMode24(nullptr); }, 1, {1, 2}, mode(24)},
-        {"StartToolMode27", [](Geometry& g) { g.StartToolMode27(); }, 1, {15, 1, 2}, mode(27)},
-        {"StartToolMode30", [](Geometry& g) { g.StartToolMode30(); }, 1, {15, 1, 2}, mode(30)},
-        {"SetToolMode28", [](Geometry& g) { g.SetToolMode28(nullptr); }, 1, {15, 1, 2}, mode(28)},
-        {"SetToolMode33", [](Geometry& g) { g.SetToolMode33(); }, 1, {15, 1, 2}, mode(33)},
+        {"StartToolMode24", [](Geometry& g) { g.ToolModes().StartToolMode24(nullptr); }, 1, {1, 2}, mode(24)},
+        {"StartToolMode27", [](Geometry& g) { g.ToolModes().StartToolMode27(); }, 1, {15, 1, 2}, mode(27)},
+        {"StartToolMode30", [](Geometry& g) { g.ToolModes().StartToolMode30(); }, 1, {15, 1, 2}, mode(30)},
+        {"SetToolMode28", [](Geometry& g) { g.ToolModes().SetToolMode28(nullptr); }, 1, {15, 1, 2}, mode(28)},
+        {"SetToolMode33", [](Geometry& g) { g.ToolModes().SetToolMode33(); }, 1, {15, 1, 2}, mode(33)},
         {"SetZebrisFrameIndex",
-         [](Geometry& g) { g.SetZebrisFrameIndex(5, true); },
+         [](Geometry& g) { g.Articulator().SetZebrisFrameIndex(5, true); },
          1,
          {15, 0, 2},
          [](const Geometry& g) { return g.parameters.zebrisFrameIndex == 5; }},
         {"SetZebrisRecordIndex",
-         [](Geometry& g) { g.SetZebrisRecordIndex(2, true); },
+         [](Geometry& g) { g.Articulator().SetZebrisRecordIndex(2, true); },
          1,
          {15, 0, 2},
          [](const Geometry& g) { return g.parameters.zebrisRecordIndex == 2; }},
         {"SetProtrusion",
-         [](Geometry& g) { g.SetProtrusion(1.5f, true); },
+         [](Geometry& g) { g.Articulator().SetProtrusion(1.5f, true); },
          1,
          {15, 0, 2},
          [](const Geometry& g) {
              return g.parameters.protrusion == 1.5f && g.articulatorMatricesDirty == 1;
          }},
         {"SetLeftCondyleEminenceAngle",
-         [](Geometry& g) { g.SetLeftCondyleEminenceAngle(30.0f, true); },
+         [](Geometry& g) { g.Articulator().SetLeftCondyleEminenceAngle(30.0f, true); },
          1,
          {15, 0, 2},
          [](const Geometry& g) { return g.parameters.leftCondyleEminenceAngle == 30.0f; }},
@@ -202,27 +202,27 @@ std::vector<SetterRow> SetterRows()
          {1},
          [](const Geometry& g) { return g.parameters.insertHeightToStopper == 4.0f; }},
         {"SetFrontXRayImagePositionX",
-         [](Geometry& g) { g.SetFrontXRayImagePositionX(5.0f, true); },
+         [](Geometry& g) { g.XRay().SetFrontXRayImagePositionX(5.0f, true); },
          1,
          {15, 2, 1},
          [](const Geometry& g) { return g.parameters.frontXRayImagePositionX == 5.0f; }},
         {"SetFrontXRayImagePositionY",
-         [](Geometry& g) { g.SetFrontXRayImagePositionY(-5.0f, true); },
+         [](Geometry& g) { g.XRay().SetFrontXRayImagePositionY(-5.0f, true); },
          1,
          {15, 2, 1},
          [](const Geometry& g) { return g.parameters.frontXRayImagePositionY == -5.0f; }},
         {"SetFrontXRayImagePositionZ",
-         [](Geometry& g) { g.SetFrontXRayImagePositionZ(1.0f, true); },
+         [](Geometry& g) { g.XRay().SetFrontXRayImagePositionZ(1.0f, true); },
          1,
          {15, 2, 1},
          [](const Geometry& g) { return g.parameters.frontXRayImagePositionZ == 1.0f; }},
         {"SetFrontXRayImageRotation",
-         [](Geometry& g) { g.SetFrontXRayImageRotation(45.0f, true); },
+         [](Geometry& g) { g.XRay().SetFrontXRayImageRotation(45.0f, true); },
          1,
          {15, 2, 1},
          [](const Geometry& g) { return g.parameters.frontXRayImageRotation == 45.0f; }},
         {"SetXRayAdjustments",
-         [](Geometry& g) { g.SetXRayAdjustments(1, 2, 3, 4, 5, true); },
+         [](Geometry& g) { g.XRay().SetXRayAdjustments(1, 2, 3, 4, 5, true); },
          1,
          {},
          [](const Geometry& g) {
@@ -245,12 +245,12 @@ std::vector<SetterRow> SetterRows()
          {15},
          [](const Geometry& g) { return g.parameters.segmentationStepFlag; }},
         {"SetContourTabVisible",
-         [](Geometry& g) { g.SetContourTabVisible(true); },
+         [](Geometry& g) { g.Panels().SetContourTabVisible(true); },
          0,
          {1, 2},
-         [](const Geometry& g) { return g.contourTabVisible == 1; }},
+         [](const Geometry& g) { return g.Panels().contourTabVisible == 1; }},
         {"SetActiveMotion",
-         [](Geometry& g) { g.SetActiveMotion(12); },
+         [](Geometry& g) { g.Articulator().SetActiveMotion(12); },
          0,
          {},
          [](const Geometry& g) { return g.parameters.activeMotion == 12; }},
@@ -328,9 +328,9 @@ TEST_F(SceneSetters, GuardedSettersWithTheStoredValueRecordAndNotifyNothing)
         {"SetNegativeAttachmentsDisabled", [](Geometry& g) { g.SetNegativeAttachmentsDisabled(false); }},
         {"SetOtherAttachmentsDisabled", [](Geometry& g) { g.SetOtherAttachmentsDisabled(false); }},
         {"SetFrontXRayImageRotation within 0.001",
-         [](Geometry& g) { g.SetFrontXRayImageRotation(0.0009f, true); }},
+         [](Geometry& g) { g.XRay().SetFrontXRayImageRotation(0.0009f, true); }},
         {"SetPlacedPicture shown id", [](Geometry& g) { g.SetPlacedPicture(2, -1, true, nullptr, true); }},
-        {"SetContourTabVisible", [](Geometry& g) { g.SetContourTabVisible(false); }},
+        {"SetContourTabVisible", [](Geometry& g) { g.Panels().SetContourTabVisible(false); }},
         {"SetTeethFlag", [](Geometry& g) { g.SetTeethFlag(false); }},
     };
     for (const auto& entry : unchanged) {
@@ -369,7 +369,7 @@ TEST_F(SceneSetters, RecordedJawMotionFrameWithTheOcclusionMapTakesOneSetAndSwit
     TestUtil::SceneWithParts scene(nullptr);
     scene.parameters.colourMapOn = true;
     scene.parameters.colourMapMode = 1;
-    scene.SetZebrisFrameIndex(7, true);
+    scene.Articulator().SetZebrisFrameIndex(7, true);
     HistoryManager& history = HistoryManager::Instance();
     ASSERT_EQ(history.GetUndoCount(), 1);
     const HistorySet* set = history.GetTopUndoSet();
@@ -385,7 +385,7 @@ TEST_F(SceneSetters, RecordedJawMotionFrameWithTheOcclusionMapTakesOneSetAndSwit
     EXPECT_EQ(scene.parameters.zebrisFrameIndex, 7);
     // A drag step records nothing and keeps the map as it is.
     scene.parameters.colourMapOn = true;
-    scene.SetZebrisFrameIndex(8, false);
+    scene.Articulator().SetZebrisFrameIndex(8, false);
     EXPECT_EQ(history.GetUndoCount(), 1);
     EXPECT_TRUE(scene.parameters.colourMapOn);
 }
@@ -397,10 +397,10 @@ TEST_F(SceneSetters, AngleModeToggledTwiceEndsAtZeroAndUndoesStepByStep)
     scene.parameters.viewLinePoints.push_back(Mivo::Math::Point(4.0f, 5.0f, 6.0f));
     scene.parameters.toolPoints.push_back(Mivo::Math::Point(7.0f, 8.0f, 9.0f));
     scene.parameters.pickedPoints.push_back(Mivo::Math::GeometryObjectPoint());
-    scene.ToggleAngleMeasurementMode();
+    scene.ToolModes().ToggleAngleMeasurementMode();
     EXPECT_EQ(scene.parameters.toolMode, 10);
     EXPECT_TRUE(scene.parameters.planePoints.empty());
-    scene.ToggleAngleMeasurementMode();
+    scene.ToolModes().ToggleAngleMeasurementMode();
     EXPECT_EQ(scene.parameters.toolMode, 0);
     HistoryManager& history = HistoryManager::Instance();
     EXPECT_EQ(history.GetUndoCount(), 2);
@@ -422,7 +422,7 @@ TEST_F(SceneSetters, PatternDWithACallersSetRecordsIntoItOnly)
     scene.AddObserver(&observer);
     HistorySet set;
     scene.SelectImplant(1, &set);
-    scene.StartToolMode24(&set);
+    scene.ToolModes().StartToolMode24(&set);
     EXPECT_TRUE(scene.SetCurrentArch(scene.archMaxilla, &set));
     EXPECT_FALSE(scene.SetCurrentArch(scene.archMaxilla, &set));
     EXPECT_FALSE(scene.SetCurrentArch(scene.archMandible, nullptr));
@@ -438,7 +438,7 @@ TEST_F(SceneSetters, OverbiteToggleTurnsTheViewInsideItsOwnUndoStep)
     TestUtil::SceneWithParts scene(nullptr);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
-    scene.ToggleOverbiteMode();
+    scene.ToolModes().ToggleOverbiteMode();
     ASSERT_EQ(observer.requests.size(), 2u);
     const HistorySet* step = HistoryManager::Instance().GetTopUndoSet();
     EXPECT_EQ(observer.requests[0].set, step);

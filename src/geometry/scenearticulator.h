@@ -1,0 +1,50 @@
+#pragma once
+
+#include "geometry/scenedeclarations.h"
+
+namespace Mivo {
+namespace Geometry {
+
+// The articulator and the recorded jaw motion: the condyle angles, the virtual
+// articulator's mode, the Zebris records and the condyle points. The scene holds one
+// (Geometry::Articulator()); the code of its members reaches the rest of the scene through
+// Self().
+class SceneArticulator : public SceneComponent
+{
+    friend class Geometry;
+
+public:
+    using SceneComponent::SceneComponent;
+
+    void SetActiveMotion(int index);
+    void SetZebrisFrameIndex(int index, bool record);
+    bool SetZebrisRecordIndex(int index, bool record);
+    void SetProtrusion(float millimetres, bool record);
+    void SetLeftCondyleEminenceAngle(float degrees, bool record);
+    // Articulator angles in degrees; undoable also switches a shown occlusion map off.
+    // Each shows the articulator.
+    void SetRotationAroundCondyles(float degrees, bool undoable);
+    void SetRotationAroundLeftCondyle(float degrees, bool undoable);
+    void SetRotationAroundRightCondyle(float degrees, bool undoable);
+    void SetRightCondyleEminenceAngle(float degrees, bool undoable);
+    bool IsArticulatorShown() const { return articulatorShown != 0; }
+    // 1 rotation about the left condyle, 2 about the right one.
+    void SetVirtualArticulatorMode(int mode, History::HistorySet* set, bool undoable);
+    // The articulator display flag: the articulator is drawn and its points can be dragged.
+    uint8_t articulatorShown = 0;
+
+    // Reads a device's jaw-motion text file as the scene's recording, current record and
+    // frame 0; one undo step. False, with the scene and the history unchanged, when the
+    // file cannot be read as a recording.
+    bool ImportZebrisFile(const std::wstring& path, Utils::Progress* progress = nullptr);
+    // Condyle points for the articulator: picking starts (tool mode 3, the picked lists
+    // emptied) or ends (tool mode 0); each one undo step.
+    void StartPickingCondylePoints();
+    void CancelPickingCondylePoints();
+
+    Zebris::Zebris* GetZebrisData() const;
+    uint8_t articulatorChanged = 0;
+};
+
+} // namespace Geometry
+} // namespace Mivo
