@@ -59,7 +59,7 @@ void Discard(GeometryObject* object)
 
 void SetContourValue(Geometry::Geometry& scene, int32_t value)
 {
-    scene.contourValue = std::max(0, std::min(10, value));
+    scene.Segmentation().contourValue = std::max(0, std::min(10, value));
 }
 
 void StartAddingContourPoints(Geometry::Geometry& scene)

@@ -124,7 +124,7 @@ bool ContourScenePart::PickToothContourPoint(float x, float y, const Math::Matri
         if (!contour || !(tooth <= 15 ? scene.IsUpperVisible() : scene.IsLowerVisible()))
             continue;
         const int point = contour->FindPointUnderCursor(x, y, nearest + 1e-4f, view,
-                                                        static_cast<unsigned>(scene.contourValue), dragStart);
+                                                        static_cast<unsigned>(scene.Segmentation().contourValue), dragStart);
         s.contourTooth = tooth;
         s.contourPointIndex = point;
         s.contourSelecting = 0;
@@ -170,7 +170,7 @@ void ContourScenePart::MoveToothContourPoint(float x, float y, const Math::Matri
     Math::GeometryObjectPoint point;
     if (contour && s.contourPointIndex != -1 &&
         scene.Picking().PickGeometryObjectPoint(x, y, view, &point, firstType, lastType))
-        contour->MoveGeometryObjectPoint(s.contourPointIndex, static_cast<unsigned>(scene.contourValue),
+        contour->MoveGeometryObjectPoint(s.contourPointIndex, static_cast<unsigned>(scene.Segmentation().contourValue),
                                          point);
 }
 

@@ -19,7 +19,7 @@ bool IsJawModelOf(int jaw, int32_t code)
 
 } // namespace
 
-void SceneSettersMembers::PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& faces,
+void SceneSegmentation::PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& faces,
                                              std::vector<Contours::WorkVertex>& vertices) const
 {
     faces.clear();

@@ -114,7 +114,7 @@ void GeometryJobContour::DoThreadJob()
         // The search itself is the user's work in the wizard; the step only shows progress.
         for (int i = 0; i < 100; ++i)
             Step();
-        owner->SetSegmentationStage(3, pSet);
+        owner->Segmentation().SetSegmentationStage(3, pSet);
         ok = true;
     }
     if (bContourAllTeeth) {

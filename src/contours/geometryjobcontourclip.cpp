@@ -350,7 +350,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     const std::list<SegmentRecord> pairs;
     std::vector<Contours::WorkFace> faces;
     std::vector<Contours::WorkVertex> vertices;
-    scene.PrepareJawWorkMesh(jaw.jawFlag, faces, vertices);
+    scene.Segmentation().PrepareJawWorkMesh(jaw.jawFlag, faces, vertices);
     for (const GeometryObject* object : scene.GetGeometryObjects()) {
         if (object && jaw.isJawModel(object->GetType())) {
             jawRecord = object->GetParameters();
@@ -650,7 +650,7 @@ bool GeometryJobContour::ClipTeethByTeethContour(History::HistorySet* set)
     clippedTeeth.insert(clippedTeeth.end(), lowerTeeth.begin(), lowerTeeth.end());
 
     UpdateMeasurements(lowerRest ? kLowerRemainderType : 0x10000, upperRest ? kUpperRemainderType : 0, set);
-    scene.SetSegmentationStage(4, set);
+    scene.Segmentation().SetSegmentationStage(4, set);
     scene.OrderObjectsByTypeCode();
     return true;
 }

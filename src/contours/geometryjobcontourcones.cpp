@@ -438,7 +438,7 @@ bool ClosedToothIsSound(const Geometry& scene, const ToothContour& contour, cons
         outline.push_back(p.point);
     if (outline.size() < 3)
         return false;
-    const double reach = double(scene.GetConeSize()) + 1.0 + kToothReachBeyondCone;
+    const double reach = double(scene.Segmentation().GetConeSize()) + 1.0 + kToothReachBeyondCone;
     Math::Point lo = outline.front(), hi = outline.front();
     for (const Math::Point& p : outline) {
         lo = Math::Point(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
@@ -650,7 +650,7 @@ bool GeometryJobContour::AddCones(History::HistorySet* set)
         set->Add(new (std::nothrow) History::Contours::HistoryCommandToothContour(set, 0, &scene,
                                                                                   entry.second, entry.first));
     scene.toothContours.clear();
-    scene.SetSegmentationStage(5, set);
+    scene.Segmentation().SetSegmentationStage(5, set);
     scene.OrderObjectsByTypeCode();
     return true;
 }

@@ -7,97 +7,97 @@
 namespace Mivo {
 namespace Geometry {
 
-int SceneContoursMembers::SetSegmentationStage(int stage, History::HistorySet* set)
+int SceneSegmentation::SetSegmentationStage(int stage, History::HistorySet* set)
 {
     return Contours::SetSegmentationStage(Self(), stage, set);
 }
 
-void SceneContoursMembers::PrepareContourTeethOrder()
+void SceneSegmentation::PrepareContourTeethOrder()
 {
     Contours::PrepareContourTeethOrder(Self());
 }
 
-void SceneContoursMembers::SetToothContourMode(int tooth, History::HistorySet* set)
+void SceneSegmentation::SetToothContourMode(int tooth, History::HistorySet* set)
 {
     Contours::SetToothContourMode(Self(), tooth, set);
 }
 
-void SceneContoursMembers::SetSegmentationStep(int step, History::HistorySet* set)
+void SceneSegmentation::SetSegmentationStep(int step, History::HistorySet* set)
 {
     Contours::SetSegmentationStep(Self(), step, set);
 }
 
-void SceneContoursMembers::SetActiveTooth(int index, History::HistorySet* set)
+void SceneSegmentation::SetActiveTooth(int index, History::HistorySet* set)
 {
     Contours::SetActiveTooth(Self(), index, set);
 }
 
-void SceneContoursMembers::SetOrientation(int kind)
+void SceneSegmentation::SetOrientation(int kind)
 {
     Contours::SetOrientation(Self(), kind);
 }
 
-bool SceneContoursMembers::RecreateToothContours(History::HistorySet* set, bool commit)
+bool SceneSegmentation::RecreateToothContours(History::HistorySet* set, bool commit)
 {
     return Contours::RecreateToothContours(Self(), set, commit);
 }
 
-bool SceneContoursMembers::ToothSegmentation(std::wstring& errorText, History::HistorySet* set)
+bool SceneSegmentation::ToothSegmentation(std::wstring& errorText, History::HistorySet* set)
 {
     return Contours::ToothSegmentation(Self(), errorText, set);
 }
 
-void SceneContoursMembers::StartSemiAutomaticSetup(int upperLibrary, int lowerLibrary)
+void SceneSegmentation::StartSemiAutomaticSetup(int upperLibrary, int lowerLibrary)
 {
     Contours::StartSemiAutomaticSetup(Self(), upperLibrary, lowerLibrary);
 }
 
-void SceneContoursMembers::StartAddingContourPoints()
+void SceneSegmentation::StartAddingContourPoints()
 {
     Contours::StartAddingContourPoints(Self());
 }
 
-void SceneContoursMembers::StartRemovingContourPoints()
+void SceneSegmentation::StartRemovingContourPoints()
 {
     Contours::StartRemovingContourPoints(Self());
 }
 
-bool SceneContoursMembers::CancelContourPointMode()
+bool SceneSegmentation::CancelContourPointMode()
 {
     return Contours::CancelContourPointMode(Self());
 }
 
-bool SceneContoursMembers::AnalyseModel()
+bool SceneSegmentation::AnalyseModel()
 {
     return Contours::AnalyseModel(Self());
 }
 
-void SceneContoursMembers::AcceptContours(History::HistorySet* set)
+void SceneSegmentation::AcceptContours(History::HistorySet* set)
 {
     Contours::AcceptContours(Self(), set);
 }
 
-void SceneContoursMembers::ReturnToContourEditing(History::HistorySet* set)
+void SceneSegmentation::ReturnToContourEditing(History::HistorySet* set)
 {
     Contours::ReturnToContourEditing(Self(), set);
 }
 
-void SceneContoursMembers::CancelTeethCutting(History::HistorySet* set)
+void SceneSegmentation::CancelTeethCutting(History::HistorySet* set)
 {
     Contours::CancelTeethCutting(Self(), set);
 }
 
-void SceneContoursMembers::RestoreContoursBeforeContouring(History::HistorySet* set)
+void SceneSegmentation::RestoreContoursBeforeContouring(History::HistorySet* set)
 {
     Contours::RestoreContoursBeforeContouring(Self(), set);
 }
 
-void SceneContoursMembers::RestoreAcceptedContours(History::HistorySet* set)
+void SceneSegmentation::RestoreAcceptedContours(History::HistorySet* set)
 {
     Contours::RestoreAcceptedContours(Self(), set);
 }
 
-void SceneContoursMembers::SavePreCutObjects()
+void SceneSegmentation::SavePreCutObjects()
 {
     Contours::SavePreCutObjects(Self());
 }

@@ -135,7 +135,7 @@ bool ToothContour::GenerateCone(std::vector<WorkFace>& faces, std::vector<WorkVe
         if (!base.IsDoublePointAbovePlane(p, Math::kPlaneSideTolerance))
             E = std::max(E, base.GetDoublePlanePointDistance(p));
     }
-    const float coneSize = geometry ? float(geometry->GetConeSize()) : 0.0f;
+    const float coneSize = geometry ? float(geometry->Segmentation().GetConeSize()) : 0.0f;
     const double depth = double(coneSize + float(E));
     const DoublePoint Z0 = G - unitA * depth;
     const DoublePoint Z1 = Z0 - unitA;

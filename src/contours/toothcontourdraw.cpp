@@ -229,7 +229,7 @@ void ToothContour::DrawConePreview(int t) const
             depth = std::max(depth, gc.GetDoublePlanePointDistance(x));
     }
     a.NormalizeDoublePoint();
-    const DoublePoint cc = c - a * (double(geometry->GetConeSize()) + depth);
+    const DoublePoint cc = c - a * (double(geometry->Segmentation().GetConeSize()) + depth);
     Math::DoublePlane base;
     base.SetDoublePlaneFromPointAndNormal(cc, a);
     const DoublePoint q = base.ProjectDoublePointOnPlane(Pos(points.front().point));

@@ -229,7 +229,7 @@ int ToothContour::FindPointUnderCursor(float x, float y, float depthLimit, const
             geometry->Changed2();
             // The tooth the scene remembers now is that of the previous pick; the scene sets
             // the newly picked one itself once this returns.
-            geometry->SetActiveTooth(geometry->GetParameters().pickedTooth, set);
+            geometry->Segmentation().SetActiveTooth(geometry->GetParameters().pickedTooth, set);
         }
         closeSet(true);
         return i;

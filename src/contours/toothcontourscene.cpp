@@ -39,15 +39,15 @@ bool IsContourToothInShownJaw(const Geometry& scene, int tooth)
 
 // ------------------------------------------------------------------ removal
 
-void SceneSettersMembers::RemoveToothContour()
+void SceneSegmentation::RemoveToothContour()
 {
     const int tooth = Self().parameters.activeTooth;
     const auto found = Self().toothContours.find(tooth);
     if (found != Self().toothContours.end() && found->second) {
         History::HistorySet* set = new (std::nothrow) History::HistorySet();
         found->second->RemoveAllPoints(set);
-        Self().SetToothContourMode(tooth, set);
-        Self().SetActiveTooth(tooth, set);
+        SetToothContourMode(tooth, set);
+        SetActiveTooth(tooth, set);
         History::HistoryManager::Instance().AddSet(set);
     }
     Self().Modified();

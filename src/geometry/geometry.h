@@ -1,8 +1,13 @@
 #pragma once
 
 #include "geometry/scenearchesmembers.h"
-#include "geometry/scenecontoursmembers.h"
+#include "geometry/scenesegmentation.h"
 #include "geometry/scenedeclarations.h"
+#include "geometry/scenedisplay.h"
+#include "geometry/scenedrillguide.h"
+#include "geometry/scenesections.h"
+#include "geometry/sceneorientation.h"
+#include "geometry/scenefiles.h"
 #include "geometry/scenesetupsteps.h"
 #include "geometry/scenelocks.h"
 #include "geometry/scenexray.h"
@@ -41,14 +46,13 @@ class Geometry : public GeometryObjectObserver,
                  public NamedMatrices::NamedMatricesManager,
                  public SceneArchesMembers,
                  public SceneMeasurementsMembers,
-                 public SceneContoursMembers,
                  public SceneStudyMembers,
                  public SceneSettersMembers,
                  public SceneQueriesMembers
 {
     friend class SceneArchesMembers;
     friend class SceneMeasurementsMembers;
-    friend class SceneContoursMembers;
+    friend class SceneSegmentation;
     friend class SceneStudyMembers;
     friend class SceneDrawing;
     friend class ScenePicking;
@@ -56,6 +60,11 @@ class Geometry : public GeometryObjectObserver,
     friend class ScenePlacement;
     friend class SceneQueriesMembers;
     friend class SceneJobs;
+    friend class SceneDisplay;
+    friend class SceneDrillGuide;
+    friend class SceneSections;
+    friend class SceneOrientation;
+    friend class SceneFiles;
     friend class SceneSetupSteps;
     friend class SceneLocks;
     friend class SceneXRay;
@@ -76,6 +85,9 @@ public:
     // scenepart.h); the scene owns them.
     void AddScenePart(std::unique_ptr<ScenePart> part);
     const std::vector<std::unique_ptr<ScenePart>>& GetSceneParts() const { return sceneParts; }
+    // Cutting the jaws into teeth: the segmentation's stages, contours and set-up picture (scenesegmentation.h).
+    SceneSegmentation& Segmentation() { return segmentation; }
+    const SceneSegmentation& Segmentation() const { return segmentation; }
     // Matrices, boxes, tooth maps, the manipulator, clip planes and moving the selection (sceneplacement.h).
     ScenePlacement& Placement() { return placement; }
     const ScenePlacement& Placement() const { return placement; }
@@ -104,6 +116,21 @@ public:
     // Tooth movements between set-up steps and the aligner step limits (scenesetupsteps.h).
     SceneSetupSteps& SetupSteps() { return setupSteps; }
     const SceneSetupSteps& SetupSteps() const { return setupSteps; }
+    // Importing, exporting, printing and uploading meshes (scenefiles.h).
+    SceneFiles& Files() { return files; }
+    const SceneFiles& Files() const { return files; }
+    // Orienting the scene (sceneorientation.h).
+    SceneOrientation& Orientation() { return orientation; }
+    const SceneOrientation& Orientation() const { return orientation; }
+    // Section planes and cuts by a plane (scenesections.h).
+    SceneSections& Sections() { return sections; }
+    const SceneSections& Sections() const { return sections; }
+    // The drill guide's settings and the implants' switches (scenedrillguide.h).
+    SceneDrillGuide& DrillGuide() { return drillGuide; }
+    const SceneDrillGuide& DrillGuide() const { return drillGuide; }
+    // The display switches of the scene's items (scenedisplay.h).
+    SceneDisplay& Display() { return display; }
+    const SceneDisplay& Display() const { return display; }
     SceneJobs& Jobs() { return jobs; }
     const SceneJobs& Jobs() const { return jobs; }
     // Picking, point edits, drags and keys of the views (scenepicking.h).
@@ -229,18 +256,6 @@ public:
     std::wstring GetNotes() const { return notes; }
     Utils::Progress* GetProgress() const { return progress; }
     void SetProgress(Utils::Progress* value) { progress = value; }
-    int32_t GetZebrisFrameIndex() const { return parameters.zebrisFrameIndex; }
-    int32_t GetZebrisRecordIndex() const { return parameters.zebrisRecordIndex; }
-    float GetRotationAroundCondyles() const { return parameters.rotationAroundCondyles; }
-    float GetRotationAroundLeftCondyle() const { return parameters.rotationAroundLeftCondyle; }
-    float GetRotationAroundRightCondyle() const { return parameters.rotationAroundRightCondyle; }
-    float GetProtrusion() const { return parameters.protrusion; }
-    float GetLeftCondyleEminenceAngle() const { return parameters.leftCondyleEminenceAngle; }
-    float GetRightCondyleEminenceAngle() const { return parameters.rightCondyleEminenceAngle; }
-    int32_t GetSegmentationStage() const { return parameters.segmentationStage; }
-    int32_t GetSegmentationStep() const { return parameters.segmentationStep; }
-    bool GetSegmentationStepFlag() const { return parameters.segmentationStepFlag; }
-    int32_t GetConeSize() const { return parameters.coneSize; }
     // Flags 1 to 5 of the display flags (the ones after the first); false otherwise.
     bool GetDisplayFlag(int n) const;
     uint8_t GetInterproximalContactsFlag() const { return parameters.interproximalContacts.flag; }
@@ -250,9 +265,6 @@ public:
     int32_t GetPickFlags() const { return pickFlags; }
     uint8_t GetSetupStepsFlag() const { return setupStepsFlag; }
     Selection* GetFaceSelection() const { return selection; }
-    bool IsToolMode32() const { return parameters.toolMode == 32; }
-    bool IsToolMode33() const { return parameters.toolMode == 33; }
-    bool IsToolMode34() const { return parameters.toolMode == 34; }
 
     Studies::Study* GetStudy() const { return study; }
     SceneOwner* GetOwner() const { return owner; }
@@ -390,9 +402,15 @@ private:
     void DrawSceneParts(ScenePass pass);
 
     std::vector<std::unique_ptr<ScenePart>> sceneParts;
+    SceneSegmentation segmentation{*this};
     ScenePlacement placement{*this};
     SceneDrawing drawing{*this};
     SceneJobs jobs{*this};
+    SceneDisplay display{*this};
+    SceneDrillGuide drillGuide{*this};
+    SceneSections sections{*this};
+    SceneOrientation orientation{*this};
+    SceneFiles files{*this};
     SceneSetupSteps setupSteps{*this};
     SceneLocks locks{*this};
     SceneXRay xRay{*this};

@@ -201,7 +201,7 @@ void SceneStudyMembers::DuplicateSelectedGroup(bool mirrored)
     Self().Changed1();
 }
 
-void SceneStudyMembers::ExportVisibleObjectsSeperately(const std::wstring& prefix)
+void SceneFiles::ExportVisibleObjectsSeperately(const std::wstring& prefix)
 {
     // A file's progress runs a modal loop; the walk keeps the list it started with.
     const std::vector<GeometryObject*> list = Self().objects;

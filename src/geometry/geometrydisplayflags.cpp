@@ -122,7 +122,7 @@ void ScenePicking::SetGingivaTransparency(float alpha, History::HistorySet* set)
     }
 }
 
-void SceneSettersMembers::SetShowBrackets(bool show, bool undoable, History::HistorySet* set)
+void SceneDisplay::SetShowBrackets(bool show, bool undoable, History::HistorySet* set)
 {
     // Brackets are shown on the closed teeth only, and not while the segmentation steps
     // run.
@@ -135,7 +135,7 @@ void SceneSettersMembers::SetShowBrackets(bool show, bool undoable, History::His
         AddSceneSnapshot(&Self(), target);
         if (target)
             target->Add(new (std::nothrow) SceneFlagCommand(target, &Self(), &Self().bracketsShown));
-        ShowOnlySelectedObject(false, true, target);
+        Self().ShowOnlySelectedObject(false, true, target);
     }
     Self().bracketsShown = show ? 1 : 0;
     Self().parameters.selectionIsObject = true;
@@ -158,7 +158,7 @@ void SetSceneFlagWithUndo(Geometry& scene, uint8_t* flag, bool value)
 
 } // namespace
 
-void SceneSettersMembers::SetShowCurves(bool value)
+void SceneDisplay::SetShowCurves(bool value)
 {
     // Recorded even when unchanged: the panel's switch makes one undo step per click.
     SetSceneFlagWithUndo(Self(), &Self().curvesShown, value);
@@ -166,7 +166,7 @@ void SceneSettersMembers::SetShowCurves(bool value)
     Self().Changed1();
 }
 
-void SceneSettersMembers::SetShowCurvesInGlobalScope(bool value)
+void SceneDisplay::SetShowCurvesInGlobalScope(bool value)
 {
     SetSceneFlagWithUndo(Self(), &Self().curvesGlobalScope, value);
     Self().Changed2();
@@ -189,7 +189,7 @@ void SceneSettersMembers::EnableTransformTool(bool value)
     Self().Changed2();
 }
 
-void SceneSettersMembers::SetShowImplantsSafetyZones(bool show, History::HistorySet* set)
+void SceneDrillGuide::SetShowImplantsSafetyZones(bool show, History::HistorySet* set)
 {
     bool& shown = Self().parameters.implantDisplayFlags[6];
     if (shown == show)
@@ -207,11 +207,11 @@ void SceneSettersMembers::SetShowImplantsSafetyZones(bool show, History::History
     Self().Changed1();
 }
 
-void SceneSettersMembers::SetContactPalette(bool value)
+void SceneDisplay::SetContactPalette(bool value)
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     // Undo and redo recompute a shown map, so that its colours follow the palette.
-    AddOcclusionRefreshCommand(set);
+    Self().AddOcclusionRefreshCommand(set);
     AddSceneSnapshot(&Self(), set);
     History::HistoryManager::Instance().AddSet(set);
     Self().parameters.contactPalette = value;
@@ -238,7 +238,7 @@ void SceneArticulator::SetVirtualArticulatorMode(int value, History::HistorySet*
     Self().Changed2();
 }
 
-void SceneSettersMembers::SetSectionDistances(float front, float back)
+void SceneSections::SetSectionDistances(float front, float back)
 {
     // The slab around the cutting plane: the front distance along the plane's normal, the
     // back one against it.

@@ -295,7 +295,7 @@ std::wstring BaseName(const std::wstring& file)
 
 } // namespace
 
-std::wstring SceneStudyMembers::TakeImportNotice()
+std::wstring SceneFiles::TakeImportNotice()
 {
     std::lock_guard<std::mutex> lock(importNoticeMutex);
     std::wstring text;
@@ -303,7 +303,7 @@ std::wstring SceneStudyMembers::TakeImportNotice()
     return text;
 }
 
-bool SceneStudyMembers::ImportGeometryObject(const std::wstring& file,
+bool SceneFiles::ImportGeometryObject(const std::wstring& file,
                                              const Importers::MeshImportSettings& options,
                                              Utils::Progress* sink, int32_t tooth, const std::wstring& name,
                                              History::HistorySet* set, bool phantom, bool centre)
@@ -366,7 +366,7 @@ bool SceneStudyMembers::ImportGeometryObject(const std::wstring& file,
     return true;
 }
 
-bool SceneStudyMembers::ImportJawModel(const std::wstring& file, const Importers::MeshImportSettings& options,
+bool SceneFiles::ImportJawModel(const std::wstring& file, const Importers::MeshImportSettings& options,
                                        Utils::Progress* sink, bool upper, bool centre)
 {
     // The merge below gives the same mesh whether or not the reader shared the corners that

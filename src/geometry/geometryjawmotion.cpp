@@ -99,7 +99,7 @@ void SceneArticulator::CancelPickingCondylePoints()
     Self().Changed1();
 }
 
-void SceneStudyMembers::SetFrontalPictureIndex(int index, bool record)
+void SceneArticulator::SetFrontalPictureIndex(int index, bool record)
 {
     if (Self().parameters.secondPictureIndex == index)
         return;
@@ -113,14 +113,14 @@ void SceneStudyMembers::SetFrontalPictureIndex(int index, bool record)
     Self().Changed1();
 }
 
-float SceneStudyMembers::GetFrontalPicturePlacement(int component) const
+float SceneArticulator::GetFrontalPicturePlacement(int component) const
 {
     if (component < 0 || component > 3)
         return 0.0f;
     return BitsToFloat(Self().parameters.pictureValues1[component]);
 }
 
-void SceneStudyMembers::SetFrontalPicturePlacement(int component, float value, bool record)
+void SceneArticulator::SetFrontalPicturePlacement(int component, float value, bool record)
 {
     if (component < 0 || component > 3)
         return;

@@ -12,7 +12,7 @@ void SceneMeasurementsMembers::SetMacroMeasurementMode(History::HistorySet* set)
 
 void SceneMeasurementsMembers::ToggleLastSectionSide(History::HistorySet* set)
 {
-    Self().InverseSection(set);
+    Self().Sections().InverseSection(set);
 }
 
 void SceneMeasurementsMembers::GetViewCamera(Math::Point* translation, Math::Point* rotation, float* scale)

@@ -107,7 +107,7 @@ void GeometryObject::OGLRender(const Math::Matrix& sceneMatrix, const Math::Matr
             glEnd();
         }
 
-        if (owner && owner->GetSegmentationStage() == SegmentationFinishedStage &&
+        if (owner && owner->Segmentation().GetSegmentationStage() == SegmentationFinishedStage &&
             IsToothOrAttachment(typeCode)) {
             bool isObject = false;
             int value = 0;

@@ -35,7 +35,7 @@ void GeometryObject::SetToothIdentity(const std::wstring& name, int32_t toothVal
     typeCode = toothValue * 256;
 }
 
-GeometryObject* SceneStudyMembers::CreateUploadObject(Moveable* item, bool withScanBodies) const
+GeometryObject* SceneFiles::CreateUploadObject(Moveable* item, bool withScanBodies) const
 {
     if (!item)
         return nullptr;

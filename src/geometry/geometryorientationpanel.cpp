@@ -51,28 +51,28 @@ void OrientByFrankfurtPlane(Geometry& scene, size_t pairFirst)
     // Points on one line, or a pair of one point, give no frame: leave the scene as it is.
     if (n.Length() == 0.0f || m.Length() == 0.0f || !IsFinite(n) || !IsFinite(m) || !IsFinite(origin))
         return;
-    scene.SetOrientationFromFrame(origin, m, n);
+    scene.Orientation().SetOrientationFromFrame(origin, m, n);
 }
 
 } // namespace
 
-void SceneStudyMembers::OrientByFrankfurtPlaneFirstMethod()
+void SceneOrientation::OrientByFrankfurtPlaneFirstMethod()
 {
     OrientByFrankfurtPlane(Self(), 1);
 }
 
-void SceneStudyMembers::OrientByFrankfurtPlaneSecondMethod()
+void SceneOrientation::OrientByFrankfurtPlaneSecondMethod()
 {
     OrientByFrankfurtPlane(Self(), 0);
 }
 
-void SceneStudyMembers::SetOrientationFromFrame(const Math::Point& origin, const Math::Vector& m,
+void SceneOrientation::SetOrientationFromFrame(const Math::Point& origin, const Math::Vector& m,
                                                 const Math::Vector& n)
 {
-    Self().SetSceneOrientation(origin, m, n);
+    SetSceneOrientation(origin, m, n);
 }
 
-void SceneStudyMembers::CancelPickingFrankfurtPoints()
+void SceneOrientation::CancelPickingFrankfurtPoints()
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (set) {

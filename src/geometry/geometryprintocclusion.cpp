@@ -5,7 +5,7 @@
 namespace Mivo {
 namespace Geometry {
 
-void SceneStudyMembers::BeforePrintOcclusion()
+void SceneFiles::BeforePrintOcclusion()
 {
     // Only a map that is shown is current: an occlusion map switched off (after a drag
     // moved a jaw) keeps stale colours, so it is computed again as any other mode is.
@@ -15,7 +15,7 @@ void SceneStudyMembers::BeforePrintOcclusion()
     Self().parameters.colourMapOn = true;
 }
 
-void SceneStudyMembers::AfterPrintOcclusion()
+void SceneFiles::AfterPrintOcclusion()
 {
     // The contacts overwrote the vertex colours that the collision map was drawn in.
     if (Self().parameters.colourMapMode == 2)

@@ -11,9 +11,9 @@
 namespace Mivo {
 namespace Geometry {
 
-void SceneStudyMembers::ReplaceGeometryObjects(Geometry* other)
+void SceneFiles::ReplaceGeometryObjects(Geometry* other)
 {
-    if (!other || other == this)
+    if (!other || other == &Self())
         return;
     using History::Geometry::HistoryCommandGeometryObject;
     History::HistorySet* set = new History::HistorySet();
@@ -47,7 +47,7 @@ void SceneStudyMembers::ReplaceGeometryObjects(Geometry* other)
         Self().objects.push_back(object);
         set->Add(new HistoryCommandGeometryObject(set, 2, &Self(), object, nullptr));
     }
-    CheckSelectedItem(set);
+    Self().CheckSelectedItem(set);
     if (set->IsEmpty())
         delete set;
     else

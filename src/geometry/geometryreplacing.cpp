@@ -88,7 +88,7 @@ void SceneSettersMembers::SwapAlternativeGeometryObjects(History::HistorySet* se
     Self().Changed1();
 }
 
-void SceneSettersMembers::InverseSection(History::HistorySet* set)
+void SceneSections::InverseSection(History::HistorySet* set)
 {
     HistorySet* own = set ? nullptr : new (std::nothrow) HistorySet();
     AddSnapshot(&Self(), set ? set : own);
@@ -98,7 +98,7 @@ void SceneSettersMembers::InverseSection(History::HistorySet* set)
         HistoryManager::Instance().AddSet(own);
 }
 
-void SceneSettersMembers::ResetPlanes(History::HistorySet* set, bool record)
+void SceneSections::ResetPlanes(History::HistorySet* set, bool record)
 {
     HistorySet* own = record && !set ? new (std::nothrow) HistorySet() : nullptr;
     if (record)
@@ -196,7 +196,7 @@ void SceneSettersMembers::ReverseSelectedGeometryObject()
         object->Reverse();
 }
 
-void SceneSettersMembers::SetHiddenSide(int side)
+void SceneSections::SetHiddenSide(int side)
 {
     if (Self().parameters.hiddenSide == side)
         return;
@@ -207,7 +207,7 @@ void SceneSettersMembers::SetHiddenSide(int side)
     Self().Changed2();
 }
 
-void SceneSettersMembers::SetHideBases(bool value)
+void SceneSections::SetHideBases(bool value)
 {
     if (Self().parameters.hideBases == value)
         return;

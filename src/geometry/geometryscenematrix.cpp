@@ -33,7 +33,7 @@ Math::Matrix Product(const Math::Matrix& a, const Math::Matrix& b, const Math::M
 
 } // namespace
 
-void SceneSettersMembers::SetSceneOrientation(const Math::Point& translation, const Math::Vector& a,
+void SceneOrientation::SetSceneOrientation(const Math::Point& translation, const Math::Vector& a,
                                               const Math::Vector& b)
 {
     Math::Matrix rotation;
@@ -42,7 +42,7 @@ void SceneSettersMembers::SetSceneOrientation(const Math::Point& translation, co
     Math::Matrix m;
     m.Translate(translation.x, translation.y, translation.z);
     m.Multiply(rotation);
-    SetSceneMatrix(m);
+    Self().SetSceneMatrix(m);
 }
 
 void SceneSettersMembers::SetSceneMatrix(Math::Matrix m)

@@ -133,7 +133,7 @@ void ReplaceByPieces(Geometry& scene, size_t index, const Math::Matrix& sceneMat
     scene.objects[index] = first;
 }
 
-void SceneSettersMembers::SectionByActivePlane()
+void SceneSections::SectionByActivePlane()
 {
     Math::Point p[3];
     GeometryParameters::SectionPlane copy;
@@ -199,7 +199,7 @@ void SceneSettersMembers::SectionByActivePlane()
                                         "some pieces are left open."));
 }
 
-void SceneSettersMembers::CutObjectsByPlane(Math::Point p1, Math::Point p2, Math::Point p3,
+void SceneSections::CutObjectsByPlane(Math::Point p1, Math::Point p2, Math::Point p3,
                                             History::HistorySet* set)
 {
     if (!set)

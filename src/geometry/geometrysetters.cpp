@@ -90,7 +90,7 @@ void ToggleToolMode(Geometry* scene, int mode)
 
 } // namespace
 
-void SceneSettersMembers::SelectImplant(int index, History::HistorySet* set)
+void SceneDrillGuide::SelectImplant(int index, History::HistorySet* set)
 {
     if (index < 0 || static_cast<size_t>(index) >= Self().implants.size() ||
         index == Self().parameters.selectedImplant)
@@ -109,7 +109,7 @@ void SceneSettersMembers::SelectImplant(int index, History::HistorySet* set)
     Self().Changed1();
 }
 
-void SceneSettersMembers::SelectImplantObject(Implants::Implant* implant, History::HistorySet* set)
+void SceneDrillGuide::SelectImplantObject(Implants::Implant* implant, History::HistorySet* set)
 {
     const auto it = std::find(Self().implants.begin(), Self().implants.end(), implant);
     if (!implant || it == Self().implants.end())
@@ -283,7 +283,7 @@ void SceneArticulator::SetLeftCondyleEminenceAngle(float degrees, bool record)
     Self().Changed1();
 }
 
-void SceneSettersMembers::SetConeSize(int size, bool commit)
+void SceneSegmentation::SetConeSize(int size, bool commit)
 {
     HistorySet* set = new (std::nothrow) HistorySet();
     AddSnapshotToSet(&Self(), set);
@@ -299,7 +299,7 @@ void SceneSettersMembers::SetConeSize(int size, bool commit)
     Self().Changed1();
 }
 
-void SceneSettersMembers::SetFlag(bool* flag, bool value)
+void SceneDrillGuide::SetFlag(bool* flag, bool value)
 {
     // Only switches of the scene's own record can be set, so that the snapshot covers them.
     const char* begin = reinterpret_cast<const char*>(&Self().parameters);
@@ -313,7 +313,7 @@ void SceneSettersMembers::SetFlag(bool* flag, bool value)
     Self().Changed1();
 }
 
-void SceneSettersMembers::SetToothPositionFromFlag(bool value)
+void SceneDisplay::SetToothPositionFromFlag(bool value)
 {
     if (Self().parameters.toothPositionFrom == value)
         return;
@@ -322,7 +322,7 @@ void SceneSettersMembers::SetToothPositionFromFlag(bool value)
     Self().Changed1();
 }
 
-void SceneSettersMembers::SetTeethFlag(bool value)
+void SceneDisplay::SetTeethFlag(bool value)
 {
     const bool changed = Self().parameters.detectCollisions != value;
     if (changed) {
@@ -330,7 +330,7 @@ void SceneSettersMembers::SetTeethFlag(bool value)
         Self().parameters.detectCollisions = value;
     }
     if (!value) {
-        ResetTeethColors();
+        Self().ResetTeethColors();
     } else if (Self().parameters.selectionIsObject) {
         GeometryObject* object = Self().GetGeometryObjectOfType(Self().parameters.selectedObjectType);
         if (object && GeometryObjectTypes::IsToothOrAttachment(object->GetType())) {
@@ -344,7 +344,7 @@ void SceneSettersMembers::SetTeethFlag(bool value)
     Self().Changed2();
 }
 
-void SceneSettersMembers::SetCalculatePenetration(bool value)
+void SceneDisplay::SetCalculatePenetration(bool value)
 {
     if (Self().parameters.calculatePenetration == value)
         return;
@@ -376,7 +376,7 @@ void ClearSelection(GeometryParameters& p)
 
 } // namespace
 
-void SceneSettersMembers::SetAttachmentsDisabled(bool value)
+void SceneDisplay::SetAttachmentsDisabled(bool value)
 {
     if (Self().parameters.attachmentsDisabled == value)
         return;
@@ -389,7 +389,7 @@ void SceneSettersMembers::SetAttachmentsDisabled(bool value)
     Self().Changed2();
 }
 
-void SceneSettersMembers::SetOtherAttachmentsDisabled(bool value)
+void SceneDisplay::SetOtherAttachmentsDisabled(bool value)
 {
     if (Self().parameters.otherAttachmentsDisabled == value)
         return;
@@ -402,7 +402,7 @@ void SceneSettersMembers::SetOtherAttachmentsDisabled(bool value)
     Self().Changed2();
 }
 
-void SceneSettersMembers::SetDrillGuideHeight(float value, bool record)
+void SceneDrillGuide::SetDrillGuideHeight(float value, bool record)
 {
     if (record)
         RecordSnapshot(&Self());
@@ -410,7 +410,7 @@ void SceneSettersMembers::SetDrillGuideHeight(float value, bool record)
     Self().Changed0();
 }
 
-void SceneSettersMembers::SetDrillGuideAdditionalHeight(float value, bool record)
+void SceneDrillGuide::SetDrillGuideAdditionalHeight(float value, bool record)
 {
     if (record)
         RecordSnapshot(&Self());
@@ -418,7 +418,7 @@ void SceneSettersMembers::SetDrillGuideAdditionalHeight(float value, bool record
     Self().Changed0();
 }
 
-void SceneSettersMembers::SetDrillGuideThickness(float value, bool record)
+void SceneDrillGuide::SetDrillGuideThickness(float value, bool record)
 {
     if (record)
         RecordSnapshot(&Self());
@@ -426,7 +426,7 @@ void SceneSettersMembers::SetDrillGuideThickness(float value, bool record)
     Self().Changed0();
 }
 
-void SceneSettersMembers::SetDrillGuideInsertDiameter(float value, bool record)
+void SceneDrillGuide::SetDrillGuideInsertDiameter(float value, bool record)
 {
     if (record)
         RecordSnapshot(&Self());
@@ -435,7 +435,7 @@ void SceneSettersMembers::SetDrillGuideInsertDiameter(float value, bool record)
         part->InsertValuesChanged();
 }
 
-void SceneSettersMembers::SetDrillGuideInsertHeightToStopper(float value, bool record)
+void SceneDrillGuide::SetDrillGuideInsertHeightToStopper(float value, bool record)
 {
     if (record)
         RecordSnapshot(&Self());
@@ -528,7 +528,7 @@ void SceneSettersMembers::SetPlacedPicture(int position, int id, bool record, Hi
     Self().Changed2();
 }
 
-void SceneSettersMembers::SetSegmentationStepFlag(bool value, History::HistorySet* set)
+void SceneSegmentation::SetSegmentationStepFlag(bool value, History::HistorySet* set)
 {
     if (set)
         AddSnapshotToSet(&Self(), set);
@@ -547,7 +547,7 @@ void ScenePanels::SetContourTabVisible(bool value)
     Self().Changed1();
 }
 
-void SceneSettersMembers::SetNegativeAttachmentsDisabled(bool value)
+void SceneDisplay::SetNegativeAttachmentsDisabled(bool value)
 {
     if (Self().parameters.negativeAttachmentsDisabled == value)
         return;

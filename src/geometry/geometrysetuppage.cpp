@@ -52,7 +52,7 @@ private:
 
 } // namespace
 
-void SceneContoursMembers::SetSetupPicture(int index, bool record, bool reload, History::HistorySet* set)
+void SceneSegmentation::SetSetupPicture(int index, bool record, bool reload, History::HistorySet* set)
 {
     History::HistorySet* own = record && !set ? new (std::nothrow) History::HistorySet() : nullptr;
     History::HistorySet* target = set ? set : own;
@@ -68,34 +68,34 @@ void SceneContoursMembers::SetSetupPicture(int index, bool record, bool reload, 
     Self().Changed2();
 }
 
-float SceneContoursMembers::GetSetupPictureOffset(int axis) const
+float SceneSegmentation::GetSetupPictureOffset(int axis) const
 {
     return axis >= 0 && axis < 3 ? FloatOfBits(Self().parameters.pictureValues1[axis]) : 0.0f;
 }
 
-void SceneContoursMembers::SetSetupPictureOffset(int axis, float value)
+void SceneSegmentation::SetSetupPictureOffset(int axis, float value)
 {
     if (axis >= 0 && axis < 3)
         Self().parameters.pictureValues1[axis] = BitsOfFloat(value);
 }
 
-float SceneContoursMembers::GetSetupPictureRotation() const
+float SceneSegmentation::GetSetupPictureRotation() const
 {
     return FloatOfBits(Self().parameters.pictureValues1[3]);
 }
 
-void SceneContoursMembers::SetSetupPictureRotation(float degrees)
+void SceneSegmentation::SetSetupPictureRotation(float degrees)
 {
     Self().parameters.pictureValues1[3] = BitsOfFloat(degrees);
 }
 
-void SceneContoursMembers::RecordPenetrationDepths(History::HistorySet* set)
+void SceneSegmentation::RecordPenetrationDepths(History::HistorySet* set)
 {
     if (set)
         set->Add(new (std::nothrow) HistoryCommandPenetrationDepths(set, &Self()));
 }
 
-PenetrationDepthEntry* SceneContoursMembers::FindPenetrationDepths(int32_t positionId)
+PenetrationDepthEntry* SceneSegmentation::FindPenetrationDepths(int32_t positionId)
 {
     for (PenetrationDepthEntry& entry : Self().penetrationDepths)
         if (entry.step == positionId)

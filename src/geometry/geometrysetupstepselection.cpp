@@ -111,7 +111,7 @@ void SceneArchesMembers::ApplyCuttingPlanes(History::HistorySet* set)
         if (!found)
             continue;
         if (set)
-            Self().CutObjectsByPlane(p[0], p[1], p[2], set);
+            Self().Sections().CutObjectsByPlane(p[0], p[1], p[2], set);
         if (section.inverse)
             Self().SwapAlternativeGeometryObjects(set);
     }

@@ -48,7 +48,7 @@ void SceneStudyMembers::ShowAllObjects()
     Self().Changed0();
 }
 
-bool SceneStudyMembers::ExportVisibleObjects(const std::wstring& file)
+bool SceneFiles::ExportVisibleObjects(const std::wstring& file)
 {
     GeometryJobExport job(&Self());
     job.SetParams(file);

@@ -97,7 +97,7 @@ void SceneSettersMembers::HideAllObjects(bool hide)
     Self().Changed1();
 }
 
-void SceneSettersMembers::SetShowGingiva(bool visible, bool undoable)
+void SceneDisplay::SetShowGingiva(bool visible, bool undoable)
 {
     History::HistorySet* set = undoable ? new (std::nothrow) History::HistorySet() : nullptr;
     for (GeometryObject* object : Self().objects) {

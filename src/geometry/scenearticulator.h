@@ -44,6 +44,23 @@ public:
 
     Zebris::Zebris* GetZebrisData() const;
     uint8_t articulatorChanged = 0;
+
+    // The frontal picture shown beside the model for the articulator (-1 none) and its
+    // placement: component 0 X, 1 Y, 2 Z, 3 rotation. A placement change of 0.001 or less
+    // is ignored.
+    int32_t GetFrontalPictureIndex() const;
+    void SetFrontalPictureIndex(int index, bool record);
+    float GetFrontalPicturePlacement(int component) const;
+    void SetFrontalPicturePlacement(int component, float value, bool record);
+    // Read-outs of the scene's parameters.
+    int32_t GetZebrisFrameIndex() const;
+    int32_t GetZebrisRecordIndex() const;
+    float GetRotationAroundCondyles() const;
+    float GetRotationAroundLeftCondyle() const;
+    float GetRotationAroundRightCondyle() const;
+    float GetProtrusion() const;
+    float GetLeftCondyleEminenceAngle() const;
+    float GetRightCondyleEminenceAngle() const;
 };
 
 } // namespace Geometry

@@ -46,52 +46,52 @@ inline bool ScenePanels::IsIPATabShown() const
     return Self().ipaTabVisible != 0;
 }
 
-inline int32_t SceneContoursMembers::GetSetupPictureIndex() const
+inline int32_t SceneSegmentation::GetSetupPictureIndex() const
 {
     return Self().parameters.secondPictureIndex;
 }
 
-inline float SceneContoursMembers::GetSetupPictureScale() const
+inline float SceneSegmentation::GetSetupPictureScale() const
 {
     return Self().parameters.pictureScale1;
 }
 
-inline void SceneContoursMembers::SetSetupPictureScale(float value)
+inline void SceneSegmentation::SetSetupPictureScale(float value)
 {
     Self().parameters.pictureScale1 = value;
 }
 
-inline int32_t SceneContoursMembers::GetSetupPictureTransparency() const
+inline int32_t SceneSegmentation::GetSetupPictureTransparency() const
 {
     return Self().parameters.pictureCount;
 }
 
-inline void SceneContoursMembers::SetSetupPictureTransparency(int32_t value)
+inline void SceneSegmentation::SetSetupPictureTransparency(int32_t value)
 {
     Self().parameters.pictureCount = value;
 }
 
-inline bool SceneContoursMembers::IsSetupPictureReloadPending() const
+inline bool SceneSegmentation::IsSetupPictureReloadPending() const
 {
     return Self().Drawing().subDrawState.setupPictureChanged != 0;
 }
 
-inline bool SceneContoursMembers::GetMovementRestriction() const
+inline bool SceneSegmentation::GetMovementRestriction() const
 {
     return Self().movementRestriction != 0;
 }
 
-inline bool SceneContoursMembers::GetToothPositionFromFlag() const
+inline bool SceneSegmentation::GetToothPositionFromFlag() const
 {
     return Self().parameters.toothPositionFrom;
 }
 
-inline bool SceneContoursMembers::IsArchesTabShown() const
+inline bool SceneSegmentation::IsArchesTabShown() const
 {
     return Self().archesTabVisible != 0;
 }
 
-inline int32_t SceneStudyMembers::GetFrontalPictureIndex() const
+inline int32_t SceneArticulator::GetFrontalPictureIndex() const
 {
     return Self().parameters.secondPictureIndex;
 }
@@ -191,12 +191,12 @@ inline void ScenePanels::NotifyTabWidgets()
     Self().Notify16();
 }
 
-inline void SceneSettersMembers::SetShowArches(bool value)
+inline void SceneDisplay::SetShowArches(bool value)
 {
     Self().showArches = value ? 1 : 0;
 }
 
-inline bool SceneSettersMembers::AreImplantsSafetyZonesShown() const
+inline bool SceneDrillGuide::AreImplantsSafetyZonesShown() const
 {
     return Self().parameters.implantDisplayFlags[6];
 }
@@ -268,12 +268,12 @@ inline bool SceneLocks::IsObjectGroupingLocked() const
 
 inline void SceneJobs::BeginOcclusionSnapshot()
 {
-    Self().BeforePrintOcclusion();
+    Self().Files().BeforePrintOcclusion();
 }
 
 inline void SceneJobs::EndOcclusionSnapshot()
 {
-    Self().AfterPrintOcclusion();
+    Self().Files().AfterPrintOcclusion();
 }
 
 inline void SceneSettersMembers::StoreNamedMatrices()
@@ -294,6 +294,81 @@ inline void SceneToolModes::SetToolMode35(History::HistorySet* set)
 inline void SceneToolModes::SetToolMode33()
 {
     Self().SetToolMode(33, nullptr);
+}
+
+inline int32_t SceneArticulator::GetZebrisFrameIndex() const
+{
+    return Self().parameters.zebrisFrameIndex;
+}
+
+inline int32_t SceneArticulator::GetZebrisRecordIndex() const
+{
+    return Self().parameters.zebrisRecordIndex;
+}
+
+inline float SceneArticulator::GetRotationAroundCondyles() const
+{
+    return Self().parameters.rotationAroundCondyles;
+}
+
+inline float SceneArticulator::GetRotationAroundLeftCondyle() const
+{
+    return Self().parameters.rotationAroundLeftCondyle;
+}
+
+inline float SceneArticulator::GetRotationAroundRightCondyle() const
+{
+    return Self().parameters.rotationAroundRightCondyle;
+}
+
+inline float SceneArticulator::GetProtrusion() const
+{
+    return Self().parameters.protrusion;
+}
+
+inline float SceneArticulator::GetLeftCondyleEminenceAngle() const
+{
+    return Self().parameters.leftCondyleEminenceAngle;
+}
+
+inline float SceneArticulator::GetRightCondyleEminenceAngle() const
+{
+    return Self().parameters.rightCondyleEminenceAngle;
+}
+
+inline int32_t SceneSegmentation::GetSegmentationStage() const
+{
+    return Self().parameters.segmentationStage;
+}
+
+inline int32_t SceneSegmentation::GetSegmentationStep() const
+{
+    return Self().parameters.segmentationStep;
+}
+
+inline bool SceneSegmentation::GetSegmentationStepFlag() const
+{
+    return Self().parameters.segmentationStepFlag;
+}
+
+inline int32_t SceneSegmentation::GetConeSize() const
+{
+    return Self().parameters.coneSize;
+}
+
+inline bool SceneToolModes::IsToolMode32() const
+{
+    return Self().parameters.toolMode == 32;
+}
+
+inline bool SceneToolModes::IsToolMode33() const
+{
+    return Self().parameters.toolMode == 33;
+}
+
+inline bool SceneToolModes::IsToolMode34() const
+{
+    return Self().parameters.toolMode == 34;
 }
 
 } // namespace Geometry

@@ -15,8 +15,6 @@ class SceneSettersMembers : public SceneMembers<SceneSettersMembers>
 
 public:
     // --- Scene setters (one recording pattern each, see geometrysetters.cpp) ---
-    void SelectImplant(int index, History::HistorySet* set);
-    void SelectImplantObject(Implants::Implant* implant, History::HistorySet* set);
     void SelectMeasurement(int index);
     void SelectPlane(int index);
     // False for a null arch or set, or for the current arch.
@@ -24,22 +22,7 @@ public:
     void SetCurrentArch(bool upper) { SelectMaxillaArch(upper); }
     void SelectMaxillaArch(bool upper);
     void ClearPickedPoints();
-    void SetConeSize(int size, bool commit);
-    // flag: one of the byte switches of parameters (the implant display switches).
-    void SetFlag(bool* flag, bool value);
-    void SetToothPositionFromFlag(bool value);
-    void SetTeethFlag(bool value);
-    void SetCalculatePenetration(bool value);
-    void SetAttachmentsDisabled(bool value);
-    void SetNegativeAttachmentsDisabled(bool value);
-    void SetOtherAttachmentsDisabled(bool value);
-    void SetDrillGuideHeight(float value, bool record);
-    void SetDrillGuideAdditionalHeight(float value, bool record);
-    void SetDrillGuideThickness(float value, bool record);
-    void SetDrillGuideInsertDiameter(float value, bool record);
-    void SetDrillGuideInsertHeightToStopper(float value, bool record);
     void SetPlacedPicture(int position, int id, bool record, History::HistorySet* set, bool shown);
-    void SetSegmentationStepFlag(bool value, History::HistorySet* set);
     // Three short axes with end cones at (x, y, z) in scene coordinates (geometryaxesmarker.cpp).
     void OGLRenderAxesMarker(float x, float y, float z, float length, float coneRadius,
                              float coneHeight) const;
@@ -57,10 +40,6 @@ public:
     // The upper arch's ends at the first molars, from the tooth points of the brackets on
     // 15, 16, 25 and 26; the arch is left as it is when one of them is missing.
     void SetUpperArchReferencePoints();
-    // Copies every jaw model of one jaw (1 upper, else lower) into the working arrays
-    // (contours/geometryjawworkmesh.cpp).
-    void PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& faces,
-                            std::vector<Contours::WorkVertex>& vertices) const;
     uint8_t placedPicturesShown = 1;
     int32_t focusedTooth = 99999;
     uint8_t movementRestriction = 0;
@@ -82,28 +61,13 @@ public:
     // Display flags.
     void SetSetupSliderValue(int value) { setupSliderValue = value; }
     int32_t GetSetupSliderValue() const { return setupSliderValue; }
-    void SetShowArches(bool value);
-    // Only once the teeth are closed (stage 5) and outside the segmentation steps 1-7.
-    void SetShowBrackets(bool show, bool undoable, History::HistorySet* set);
-    void SetShowCurves(bool value);
-    void SetShowCurvesInGlobalScope(bool value);
     void EnableTransformTool(bool value);
     bool IsTransformToolEnabled() const { return transformToolOn != 0; }
-    // The visibility of both jaws' models and bases.
-    void SetShowGingiva(bool visible, bool undoable);
-    void SetShowImplantsSafetyZones(bool show, History::HistorySet* set);
-    bool AreImplantsSafetyZonesShown() const;
-    // The two-colour occlusion palette (contacts only); a shown occlusion map is
-    // recomputed at once.
-    void SetContactPalette(bool value);
-    void SetOcclusionContactOnly(bool value) { SetContactPalette(value); }
     // Compared objects are placed by the superimposition matrix while set.
     void SetSuperimpositionMode(bool value);
     // The set-up picture is drawn tilted; the contour panel records the undo step itself.
     void SetSetupPictureControl(bool value, History::HistorySet* set);
     void SetBracketMeasurementPicking(bool value);
-    // Front and back distances of the section slab around the cutting plane.
-    void SetSectionDistances(float front, float back);
 
     // --- Scene objects and groups, aligner-data warnings (geometrysceneobjects.cpp,
     // arches/alignerwarnings.cpp) ---
@@ -136,7 +100,6 @@ public:
     // --- end of undoable scene setters ---
 
     // --- Scene matrix and named matrix sets ---
-    void SetSceneOrientation(const Math::Point& translation, const Math::Vector& a, const Math::Vector& b);
     // Refused (nothing changed, nothing recorded) when m cannot be inverted.
     void SetSceneMatrix(Math::Matrix m);
     void SetFinalNamedMatrixIndex(int index, History::HistorySet* set);
@@ -149,17 +112,11 @@ public:
     // --- Replacing, sections, resets and hiding ---
     void ReplaceModifiedGeometryObjects(History::HistorySet* set, bool record);
     void SwapAlternativeGeometryObjects(History::HistorySet* set);
-    void InverseSection(History::HistorySet* set);
-    void ResetPlanes(History::HistorySet* set, bool record);
     bool ResetGeometryGroupPosition(GeometryGroup* group);
     bool ResetGeometryObjectPosition(GeometryObject* object);
     void ResetPlacedPictures(bool record, bool flag, History::HistorySet* set);
     void ReverseSelectedGeometryObject();
-    void SetHiddenSide(int side);
-    void SetHideBases(bool value);
     void HideAll();
-    void SectionByActivePlane();
-    void CutObjectsByPlane(Math::Point p1, Math::Point p2, Math::Point p3, History::HistorySet* set);
     // --- end of replacing, sections, resets and hiding ---
 
     // --- Model signature, compared and set-up scenes ---
@@ -195,8 +152,6 @@ public:
     // Dissolves the temporary selection group (undoable).
     void RemoveSelectionGroups();
     void RemoveInternalImage(int index, SceneOwner* study);
-    // Empties the active tooth's contour, one undo step (contours/toothcontourscene.cpp).
-    void RemoveToothContour();
     GeometryObject* FindFirstObjectOfType(int code) const;
     // Set when the object list changed under the 3D objects panel, which reads and clears it.
     uint8_t objectListRefresh = 0;

@@ -44,6 +44,10 @@ public:
     // Tool modes 6 (split object) and 1 (points by view line), each one undo step.
     void SetSplitObjectMode();
     void SetSurgeryMode();
+    // Read-outs of the scene's parameters.
+    bool IsToolMode32() const;
+    bool IsToolMode33() const;
+    bool IsToolMode34() const;
 };
 
 } // namespace Geometry

@@ -126,7 +126,7 @@ void MainWindow::CreateDisplayActions()
     connect(DetectCollisionsAction, &QAction::triggered, this, [this](bool checked) {
         Mivo::Studies::Study* open = GetStudy();
         if (Mivo::Geometry::Geometry* scene = open ? open->GetActiveGeometry() : nullptr)
-            scene->SetTeethFlag(checked);
+            scene->Display().SetTeethFlag(checked);
     });
 
     viewLayoutActionGroup = new QActionGroup(this);

@@ -31,7 +31,7 @@ void MainWindow::ShowOclussionOnlyContactActionTriggered()
     if (!scene)
         return;
     const bool contactsOnly = ShowOclussionOnlyContactAction->isChecked();
-    scene->SetOcclusionContactOnly(contactsOnly);
+    scene->Display().SetOcclusionContactOnly(contactsOnly);
     // The contacts are shown on the occlusion map: it is switched on with them.
     if (contactsOnly && !ShowOclussionAction->isChecked()) {
         ShowOclussionAction->setChecked(true);

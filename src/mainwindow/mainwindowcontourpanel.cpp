@@ -122,7 +122,7 @@ bool MainWindow::CheckBatchModelFile(const QString& path)
     // The model set as the file holds it: the set-up copy made beside it at load does not
     // carry the contours and the segmentation stage.
     Mivo::Geometry::Geometry* scene = checked->GetGeometry(0);
-    const int stage = scene ? scene->GetSegmentationStage() : 0;
+    const int stage = scene ? scene->Segmentation().GetSegmentationStage() : 0;
     const QString name = QFileInfo(path).fileName();
     if (stage == 0) {
         QMessageBox::warning(

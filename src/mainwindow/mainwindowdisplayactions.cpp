@@ -239,19 +239,19 @@ void MainWindow::BothJawActionTriggered()
 void MainWindow::HideBasesActionTriggered()
 {
     if (Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->SetHideBases(HideBasesAction->isChecked());
+        scene->Sections().SetHideBases(HideBasesAction->isChecked());
 }
 
 void MainWindow::HideLeftActionTriggered()
 {
     if (Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->SetHiddenSide(scene->GetParameters().hiddenSide == 1 ? 0 : 1);
+        scene->Sections().SetHiddenSide(scene->GetParameters().hiddenSide == 1 ? 0 : 1);
 }
 
 void MainWindow::HideRightActionTriggered()
 {
     if (Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->SetHiddenSide(scene->GetParameters().hiddenSide == 2 ? 0 : 2);
+        scene->Sections().SetHiddenSide(scene->GetParameters().hiddenSide == 2 ? 0 : 2);
 }
 
 // Show all ----------------------------------------------------------------------------------

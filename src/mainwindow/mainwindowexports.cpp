@@ -28,7 +28,7 @@ void MainWindow::ExportActionTriggered()
         return;
     // The job leaves an existing file as it was when it fails; the user must know that
     // nothing new was written.
-    if (!scene->ExportVisibleObjects(file.toStdWString()))
+    if (!scene->Files().ExportVisibleObjects(file.toStdWString()))
         ShowCriticalMessage(tr("Export error"), tr("Error during file export"));
 }
 
@@ -43,7 +43,7 @@ void MainWindow::ExportVisibleObjectsSeperatelyTriggered()
         QFileDialog::getExistingDirectory(this, tr("Export"), QString(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
-    scene->ExportVisibleObjectsSeperately(Mivo::Utils::AppendPathSeparator(folder.toStdWString()));
+    scene->Files().ExportVisibleObjectsSeperately(Mivo::Utils::AppendPathSeparator(folder.toStdWString()));
     // Every visible object was written once; each keeps the result of its own file.
     int failed = 0;
     for (const Mivo::Geometry::GeometryObject* object : scene->GetGeometryObjects())

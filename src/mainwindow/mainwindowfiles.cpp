@@ -536,7 +536,7 @@ bool MainWindow::CheckModelForBatchSegmentation(std::wstring path)
         return false;
 
     Mivo::Geometry::Geometry* scene = checked->GetActiveGeometry();
-    const int stage = scene ? scene->GetSegmentationStage() : 0;
+    const int stage = scene ? scene->Segmentation().GetSegmentationStage() : 0;
     const QString name = QString::fromStdWString(Mivo::Utils::ExtractFileName(path));
     if (stage == 0) {
         QMessageBox::warning(

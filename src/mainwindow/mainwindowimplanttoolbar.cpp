@@ -46,7 +46,7 @@ public:
         view->GetViewMatrix(&matrix, true, true, true);
         const int index = Mivo::Implants::PartOf(scene).PickImplantAt(x, y, matrix);
         if (index >= 0)
-            scene->SelectImplant(index, nullptr);
+            scene->DrillGuide().SelectImplant(index, nullptr);
         return false;
     }
 };

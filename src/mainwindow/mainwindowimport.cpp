@@ -241,7 +241,7 @@ void MainWindow::ImportChainStep3(ImportChain chain)
         return;
     }
     // What the import could not put right (collected on the load thread) is told now.
-    const QString notice = QString::fromStdWString(Mivo::Geometry::Geometry::TakeImportNotice());
+    const QString notice = QString::fromStdWString(Mivo::Geometry::SceneFiles::TakeImportNotice());
     if (study && study->importSucceeded) {
         FitViewsToStudy();
         UpdateActions();

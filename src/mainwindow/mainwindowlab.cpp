@@ -351,7 +351,7 @@ void MainWindow::UploadMIVOActionTriggered()
     QDir().mkpath(folder);
     const QString path = MainWindowLab::UploadExportPath(folder, QDateTime::currentDateTime(), name);
     scene->SetProgressAndTitle(this, tr("Exporting STL file to upload...").toStdWString());
-    if (scene->ExportVisibleObjects(path.toStdWString()))
+    if (scene->Files().ExportVisibleObjects(path.toStdWString()))
         QMessageBox::information(this, tr("File upload"),
                                  tr("Object exported. Do not turn off computer before next message will "
                                     "appear.\nPlease check you mailbox in next 1 hour"));

@@ -199,7 +199,7 @@ void MainWindow::ResetViewActionTriggered()
         HistoryManager::Instance().AddSet(set);
     }
     if (scene)
-        scene->SetHideBases(false);
+        scene->Sections().SetHideBases(false);
     UpdateActions();
 }
 

@@ -91,7 +91,7 @@ void MainWindow::OverbiteMeasurementButtonClickedSlot()
 
 void MainWindow::SectionByPlaneClickedSlot()
 {
-    RunTool(*this, [](Scene& scene) { scene.SectionByActivePlane(); });
+    RunTool(*this, [](Scene& scene) { scene.Sections().SectionByActivePlane(); });
 }
 
 void MainWindow::InverseSectionClickedSlot()

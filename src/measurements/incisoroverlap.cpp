@@ -45,7 +45,7 @@ bool AppendPoint(AngleMeasurement& measurement, const Math::GeometryObjectPoint&
                 // The section goes through the point where the user sees it: a moved
                 // object's stored position is not its place in the scene.
                 const Math::Point p = WorldPointOf(geometry, point);
-                geometry->CutObjectsByPlane(p, p + Math::Point(0.0f, 1.0f, 0.0f), p + Math::Point(0.0f, 0.0f, 1.0f),
+                geometry->Sections().CutObjectsByPlane(p, p + Math::Point(0.0f, 1.0f, 0.0f), p + Math::Point(0.0f, 0.0f, 1.0f),
                                             target);
                 // The halves are new objects: the views need their buffers.
                 geometry->UpdateVertexBuffers(1);

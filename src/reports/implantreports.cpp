@@ -391,7 +391,7 @@ void PaintDrillGuideReport(QPrinter* printer, Studies::Study* study, const Drill
         return;
     // Everything the pictures need changed is taken back when the group is cancelled.
     History::CommandsSet group;
-    scene->SetShowImplantsSafetyZones(true, &group);
+    scene->DrillGuide().SetShowImplantsSafetyZones(true, &group);
 
     // A copy: selecting and positioning must not be disturbed by a list that changes.
     const std::vector<Implants::Implant*> implants = scene->implants;
@@ -446,7 +446,7 @@ void PaintDrillGuideReport(QPrinter* printer, Studies::Study* study, const Drill
             if (!implant || !implant->IsVisible())
                 continue;
             printer->newPage();
-            scene->SelectImplant(static_cast<int>(i), &group);
+            scene->DrillGuide().SelectImplant(static_cast<int>(i), &group);
             const QImage shot =
                 pictures->PanoramicImplant(request.maxillaImplants.contains(static_cast<uint32_t>(i)));
             if (shot.isNull())

@@ -98,7 +98,7 @@ void PaintOcclusionPage(QPrinter* printer, Studies::Study* study, ScenePictures*
         return;
     Geometry::Geometry* scene = study->GetActiveGeometry();
     if (scene)
-        scene->BeforePrintOcclusion();
+        scene->Files().BeforePrintOcclusion();
     if (pictures && pictures->Begin()) {
         // The upper jaw ends on the middle line of the paper, the lower jaw starts there.
         PaintLifeSizePicture(printer, painter, *pictures, PresetTop, LifeSizePlacement::AboveMiddle);
@@ -107,7 +107,7 @@ void PaintOcclusionPage(QPrinter* printer, Studies::Study* study, ScenePictures*
     }
     painter.end();
     if (scene)
-        scene->AfterPrintOcclusion();
+        scene->Files().AfterPrintOcclusion();
 }
 
 } // namespace Reports

@@ -21,7 +21,7 @@ namespace Geometry {
 // Replaces the bracket-set XML job (tests); false when nothing was written.
 std::function<bool(Geometry& scene, const std::wstring& fileName)> bracketsXmlWriter;
 
-bool SceneStudyMembers::GenerateMedicalCard(Studies::Study* cardStudy)
+bool SceneFiles::GenerateMedicalCard(Studies::Study* cardStudy)
 {
     if (!cardStudy)
         return false;

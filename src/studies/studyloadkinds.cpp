@@ -189,7 +189,7 @@ bool Study::ImportJawScan(bool upper)
     if (!geometry)
         return false;
     const Geometry::Importers::MeshImportSettings options = ToMeshImportSettings(importSettings);
-    return geometry->ImportJawModel(importPath, options, progress, upper,
+    return geometry->Files().ImportJawModel(importPath, options, progress, upper,
                                     applyImportCentring != 0 && options.center);
 }
 
@@ -336,7 +336,7 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         if (!reader.Load(requestPath, progress, false))
             return false;
         if (currentGeometry)
-            currentGeometry->ReplaceGeometryObjects(temporary.get());
+            currentGeometry->Files().ReplaceGeometryObjects(temporary.get());
         olderModelLoaded = 1;
         modified = 1;
         return true;
@@ -438,7 +438,7 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         if (!set)
             ownStep.reset(new (std::nothrow) History::HistorySet());
         History::HistorySet* record = set ? set : ownStep.get();
-        if (geometry->ImportGeometryObject(importPath, options, progress, importTypeCode, name, record, phantom,
+        if (geometry->Files().ImportGeometryObject(importPath, options, progress, importTypeCode, name, record, phantom,
                                            applyImportCentring != 0 && options.center)) {
             importSucceeded = 1;
             importTypeCode = -1;

@@ -670,7 +670,7 @@ bool StudySceneWriter::WriteSceneNamedMatrices(const Geometry::Geometry& scene)
 bool StudySceneWriter::WriteModelState(const Geometry::Geometry& scene)
 {
     out.BeginChunk(Chunks::MODEL_STATE, Chunks::kModelStateLength);
-    out.WriteI32(scene.GetSegmentationStage());
+    out.WriteI32(scene.Segmentation().GetSegmentationStage());
     return out.EndChunk();
 }
 
@@ -711,15 +711,15 @@ bool StudySceneWriter::WriteIpa(const SceneFileState& state)
 bool StudySceneWriter::WriteSegmentationStep(const Geometry::Geometry& scene)
 {
     out.BeginChunk(Chunks::SEGMENTATION_STEP, Chunks::kSegmentationStepLength);
-    out.WriteI32(scene.GetSegmentationStep());
-    out.WriteFlag(scene.GetSegmentationStepFlag());
+    out.WriteI32(scene.Segmentation().GetSegmentationStep());
+    out.WriteFlag(scene.Segmentation().GetSegmentationStepFlag());
     return out.EndChunk();
 }
 
 bool StudySceneWriter::WriteConeSize(const Geometry::Geometry& scene)
 {
     out.BeginChunk(Chunks::CONESIZE, Chunks::kConeSizeLength);
-    out.WriteI32(scene.GetConeSize());
+    out.WriteI32(scene.Segmentation().GetConeSize());
     return out.EndChunk();
 }
 

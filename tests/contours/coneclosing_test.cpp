@@ -133,7 +133,7 @@ TEST(ConeClosing, EveryCrownOfAGeneratedJawBecomesAClosedToothInOneUndoStep)
     for (GeometryObject* crown : crowns)
         ASSERT_FALSE(ContourTest::OpenEdges(FacesOf(*crown)).empty());
     const size_t contours = scene.toothContours.size();
-    const int32_t stage = scene.GetSegmentationStage();
+    const int32_t stage = scene.Segmentation().GetSegmentationStage();
     const size_t objects = scene.GetGeometryObjects().size();
 
     Mivo::History::HistorySet set;
@@ -146,7 +146,7 @@ TEST(ConeClosing, EveryCrownOfAGeneratedJawBecomesAClosedToothInOneUndoStep)
             std::printf("logged: %s\n", line.c_str());
 
     EXPECT_TRUE(scene.toothContours.empty());
-    EXPECT_EQ(scene.GetSegmentationStage(), 5);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 5);
     const auto& list = scene.GetGeometryObjects();
     EXPECT_TRUE(
         std::is_sorted(list.begin(), list.end(), [](const GeometryObject* a, const GeometryObject* b) {
@@ -188,7 +188,7 @@ TEST(ConeClosing, EveryCrownOfAGeneratedJawBecomesAClosedToothInOneUndoStep)
     // One undo: the crowns, the contours and the stage come back; the copy goes.
     set.Toggle();
     EXPECT_EQ(scene.toothContours.size(), contours);
-    EXPECT_EQ(scene.GetSegmentationStage(), stage);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), stage);
     EXPECT_EQ(scene.GetGeometryObjects().size(), objects);
     for (GeometryObject* crown : crowns)
         EXPECT_NE(std::find(list.begin(), list.end(), crown), list.end());

@@ -414,7 +414,7 @@ TEST(ImportedJaws, RegionIndexFindsWhatTheWalkFinds)
         SCOPED_TRACE(lower ? "lower" : "upper");
         std::vector<Mivo::Contours::WorkFace> faces;
         std::vector<Mivo::Contours::WorkVertex> vertices;
-        g.PrepareJawWorkMesh(lower ? 0 : 1, faces, vertices);
+        g.Segmentation().PrepareJawWorkMesh(lower ? 0 : 1, faces, vertices);
         ASSERT_FALSE(faces.empty());
         for (const Crown* crown : jaws.Jaw(lower)) {
             SCOPED_TRACE(crown->fdi);
@@ -659,7 +659,7 @@ std::map<int32_t, std::vector<Point>> ContoursFromClicks(Study& study, const Gen
             }
     }
     std::wstring failure;
-    while (g->GetSegmentationStep() < 3)
+    while (g->Segmentation().GetSegmentationStep() < 3)
         if (!Panel::Next(*g, &failure)) {
             *what = QString::fromStdWString(failure).toStdString();
             return contours;
@@ -923,7 +923,7 @@ TEST(ImportedJawCutStudy, SliverOfACrownIsRefusedWithTheToothsNumber)
                                       molar->centre.y + d.second));
     std::wstring failure;
     bool cut = true;
-    for (int k = 0; k < 6 && cut && g->GetSegmentationStep() < 7; ++k)
+    for (int k = 0; k < 6 && cut && g->Segmentation().GetSegmentationStep() < 7; ++k)
         cut = Panel::Next(*g, &failure);
     EXPECT_FALSE(cut);
     EXPECT_NE(QString::fromStdWString(failure).toStdString().find("Tooth: 46"), std::string::npos)
@@ -933,7 +933,7 @@ TEST(ImportedJawCutStudy, SliverOfACrownIsRefusedWithTheToothsNumber)
     EXPECT_TRUE(ToothObjects(*g).empty());
     ASSERT_NE(g->GetGeometryObjectOfType(kLowerJaw), nullptr);
     EXPECT_EQ(g->GetGeometryObjectOfType(kLowerRest), nullptr);
-    EXPECT_EQ(g->GetSegmentationStep(), 4);
+    EXPECT_EQ(g->Segmentation().GetSegmentationStep(), 4);
     ASSERT_NE(g->GetToothContour(molar->tooth), nullptr);
     EXPECT_EQ(g->GetToothContour(molar->tooth)->points.size(), 4u);
     EXPECT_FALSE(g->GetToothContour(molar->tooth)->IsFinished());

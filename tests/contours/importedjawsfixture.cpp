@@ -378,15 +378,15 @@ Geometry* Show(Study& study)
 
 void StartManualSegmentation(Geometry& g)
 {
-    if (g.Picking().IsSegmentationFinished() || g.GetSegmentationStep() > 0)
+    if (g.Picking().IsSegmentationFinished() || g.Segmentation().GetSegmentationStep() > 0)
         return;
-    g.AnalyseModel();
-    g.SavePreCutObjects();
+    g.Segmentation().AnalyseModel();
+    g.Segmentation().SavePreCutObjects();
     auto* set = new Mivo::History::HistorySet();
-    g.SetSegmentationStepFlag(true, set);
-    if (g.GetSegmentationStage() == 1)
+    g.Segmentation().SetSegmentationStepFlag(true, set);
+    if (g.Segmentation().GetSegmentationStage() == 1)
         g.Jobs().FindContours(set);
-    g.SetSegmentationStep(1, set);
+    g.Segmentation().SetSegmentationStep(1, set);
     Commit(set);
 }
 
@@ -395,15 +395,15 @@ void FocusTooth(Geometry& g, int32_t tooth)
     auto* set = new Mivo::History::HistorySet();
     g.SetFocusedTooth(tooth);
     g.SetMode(3);
-    const int stage = g.GetSegmentationStage();
+    const int stage = g.Segmentation().GetSegmentationStage();
     if (stage == 3 || stage == 4) {
-        g.PrepareContourTeethOrder();
-        g.SetActiveTooth(tooth, set);
+        g.Segmentation().PrepareContourTeethOrder();
+        g.Segmentation().SetActiveTooth(tooth, set);
     } else if (stage == 0 || stage == 2) {
-        g.PrepareContourTeethOrder();
-        g.SetToothContourMode(tooth, set);
+        g.Segmentation().PrepareContourTeethOrder();
+        g.Segmentation().SetToothContourMode(tooth, set);
     }
-    g.SetActiveTooth(tooth, set);
+    g.Segmentation().SetActiveTooth(tooth, set);
     Commit(set);
 }
 
@@ -429,9 +429,9 @@ bool ClickOnJaw(Geometry& g, int32_t jawCode, int occlusal, double x, double y, 
 bool Next(Geometry& g, std::wstring* failure)
 {
     auto* set = new Mivo::History::HistorySet();
-    switch (g.GetSegmentationStep()) {
+    switch (g.Segmentation().GetSegmentationStep()) {
     case 1:
-        g.SetSegmentationStep(2, set);
+        g.Segmentation().SetSegmentationStep(2, set);
         break;
     case 2:
         if (!UpperHasContour(g) && !LowerHasContour(g)) {
@@ -441,32 +441,32 @@ bool Next(Geometry& g, std::wstring* failure)
             return false;
         }
         g.Jobs().CreateContours(set);
-        g.SetSegmentationStep(UpperHasContour(g) ? 3 : 4, set);
+        g.Segmentation().SetSegmentationStep(UpperHasContour(g) ? 3 : 4, set);
         break;
     case 3:
         if (LowerHasContour(g)) {
-            g.SetSegmentationStep(4, set);
+            g.Segmentation().SetSegmentationStep(4, set);
         } else {
-            g.AcceptContours(set);
-            g.PrepareContourTeethOrder();
-            g.SetSegmentationStep(5, set);
+            g.Segmentation().AcceptContours(set);
+            g.Segmentation().PrepareContourTeethOrder();
+            g.Segmentation().SetSegmentationStep(5, set);
         }
         break;
     case 4:
-        g.AcceptContours(set);
-        g.PrepareContourTeethOrder();
-        g.SetSegmentationStep(UpperHasContour(g) ? 5 : 6, set);
+        g.Segmentation().AcceptContours(set);
+        g.Segmentation().PrepareContourTeethOrder();
+        g.Segmentation().SetSegmentationStep(UpperHasContour(g) ? 5 : 6, set);
         break;
     case 5:
     case 6:
-        if (g.GetSegmentationStep() == 5 && LowerHasContour(g)) {
-            g.SetSegmentationStep(6, set);
+        if (g.Segmentation().GetSegmentationStep() == 5 && LowerHasContour(g)) {
+            g.Segmentation().SetSegmentationStep(6, set);
             break;
         }
         delete set;
         {
             std::wstring failedTeeth;
-            if (g.ToothSegmentation(failedTeeth, nullptr))
+            if (g.Segmentation().ToothSegmentation(failedTeeth, nullptr))
                 return true;
             if (failure)
                 *failure = L"Teeth segmentation failed! Please check contours on: " + failedTeeth;
@@ -475,7 +475,7 @@ bool Next(Geometry& g, std::wstring* failure)
     case 7:
         // The set-up prepared as far as the model goes; the distances between neighbouring
         // teeth are drawn in the views' OpenGL context, which these tests do not have.
-        g.SetSegmentationStep(8, set);
+        g.Segmentation().SetSegmentationStep(8, set);
         Commit(set);
         Mivo::Measurements::PartOf(g).InitToothMeasurementsFromTeeth();
         g.UpdateStoredVisibility();
@@ -536,7 +536,7 @@ PanelCut CutByPanelClicks(Study& study, const std::vector<ToothClicks>& teeth)
         return result;
     }
     Panel::StartManualSegmentation(*g);
-    if (g->GetSegmentationStep() != 1) {
+    if (g->Segmentation().GetSegmentationStep() != 1) {
         result.what = "the segmentation did not start on step 1";
         return result;
     }
@@ -588,20 +588,20 @@ PanelCut CutByPanelClicks(Study& study, const std::vector<ToothClicks>& teeth)
             return result;
         }
     }
-    for (int k = 0; k < 6 && g->GetSegmentationStep() < 7; ++k) {
-        const int before = g->GetSegmentationStep();
+    for (int k = 0; k < 6 && g->Segmentation().GetSegmentationStep() < 7; ++k) {
+        const int before = g->Segmentation().GetSegmentationStep();
         if (!Panel::Next(*g, &result.failure)) {
             result.what = QString::fromStdWString(result.failure).toStdString();
             return result;
         }
-        if (g->GetSegmentationStep() == before) {
+        if (g->Segmentation().GetSegmentationStep() == before) {
             result.what = "Next did not leave step " + std::to_string(before);
             return result;
         }
     }
-    result.cut = g->GetSegmentationStep() == 7 && g->GetSegmentationStage() == 5;
+    result.cut = g->Segmentation().GetSegmentationStep() == 7 && g->Segmentation().GetSegmentationStage() == 5;
     if (!result.cut)
-        result.what = "the wizard stopped on step " + std::to_string(g->GetSegmentationStep());
+        result.what = "the wizard stopped on step " + std::to_string(g->Segmentation().GetSegmentationStep());
     return result;
 }
 

@@ -161,7 +161,7 @@ struct JawClip
         // The jaw comes in as File > Import maxilla / mandible STL brings it: the importer
         // mirrors x, the pair is centred on the first jaw, the jaw's model replaced.
         const Mivo::Geometry::Importers::MeshImportSettings options; // the import dialog's defaults
-        if (!scene->ImportJawModel(stl.toStdWString(), options, nullptr, !lower, options.center))
+        if (!scene->Files().ImportJawModel(stl.toStdWString(), options, nullptr, !lower, options.center))
             return false;
         jaw = scene->GetGeometryObjectOfType(JawCode());
         QFile file(json);
@@ -176,7 +176,7 @@ struct JawClip
             triangles.push_back({jaw->GetFaces()[f].a, jaw->GetFaces()[f].b, jaw->GetFaces()[f].c});
         // The generator's records are in the file's frame: they move as the importer moved
         // the vertices (x mirrored, then the centring shift), in single precision as it does.
-        const Point shift = options.center ? scene->jawCentringShift : Point(0, 0, 0);
+        const Point shift = options.center ? scene->Files().jawCentringShift : Point(0, 0, 0);
         const QJsonArray records = QJsonDocument::fromJson(file.readAll()).object().value("crowns").toArray();
         const auto point = [shift](const QJsonValue& v) {
             const QJsonArray a = v.toArray();

@@ -120,12 +120,12 @@ TEST_F(JawCutEndToEnd, BothJawsCutAndClosedGiveTwentyEightClosedTeethThatSaveAnd
         ASSERT_FALSE(OpenEdges(WorkFacesOf(*crown)).empty()) << "crown " << (crown->GetType() >> 8) << " is open";
     const size_t contours = scene.toothContours.size();
     ASSERT_EQ(contours, 28u);
-    const int32_t stage = scene.GetSegmentationStage();
+    const int32_t stage = scene.Segmentation().GetSegmentationStage();
     const int undoSteps = HistoryManager::Instance().GetUndoCount();
 
     ASSERT_TRUE(jaws.Close()) << QString::fromStdWString(jaws.error).toStdString();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undoSteps + 1);
-    EXPECT_EQ(scene.GetSegmentationStage(), 5);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 5);
     EXPECT_TRUE(scene.toothContours.empty());
     const std::vector<GeometryObject*> list = scene.GetGeometryObjects();
     EXPECT_TRUE(std::is_sorted(list.begin(), list.end(), [](const GeometryObject* a, const GeometryObject* b) {
@@ -204,7 +204,7 @@ TEST_F(JawCutEndToEnd, BothJawsCutAndClosedGiveTwentyEightClosedTeethThatSaveAnd
     HistoryManager::Instance().Undo();
     EXPECT_EQ(jaws.Teeth(), crowns);
     EXPECT_EQ(scene.toothContours.size(), contours);
-    EXPECT_EQ(scene.GetSegmentationStage(), stage);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), stage);
     EXPECT_EQ(scene.GetGeometryObjectOfType(0x0600), nullptr);
     EXPECT_EQ(scene.GetGeometryObjectOfType(0x10600), nullptr);
     HistoryManager::Instance().Redo();
@@ -221,7 +221,7 @@ TEST_F(JawCutEndToEnd, BothJawsCutAndClosedGiveTwentyEightClosedTeethThatSaveAnd
     ASSERT_NE(reloaded, nullptr);
     ASSERT_NE(reloaded->GetGeometry(0), nullptr);
     EXPECT_EQ(CountsByCode(*reloaded->GetGeometry(0)), saved);
-    EXPECT_EQ(reloaded->GetGeometry(0)->GetSegmentationStage(), 5);
+    EXPECT_EQ(reloaded->GetGeometry(0)->Segmentation().GetSegmentationStage(), 5);
     QTemporaryDir again;
     std::unique_ptr<Mivo::Studies::Study> reloadedAgain;
     EXPECT_EQ(RoundTrip::SaveLoadSave(*reloaded, again.path(), &reloadedAgain), "");

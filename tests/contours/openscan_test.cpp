@@ -382,7 +382,7 @@ TEST(OpenScan, ContourOutToTheScansEdgeIsRefusedWithTheToothsNumber)
             << target.x << " " << target.y;
     std::wstring failure;
     bool cut = true;
-    for (int k = 0; k < 7 && cut && g->GetSegmentationStep() < 7; ++k)
+    for (int k = 0; k < 7 && cut && g->Segmentation().GetSegmentationStep() < 7; ++k)
         cut = Panel::Next(*g, &failure);
     EXPECT_FALSE(cut);
     EXPECT_NE(QString::fromStdWString(failure).toStdString().find("Tooth: 14"), std::string::npos)

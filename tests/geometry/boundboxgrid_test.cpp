@@ -773,7 +773,7 @@ TEST(BoundBoxGrid, AnImportedScanAnswersAsABruteForceScan)
     const GridHistoryClearer history;
     Mivo::Geometry::Importers::MeshImportSettings options;
     TestUtil::SceneWithParts scene(nullptr);
-    ASSERT_TRUE(scene.ImportJawModel(path.toStdWString(), options, nullptr, true, false));
+    ASSERT_TRUE(scene.Files().ImportJawModel(path.toStdWString(), options, nullptr, true, false));
     ASSERT_EQ(scene.objects.size(), 1u);
     GeometryObject& scan = *scene.objects[0];
     ASSERT_EQ(scan.GetFaceCount(), 2u * 150u * 150u);

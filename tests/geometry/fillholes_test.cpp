@@ -168,12 +168,12 @@ TEST_F(FillHolesScene, TheResultIsAnObjectOfItsOwnThatStaysShownAndExportable)
     EXPECT_EQ(exported[0], result);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("filled.stl"));
-    ASSERT_TRUE(scene.ExportVisibleObjects(path.toStdWString()));
+    ASSERT_TRUE(scene.Files().ExportVisibleObjects(path.toStdWString()));
     EXPECT_EQ(QFile(path).size(), 84 + 50 * qint64(result->GetFaceCount()));
 
     result->SetVisible(false, nullptr);
     EXPECT_TRUE(Mivo::Geometry::GeometryJobExport::GetExportedObjects(scene).empty());
-    EXPECT_FALSE(scene.ExportVisibleObjects(path.toStdWString()));
+    EXPECT_FALSE(scene.Files().ExportVisibleObjects(path.toStdWString()));
     EXPECT_EQ(QFile(path).size(), 84 + 50 * qint64(result->GetFaceCount()));
     HistoryManager::Instance().Clear();
 }
@@ -652,7 +652,7 @@ GeometryObject* ImportAndCut(Geometry& scene, const QString& path, float share, 
 {
     Mivo::Geometry::Importers::MeshImportSettings options;
     options.center = false;
-    if (!scene.ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr,
+    if (!scene.Files().ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr,
                                     false)) {
         ADD_FAILURE() << "import failed: " << path.toStdString();
         return nullptr;
@@ -670,7 +670,7 @@ GeometryObject* ImportAndCut(Geometry& scene, const QString& path, float share, 
     }
     Mivo::Measurements::PartOf(scene).planes.push_back(plane);
     scene.parameters.selectedPlane = int(Mivo::Measurements::PartOf(scene).planes.size()) - 1;
-    scene.SectionByActivePlane();
+    scene.Sections().SectionByActivePlane();
     GeometryObject* shown = scene.objects[0];
     if (!shown->GetAlternativeObject()) {
         ADD_FAILURE() << "the plane did not cut the model";
@@ -944,7 +944,7 @@ TEST(FillHolesCutModels, AJaggedCutMolarGetsAPatchNearTheReferenceOrIsRefused)
         TestUtil::SceneWithParts scene{nullptr};
         Mivo::Geometry::Importers::MeshImportSettings options;
         options.center = false;
-        ASSERT_TRUE(scene.ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr,
+        ASSERT_TRUE(scene.Files().ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr,
                                                false));
         GeometryObject* piece = scene.objects[0];
         const auto box = piece->GetBoundBox();
@@ -1024,7 +1024,7 @@ TEST(FillHolesCutModels, AJawWithSixSmallHolesHasEveryHoleFilled)
     Mivo::Geometry::Importers::MeshImportSettings options;
     options.center = false;
     ASSERT_TRUE(
-        scene.ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr, false));
+        scene.Files().ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr, false));
     GeometryObject* jaw = scene.objects[0];
     const auto centreOf = [jaw](const Face& f) {
         return (jaw->GetVertices()[f.a].position + jaw->GetVertices()[f.b].position +

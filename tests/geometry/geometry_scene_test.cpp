@@ -69,13 +69,13 @@ TEST(GeometrySceneTest, NewSceneDefaults)
     EXPECT_EQ(p.secondPictureIndex, -1);
     EXPECT_EQ(p.selectedObjectType, -1);
     EXPECT_TRUE(p.selectionIsObject);
-    EXPECT_EQ(scene.GetConeSize(), 3);
+    EXPECT_EQ(scene.Segmentation().GetConeSize(), 3);
     EXPECT_FLOAT_EQ(p.pictureDistance, 60.0f);
     EXPECT_EQ(p.activeTooth, 99999);
     EXPECT_EQ(p.pickedTooth, 99999);
     EXPECT_EQ(p.activeBracketTooth, 99999);
     EXPECT_EQ(p.virtualArticulatorMode, 1);
-    EXPECT_FLOAT_EQ(scene.GetLeftCondyleEminenceAngle(), 40.0f);
+    EXPECT_FLOAT_EQ(scene.Articulator().GetLeftCondyleEminenceAngle(), 40.0f);
     EXPECT_FLOAT_EQ(p.rightCondylePoint.x, 45.0f);
     EXPECT_FLOAT_EQ(p.leftCondylePoint.x, -45.0f);
     EXPECT_FLOAT_EQ(p.incisalPoint.y, -15.0f);

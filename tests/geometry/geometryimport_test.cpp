@@ -67,7 +67,7 @@ TEST_F(GeometryImport, ObjectsOfOneFileGetDistinctCodesAndTheirOwnNames)
     const HistoryGuard historyGuard;
     options.center = false;
     auto* set = new Mivo::History::HistorySet();
-    ASSERT_TRUE(scene.ImportGeometryObject(path, options, nullptr, -1, std::wstring(), set, false));
+    ASSERT_TRUE(scene.Files().ImportGeometryObject(path, options, nullptr, -1, std::wstring(), set, false));
     ASSERT_EQ(scene.objects.size(), 2u);
     EXPECT_EQ(scene.objects[0]->GetName(), L"first");
     EXPECT_EQ(scene.objects[1]->GetName(), L"second");
@@ -85,7 +85,7 @@ TEST_F(GeometryImport, ImportedObjectsShowWhereTheFilePutsThemUnderASceneTransfo
     Mivo::Math::Matrix shifted;
     shifted.Translate(10.0f, -4.0f, 2.0f);
     scene.GetParameters().sceneMatrix = shifted;
-    ASSERT_TRUE(scene.ImportGeometryObject(path, options, nullptr, -1, L"Part", nullptr, false));
+    ASSERT_TRUE(scene.Files().ImportGeometryObject(path, options, nullptr, -1, L"Part", nullptr, false));
     for (const Mivo::Geometry::GeometryObject* object : scene.objects) {
         Mivo::Math::Matrix world = shifted;
         world.Multiply(object->GetParameters().transform);
@@ -98,7 +98,7 @@ TEST_F(GeometryImport, ImportedObjectsShowWhereTheFilePutsThemUnderASceneTransfo
 TEST_F(GeometryImport, CentringMovesTheFileAsAWhole)
 {
     TestUtil::SceneWithParts scene(nullptr);
-    ASSERT_TRUE(scene.ImportGeometryObject(path, options, nullptr, -1, std::wstring(), nullptr, false, true));
+    ASSERT_TRUE(scene.Files().ImportGeometryObject(path, options, nullptr, -1, std::wstring(), nullptr, false, true));
     // The file spans x -6..0 after the importers' mirroring: centred, -3..3, and the two
     // parts keep their distance.
     float low = 1e9f, high = -1e9f;
@@ -115,7 +115,7 @@ TEST_F(GeometryImport, AJawScanInPartsBecomesOneModel)
 {
     TestUtil::SceneWithParts scene(nullptr);
     const HistoryGuard historyGuard;
-    ASSERT_TRUE(scene.ImportJawModel(path, options, nullptr, false, false));
+    ASSERT_TRUE(scene.Files().ImportJawModel(path, options, nullptr, false, false));
     ASSERT_EQ(scene.objects.size(), 1u);
     const Mivo::Geometry::GeometryObject& jaw = *scene.objects[0];
     EXPECT_EQ(jaw.GetType(), 0x10000);
@@ -161,7 +161,7 @@ TEST_F(GeometryImport, AJawGetsItsTopologyOnFirstUseFromTheFinishedMesh)
         SCOPED_TRACE(centre ? "centred" : "as in the file");
         TestUtil::SceneWithParts scene(nullptr);
         const HistoryGuard historyGuard;
-        ASSERT_TRUE(scene.ImportJawModel(stl.toStdWString(), options, nullptr, true, centre));
+        ASSERT_TRUE(scene.Files().ImportJawModel(stl.toStdWString(), options, nullptr, true, centre));
         ASSERT_EQ(scene.objects.size(), 1u);
         const Mivo::Geometry::GeometryObject& jaw = *scene.objects[0];
         EXPECT_FALSE(jaw.HasMeshTopology());
@@ -460,7 +460,7 @@ TEST_F(GeometryImport, FacesWoundAgainstTheirNeighboursAreTurnedOnImportOrReport
 
     TestUtil::SceneWithParts reference(nullptr);
     const HistoryGuard historyGuard;
-    ASSERT_TRUE(reference.ImportJawModel(good.toStdWString(), options, nullptr, false, false));
+    ASSERT_TRUE(reference.Files().ImportJawModel(good.toStdWString(), options, nullptr, false, false));
     const double referenceVolume = SignedVolume(*reference.objects[0]);
     ASSERT_GT(std::abs(referenceVolume), 3000.0);
     ASSERT_EQ(SameWayEdges(*reference.objects[0]), 0);
@@ -472,9 +472,9 @@ TEST_F(GeometryImport, FacesWoundAgainstTheirNeighboursAreTurnedOnImportOrReport
         const auto previous =
             Mivo::Utils::SetLogHandler([&](const std::string& text) { log.push_back(text); });
         if (jaw)
-            ASSERT_TRUE(scene.ImportJawModel(bad.toStdWString(), options, nullptr, false, false));
+            ASSERT_TRUE(scene.Files().ImportJawModel(bad.toStdWString(), options, nullptr, false, false));
         else
-            ASSERT_TRUE(scene.ImportGeometryObject(bad.toStdWString(), options, nullptr, -1, std::wstring(),
+            ASSERT_TRUE(scene.Files().ImportGeometryObject(bad.toStdWString(), options, nullptr, -1, std::wstring(),
                                                    nullptr, false));
         Mivo::Utils::SetLogHandler(previous);
         ASSERT_EQ(scene.objects.size(), 1u);
@@ -485,7 +485,7 @@ TEST_F(GeometryImport, FacesWoundAgainstTheirNeighboursAreTurnedOnImportOrReport
                                      bad.toStdString() + " had two faces running the same way; " +
                                      std::to_string(turnedCount) + " faces turned, 0 such edges left";
         EXPECT_NE(std::find(log.begin(), log.end(), expected), log.end()) << (log.empty() ? "" : log.back());
-        EXPECT_TRUE(Mivo::Geometry::Geometry::TakeImportNotice().empty());
+        EXPECT_TRUE(Mivo::Geometry::SceneFiles::TakeImportNotice().empty());
     }
 
     // A Moebius band of 12 quads: no winding makes its faces agree.
@@ -509,11 +509,11 @@ TEST_F(GeometryImport, FacesWoundAgainstTheirNeighboursAreTurnedOnImportOrReport
     const QString moebius = dir.filePath("band.obj");
     ASSERT_TRUE(TestUtil::WriteAll(moebius, Obj(band, bandFaces)));
     TestUtil::SceneWithParts scene(nullptr);
-    ASSERT_TRUE(scene.ImportJawModel(moebius.toStdWString(), options, nullptr, true, false));
-    const QString notice = QString::fromStdWString(Mivo::Geometry::Geometry::TakeImportNotice());
+    ASSERT_TRUE(scene.Files().ImportJawModel(moebius.toStdWString(), options, nullptr, true, false));
+    const QString notice = QString::fromStdWString(Mivo::Geometry::SceneFiles::TakeImportNotice());
     EXPECT_TRUE(notice.contains("band.obj") && notice.contains("1 edges")) << notice.toStdString();
     EXPECT_EQ(SameWayEdges(*scene.objects[0]), 1);
-    EXPECT_TRUE(Mivo::Geometry::Geometry::TakeImportNotice().empty());
+    EXPECT_TRUE(Mivo::Geometry::SceneFiles::TakeImportNotice().empty());
 }
 
 // A badly wound scan may have most of its faces turned inwards: a closed piece is then
@@ -557,9 +557,9 @@ TEST_F(GeometryImport, ClosedPiecesAreWoundOutwardsByTheirVolumeOpenOnesByTheirM
             if (log)
                 log->push_back(text);
         });
-        EXPECT_TRUE(scene->ImportJawModel(path.toStdWString(), options, nullptr, false, false));
+        EXPECT_TRUE(scene->Files().ImportJawModel(path.toStdWString(), options, nullptr, false, false));
         Mivo::Utils::SetLogHandler(previous);
-        EXPECT_TRUE(Mivo::Geometry::Geometry::TakeImportNotice().empty());
+        EXPECT_TRUE(Mivo::Geometry::SceneFiles::TakeImportNotice().empty());
         return scene;
     };
     const HistoryGuard historyGuard;

@@ -100,7 +100,7 @@ TEST(MeshTopologyFirstUse, ThreadsAskingAtOnceShareOneWholeTopology)
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
         TestUtil::SceneWithParts scene(nullptr);
-        ASSERT_TRUE(scene.ImportJawModel(path.toStdWString(), options, nullptr, false, false));
+        ASSERT_TRUE(scene.Files().ImportJawModel(path.toStdWString(), options, nullptr, false, false));
         ASSERT_EQ(scene.objects.size(), 1u);
         const Mivo::Geometry::GeometryObject& jaw = *scene.objects[0];
         ASSERT_GT(jaw.GetFaceCount(), 10000u);
@@ -142,7 +142,7 @@ TEST(MeshTopologyFirstUse, AnEditPreparesTheTopologyTheGetterMade)
     const TopologyFirstUseHistory history;
     Mivo::Geometry::Importers::MeshImportSettings options;
     TestUtil::SceneWithParts scene(nullptr);
-    ASSERT_TRUE(scene.ImportJawModel(path.toStdWString(), options, nullptr, true, false));
+    ASSERT_TRUE(scene.Files().ImportJawModel(path.toStdWString(), options, nullptr, true, false));
     ASSERT_EQ(scene.objects.size(), 1u);
     Mivo::Geometry::GeometryObject& jaw = *scene.objects[0];
     const Mivo::Math::MeshTopology* first = jaw.GetMeshTopology();
@@ -171,7 +171,7 @@ TEST(MeshTopologyFirstUse, AfterAnEditIsWrittenBackReadersGetTheEditedMesh)
     const TopologyFirstUseHistory history;
     Mivo::Geometry::Importers::MeshImportSettings options;
     TestUtil::SceneWithParts scene(nullptr);
-    ASSERT_TRUE(scene.ImportJawModel(path.toStdWString(), options, nullptr, true, false));
+    ASSERT_TRUE(scene.Files().ImportJawModel(path.toStdWString(), options, nullptr, true, false));
     ASSERT_EQ(scene.objects.size(), 1u);
     Mivo::Geometry::GeometryObject& jaw = *scene.objects[0];
     const uint32_t faces = jaw.GetFaceCount();

@@ -52,7 +52,7 @@ TEST(PickExact, ImportedJawAnswersAsTheExactRayCastOnEveryMove)
 {
     Mivo::History::HistoryManager::Instance().Clear();
     TestUtil::SceneWithParts scene(nullptr);
-    ASSERT_TRUE(scene.ImportJawModel(TestUtil::DataPath("sample_upper_10k.stl").toStdWString(),
+    ASSERT_TRUE(scene.Files().ImportJawModel(TestUtil::DataPath("sample_upper_10k.stl").toStdWString(),
                                      Mivo::Geometry::Importers::MeshImportSettings(), nullptr, true, true));
     GeometryObject* jaw = scene.GetGeometryObjectOfType(0);
     ASSERT_NE(jaw, nullptr);

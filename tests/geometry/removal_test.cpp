@@ -338,7 +338,7 @@ TEST_F(RemovalScene, GuideLinesNotesAndTheActiveContour)
     }
     scene.toothContours[5] = contour;
     scene.GetParameters().activeTooth = 5;
-    scene.RemoveToothContour();
+    scene.Segmentation().RemoveToothContour();
     EXPECT_TRUE(contour->points.empty());
     HistoryManager::Instance().Undo();
     ASSERT_EQ(contour->points.size(), 4u);

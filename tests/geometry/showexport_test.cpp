@@ -224,7 +224,7 @@ TEST_F(SceneCommands, ExportWritesEveryVisibleObjectThroughItsPlacementAsOneStl)
     RecordingProgress progress;
     scene.SetProgress(&progress);
     observer.calls.clear();
-    ASSERT_TRUE(scene.ExportVisibleObjects(path.toStdWString()));
+    ASSERT_TRUE(scene.Files().ExportVisibleObjects(path.toStdWString()));
     EXPECT_EQ(progress.title, L"Exporting model...");
     EXPECT_EQ(progress.ranges, (std::vector<int32_t>{0})); // 36 faces: 36 / 1000
     EXPECT_TRUE(observer.calls.empty());                   // no notification
@@ -250,10 +250,10 @@ TEST_F(SceneCommands, ExportThatCannotWriteFailsAndKeepsTheOldFile)
     QTemporaryDir dir;
     AddObject(0x20001, -1, true, true);
     // No folder: the job reports failure.
-    EXPECT_FALSE(scene.ExportVisibleObjects(dir.filePath(QStringLiteral("missing/out.stl")).toStdWString()));
+    EXPECT_FALSE(scene.Files().ExportVisibleObjects(dir.filePath(QStringLiteral("missing/out.stl")).toStdWString()));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     // No target at all.
-    EXPECT_FALSE(scene.ExportVisibleObjects(std::wstring()));
+    EXPECT_FALSE(scene.Files().ExportVisibleObjects(std::wstring()));
 
     // A face whose corner lies outside its object fails without touching the target.
     const QString path = dir.filePath(QStringLiteral("kept.stl"));
@@ -264,7 +264,7 @@ TEST_F(SceneCommands, ExportThatCannotWriteFailsAndKeepsTheOldFile)
     }
     GeometryObject* broken = AddObject(0x20002, -1, true, false);
     broken->GetFaces()[0].c = 4;
-    EXPECT_FALSE(scene.ExportVisibleObjects(path.toStdWString()));
+    EXPECT_FALSE(scene.Files().ExportVisibleObjects(path.toStdWString()));
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("old"));

@@ -169,7 +169,7 @@ TEST_F(StlExport, VisibleCubesGoOutMirroredAtTheirPlacementAndReadBackClean)
     ASSERT_TRUE(TestUtil::WriteAll(path, "an older export"));
     ExportProgress progress;
     scene.SetProgress(&progress);
-    ASSERT_TRUE(scene.ExportVisibleObjects(path.toStdWString()));
+    ASSERT_TRUE(scene.Files().ExportVisibleObjects(path.toStdWString()));
     EXPECT_EQ(QFile(path).size(), 84 + 50 * 24);
     EXPECT_EQ(TestUtil::ReadAll(path).left(80), QByteArray(80, '\0'));
     EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("model.tmpsave"))));
@@ -198,7 +198,7 @@ TEST_F(StlExport, NothingVisibleIsRefusedAndTheOldFileStays)
     AddBox(0x20001, L"Hidden", false);
     const QString path = FilePath(QStringLiteral("empty.stl"));
     ASSERT_TRUE(TestUtil::WriteAll(path, QByteArray(500, 'x')));
-    EXPECT_FALSE(scene.ExportVisibleObjects(path.toStdWString()));
+    EXPECT_FALSE(scene.Files().ExportVisibleObjects(path.toStdWString()));
     EXPECT_EQ(TestUtil::ReadAll(path), QByteArray(500, 'x'));
     EXPECT_FALSE(QFile::exists(FilePath(QStringLiteral("empty.tmpsave"))));
 }
@@ -227,14 +227,14 @@ TEST_F(StlExport, FailedWriteLeavesTheOldFileAndNoTemporaryFile)
         const QString target = FilePath(QStringLiteral("kept%1.stl").arg(n++));
         ASSERT_TRUE(TestUtil::WriteAll(target, old));
         c.breakIt(target);
-        EXPECT_FALSE(scene.ExportVisibleObjects(target.toStdWString())) << c.what;
+        EXPECT_FALSE(scene.Files().ExportVisibleObjects(target.toStdWString())) << c.what;
         EXPECT_EQ(TestUtil::ReadAll(target), old) << c.what;
         EXPECT_FALSE(QFileInfo(QString(target).replace(".stl", ".tmpsave")).isFile()) << c.what;
     }
     // No target name, and a folder that does not exist: nothing is written anywhere.
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    EXPECT_FALSE(scene.ExportVisibleObjects(std::wstring()));
-    EXPECT_FALSE(scene.ExportVisibleObjects(FilePath(QStringLiteral("missing/out.stl")).toStdWString()));
+    EXPECT_FALSE(scene.Files().ExportVisibleObjects(std::wstring()));
+    EXPECT_FALSE(scene.Files().ExportVisibleObjects(FilePath(QStringLiteral("missing/out.stl")).toStdWString()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     EXPECT_FALSE(QFile::exists(QStringLiteral(".tmpsave")));
 }
@@ -254,7 +254,7 @@ TEST_F(StlExport, ProgressCountsThousandsOfFacets)
     scene.AppendGeometryObject(object);
     ExportProgress progress;
     scene.SetProgress(&progress);
-    ASSERT_TRUE(scene.ExportVisibleObjects(FilePath(QStringLiteral("p.stl")).toStdWString()));
+    ASSERT_TRUE(scene.Files().ExportVisibleObjects(FilePath(QStringLiteral("p.stl")).toStdWString()));
     EXPECT_EQ(progress.ranges, (std::vector<int32_t>{2}));
     EXPECT_EQ(progress.values, (std::vector<int32_t>{0, 0, 1, 2, 2}));
 }
@@ -291,7 +291,7 @@ TEST_F(StlExport, EachVisibleObjectGetsItsOwnFileInsideTheFolder)
             MakeTetrahedron(*object);
         scene.AppendGeometryObject(object);
     }
-    scene.ExportVisibleObjectsSeperately((folder + QLatin1Char('/')).toStdWString());
+    scene.Files().ExportVisibleObjectsSeperately((folder + QLatin1Char('/')).toStdWString());
 
     QStringList expected;
     for (const Case& c : cases) {

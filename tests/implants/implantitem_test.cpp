@@ -296,8 +296,8 @@ TEST_F(ImplantItem, DrillGuideInsertSettersRebuildEveryImplant)
     ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(narrow.get(), Matrix()));
     ASSERT_TRUE(
         Mivo::Implants::PartOf(scene).CreateImplant(wide.get(), TranslationMatrix(10.0f, 0.0f, 0.0f)));
-    scene.SetDrillGuideInsertDiameter(4.0f, true);
-    scene.SetDrillGuideInsertHeightToStopper(12.0f, true);
+    scene.DrillGuide().SetDrillGuideInsertDiameter(4.0f, true);
+    scene.DrillGuide().SetDrillGuideInsertHeightToStopper(12.0f, true);
     // The insert stands above each body by the height to stopper less the body's height.
     const ImplantLayer& first = *scene.implants[0]->GetSettings()->GetLayer(8);
     const ImplantLayer& second = *scene.implants[1]->GetSettings()->GetLayer(8);
@@ -306,7 +306,7 @@ TEST_F(ImplantItem, DrillGuideInsertSettersRebuildEveryImplant)
     EXPECT_GT(first.GetFaceCount(), 0u);
     EXPECT_GT(scene.implants[1]->GetSettings()->GetLayer(3)->GetFaceCount(), 0u);
     // A stopper that leaves no insert above the body empties the insert's mesh again.
-    scene.SetDrillGuideInsertHeightToStopper(10.05f, false);
+    scene.DrillGuide().SetDrillGuideInsertHeightToStopper(10.05f, false);
     EXPECT_TRUE(first.heightVector.empty());
     EXPECT_EQ(first.GetFaceCount(), 0u);
     EXPECT_EQ(second.heightVector.size(), 1u);

@@ -385,7 +385,7 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     ASSERT_TRUE(TestUtil::WaitUntil([&] { return start.Seen(); }, 4000));
     EXPECT_EQ(start.Title(), QStringLiteral("Semi automatic setup settings"));
     QApplication::processEvents();
-    EXPECT_EQ(scene->GetSegmentationStage(), 5);
+    EXPECT_EQ(scene->Segmentation().GetSegmentationStage(), 5);
     EXPECT_GE(GluedBrackets(scene), gluedCount);
     EXPECT_TRUE(scene->AreBracketsShownOnWires());
     EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join(QLatin1Char('|')).toStdString();

@@ -162,7 +162,7 @@ TEST(ArticulatorMainWindow, RecordingFromTheFileMenuPanelEditAndAnimation)
     // A left-condyle rotation typed into its box is one Edit -> Undo step.
     Mivo::Components::DoubleSpinBox* left = panel->GetLeftRotationBox();
     ASSERT_TRUE(left->isEnabled());
-    const float leftBefore = scene->GetRotationAroundLeftCondyle();
+    const float leftBefore = scene->Articulator().GetRotationAroundLeftCondyle();
     const int stepsBefore = HistoryManager::Instance().GetUndoCount();
     QApplication::setActiveWindow(&window);
     left->setFocus();
@@ -173,7 +173,7 @@ TEST(ArticulatorMainWindow, RecordingFromTheFileMenuPanelEditAndAnimation)
     QTest::keyClick(left, Qt::Key_Up);
     panel->GetRotationBox()->setFocus();
     QApplication::processEvents();
-    EXPECT_NEAR(scene->GetRotationAroundLeftCondyle(), 5.0f, 1e-4);
+    EXPECT_NEAR(scene->Articulator().GetRotationAroundLeftCondyle(), 5.0f, 1e-4);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), stepsBefore + 1);
     QAction* undo = window.GetAction(QStringLiteral("UndoAction"));
     ASSERT_NE(undo, nullptr);
@@ -181,7 +181,7 @@ TEST(ArticulatorMainWindow, RecordingFromTheFileMenuPanelEditAndAnimation)
     ASSERT_TRUE(undo->isEnabled());
     undo->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(scene->GetRotationAroundLeftCondyle(), leftBefore);
+    EXPECT_EQ(scene->Articulator().GetRotationAroundLeftCondyle(), leftBefore);
     EXPECT_EQ(left->value(), double(leftBefore));
 
     // Condyles behind the lower jaw; the upper jaw unticked in the panel's list, so that only
@@ -229,9 +229,9 @@ TEST(ArticulatorMainWindow, RecordingFromTheFileMenuPanelEditAndAnimation)
         animation->GetMaximumBox()->setValue(15.0);
         animation->GetIntervalBox()->setValue(20);
         QTest::mouseClick(animation->GetPlayButton(), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&]() { return scene->GetRotationAroundCondyles() >= 8.0f; }, 30000))
+        EXPECT_TRUE(QTest::qWaitFor([&]() { return scene->Articulator().GetRotationAroundCondyles() >= 8.0f; }, 30000))
             << "the jaw did not turn while playing";
-        rotationWhilePlaying = scene->GetRotationAroundCondyles();
+        rotationWhilePlaying = scene->Articulator().GetRotationAroundCondyles();
         playing = Shot(window, QStringLiteral("articulator-playing"));
         QTest::mouseClick(animation->GetStopButton(), Qt::LeftButton);
         stopped = Shot(window, QStringLiteral("articulator-stopped"));
@@ -242,7 +242,7 @@ TEST(ArticulatorMainWindow, RecordingFromTheFileMenuPanelEditAndAnimation)
     EXPECT_GE(rotationWhilePlaying, 8.0f);
     EXPECT_GT(CountDifferingPixels(rest, playing), 500) << "the lower jaw did not move";
     EXPECT_EQ(CountDifferingPixels(rest, stopped), 0) << "Stop did not put the jaw back";
-    EXPECT_EQ(scene->GetRotationAroundCondyles(), 0.0f);
+    EXPECT_EQ(scene->Articulator().GetRotationAroundCondyles(), 0.0f);
     SaveWindow(window, QStringLiteral("articulator-window"));
 
     window.SetStudy(nullptr, true);

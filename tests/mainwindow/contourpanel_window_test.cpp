@@ -152,7 +152,7 @@ TEST(ContourPanelMainWindow, ManualSegmentationFromClicksInTheViewToTheCutTooth)
     Geometry* g = window.GetStudy()->GetSetupGeometry();
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(window.GetStudy()->GetActiveGeometry(), g);
-    ASSERT_EQ(g->GetSegmentationStep(), 1);
+    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 1);
 
     // Tooth 11 on the panel.
     Mivo::Components::MeasurementEdit* edit11 = panel->GetToothEdits()[0];
@@ -224,16 +224,16 @@ TEST(ContourPanelMainWindow, ManualSegmentationFromClicksInTheViewToTheCutTooth)
     // Next through the steps: 2, then the contour (3), accepted (5), cut (7).
     QPushButton* next = panel->GetNextButton();
     QTest::mouseClick(next, Qt::LeftButton);
-    EXPECT_EQ(g->GetSegmentationStep(), 2);
+    EXPECT_EQ(g->Segmentation().GetSegmentationStep(), 2);
     QTest::mouseClick(next, Qt::LeftButton);
-    ASSERT_EQ(g->GetSegmentationStep(), 3);
+    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 3);
     ASSERT_TRUE(g->GetToothContour(0)->IsFinished());
     Shot(window, view, "contourpanel_contour.png");
     QTest::mouseClick(next, Qt::LeftButton);
-    EXPECT_EQ(g->GetSegmentationStep(), 5);
+    EXPECT_EQ(g->Segmentation().GetSegmentationStep(), 5);
     QTest::mouseClick(next, Qt::LeftButton);
-    ASSERT_EQ(g->GetSegmentationStep(), 7) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(g->GetSegmentationStage(), 5);
+    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 7) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(g->Segmentation().GetSegmentationStage(), 5);
     GeometryObject* tooth = g->GetGeometryObjectOfType(11 << 8);
     ASSERT_NE(tooth, nullptr);
     // The cut tooth moved down off the jaw for the picture, then put back.
@@ -252,7 +252,7 @@ TEST(ContourPanelMainWindow, ManualSegmentationFromClicksInTheViewToTheCutTooth)
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
     QApplication::processEvents();
     EXPECT_EQ(g->GetGeometryObjectOfType(11 << 8), nullptr);
-    EXPECT_EQ(g->GetSegmentationStep(), 5);
+    EXPECT_EQ(g->Segmentation().GetSegmentationStep(), 5);
     ASSERT_NE(g->GetToothContour(0), nullptr);
     EXPECT_GE(g->GetToothContour(0)->points.size(), 4u);
     Shot(window, view, "contourpanel_undone.png");

@@ -181,7 +181,7 @@ TEST_F(CutStudyWindow, BothJawsClosedTeethOpenFromTheFileMenu)
     opened.scene = scene;
     const std::vector<GeometryObject*> teeth = opened.Teeth();
     EXPECT_EQ(ToothVertices(teeth), saved);
-    EXPECT_EQ(scene->GetSegmentationStage(), 5);
+    EXPECT_EQ(scene->Segmentation().GetSegmentationStage(), 5);
     EXPECT_TRUE(scene->toothContours.empty());
     for (int32_t code : {0x0600, 0x10600}) {
         const GeometryObject* copy = scene->GetGeometryObjectOfType(code);

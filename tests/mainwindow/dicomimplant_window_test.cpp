@@ -285,7 +285,7 @@ TEST(DicomImplantWindow, ImportedVolumeTakesImplantsAtOnceAndKeepsThemThroughSav
         EXPECT_NEAR(reopened.m[i], placedFrame.m[i], 1e-5) << i;
     EXPECT_NEAR(std::fabs(ImplantAxis(*scene, scene->implants[0]).z), 1.0, 1e-4);
     // And drawn again in the coronal slice once selected.
-    scene->SelectImplantObject(scene->implants[0], nullptr);
+    scene->DrillGuide().SelectImplantObject(scene->implants[0], nullptr);
     if (window.GetCurrentLayout() != layout) {
         ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, window.GetAction(QStringLiteral("DicomViewAction"))));
     }

@@ -324,9 +324,9 @@ TEST_F(ImplantReportsTest, DrillGuidePagesPerShownImplantAndPictureWithTheirSize
     window->PanoramicViewActionTriggered();
     QApplication::processEvents();
     // What the run may change and must give back.
-    scene->SelectImplant(1, nullptr);
+    scene->DrillGuide().SelectImplant(1, nullptr);
     HistoryManager::Instance().Clear();
-    const bool zones = scene->AreImplantsSafetyZonesShown();
+    const bool zones = scene->DrillGuide().AreImplantsSafetyZonesShown();
     const int selected = scene->GetParameters().selectedImplant;
     const float guideAlpha = guide->GetParameters().color.alpha;
     const float modelAlpha = scene->GetGeometryObjects()[0]->GetParameters().color.alpha;
@@ -334,7 +334,7 @@ TEST_F(ImplantReportsTest, DrillGuidePagesPerShownImplantAndPictureWithTheirSize
 
     const QString pdf = Print(&MainWindow::paintRequestedPrintDrillGuide, QStringLiteral("drill_implants"));
     EXPECT_TRUE(FlagsAreOff());
-    EXPECT_EQ(scene->AreImplantsSafetyZonesShown(), zones);
+    EXPECT_EQ(scene->DrillGuide().AreImplantsSafetyZonesShown(), zones);
     EXPECT_EQ(scene->GetParameters().selectedImplant, selected);
     EXPECT_EQ(guide->GetParameters().color.alpha, guideAlpha);
     EXPECT_EQ(scene->GetGeometryObjects()[0]->GetParameters().color.alpha, modelAlpha);

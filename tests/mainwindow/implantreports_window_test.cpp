@@ -228,7 +228,7 @@ TEST_F(ImplantReportsWindowTest, DrillGuideReportThroughFilePrint)
     EXPECT_EQ(window->drillGuideImplantIds, QList<uint32_t>({0u}));
     // The report is made from the panoramic layout, which stays shown.
     EXPECT_EQ(window->GetCurrentLayout(), window->GetLayoutWidget(MainWindow::PanoramicViewIndex));
-    EXPECT_FALSE(scene->AreImplantsSafetyZonesShown());
+    EXPECT_FALSE(scene->DrillGuide().AreImplantsSafetyZonesShown());
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
         SKIP_OR_FAIL("pdfinfo (poppler-utils) is needed");
     }

@@ -133,7 +133,7 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     placement.Translate((jawBox.min.x + jawBox.max.x) / 2, (jawBox.min.y + jawBox.max.y) / 2,
                         (jawBox.min.z + jawBox.max.z) / 2);
     ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, placement));
-    scene->SelectImplant(int(scene->implants.size()) - 1, nullptr);
+    scene->DrillGuide().SelectImplant(int(scene->implants.size()) - 1, nullptr);
     Mivo::Implants::Implant* implant = scene->implants.back();
     auto implantArrow = [&]() {
         return ViewDriver::HandlePixel(

@@ -202,7 +202,7 @@ TEST(PanoramicSlicesWindowTest, ImplantViewShowsTheSectionsThroughTheSelectedImp
     }
     ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&settings, Mivo::Math::Matrix()));
     Mivo::Implants::Implant* implant = scene->implants.back();
-    scene->SelectImplantObject(implant, nullptr);
+    scene->DrillGuide().SelectImplantObject(implant, nullptr);
     HistoryManager::Instance().Clear();
 
     QAction* button = window.GetImplantViewPanelButton();

@@ -574,10 +574,10 @@ TEST_F(PrintoutsTest, OcclusionSwitchedOffAfterAMoveIsComputedAgainForThePrint)
     lower->SetMatrix(away);
     scene->GetParameters().colourMapOn = false;
 
-    scene->BeforePrintOcclusion();
+    scene->Files().BeforePrintOcclusion();
     EXPECT_TRUE(scene->GetParameters().colourMapOn);
     EXPECT_NE(colours(), touching);
-    scene->AfterPrintOcclusion();
+    scene->Files().AfterPrintOcclusion();
     EXPECT_FALSE(scene->GetParameters().colourMapOn);
     EXPECT_EQ(scene->GetParameters().colourMapMode, 1);
 
@@ -586,8 +586,8 @@ TEST_F(PrintoutsTest, OcclusionSwitchedOffAfterAMoveIsComputedAgainForThePrint)
     scene->Jobs().CalculateOcclusion(true, nullptr);
     for (uint32_t i = 0; i < upper->GetVertexCount(); ++i)
         upper->GetVertices()[i].color.red = 0.25f;
-    scene->BeforePrintOcclusion();
+    scene->Files().BeforePrintOcclusion();
     EXPECT_EQ(upper->GetVertices()[0].color.red, 0.25f);
-    scene->AfterPrintOcclusion();
+    scene->Files().AfterPrintOcclusion();
     EXPECT_TRUE(scene->IsOcclusionShown());
 }

@@ -279,7 +279,7 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
     Geometry* g = study->GetSetupGeometry();
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(study->GetActiveGeometry(), g);
-    ASSERT_EQ(g->GetSegmentationStep(), 1);
+    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 1);
 
     // The user looks at the measurements and comes back, then turns the view from the
     // keyboard (Ctrl+Alt+T, the top view) before the first click.
@@ -317,7 +317,7 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
         if (j == 1) {
             // On to the lower jaw's step.
             QTest::mouseClick(next, Qt::LeftButton);
-            ASSERT_EQ(g->GetSegmentationStep(), 2);
+            ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 2);
         }
         ASSERT_TRUE(SegWaitForSteadyView(window)) << "the view never kept its size";
         bool viewChosen = false;
@@ -421,7 +421,7 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
     // Next: the contours made from the picks (step 3), the lower ones shown (4), accepted
     // (5), the lower ones (6), the cut (7).
     QTest::mouseClick(next, Qt::LeftButton);
-    ASSERT_EQ(g->GetSegmentationStep(), 3);
+    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 3);
     for (const Crown& crown : jaws.crowns) {
         const Mivo::Contours::ToothContour* contour = g->GetToothContour(crown.tooth);
         ASSERT_NE(contour, nullptr) << crown.fdi;
@@ -429,7 +429,7 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
     }
     for (int step = 4; step <= 6; ++step) {
         QTest::mouseClick(next, Qt::LeftButton);
-        ASSERT_EQ(g->GetSegmentationStep(), step);
+        ASSERT_EQ(g->Segmentation().GetSegmentationStep(), step);
     }
     EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
     answers.boxes.clear();
@@ -440,9 +440,9 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
     std::printf("picking %lld ms, cut %lld ms\n", static_cast<long long>(pickingMs), static_cast<long long>(cutMs));
 
     // Done only when it is: step 7, no message, and every tooth whole.
-    ASSERT_EQ(g->GetSegmentationStep(), 7) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 7) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(g->GetSegmentationStage(), 5);
+    EXPECT_EQ(g->Segmentation().GetSegmentationStage(), 5);
     EXPECT_EQ(g->GetGeometryObjectOfType(0), nullptr) << "the upper jaw model stayed beside its teeth";
     EXPECT_EQ(g->GetGeometryObjectOfType(0x10000), nullptr) << "the lower jaw model stayed beside its teeth";
     EXPECT_EQ(ImportedJawsTest::ToothObjects(*g).size(), 28u);
@@ -467,7 +467,7 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
     // Next once more: the set-up is prepared (step 8) and the panel turns to it.
     QTest::mouseClick(next, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(g->GetSegmentationStep(), 8);
+    EXPECT_EQ(g->Segmentation().GetSegmentationStep(), 8);
     EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
     answers.boxes.clear();
 

@@ -161,7 +161,7 @@ TEST(SegmentViewPickingMainWindow, APressAfterEachViewChangeLandsWhereThePicture
     ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), panel);
     Geometry* g = study->GetSetupGeometry();
     ASSERT_NE(g, nullptr);
-    ASSERT_EQ(g->GetSegmentationStep(), 1);
+    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 1);
     GeometryObject* upper = g->GetGeometryObjectOfType(0);
     GeometryObject* lower = g->GetGeometryObjectOfType(0x10000);
     ASSERT_NE(upper, nullptr);
@@ -287,7 +287,7 @@ TEST(SegmentViewPickingMainWindow, ARefusedCutKeepsTheViewFramedAsItWas)
                       Qt::LeftButton);
     Geometry* g = study->GetSetupGeometry();
     ASSERT_NE(g, nullptr);
-    ASSERT_EQ(g->GetSegmentationStep(), 1);
+    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 1);
     GeometryObject* upper = g->GetGeometryObjectOfType(0);
     ASSERT_NE(upper, nullptr);
     const int tooth11 = 0;
@@ -318,7 +318,7 @@ TEST(SegmentViewPickingMainWindow, ARefusedCutKeepsTheViewFramedAsItWas)
     QTest::mouseClick(next, Qt::LeftButton); // step 2, the lower jaw
     QTest::mouseClick(next, Qt::LeftButton); // step 3, the contours made
     QTest::mouseClick(next, Qt::LeftButton); // step 5, accepted (no lower contours)
-    ASSERT_EQ(g->GetSegmentationStep(), 5) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 5) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
     answers.boxes.clear();
     ASSERT_TRUE(SettlePaints(window));
     view = SegLargestView(window);
@@ -336,7 +336,7 @@ TEST(SegmentViewPickingMainWindow, ARefusedCutKeepsTheViewFramedAsItWas)
 
     QTest::mouseClick(next, Qt::LeftButton); // the cut, refused
     ASSERT_TRUE(SettlePaints(window));
-    EXPECT_EQ(g->GetSegmentationStep(), 3);
+    EXPECT_EQ(g->Segmentation().GetSegmentationStep(), 3);
     ASSERT_EQ(answers.boxes.size(), 1);
     EXPECT_TRUE(answers.boxes.front().contains(QStringLiteral("11"))) << answers.boxes.front().toStdString();
     view = SegLargestView(window);
@@ -386,7 +386,7 @@ TEST(SegmentViewPickingMainWindow, AClickBesideANeighboursPointAddsToTheChosenTo
                       Qt::LeftButton);
     Geometry* g = study->GetSetupGeometry();
     ASSERT_NE(g, nullptr);
-    ASSERT_EQ(g->GetSegmentationStep(), 1);
+    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 1);
     const auto chooseTooth = [&](int tooth) {
         Mivo::Components::MeasurementEdit* edit = SegEditOfTooth(panel, tooth);
         ASSERT_NE(edit, nullptr);

@@ -312,7 +312,7 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
         [&](QWidget* dialog) {
             auto* view = dialog->findChild<Mivo::Components::ImageAlphaMaskChanger*>();
             ASSERT_NE(view, nullptr);
-            EXPECT_EQ(g->GetSetupPictureIndex(), -1) << "the editor opens before the picture is shown";
+            EXPECT_EQ(g->Segmentation().GetSetupPictureIndex(), -1) << "the editor opens before the picture is shown";
             for (const QPoint at : {QPoint(40, 30), QPoint(120, 30), QPoint(80, 100)})
                 QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
             maskEdited = view->GetPoints().size() == 3;
@@ -325,12 +325,12 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
     QApplication::processEvents();
     EXPECT_TRUE(maskSeen);
     EXPECT_TRUE(maskEdited);
-    EXPECT_EQ(g->GetSetupPictureIndex(), 0);
+    EXPECT_EQ(g->Segmentation().GetSetupPictureIndex(), 0);
     EXPECT_FALSE(layout->IsPerspective());
     Shot(window, "setuppage_picture.png");
     pictures->setCurrentIndex(0);
     QApplication::processEvents();
-    EXPECT_EQ(g->GetSetupPictureIndex(), -1);
+    EXPECT_EQ(g->Segmentation().GetSetupPictureIndex(), -1);
     EXPECT_TRUE(layout->IsPerspective());
     window.SetStudy(nullptr, true);
 }

@@ -87,19 +87,19 @@ TEST(VisibleExportWindow, VisibleJawsAreWrittenOnTheProgressThreadAndAdmeshReads
     const int bothFaces = int(upper->GetFaceCount() + lower->GetFaceCount());
     showJaws(true, true);
     const QString both = dir.filePath(QStringLiteral("both.stl"));
-    ASSERT_TRUE(active->ExportVisibleObjects(both.toStdWString()));
+    ASSERT_TRUE(active->Files().ExportVisibleObjects(both.toStdWString()));
     EXPECT_EQ(QFile(both).size(), 84 + 50 * qint64(bothFaces));
 
     showJaws(false, true);
     const QString lowerOnly = dir.filePath(QStringLiteral("lower.stl"));
-    ASSERT_TRUE(active->ExportVisibleObjects(lowerOnly.toStdWString()));
+    ASSERT_TRUE(active->Files().ExportVisibleObjects(lowerOnly.toStdWString()));
     EXPECT_EQ(QFile(lowerOnly).size(), 84 + 50 * qint64(lower->GetFaceCount()));
 
     // A hidden object stays out whatever the jaws.
     showJaws(true, true);
     lower->GetParameters().visible = false;
     const QString upperOnly = dir.filePath(QStringLiteral("upper.stl"));
-    ASSERT_TRUE(active->ExportVisibleObjects(upperOnly.toStdWString()));
+    ASSERT_TRUE(active->Files().ExportVisibleObjects(upperOnly.toStdWString()));
     EXPECT_EQ(QFile(upperOnly).size(), 84 + 50 * qint64(upper->GetFaceCount()));
     EXPECT_FALSE(window.GetProgressDialog()->isVisible());
 

@@ -72,7 +72,7 @@ public:
     {
         Shot shot{preset, {},
                   {},     scene->GetParameters().virtualArticulatorMode,
-                  tilt,   scene->AreImplantsSafetyZonesShown(),
+                  tilt,   scene->DrillGuide().AreImplantsSafetyZonesShown(),
                   {}};
         const std::vector<GeometryObject*> objects = scene->GetGeometryObjects();
         for (size_t i = 0; i < objects.size(); ++i) {
@@ -197,9 +197,9 @@ TEST_F(ImplantReportPages, DrillGuidePagesFollowTheShownImplantsAndPictures)
     ASSERT_TRUE(picture->LoadFromFile(photo, L"Smile photo", L"Front"));
     scene->internalImages.push_back(picture);
 
-    scene->SelectImplant(1, nullptr);
+    scene->DrillGuide().SelectImplant(1, nullptr);
     HistoryManager::Instance().Clear();
-    const bool zones = scene->AreImplantsSafetyZonesShown();
+    const bool zones = scene->DrillGuide().AreImplantsSafetyZonesShown();
     const int selected = scene->GetParameters().selectedImplant;
     const std::vector<float> alphas = {scene->GetGeometryObjects()[0]->GetParameters().color.alpha,
                                        scene->GetGeometryObjects()[1]->GetParameters().color.alpha};
@@ -238,7 +238,7 @@ TEST_F(ImplantReportPages, DrillGuidePagesFollowTheShownImplantsAndPictures)
     EXPECT_EQ(pictures.panoramic[1].selectedImplant, 2);
 
     // Everything is given back, and nothing reached the undo history.
-    EXPECT_EQ(scene->AreImplantsSafetyZonesShown(), zones);
+    EXPECT_EQ(scene->DrillGuide().AreImplantsSafetyZonesShown(), zones);
     EXPECT_EQ(scene->GetParameters().selectedImplant, selected);
     EXPECT_EQ(scene->GetGeometryObjects()[0]->GetParameters().color.alpha, alphas[0]);
     EXPECT_EQ(scene->GetGeometryObjects()[1]->GetParameters().color.alpha, alphas[1]);
@@ -323,7 +323,7 @@ TEST_F(ImplantReportPages, WithoutPicturesOrSceneNothingIsPainted)
         EXPECT_TRUE(pictures.panoramic.empty());
         EXPECT_EQ(pictures.ended, 0);
         EXPECT_EQ(pictures.begun, c.withStudy ? 1 : 0);
-        EXPECT_FALSE(scene->AreImplantsSafetyZonesShown());
+        EXPECT_FALSE(scene->DrillGuide().AreImplantsSafetyZonesShown());
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
         EXPECT_EQ(QFile::exists(pdf), c.pages > 0);
         if (c.pages < 0)

@@ -156,7 +156,7 @@ TEST(CephalometryChunks, PythonWrittenTracingLandsOnTheNamedPicture)
 
     // The entry for an unknown picture consumed its text; the next entry found its own.
     EXPECT_EQ(c->diagnosis, L"Diagnoza \U0001F600");
-    EXPECT_EQ(scene.GetSegmentationStage(), 4);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 4);
 }
 
 TEST(CephalometryChunks, ListChunkWithoutAnalysisOrUnknownPictureFails)

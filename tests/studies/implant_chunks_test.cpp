@@ -156,7 +156,7 @@ TEST(ImplantChunks, OlderFormsLoad)
         EXPECT_TRUE(implant.settings->GetLayer(0)->GetFileData().empty());
         // The two stored kinds and the six derived ones.
         EXPECT_EQ(implant.settings->GetLayers().size(), 8u);
-        EXPECT_EQ(scene.GetSegmentationStage(), 4);
+        EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 4);
     }
     {
         Studies::Study study(false);
@@ -185,7 +185,7 @@ TEST(ImplantChunks, OlderFormsLoad)
         // A kind the settings did not know becomes a layer of its own.
         ASSERT_TRUE(implant.settings->GetLayer(14));
         EXPECT_DOUBLE_EQ(implant.settings->GetLayer(14)->offset, 2.0);
-        EXPECT_EQ(scene.GetSegmentationStage(), 4);
+        EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 4);
     }
 }
 

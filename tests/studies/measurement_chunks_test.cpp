@@ -261,7 +261,7 @@ TEST(MeasurementChunks, OlderFormsLoad)
     EXPECT_EQ(upper->data.kind, 2);
     EXPECT_EQ(lower->data.kind, 3);
     EXPECT_TRUE(lower->unavailable);
-    EXPECT_EQ(scene.GetSegmentationStage(), 4);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 4);
 }
 
 // A macro item that nests a kind the program cannot hold, or runs past its chunk, fails
@@ -280,7 +280,7 @@ TEST(MeasurementChunks, BadMacroItemsFailTheLoad)
         EXPECT_FALSE(RoundTrip::LoadInto(study, dir.filePath(name))) << name;
         Geometry::Geometry& scene = *study.currentGeometry;
         EXPECT_TRUE(Mivo::Measurements::PartOf(scene).macroRecord->programs.empty()) << name;
-        EXPECT_NE(scene.GetSegmentationStage(), 4) << name;
+        EXPECT_NE(scene.Segmentation().GetSegmentationStage(), 4) << name;
     }
 }
 

@@ -151,7 +151,7 @@ TEST(ModelSets, RemovingASetPutsTheRemainingSetsCutObjectsBackWhole)
     // The cut's commands stay in a set of the test's own, which the history never sees.
     {
         auto* set = new History::HistorySet();
-        first->CutObjectsByPlane(Math::Point(0.5f, -1.0f, -1.0f), Math::Point(0.5f, 1.0f, -1.0f),
+        first->Sections().CutObjectsByPlane(Math::Point(0.5f, -1.0f, -1.0f), Math::Point(0.5f, 1.0f, -1.0f),
                                  Math::Point(0.5f, 0.0f, 1.0f), set);
         ASSERT_NE(first->objects[0], whole);
         ASSERT_EQ(first->objects[0]->GetUncutObject(), whole);

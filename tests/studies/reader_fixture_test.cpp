@@ -128,9 +128,9 @@ TEST(ReaderFixture, PythonWrittenFileLoadsToExactScenes)
 
     // Scene settings: a stored articulator mode other than 1 or 2 reads as 1.
     EXPECT_EQ(first.GetParameters().virtualArticulatorMode, 1);
-    EXPECT_FLOAT_EQ(first.GetLeftCondyleEminenceAngle(), 30.0f);
-    EXPECT_FLOAT_EQ(first.GetRightCondyleEminenceAngle(), 35.0f);
-    EXPECT_FLOAT_EQ(first.GetProtrusion(), 1.5f);
+    EXPECT_FLOAT_EQ(first.Articulator().GetLeftCondyleEminenceAngle(), 30.0f);
+    EXPECT_FLOAT_EQ(first.Articulator().GetRightCondyleEminenceAngle(), 35.0f);
+    EXPECT_FLOAT_EQ(first.Articulator().GetProtrusion(), 1.5f);
 
     // Second model set: a nerve object (version 2), a version-0 mesh, a backup object.
     ASSERT_EQ(second.objects.size(), 2u);

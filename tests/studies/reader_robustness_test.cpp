@@ -408,7 +408,7 @@ TEST_F(ReaderRobustness, InlineChunks)
         Bytes p;
         p.U32(0).U32(0xAAAAAAAA).U32(0xBBBBBBBB);
         ASSERT_TRUE(Load(Header().Chunk(0x2400, p).Chunk(0x1850, Bytes().U32(9)).data, study));
-        EXPECT_EQ(study.GetGeometry(0)->GetConeSize(), 9);
+        EXPECT_EQ(study.GetGeometry(0)->Segmentation().GetConeSize(), 9);
     }
     {
         // A before-treatment chunk for an object that is not there fails the load.

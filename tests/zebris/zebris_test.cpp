@@ -402,13 +402,13 @@ TEST(ZebrisImport, OneUndoStepAndNothingOnFailure)
     ASSERT_TRUE(scene.Articulator().ImportZebrisFile(b.toStdWString()));
     ASSERT_NE(scene.Articulator().GetZebrisData(), firstRecording);
     EXPECT_EQ(scene.Articulator().GetZebrisData()->records.size(), 1u);
-    EXPECT_EQ(scene.GetZebrisRecordIndex(), 0);
+    EXPECT_EQ(scene.Articulator().GetZebrisRecordIndex(), 0);
 
     EXPECT_FALSE(scene.Articulator().ImportZebrisFile(bad.toStdWString()));
     EXPECT_EQ(scene.Articulator().GetZebrisData()->records.size(), 1u);
     history.Undo();
     EXPECT_EQ(scene.Articulator().GetZebrisData(), firstRecording);
-    EXPECT_EQ(scene.GetZebrisRecordIndex(), 1);
+    EXPECT_EQ(scene.Articulator().GetZebrisRecordIndex(), 1);
     history.Redo();
     EXPECT_EQ(scene.Articulator().GetZebrisData()->records.size(), 1u);
     history.Undo();

@@ -291,7 +291,7 @@ void DICOMViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
     Layers::LayerContainer& volume = study->GetLayers();
     {
         History::CommandsSet set;
-        scene->SelectImplantObject(implant, &set);
+        scene->DrillGuide().SelectImplantObject(implant, &set);
         Math::Matrix m = Implants::PartOf(scene).GetViewMatrix(implant);
         if (implant->GetParameters().mandibular == 0)
             m.RotateX(180.0f);

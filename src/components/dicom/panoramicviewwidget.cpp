@@ -413,7 +413,7 @@ void PanoramicViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
         volume.SetSliceSize(45.0f, &set);
         PositionForImplants(volume.parameters.toothPositions.currentJaw != 1);
         if (scene->GetParameters().selectedImplant != index)
-            scene->SelectImplant(index, &set);
+            scene->DrillGuide().SelectImplant(index, &set);
         // The sections of the positioning show the implant axis: put it on this implant.
         PlaceAxisOnImplant(*scene, implant, &set);
         sliceView->CentreOnImplant(implant);

@@ -110,15 +110,15 @@ float ArticulatorAnimationWidget::ReadValue() const
         return 0.0f;
     const int index = type->currentIndex();
     if (index == protrusionIndex)
-        return scene->GetProtrusion();
+        return scene->Articulator().GetProtrusion();
     if (index == rotationIndex)
-        return scene->GetRotationAroundCondyles();
+        return scene->Articulator().GetRotationAroundCondyles();
     if (index == rightRotationIndex)
-        return scene->GetRotationAroundRightCondyle();
+        return scene->Articulator().GetRotationAroundRightCondyle();
     if (index == leftRotationIndex)
-        return scene->GetRotationAroundLeftCondyle();
+        return scene->Articulator().GetRotationAroundLeftCondyle();
     if (index == examineIndex)
-        return float(scene->GetZebrisFrameIndex());
+        return float(scene->Articulator().GetZebrisFrameIndex());
     return 0.0f;
 }
 
@@ -160,7 +160,7 @@ void ArticulatorAnimationWidget::PlayButtonClicked()
     if (minimum->value() > maximum->value())
         return;
     currentValue = float(minimum->value());
-    frameCounter = scene->Articulator().GetZebrisData() ? scene->GetZebrisFrameIndex() : 0;
+    frameCounter = scene->Articulator().GetZebrisData() ? scene->Articulator().GetZebrisFrameIndex() : 0;
     startValue = ReadValue();
     startMode = scene->GetParameters().virtualArticulatorMode;
     started = true;
@@ -185,7 +185,7 @@ void ArticulatorAnimationWidget::TimerTimeoutSlot()
 
     // The counter follows the record's frames; a record without frames has nothing to wrap at.
     if (const Zebris::Zebris* recording = scene->Articulator().GetZebrisData()) {
-        const int32_t record = scene->GetZebrisRecordIndex();
+        const int32_t record = scene->Articulator().GetZebrisRecordIndex();
         if (record >= 0 && size_t(record) < recording->records.size()) {
             const int32_t frames = int32_t(recording->records[size_t(record)].size());
             frameCounter += 2;

@@ -129,7 +129,7 @@ bool ApplianceTabWidget::ChangeVisibility(bool shown,
             if (Geometry::Geometry* scene = study->GetGeometry(i)) {
                 showTab(*scene);
                 scene->ReplaceModifiedGeometryObjects(nullptr, false);
-                scene->ResetPlanes(nullptr, false);
+                scene->Sections().ResetPlanes(nullptr, false);
             }
         study->NotifyActionsChanged();
     }

@@ -565,7 +565,7 @@ void BracketsTabWidget::SelectTooth(int tooth, bool fromMark)
         scene->Picking().SetShiftPressed(QApplication::keyboardModifiers() & Qt::ShiftModifier);
     scene->SetMode(1);
     Brackets::PartOf(scene).SetActiveBracket(tooth);
-    scene->SetShowBrackets(true, false, nullptr);
+    scene->Display().SetShowBrackets(true, false, nullptr);
     if (listedNumbers.empty()) {
         FillBracketNumbers();
         UpdateFromStudy(study);
@@ -660,7 +660,7 @@ void BracketsTabWidget::OnSelectedSetChangedSlot()
     Brackets::PartOf(scene).ApplyBracketLibraryToAllTeeth(libraryIds[static_cast<size_t>(index - 1)], true,
                                                           true, true, nullptr);
     setChooser->setCurrentIndex(0);
-    scene->SetShowBrackets(true, false, nullptr);
+    scene->Display().SetShowBrackets(true, false, nullptr);
 }
 
 void BracketsTabWidget::XAxisChangedSlot(int)
@@ -1093,7 +1093,7 @@ void BracketsTabWidget::PutOffBrackets()
         return;
     Brackets::PartOf(scene).ApplyBracketLibraryToAllTeeth(0, true, true, true, nullptr);
     setChooser->setCurrentIndex(0);
-    scene->SetShowBrackets(false, false, nullptr);
+    scene->Display().SetShowBrackets(false, false, nullptr);
 }
 
 } // namespace Components

@@ -348,9 +348,9 @@ void CephalometryTabWidget::Update(Studies::Study* value)
     if (!hasScene) {
         landmarkList->clear();
     } else {
-        drawSoftTissueAction->setChecked(scene->IsToolMode33());
-        eraseSoftTissueAction->setChecked(scene->IsToolMode34());
-        drawHelpLineAction->setChecked(scene->IsToolMode32());
+        drawSoftTissueAction->setChecked(scene->ToolModes().IsToolMode33());
+        eraseSoftTissueAction->setChecked(scene->ToolModes().IsToolMode34());
+        drawHelpLineAction->setChecked(scene->ToolModes().IsToolMode32());
     }
 
     FillDefinitionList();

@@ -434,7 +434,7 @@ Geometry::Geometry* ContourTabWidget::ExistingSetupScene() const
                 return scene;
     // Without a set-up model set, an active one that is being (or has been) cut into teeth
     // is the one the wizard works on; no copy is made of it.
-    if (active && (active->GetSegmentationStep() > 0 || active->Picking().IsSegmentationFinished()))
+    if (active && (active->Segmentation().GetSegmentationStep() > 0 || active->Picking().IsSegmentationFinished()))
         return active;
     return nullptr;
 }
@@ -509,7 +509,7 @@ void ContourTabWidget::SetStudy(Studies::Study* newStudy)
         if (study->GetGeometryCount() > 1)
             suffix =
                 QStringLiteral(" - ") + QChar(QLatin1Char('A').unicode() + study->GetActiveGeometryIndex());
-        const int step = active->GetSegmentationStep();
+        const int step = active->Segmentation().GetSegmentationStep();
         if (!active->Picking().IsSegmentationFinished() || (step >= 1 && step <= 7)) {
             setWindowTitle(tr("Teeth Segmentation") + suffix);
             setupBox->hide();
@@ -532,7 +532,7 @@ void ContourTabWidget::UpdateSegmentationPage(Studies::Study* s)
     Geometry::Geometry* g = s == study ? ExistingSetupScene() : nullptr;
     // The cut's note stays with the cut's step: going back to the contours or on to the
     // set-up leaves it behind.
-    cutNoteLabel->setVisible(g && g->GetSegmentationStep() == 7 && !cutNote.isEmpty());
+    cutNoteLabel->setVisible(g && g->Segmentation().GetSegmentationStep() == 7 && !cutNote.isEmpty());
     if (!g) {
         ShowContourTools(false);
         ShowAcceptTools(false);
@@ -552,7 +552,7 @@ void ContourTabWidget::UpdateSegmentationPage(Studies::Study* s)
         return;
     }
     if (g->AreBracketsShown())
-        g->SetShowBrackets(false, false, nullptr);
+        g->Display().SetShowBrackets(false, false, nullptr);
     setupBox->hide();
     {
         const QSignalBlocker blocker(setupPictureComboBox);
@@ -561,14 +561,14 @@ void ContourTabWidget::UpdateSegmentationPage(Studies::Study* s)
     {
         const QSignalBlocker coneBlocker(coneSizeSpinBox);
         const QSignalBlocker contourBlocker(contourSpinBox);
-        coneSizeSpinBox->setValue(g->GetConeSize());
-        contourSpinBox->setValue(g->GetContourValue());
+        coneSizeSpinBox->setValue(g->Segmentation().GetConeSize());
+        contourSpinBox->setValue(g->Segmentation().GetContourValue());
     }
     segmentationBox->show();
     ShowViewActions(false, true);
     cancelButton->show();
 
-    const int s_ = g->GetSegmentationStep();
+    const int s_ = g->Segmentation().GetSegmentationStep();
     const int active = g->GetParameters().activeTooth;
     switch (s_) {
     case 0:
@@ -794,7 +794,7 @@ void ContourTabWidget::ShowConeTip()
     if (!study || dockRearranging || study->superimposition)
         return;
     Geometry::Geometry* g = ExistingSetupScene();
-    if (g && g->GetSegmentationStage() == 4)
+    if (g && g->Segmentation().GetSegmentationStage() == 4)
         ShowTip(tr("To change tooth axis please select tooth on a contour tab.\nThen add the cones."),
                 tipAnchor);
 }
@@ -862,12 +862,12 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     for (int i = 0; i < study->GetGeometryCount(); ++i)
         if (Geometry::Geometry* scene = study->GetGeometry(i))
             elsewhere = elsewhere ||
-                        (scene != g && (scene->GetSegmentationStep() > 0 || scene->Picking().IsSegmentationFinished()));
+                        (scene != g && (scene->Segmentation().GetSegmentationStep() > 0 || scene->Picking().IsSegmentationFinished()));
     if (elsewhere)
         segmentationOffered = true;
     if (!segmentationOffered)
         OfferStart(g, nullptr);
-    const int stage = g->GetSegmentationStage();
+    const int stage = g->Segmentation().GetSegmentationStage();
     const int tooth = g->GetParameters().activeTooth;
     if ((stage == 0 || stage == 1) && tooth == kNoTooth) {
         ShowTip(tr("To start defining contours please select tooth on a contour tab."), tipAnchor);

@@ -193,31 +193,31 @@ void ContourTabWidget::NewLoadAttachmentActionTriggered()
 void ContourTabWidget::DisableAttachmentsActionTriggered(bool value)
 {
     if (Geometry::Geometry* g = ActiveScene())
-        g->SetAttachmentsDisabled(value);
+        g->Display().SetAttachmentsDisabled(value);
 }
 
 void ContourTabWidget::DisableNegativeAttachmentsActionTriggered(bool value)
 {
     if (Geometry::Geometry* g = ActiveScene())
-        g->SetNegativeAttachmentsDisabled(value);
+        g->Display().SetNegativeAttachmentsDisabled(value);
 }
 
 void ContourTabWidget::DisableOtherAttachmentsActionTriggered(bool value)
 {
     if (Geometry::Geometry* g = ActiveScene())
-        g->SetOtherAttachmentsDisabled(value);
+        g->Display().SetOtherAttachmentsDisabled(value);
 }
 
 void ContourTabWidget::DetectCollisionActionTriggered(bool value)
 {
     if (Geometry::Geometry* g = ActiveScene())
-        g->SetTeethFlag(value);
+        g->Display().SetTeethFlag(value);
 }
 
 void ContourTabWidget::CalculatePenetrationActionTriggered(int value)
 {
     if (Geometry::Geometry* g = ActiveScene())
-        g->SetCalculatePenetration(value != 0);
+        g->Display().SetCalculatePenetration(value != 0);
 }
 
 void ContourTabWidget::ShowBracketsActionTriggered()
@@ -225,7 +225,7 @@ void ContourTabWidget::ShowBracketsActionTriggered()
     Geometry::Geometry* g = SetupScene();
     if (!g || updating)
         return;
-    g->SetShowBrackets(showBracketsAction->isChecked(), true, nullptr);
+    g->Display().SetShowBrackets(showBracketsAction->isChecked(), true, nullptr);
     showOnlySelectedToothAction->setChecked(false);
     g->Changed0();
     g->Changed1();
@@ -236,7 +236,7 @@ void ContourTabWidget::ShowArchesActionTriggered()
     Geometry::Geometry* g = SetupScene();
     if (!g || updating)
         return;
-    g->SetShowArches(showArchesAction->isChecked());
+    g->Display().SetShowArches(showArchesAction->isChecked());
     g->Changed0();
     g->Changed1();
 }
@@ -266,8 +266,8 @@ void ContourTabWidget::ShowBracketsOnWiresActionTriggered()
     else
         Message(QMessageBox::Critical, nullptr, title,
                 tr("Can not put brackets on wires because this wires has no permision"));
-    g->SetShowArches(true);
-    g->SetShowBrackets(true, false, nullptr);
+    g->Display().SetShowArches(true);
+    g->Display().SetShowBrackets(true, false, nullptr);
     g->Changed0();
     g->Changed1();
 }
@@ -295,7 +295,7 @@ void ContourTabWidget::ShowGingivaAction()
     Geometry::Geometry* g = SetupScene();
     if (!g || updating)
         return;
-    g->SetShowGingiva(!showGingivaAction->isChecked(), true);
+    g->Display().SetShowGingiva(!showGingivaAction->isChecked(), true);
     g->Changed0();
 }
 
@@ -312,7 +312,7 @@ void ContourTabWidget::ShowCurvesSlot(int)
     Geometry::Geometry* g = ActiveScene();
     if (!g || updating)
         return;
-    g->SetShowCurves(showCurvesCheckBox->isChecked());
+    g->Display().SetShowCurves(showCurvesCheckBox->isChecked());
     curvesGlobalScopeCheckBox->setEnabled(showCurvesCheckBox->isChecked());
 }
 
@@ -321,7 +321,7 @@ void ContourTabWidget::ShowCurvesInGlobalScopeSlot(int)
     Geometry::Geometry* g = ActiveScene();
     if (!g || updating)
         return;
-    g->SetShowCurvesInGlobalScope(curvesGlobalScopeCheckBox->isChecked());
+    g->Display().SetShowCurvesInGlobalScope(curvesGlobalScopeCheckBox->isChecked());
 }
 
 void ContourTabWidget::UseSecondPivotPoint(int) {}

@@ -61,24 +61,24 @@ void Commit(History::HistorySet* set)
 
 void ContourTabWidget::RunSegmentationStart(Geometry::Geometry* g, History::HistorySet* set)
 {
-    if (!g || g->Picking().IsSegmentationFinished() || g->GetSegmentationStep() > 0)
+    if (!g || g->Picking().IsSegmentationFinished() || g->Segmentation().GetSegmentationStep() > 0)
         return;
     Contours::AnalyseModel(*g);
     Contours::SavePreCutObjects(*g);
-    auto* dialog = new AnalyseSemiProDialog(g->GetSegmentationStage(), mainWindowWidget);
+    auto* dialog = new AnalyseSemiProDialog(g->Segmentation().GetSegmentationStage(), mainWindowWidget);
     dialog->setModal(true);
     dialog->exec();
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
     History::HistorySet* target = set ? set : own;
     switch (dialog->GetChoice()) {
     case 1:
-        g->SetSegmentationStepFlag(false, target);
+        g->Segmentation().SetSegmentationStepFlag(false, target);
         if (!Contours::RecreateToothContours(*g, target, true))
             Message(QMessageBox::Critical, this, tr("Error"), tr("Teeth segmentation failed!"));
         break;
     case 2:
-        g->SetSegmentationStepFlag(true, target);
-        if (g->GetSegmentationStage() == 1)
+        g->Segmentation().SetSegmentationStepFlag(true, target);
+        if (g->Segmentation().GetSegmentationStage() == 1)
             g->Jobs().FindContours(target);
         Contours::SetSegmentationStep(*g, 1, target);
         Announce();
@@ -98,7 +98,7 @@ void ContourTabWidget::OfferStart(Geometry::Geometry* g, History::HistorySet* se
         segmentationOffered = true;
         return;
     }
-    if (g->Picking().IsSegmentationFinished() || g->GetSegmentationStep() > 0)
+    if (g->Picking().IsSegmentationFinished() || g->Segmentation().GetSegmentationStep() > 0)
         return;
     RunSegmentationStart(g, set);
     segmentationOffered = true;
@@ -109,7 +109,7 @@ void ContourTabWidget::OfferSegmentation(Studies::Study* s, History::HistorySet*
     if (segmentationOffered || !s)
         return;
     Geometry::Geometry* g = s->GetSetupGeometry();
-    if (g && (g->Picking().IsSegmentationFinished() || g->GetSegmentationStep() > 0))
+    if (g && (g->Picking().IsSegmentationFinished() || g->Segmentation().GetSegmentationStep() > 0))
         return;
     if (g)
         RunSegmentationStart(g, set);
@@ -124,7 +124,7 @@ void ContourTabWidget::NextStep()
     if (!g)
         return;
     std::unique_ptr<History::HistorySet> set(new History::HistorySet());
-    switch (g->GetSegmentationStep()) {
+    switch (g->Segmentation().GetSegmentationStep()) {
     case 0:
         segmentationOffered = false;
         OfferStart(g, set.get());
@@ -203,7 +203,7 @@ void ContourTabWidget::CutTeeth(Geometry::Geometry* g)
             cutNoteLabel->setText(tr("Note: %1").arg(cutNote));
         }
         Announce();
-        cutNoteLabel->setVisible(!cutNote.isEmpty() && g->GetSegmentationStep() == 7);
+        cutNoteLabel->setVisible(!cutNote.isEmpty() && g->Segmentation().GetSegmentationStep() == 7);
         return;
     }
     for (const Framing& framing : framings) {
@@ -253,7 +253,7 @@ void ContourTabWidget::PreviousClickedSlot()
     if (!g)
         return;
     std::unique_ptr<History::HistorySet> set(new History::HistorySet());
-    switch (g->GetSegmentationStep()) {
+    switch (g->Segmentation().GetSegmentationStep()) {
     case 1:
         Contours::SetSegmentationStep(*g, 0, set.get());
         break;
@@ -261,7 +261,7 @@ void ContourTabWidget::PreviousClickedSlot()
         Contours::SetSegmentationStep(*g, 1, set.get());
         break;
     case 3:
-        if (g->GetSegmentationStepFlag()) {
+        if (g->Segmentation().GetSegmentationStepFlag()) {
             Contours::RestoreContoursBeforeContouring(*g, set.get());
             Contours::SetSegmentationStep(*g, LowerHasContour(g) ? 2 : 1, set.get());
             Contours::SetSegmentationStage(*g, 2, set.get());
@@ -347,7 +347,7 @@ void ContourTabWidget::CreateContourButtonClickedSlot()
     Geometry::Geometry* g = SetupScene();
     if (!g)
         return;
-    if (g->GetSegmentationStage() < 3) {
+    if (g->Segmentation().GetSegmentationStage() < 3) {
         if (!g->Jobs().CreateToothContour())
             Message(QMessageBox::Critical, this, tr("Error"),
                     tr("Please pick more points.\nContour creation failed! "));
@@ -361,7 +361,7 @@ void ContourTabWidget::RemoveContourButtonClickedSlot()
     Geometry::Geometry* g = SetupScene();
     if (!g)
         return;
-    g->RemoveToothContour();
+    g->Segmentation().RemoveToothContour();
     contourStepsGroup->show();
 }
 
@@ -370,7 +370,7 @@ void ContourTabWidget::AcceptAllContoursButtonClickedSlot()
     Geometry::Geometry* g = SetupScene();
     if (!g)
         return;
-    if (g->GetSegmentationStage() >= 3) {
+    if (g->Segmentation().GetSegmentationStage() >= 3) {
         Message(QMessageBox::Warning, this, tr("Warning"), tr("All contours are ready!"));
         return;
     }
@@ -402,7 +402,7 @@ void ContourTabWidget::FindContoursButtonClickedSlot()
     Geometry::Geometry* g = SetupScene();
     if (!g)
         return;
-    switch (g->GetSegmentationStage()) {
+    switch (g->Segmentation().GetSegmentationStage()) {
     case 0:
         Message(QMessageBox::Warning, this, tr("Warning"),
                 tr("Finding contours is not possible for this model.\nTry using the manual mode.\n"));
@@ -431,7 +431,7 @@ void ContourTabWidget::EditFocusInSlot(MeasurementEdit* edit)
     const int tooth = edit->GetCode();
     g->SetFocusedTooth(tooth);
     g->SetMode(3);
-    const int stage = g->GetSegmentationStage();
+    const int stage = g->Segmentation().GetSegmentationStage();
     if (stage == 3 || stage == 4) {
         Contours::PrepareContourTeethOrder(*g);
         Contours::SetActiveTooth(*g, tooth, set);
@@ -488,7 +488,7 @@ void ContourTabWidget::valueChangedConeSpinBoxSlot(int value, bool final)
     if (updating)
         return;
     if (Geometry::Geometry* g = SetupScene())
-        g->SetConeSize(value, final);
+        g->Segmentation().SetConeSize(value, final);
 }
 
 } // namespace Components

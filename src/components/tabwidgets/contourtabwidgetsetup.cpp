@@ -394,15 +394,15 @@ void ContourTabWidget::UpdateSetupPage(Studies::Study* s)
     showBracketsAction->setEnabled(!wires);
     useSecondPivotPointAction->setChecked(scene->IsSecondPivotPointUsed());
     movementRestrictionAction->setEnabled(true);
-    movementRestrictionAction->setChecked(scene->GetMovementRestriction());
+    movementRestrictionAction->setChecked(scene->Segmentation().GetMovementRestriction());
     automaticallyUpdateOcclusionAction->setChecked(scene->GetParameters().autoUpdateOcclusion);
     showBracketsOnWiresAction->setChecked(wires);
     if (wires) {
         // The brackets on their wires are what the wire set-up works on: show them.
         if (!scene->AreBracketsShown())
-            scene->SetShowBrackets(true, false, nullptr);
-        if (!scene->IsArchesTabShown())
-            scene->SetShowArches(true);
+            scene->Display().SetShowBrackets(true, false, nullptr);
+        if (!scene->Segmentation().IsArchesTabShown())
+            scene->Display().SetShowArches(true);
     }
     showArchesAction->setChecked(scene->showArches != 0);
     showBracketsAction->setChecked(scene->AreBracketsShown());
@@ -427,7 +427,7 @@ void ContourTabWidget::UpdateSetupPage(Studies::Study* s)
     {
         const QSignalBlocker fromBlocker(toothPositionFromButton);
         const QSignalBlocker otherBlocker(toothPositionOtherButton);
-        const bool from = scene->GetToothPositionFromFlag();
+        const bool from = scene->Segmentation().GetToothPositionFromFlag();
         toothPositionFromButton->setChecked(from);
         toothPositionOtherButton->setChecked(!from);
     }
@@ -688,7 +688,7 @@ void ContourTabWidget::ToothPositionFromClickedSlot()
     if (updating)
         return;
     if (Geometry::Geometry* scene = ActiveScene())
-        scene->SetToothPositionFromFlag(toothPositionFromButton->isChecked());
+        scene->Display().SetToothPositionFromFlag(toothPositionFromButton->isChecked());
 }
 
 } // namespace Components

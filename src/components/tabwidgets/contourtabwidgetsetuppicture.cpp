@@ -120,14 +120,14 @@ void ContourTabWidget::FillSetupPictureControls(Geometry::Geometry* scene)
         const std::vector<Images::InternalImage*> pictures = SetupPictures(study);
         for (size_t i = 0; i < pictures.size(); ++i)
             setupPictureComboBox->addItem(QString::fromStdWString(pictures[i]->GetName()), int(i));
-        const int found = setupPictureComboBox->findData(scene->GetSetupPictureIndex());
+        const int found = setupPictureComboBox->findData(scene->Segmentation().GetSetupPictureIndex());
         if (found >= 0)
             setupPictureComboBox->setCurrentIndex(found);
     }
     const QSignalBlocker rotationBlocker(setupPictureRotationSlider);
     const QSignalBlocker alphaBlocker(setupPictureAlphaSlider);
-    setupPictureRotationSlider->setValue(int(scene->GetSetupPictureRotation()));
-    setupPictureAlphaSlider->setValue(scene->GetSetupPictureTransparency());
+    setupPictureRotationSlider->setValue(int(scene->Segmentation().GetSetupPictureRotation()));
+    setupPictureAlphaSlider->setValue(scene->Segmentation().GetSetupPictureTransparency());
 }
 
 void ContourTabWidget::SetupPictureCurrentIndexChangedSlot(int index)
@@ -143,7 +143,7 @@ void ContourTabWidget::SetupPictureCurrentIndexChangedSlot(int index)
         picture = index - 1;
         EditSetupPictureMask(picture);
     }
-    scene->SetSetupPicture(picture, true, true, set);
+    scene->Segmentation().SetSetupPicture(picture, true, true, set);
     if (viewOwner)
         viewOwner->SetPerspectiveViewWithoutViewReset(index == 0, set);
     emit SetPerspectiveView(index == 0);
@@ -161,32 +161,32 @@ void ContourTabWidget::SetupPictureControlClicked()
     if (!set)
         return;
     set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr));
-    const int present = scene->GetSetupPictureIndex();
+    const int present = scene->Segmentation().GetSetupPictureIndex();
     switch (function) {
     case 0: {
         const int k = setupPictureComboBox->currentIndex();
         if (k > 0) {
             EditSetupPictureMask(k - 1);
-            scene->SetSetupPicture(k - 1, false, true, nullptr);
+            scene->Segmentation().SetSetupPicture(k - 1, false, true, nullptr);
         }
         break;
     }
     case 1:
     case 2:
-        scene->SetSetupPictureOffset(0, scene->GetSetupPictureOffset(0) + (function == 1 ? 1.0f : -1.0f));
+        scene->Segmentation().SetSetupPictureOffset(0, scene->Segmentation().GetSetupPictureOffset(0) + (function == 1 ? 1.0f : -1.0f));
         break;
     case 3:
     case 4:
-        scene->SetSetupPictureOffset(1, scene->GetSetupPictureOffset(1) + (function == 3 ? -1.0f : 1.0f));
+        scene->Segmentation().SetSetupPictureOffset(1, scene->Segmentation().GetSetupPictureOffset(1) + (function == 3 ? -1.0f : 1.0f));
         break;
     case 5:
     case 6:
-        scene->SetSetupPictureOffset(2, scene->GetSetupPictureOffset(2) + (function == 5 ? 1.0f : -1.0f));
+        scene->Segmentation().SetSetupPictureOffset(2, scene->Segmentation().GetSetupPictureOffset(2) + (function == 5 ? 1.0f : -1.0f));
         break;
     case 7:
     case 8:
-        scene->SetSetupPictureScale(scene->GetSetupPictureScale() * (function == 7 ? 1.03f : 0.97f));
-        scene->SetSetupPicture(present, false, true, nullptr);
+        scene->Segmentation().SetSetupPictureScale(scene->Segmentation().GetSetupPictureScale() * (function == 7 ? 1.03f : 0.97f));
+        scene->Segmentation().SetSetupPicture(present, false, true, nullptr);
         break;
     case 9:
         scene->SetSetupPictureControl(tiltCheckBox->isChecked(), set);
@@ -206,8 +206,8 @@ void ContourTabWidget::SetupPictureAlphaControlValue(int value, bool)
     Geometry::Geometry* scene = ActiveScene();
     if (!scene)
         return;
-    scene->SetSetupPictureTransparency(value);
-    scene->SetSetupPicture(scene->GetSetupPictureIndex(), false, true, nullptr);
+    scene->Segmentation().SetSetupPictureTransparency(value);
+    scene->Segmentation().SetSetupPicture(scene->Segmentation().GetSetupPictureIndex(), false, true, nullptr);
     scene->Changed2();
 }
 
@@ -220,9 +220,9 @@ void ContourTabWidget::SetupPictureRotationControlValue(int value, bool)
     if (!set)
         return;
     set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr));
-    scene->SetSetupPictureRotation(float(value));
+    scene->Segmentation().SetSetupPictureRotation(float(value));
     History::HistoryManager::Instance().AddSet(set);
-    scene->SetSetupPicture(scene->GetSetupPictureIndex(), false, true, nullptr);
+    scene->Segmentation().SetSetupPicture(scene->Segmentation().GetSetupPictureIndex(), false, true, nullptr);
     scene->Changed2();
 }
 

@@ -138,12 +138,12 @@ void ContourTabWidget::CopyMatrix(bool initial)
     auto* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    scene->RecordPenetrationDepths(set);
+    scene->Segmentation().RecordPenetrationDepths(set);
     scene->DuplicateNamedMatrix(id, name.toStdWString(), set);
     set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr));
     Geometry::PenetrationDepthEntry copy;
     copy.step = int32_t(scene->GetNames().rbegin()->first);
-    if (const Geometry::PenetrationDepthEntry* source = scene->FindPenetrationDepths(int32_t(id)))
+    if (const Geometry::PenetrationDepthEntry* source = scene->Segmentation().FindPenetrationDepths(int32_t(id)))
         copy.depths = source->depths;
     scene->penetrationDepths.push_back(std::move(copy));
     History::HistoryManager::Instance().AddSet(set);
@@ -172,7 +172,7 @@ void ContourTabWidget::RemoveMatrix(bool initial)
     auto* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    scene->RecordPenetrationDepths(set);
+    scene->Segmentation().RecordPenetrationDepths(set);
     // The only position stays; its penetration record with it, and no empty step is kept.
     if (!scene->RemoveNamedMatrix(id, set)) {
         delete set;
@@ -206,7 +206,7 @@ void ContourTabWidget::MoveMatrix(bool initial, bool up)
     auto* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    scene->RecordPenetrationDepths(set);
+    scene->Segmentation().RecordPenetrationDepths(set);
     // Undoing the manager's swap re-activates the old final position, which stores the live
     // placement over a matrix that was already restored; the matrices as they are now,
     // recorded first, are put back last.
@@ -217,18 +217,18 @@ void ContourTabWidget::MoveMatrix(bool initial, bool up)
     std::map<uint32_t, std::wstring>& names = scene->GetNamedMatricesRecord().names;
     std::swap(names[id], names[neighbour]);
     set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr));
-    Geometry::PenetrationDepthEntry* a = scene->FindPenetrationDepths(int32_t(id));
-    Geometry::PenetrationDepthEntry* b = scene->FindPenetrationDepths(int32_t(neighbour));
+    Geometry::PenetrationDepthEntry* a = scene->Segmentation().FindPenetrationDepths(int32_t(id));
+    Geometry::PenetrationDepthEntry* b = scene->Segmentation().FindPenetrationDepths(int32_t(neighbour));
     if (a || b) {
         // A position without a record counts as having an empty one.
         if (!a) {
             scene->penetrationDepths.push_back({int32_t(id), {}});
             a = &scene->penetrationDepths.back();
-            b = scene->FindPenetrationDepths(int32_t(neighbour));
+            b = scene->Segmentation().FindPenetrationDepths(int32_t(neighbour));
         } else if (!b) {
             scene->penetrationDepths.push_back({int32_t(neighbour), {}});
             b = &scene->penetrationDepths.back();
-            a = scene->FindPenetrationDepths(int32_t(id));
+            a = scene->Segmentation().FindPenetrationDepths(int32_t(id));
         }
         std::swap(a->depths, b->depths);
     }

@@ -330,7 +330,7 @@ void DrillGuideTabWidget::InverseDrillGuidesClickSlot()
 void DrillGuideTabWidget::HeightValueChangedSlot(double value, bool record)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating) {
-        scene->SetDrillGuideHeight(float(value), record);
+        scene->DrillGuide().SetDrillGuideHeight(float(value), record);
         scene->GetParameters().drillGuideSettings.height = float(value);
         scene->Changed2();
     }
@@ -339,7 +339,7 @@ void DrillGuideTabWidget::HeightValueChangedSlot(double value, bool record)
 void DrillGuideTabWidget::AdditionalHeightValueChangedSlot(double value, bool record)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating) {
-        scene->SetDrillGuideAdditionalHeight(float(value), record);
+        scene->DrillGuide().SetDrillGuideAdditionalHeight(float(value), record);
         scene->GetParameters().drillGuideSettings.offset = float(value);
         scene->Changed2();
     }
@@ -348,7 +348,7 @@ void DrillGuideTabWidget::AdditionalHeightValueChangedSlot(double value, bool re
 void DrillGuideTabWidget::ThicknessValueChangedSlot(double value, bool record)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating) {
-        scene->SetDrillGuideThickness(float(value), record);
+        scene->DrillGuide().SetDrillGuideThickness(float(value), record);
         scene->GetParameters().drillGuideSettings.thirdValue = float(value);
         scene->Changed2();
     }
@@ -357,37 +357,37 @@ void DrillGuideTabWidget::ThicknessValueChangedSlot(double value, bool record)
 void DrillGuideTabWidget::InsertDiameterValueChangedSlot(double value, bool record)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->SetDrillGuideInsertDiameter(float(value), record);
+        scene->DrillGuide().SetDrillGuideInsertDiameter(float(value), record);
 }
 
 void DrillGuideTabWidget::InsertHeightToStopperValueChangedSlot(double value, bool record)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->SetDrillGuideInsertHeightToStopper(float(value), record);
+        scene->DrillGuide().SetDrillGuideInsertHeightToStopper(float(value), record);
 }
 
 void DrillGuideTabWidget::ShowImplantsCheckBoxStateChangedSlot(int)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->SetFlag(&scene->GetParameters().showImplants, showBoxes[0]->isChecked());
+        scene->DrillGuide().SetFlag(&scene->GetParameters().showImplants, showBoxes[0]->isChecked());
 }
 
 void DrillGuideTabWidget::ShowAbutmentsCheckBoxStateChangedSlot(int)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->SetFlag(&scene->GetParameters().showAbutments, showBoxes[1]->isChecked());
+        scene->DrillGuide().SetFlag(&scene->GetParameters().showAbutments, showBoxes[1]->isChecked());
 }
 
 void DrillGuideTabWidget::ShowInsertsCheckBoxStateChangedSlot(int)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->SetFlag(&scene->GetParameters().showInserts, showBoxes[2]->isChecked());
+        scene->DrillGuide().SetFlag(&scene->GetParameters().showInserts, showBoxes[2]->isChecked());
 }
 
 void DrillGuideTabWidget::ShowSleevesCheckBoxStateChangedSlot(int)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->SetFlag(&scene->GetParameters().showSleeves, showBoxes[3]->isChecked());
+        scene->DrillGuide().SetFlag(&scene->GetParameters().showSleeves, showBoxes[3]->isChecked());
 }
 
 } // namespace Components

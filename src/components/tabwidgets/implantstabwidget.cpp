@@ -220,7 +220,7 @@ void ImplantsTabWidget::SetStudy(Studies::Study* value, bool safetyZones)
             showAbutments->setChecked(p.showAbutments);
             showInserts->setChecked(p.showInserts);
             showSleeves->setChecked(p.showSleeves);
-            showSafetyZones->setChecked(scene->AreImplantsSafetyZonesShown());
+            showSafetyZones->setChecked(scene->DrillGuide().AreImplantsSafetyZonesShown());
         }
     } else {
         list->clear();
@@ -296,7 +296,7 @@ void ImplantsTabWidget::ImplantsCurrentRowChanged(int row)
     auto* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    scene->SelectImplant(row, set);
+    scene->DrillGuide().SelectImplant(row, set);
     // The implant's tooth position on the panoramic curve follows, in the same step.
     if (Implants::Implant* implant = scene->GetSelectedImplant()) {
         Layers::LayerContainer& layers = study->GetLayers();
@@ -416,31 +416,31 @@ void ImplantsTabWidget::AlignAbutmentActionTriggered()
 void ImplantsTabWidget::ShowImplantsCheckBoxStateChangedSlot(int)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->SetFlag(&scene->GetParameters().showImplants, ImplantsTabWidgetChecked(showImplants));
+        scene->DrillGuide().SetFlag(&scene->GetParameters().showImplants, ImplantsTabWidgetChecked(showImplants));
 }
 
 void ImplantsTabWidget::ShowAbutmentsCheckBoxStateChangedSlot(int state)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->SetFlag(&scene->GetParameters().showAbutments, state == Qt::Checked);
+        scene->DrillGuide().SetFlag(&scene->GetParameters().showAbutments, state == Qt::Checked);
 }
 
 void ImplantsTabWidget::ShowInsertsCheckBoxStateChangedSlot(int)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->SetFlag(&scene->GetParameters().showInserts, ImplantsTabWidgetChecked(showInserts));
+        scene->DrillGuide().SetFlag(&scene->GetParameters().showInserts, ImplantsTabWidgetChecked(showInserts));
 }
 
 void ImplantsTabWidget::ShowSleevesCheckBoxStateChangedSlot(int)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->SetFlag(&scene->GetParameters().showSleeves, ImplantsTabWidgetChecked(showSleeves));
+        scene->DrillGuide().SetFlag(&scene->GetParameters().showSleeves, ImplantsTabWidgetChecked(showSleeves));
 }
 
 void ImplantsTabWidget::ShowImplantsSafetyZonesCheckBoxStateChangedSlot(int)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->SetShowImplantsSafetyZones(ImplantsTabWidgetChecked(showSafetyZones), nullptr);
+        scene->DrillGuide().SetShowImplantsSafetyZones(ImplantsTabWidgetChecked(showSafetyZones), nullptr);
 }
 
 QList<QAction*> ImplantsTabWidget::ContextActions() const

@@ -470,7 +470,7 @@ void ImplantsTabWidget::LengthenImplantActionTriggered()
 void ImplantsTabWidget::ShowScanBodyCheckBoxStateChangedSlot(int state)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->SetFlag(&scene->GetParameters().showScanBodies, state == Qt::Checked);
+        scene->DrillGuide().SetFlag(&scene->GetParameters().showScanBodies, state == Qt::Checked);
 }
 
 void ImplantsTabWidget::AbutmentAngleChanged(int value, bool record)

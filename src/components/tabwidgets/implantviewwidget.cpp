@@ -118,7 +118,7 @@ void ImplantViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
     if (!scene || !implant)
         return;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    scene->SelectImplantObject(implant, set);
+    scene->DrillGuide().SelectImplantObject(implant, set);
     // The slices keep their own turn: the implant's turn about Z is taken out.
     Math::Point rotation, position;
     Layers::LayerContainer::ImplantAxisFrame(Implants::PartOf(scene).GetViewMatrix(implant),

@@ -736,7 +736,7 @@ void MeasurementsTabWidget::HorizontalPlaneButtonClickedSlot()
 void MeasurementsTabWidget::SectionByPlaneClickedSlot()
 {
     if (Geometry::Geometry* scene = Scene())
-        scene->SectionByActivePlane();
+        scene->Sections().SectionByActivePlane();
 }
 
 void MeasurementsTabWidget::InverseSectionClickedSlot()
@@ -759,7 +759,7 @@ void MeasurementsTabWidget::ResetSectionClickedSlot()
         return;
     auto* set = new (std::nothrow) History::HistorySet();
     scene->ReplaceModifiedGeometryObjects(set, true);
-    scene->ResetPlanes(set, true);
+    scene->Sections().ResetPlanes(set, true);
     History::HistoryManager::Instance().AddSet(set);
     scene->Changed0();
     scene->Changed1();

@@ -220,7 +220,7 @@ void Objects3DTabWidget::UploadActionTriggered()
     if (scene->GetSelectedGeometryGroup() != group)
         return;
     // The group's shown members in one mesh, so that the file holds that group alone.
-    std::unique_ptr<Geometry::GeometryObject> upload(scene->CreateUploadObject(group, false));
+    std::unique_ptr<Geometry::GeometryObject> upload(scene->Files().CreateUploadObject(group, false));
     if (!upload) {
         Objects3DTabWidgetLocksTell(this, QMessageBox::Critical, tr("Export error"), tr("Error during file export"));
         return;
@@ -235,7 +235,7 @@ void Objects3DTabWidget::UploadWithScanBodiesActionTriggered()
     if (!object)
         return;
     // A copy for the file: the scene's objects stay as they are.
-    std::unique_ptr<Geometry::GeometryObject> upload(scene->CreateUploadObject(object, true));
+    std::unique_ptr<Geometry::GeometryObject> upload(scene->Files().CreateUploadObject(object, true));
     if (!upload) {
         Objects3DTabWidgetLocksTell(this, QMessageBox::Critical, tr("Export error"), tr("Error during file export"));
         return;

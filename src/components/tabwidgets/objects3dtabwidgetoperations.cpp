@@ -332,7 +332,7 @@ void Objects3DTabWidget::ExportActionTriggered()
         (scene->GetSelectedGeometryObject() != item && scene->GetSelectedGeometryGroup() != item))
         return;
     // The item in its current placement (a group as its shown members) in one mesh.
-    std::unique_ptr<GeometryObject> mesh(scene->CreateUploadObject(item, false));
+    std::unique_ptr<GeometryObject> mesh(scene->Files().CreateUploadObject(item, false));
     bool ok = false;
     if (mesh) {
         mesh->SetProgress(tr("Exporting STL file...").toStdWString(), progress);

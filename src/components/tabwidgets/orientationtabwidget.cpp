@@ -129,15 +129,15 @@ void OrientationTabWidget::DonePickFrankfurtPointsButtonClickedSlot()
     if (!scene)
         return;
     if (methodBox->currentIndex() == 0)
-        scene->OrientByFrankfurtPlaneFirstMethod();
+        scene->Orientation().OrientByFrankfurtPlaneFirstMethod();
     else
-        scene->OrientByFrankfurtPlaneSecondMethod();
+        scene->Orientation().OrientByFrankfurtPlaneSecondMethod();
 }
 
 void OrientationTabWidget::CancelPickFrankfurtPointsButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->CancelPickingFrankfurtPoints();
+        scene->Orientation().CancelPickingFrankfurtPoints();
 }
 
 void OrientationTabWidget::FrankfortMethodIndexChangedSlot(int index)

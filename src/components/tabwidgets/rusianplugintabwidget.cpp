@@ -221,7 +221,7 @@ void RusianPluginTabWidget::GenerateCardPDF()
     bool written = false;
     QString reason;
     if (saved) {
-        written = scene->GenerateMedicalCard(study);
+        written = scene->Files().GenerateMedicalCard(study);
     } else {
         Geometry::GeometryJobGenerateRusianCard job(scene);
         job.SetParams(target.toStdWString(), card, study->GetPersonalInformation());

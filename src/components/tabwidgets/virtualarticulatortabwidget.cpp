@@ -276,7 +276,7 @@ void VirtualArticulatorTabWidget::SetStudy(Studies::Study* study_)
                 examineBox->addItem(ExamineName(i));
         }
         examineBox->setEnabled(true);
-        examineBox->setCurrentIndex(scene->GetZebrisRecordIndex());
+        examineBox->setCurrentIndex(scene->Articulator().GetZebrisRecordIndex());
     } else {
         examineBox->clear();
         examineBox->setEnabled(false);
@@ -286,14 +286,14 @@ void VirtualArticulatorTabWidget::SetStudy(Studies::Study* study_)
 
     // Values.
     const Geometry::GeometryParameters& p = scene->GetParameters();
-    VirtualArticulatorTabWidgetShow(rotationBox, scene->GetRotationAroundCondyles());
-    VirtualArticulatorTabWidgetShow(rightRotationBox, scene->GetRotationAroundRightCondyle());
-    VirtualArticulatorTabWidgetShow(leftRotationBox, scene->GetRotationAroundLeftCondyle());
-    VirtualArticulatorTabWidgetShow(protrusionBox, scene->GetProtrusion());
-    VirtualArticulatorTabWidgetShow(leftEminenceBox, scene->GetLeftCondyleEminenceAngle());
-    VirtualArticulatorTabWidgetShow(rightEminenceBox, scene->GetRightCondyleEminenceAngle());
-    if (frameBox->value() != scene->GetZebrisFrameIndex())
-        frameBox->SetValue(scene->GetZebrisFrameIndex());
+    VirtualArticulatorTabWidgetShow(rotationBox, scene->Articulator().GetRotationAroundCondyles());
+    VirtualArticulatorTabWidgetShow(rightRotationBox, scene->Articulator().GetRotationAroundRightCondyle());
+    VirtualArticulatorTabWidgetShow(leftRotationBox, scene->Articulator().GetRotationAroundLeftCondyle());
+    VirtualArticulatorTabWidgetShow(protrusionBox, scene->Articulator().GetProtrusion());
+    VirtualArticulatorTabWidgetShow(leftEminenceBox, scene->Articulator().GetLeftCondyleEminenceAngle());
+    VirtualArticulatorTabWidgetShow(rightEminenceBox, scene->Articulator().GetRightCondyleEminenceAngle());
+    if (frameBox->value() != scene->Articulator().GetZebrisFrameIndex())
+        frameBox->SetValue(scene->Articulator().GetZebrisFrameIndex());
     const int toolMode = scene->GetToolMode();
     const bool picking = toolMode == 3 || toolMode == 4;
     pickButton->setEnabled(!picking);
@@ -415,15 +415,15 @@ void VirtualArticulatorTabWidget::RefreshXRays()
     VirtualArticulatorTabWidgetShow(xRayPositionZBox, p.frontXRayImagePositionZ);
     VirtualArticulatorTabWidgetShow(xRayRotationBox, p.frontXRayImageRotation);
 
-    const int front = scene->GetFrontalPictureIndex();
+    const int front = scene->Articulator().GetFrontalPictureIndex();
     frontXRayBox->setCurrentIndex(front + 1);
     for (DoubleSpinBox* box :
          {frontXRayPositionXBox, frontXRayPositionYBox, frontXRayPositionZBox, frontXRayRotationBox})
         box->setEnabled(front >= 0);
-    VirtualArticulatorTabWidgetShow(frontXRayPositionXBox, scene->GetFrontalPicturePlacement(0));
-    VirtualArticulatorTabWidgetShow(frontXRayPositionYBox, scene->GetFrontalPicturePlacement(1));
-    VirtualArticulatorTabWidgetShow(frontXRayPositionZBox, scene->GetFrontalPicturePlacement(2));
-    VirtualArticulatorTabWidgetShow(frontXRayRotationBox, scene->GetFrontalPicturePlacement(3));
+    VirtualArticulatorTabWidgetShow(frontXRayPositionXBox, scene->Articulator().GetFrontalPicturePlacement(0));
+    VirtualArticulatorTabWidgetShow(frontXRayPositionYBox, scene->Articulator().GetFrontalPicturePlacement(1));
+    VirtualArticulatorTabWidgetShow(frontXRayPositionZBox, scene->Articulator().GetFrontalPicturePlacement(2));
+    VirtualArticulatorTabWidgetShow(frontXRayRotationBox, scene->Articulator().GetFrontalPicturePlacement(3));
     xRayGuard = false;
 }
 
@@ -474,7 +474,7 @@ void VirtualArticulatorTabWidget::ArticulatorExamineValueChangedSlot(int value, 
     if (!scene)
         return;
     if (const Zebris::Zebris* recording = scene->Articulator().GetZebrisData()) {
-        const int32_t index = scene->GetZebrisRecordIndex();
+        const int32_t index = scene->Articulator().GetZebrisRecordIndex();
         const size_t frames = index >= 0 && size_t(index) < recording->records.size()
                                   ? recording->records[size_t(index)].size()
                                   : 0;
@@ -512,13 +512,13 @@ VELUNDA_ARTICULATOR_VALUE_SLOT(XRayImagePositionZChangedSlot, scene->XRay().SetX
 VELUNDA_ARTICULATOR_VALUE_SLOT(XRayImageRotationChangedSlot,
                                scene->XRay().SetFrontXRayImageRotation(float(value), record))
 VELUNDA_ARTICULATOR_VALUE_SLOT(FrontXRayImagePositionYChangedSlot,
-                               scene->SetFrontalPicturePlacement(1, float(value), record))
+                               scene->Articulator().SetFrontalPicturePlacement(1, float(value), record))
 VELUNDA_ARTICULATOR_VALUE_SLOT(FrontXRayImagePositionXChangedSlot,
-                               scene->SetFrontalPicturePlacement(0, float(value), record))
+                               scene->Articulator().SetFrontalPicturePlacement(0, float(value), record))
 VELUNDA_ARTICULATOR_VALUE_SLOT(FrontXRayImagePositionZChangedSlot,
-                               scene->SetFrontalPicturePlacement(2, float(value), record))
+                               scene->Articulator().SetFrontalPicturePlacement(2, float(value), record))
 VELUNDA_ARTICULATOR_VALUE_SLOT(FrontXRayImageRotationChangedSlot,
-                               scene->SetFrontalPicturePlacement(3, float(value), record))
+                               scene->Articulator().SetFrontalPicturePlacement(3, float(value), record))
 
 #undef VELUNDA_ARTICULATOR_VALUE_SLOT
 
@@ -571,9 +571,9 @@ void VirtualArticulatorTabWidget::XRayImageCurrentIndexChangedSlot(int index, bo
 void VirtualArticulatorTabWidget::FrontXRayImageCurrentIndexChangedSlot(int index, bool record)
 {
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
-    if (!scene || xRayGuard || index < 0 || index - 1 == scene->GetFrontalPictureIndex())
+    if (!scene || xRayGuard || index < 0 || index - 1 == scene->Articulator().GetFrontalPictureIndex())
         return;
-    scene->SetFrontalPictureIndex(index - 1, record);
+    scene->Articulator().SetFrontalPictureIndex(index - 1, record);
 }
 
 void VirtualArticulatorTabWidget::HandleSelectionChanged(int index)

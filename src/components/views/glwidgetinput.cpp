@@ -255,7 +255,7 @@ void GLWidget::mouseMoveEvent(QMouseEvent* e)
     }
 
     if (dragActive && dragKind == 0 && !toolDragActive && !forceRotateDrag && !panDragActive && scene &&
-        scene->IsToolMode33()) {
+        scene->ToolModes().IsToolMode33()) {
         // The taken point follows the pointer over the picture; the first move records it.
         Math::Matrix view;
         GetViewMatrix(&view, true, true, true);

@@ -657,21 +657,21 @@ QStringList GLWidget::GetTransformationTexts()
     const QString z = QString::fromLatin1(glWidgetSceneCoronalAxis.letter);
     auto line = [&](const QString& text) { lines << text; };
     auto articulatorLines = [&]() {
-        const float protrusion = scene->GetProtrusion();
+        const float protrusion = scene->Articulator().GetProtrusion();
         if (std::fabs(protrusion) > 0.001f)
             line(QCoreApplication::translate("QLabel", "Virtual articulator protrusion: %1")
                      .arg(GLWidgetSceneNumber(protrusion)));
-        const float both = scene->GetRotationAroundCondyles();
+        const float both = scene->Articulator().GetRotationAroundCondyles();
         if (std::fabs(both) > 0.001f)
             line(QCoreApplication::translate("QLabel", "Virtual articulator rotation around condyles: %1")
                      .arg(GLWidgetSceneNumber(both)));
         const int side = scene->GetParameters().virtualArticulatorMode;
-        const float right = scene->GetRotationAroundRightCondyle();
+        const float right = scene->Articulator().GetRotationAroundRightCondyle();
         if (side == 2 && std::fabs(right) > 0.001f)
             line(
                 QCoreApplication::translate("QLabel", "Virtual articulator rotation around right condyle: %1")
                     .arg(GLWidgetSceneNumber(right)));
-        const float left = scene->GetRotationAroundLeftCondyle();
+        const float left = scene->Articulator().GetRotationAroundLeftCondyle();
         if (side == 1 && std::fabs(left) > 0.001f)
             line(QCoreApplication::translate("QLabel", "Virtual articulator rotation around left condyle: %1")
                      .arg(GLWidgetSceneNumber(left)));

@@ -220,7 +220,7 @@ TEST_F(PanoramicViewTest, AnImplantChosenIsFollowedInTheJawsPositioningAsOneStep
     entry.toothNumber = 36;
     entry.distance = 7.8f;
     record.teeth[1] = {entry};
-    Scene()->SelectImplant(0, nullptr);
+    Scene()->DrillGuide().SelectImplant(0, nullptr);
     History().Clear();
 
     layout->ImplantSelectedSlot(implant);

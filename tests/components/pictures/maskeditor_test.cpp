@@ -219,9 +219,9 @@ TEST_F(SetupPicture, TheSelectorListsNoneAndTheScenesPictures)
     EXPECT_EQ(combo->itemData(1).toInt(), 0);
     EXPECT_EQ(combo->currentIndex(), 0);
 
-    g->SetSetupPicture(0, false, false, nullptr);
-    g->SetSetupPictureRotation(33.7f);
-    g->SetSetupPictureTransparency(40);
+    g->Segmentation().SetSetupPicture(0, false, false, nullptr);
+    g->Segmentation().SetSetupPictureRotation(33.7f);
+    g->Segmentation().SetSetupPictureTransparency(40);
     panel->SetStudy(study.get());
     EXPECT_EQ(combo->currentIndex(), 1);
     EXPECT_EQ(panel->GetSetupPictureRotationSlider()->value(), 33);
@@ -236,7 +236,7 @@ TEST_F(SetupPicture, ChoosingAPictureOpensTheMaskEditorFirstAndSwitchesTheProjec
     int pictureAtDialog = -2;
     DialogAnswer answer([&](QDialog* dialog, ImageAlphaMaskChanger* view) {
         spyAtDialog = perspective.count();
-        pictureAtDialog = g->GetSetupPictureIndex();
+        pictureAtDialog = g->Segmentation().GetSetupPictureIndex();
         ASSERT_NE(view, nullptr);
         MaskEditorTestPress(view, Qt::RightButton, QPointF(10, 10));
         MaskEditorTestPress(view, Qt::RightButton, QPointF(80, 10));
@@ -247,8 +247,8 @@ TEST_F(SetupPicture, ChoosingAPictureOpensTheMaskEditorFirstAndSwitchesTheProjec
     EXPECT_EQ(answer.opened, 1);
     EXPECT_EQ(spyAtDialog, 0);
     EXPECT_EQ(pictureAtDialog, -1);
-    EXPECT_EQ(g->GetSetupPictureIndex(), 0);
-    EXPECT_TRUE(g->IsSetupPictureReloadPending());
+    EXPECT_EQ(g->Segmentation().GetSetupPictureIndex(), 0);
+    EXPECT_TRUE(g->Segmentation().IsSetupPictureReloadPending());
     ASSERT_EQ(perspective.count(), 1);
     EXPECT_FALSE(perspective.at(0).at(0).toBool());
     EXPECT_EQ(picture->GetPoints().size(), 3u);
@@ -256,12 +256,12 @@ TEST_F(SetupPicture, ChoosingAPictureOpensTheMaskEditorFirstAndSwitchesTheProjec
 
     // "None": no dialog, back to perspective.
     panel->GetSetupPictureComboBox()->setCurrentIndex(0);
-    EXPECT_EQ(g->GetSetupPictureIndex(), -1);
+    EXPECT_EQ(g->Segmentation().GetSetupPictureIndex(), -1);
     ASSERT_EQ(perspective.count(), 2);
     EXPECT_TRUE(perspective.at(1).at(0).toBool());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(g->GetSetupPictureIndex(), 0);
+    EXPECT_EQ(g->Segmentation().GetSetupPictureIndex(), 0);
 }
 
 TEST_F(SetupPicture, TheDialogStoresThePointsHoweverItEnds)
@@ -296,7 +296,7 @@ TEST_F(SetupPicture, TheDialogStoresThePointsHoweverItEnds)
 
 TEST_F(SetupPicture, EachControlClickIsOneUndoStep)
 {
-    g->SetSetupPicture(0, false, false, nullptr);
+    g->Segmentation().SetSetupPicture(0, false, false, nullptr);
     panel->SetStudy(study.get());
     ASSERT_EQ(panel->GetSetupPictureComboBox()->currentIndex(), 1);
     struct Case
@@ -306,14 +306,14 @@ TEST_F(SetupPicture, EachControlClickIsOneUndoStep)
         float expected;
     };
     const Case cases[] = {
-        {1, [](Geometry* s) { return s->GetSetupPictureOffset(0); }, 1.0f},
-        {2, [](Geometry* s) { return s->GetSetupPictureOffset(0); }, -1.0f},
-        {3, [](Geometry* s) { return s->GetSetupPictureOffset(1); }, -1.0f},
-        {4, [](Geometry* s) { return s->GetSetupPictureOffset(1); }, 1.0f},
-        {5, [](Geometry* s) { return s->GetSetupPictureOffset(2); }, 1.0f},
-        {6, [](Geometry* s) { return s->GetSetupPictureOffset(2); }, -1.0f},
-        {7, [](Geometry* s) { return s->GetSetupPictureScale(); }, 1.03f},
-        {8, [](Geometry* s) { return s->GetSetupPictureScale(); }, 0.97f},
+        {1, [](Geometry* s) { return s->Segmentation().GetSetupPictureOffset(0); }, 1.0f},
+        {2, [](Geometry* s) { return s->Segmentation().GetSetupPictureOffset(0); }, -1.0f},
+        {3, [](Geometry* s) { return s->Segmentation().GetSetupPictureOffset(1); }, -1.0f},
+        {4, [](Geometry* s) { return s->Segmentation().GetSetupPictureOffset(1); }, 1.0f},
+        {5, [](Geometry* s) { return s->Segmentation().GetSetupPictureOffset(2); }, 1.0f},
+        {6, [](Geometry* s) { return s->Segmentation().GetSetupPictureOffset(2); }, -1.0f},
+        {7, [](Geometry* s) { return s->Segmentation().GetSetupPictureScale(); }, 1.03f},
+        {8, [](Geometry* s) { return s->Segmentation().GetSetupPictureScale(); }, 0.97f},
     };
     HistoryManager& history = HistoryManager::Instance();
     for (const Case& c : cases) {
@@ -337,15 +337,15 @@ TEST_F(SetupPicture, EachControlClickIsOneUndoStep)
     DialogAnswer answer([](QDialog* dialog, ImageAlphaMaskChanger*) { dialog->reject(); });
     panel->GetSetupPictureControl(0)->click();
     EXPECT_EQ(answer.opened, 1);
-    EXPECT_EQ(g->GetSetupPictureIndex(), 0);
+    EXPECT_EQ(g->Segmentation().GetSetupPictureIndex(), 0);
     // The rotation slider records each value; the transparency slider none.
     history.Clear();
     panel->GetSetupPictureRotationSlider()->setValue(20);
-    EXPECT_FLOAT_EQ(g->GetSetupPictureRotation(), 20.0f);
+    EXPECT_FLOAT_EQ(g->Segmentation().GetSetupPictureRotation(), 20.0f);
     EXPECT_EQ(history.GetUndoCount(), 1);
     panel->GetSetupPictureAlphaSlider()->setValue(55);
-    EXPECT_EQ(g->GetSetupPictureTransparency(), 55);
+    EXPECT_EQ(g->Segmentation().GetSetupPictureTransparency(), 55);
     EXPECT_EQ(history.GetUndoCount(), 1);
     history.Undo();
-    EXPECT_FLOAT_EQ(g->GetSetupPictureRotation(), 0.0f);
+    EXPECT_FLOAT_EQ(g->Segmentation().GetSetupPictureRotation(), 0.0f);
 }

@@ -190,8 +190,8 @@ TEST_F(SegmentationBatch, SourcesBecomeSemiProModelsAndAnExistingOutputIsKept)
         reopened.SetStudyFile(output.toStdWString(), nullptr);
         ASSERT_TRUE(reopened.Load(nullptr, false, false));
         ASSERT_NE(reopened.GetActiveGeometry(), nullptr);
-        EXPECT_EQ(reopened.GetActiveGeometry()->GetSegmentationStep(), 3);
-        EXPECT_EQ(reopened.GetActiveGeometry()->GetSegmentationStage(), 2);
+        EXPECT_EQ(reopened.GetActiveGeometry()->Segmentation().GetSegmentationStep(), 3);
+        EXPECT_EQ(reopened.GetActiveGeometry()->Segmentation().GetSegmentationStage(), 2);
     }
 }
 

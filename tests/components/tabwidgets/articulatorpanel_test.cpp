@@ -49,7 +49,7 @@ public:
     using SceneWithParts::SceneWithParts;
     void Changed0() override
     {
-        protrusions.push_back(GetProtrusion());
+        protrusions.push_back(Articulator().GetProtrusion());
         Geometry::Changed0();
     }
     std::vector<float> protrusions;
@@ -196,7 +196,7 @@ TEST(ArticulatorAnimation, StepsPingPongsLoopsAndRestores)
             EXPECT_EQ(head, c.values) << c.pingPong;
             EXPECT_EQ(applied.back(), 1.5f);
         }
-        EXPECT_EQ(fixture.scene->GetProtrusion(), 1.5f);
+        EXPECT_EQ(fixture.scene->Articulator().GetProtrusion(), 1.5f);
         EXPECT_TRUE(animation.GetTypeBox()->isEnabled());
         EXPECT_FALSE(HistoryManager::Instance().CanUndo());
     }
@@ -219,7 +219,7 @@ TEST(ArticulatorAnimation, NothingWithoutARangeOrAPlayAndTheModeComesBack)
         EXPECT_FALSE(animation.GetTimer()->isActive());
         EXPECT_TRUE(animation.GetPlayButton()->isEnabled());
         animation.close();
-        EXPECT_EQ(scene->GetProtrusion(), 0.5f);
+        EXPECT_EQ(scene->Articulator().GetProtrusion(), 0.5f);
     }
     {
         // Opened and closed without Play: nothing changes.
@@ -228,7 +228,7 @@ TEST(ArticulatorAnimation, NothingWithoutARangeOrAPlayAndTheModeComesBack)
         EXPECT_EQ(animation.findChildren<QLabel*>().size() > 0, true);
         animation.show();
         animation.close();
-        EXPECT_EQ(scene->GetRotationAroundRightCondyle(), -2.0f);
+        EXPECT_EQ(scene->Articulator().GetRotationAroundRightCondyle(), -2.0f);
         EXPECT_EQ(scene->GetParameters().virtualArticulatorMode, 1);
     }
     {
@@ -242,14 +242,14 @@ TEST(ArticulatorAnimation, NothingWithoutARangeOrAPlayAndTheModeComesBack)
         QObject::connect(animation.GetTimer(), &QTimer::timeout, &animation,
                          [&]() { modes.push_back(scene->GetParameters().virtualArticulatorMode); });
         const std::vector<float> seen = Played(
-            animation, [scene]() { return scene->GetRotationAroundRightCondyle(); }, 3);
+            animation, [scene]() { return scene->Articulator().GetRotationAroundRightCondyle(); }, 3);
         ASSERT_GE(seen.size(), 3u);
         EXPECT_EQ(seen[1], 1.0f);
         for (int mode : modes)
             EXPECT_EQ(mode, 2);
         animation.GetStopButton()->click();
         EXPECT_EQ(scene->GetParameters().virtualArticulatorMode, 1);
-        EXPECT_EQ(scene->GetRotationAroundRightCondyle(), -2.0f);
+        EXPECT_EQ(scene->Articulator().GetRotationAroundRightCondyle(), -2.0f);
     }
 }
 
@@ -270,14 +270,14 @@ TEST(ArticulatorAnimation, ExamineOnARecordWithoutFrames)
     animation.TimerTimeoutSlot();
     animation.TimerTimeoutSlot();
     EXPECT_EQ(animation.GetFrameCounter(), 0);
-    EXPECT_EQ(fixture.scene->GetZebrisFrameIndex(), 1);
+    EXPECT_EQ(fixture.scene->Articulator().GetZebrisFrameIndex(), 1);
     // On the first record of three frames the counter runs 2, 1 (4 wrapped at 3).
     fixture.scene->Articulator().SetZebrisRecordIndex(0, false);
     animation.TimerTimeoutSlot();
     animation.TimerTimeoutSlot();
     EXPECT_EQ(animation.GetFrameCounter(), 1);
     animation.GetStopButton()->click();
-    EXPECT_EQ(fixture.scene->GetZebrisFrameIndex(), 0);
+    EXPECT_EQ(fixture.scene->Articulator().GetZebrisFrameIndex(), 0);
 }
 
 TEST(ArticulatorPanel, RecordNamesFramesAndFollowers)
@@ -307,15 +307,15 @@ TEST(ArticulatorPanel, RecordNamesFramesAndFollowers)
     // Frame 50 of a record of 40 shows frame 0.
     fixture.scene->Articulator().SetZebrisFrameIndex(7, false);
     panel.ArticulatorExamineValueChangedSlot(50, false);
-    EXPECT_EQ(fixture.scene->GetZebrisFrameIndex(), 0);
+    EXPECT_EQ(fixture.scene->Articulator().GetZebrisFrameIndex(), 0);
     EXPECT_EQ(panel.GetFrameBox()->value(), 0);
     panel.ArticulatorExamineValueChangedSlot(39, false);
-    EXPECT_EQ(fixture.scene->GetZebrisFrameIndex(), 39);
+    EXPECT_EQ(fixture.scene->Articulator().GetZebrisFrameIndex(), 39);
 
     // Choosing a record is one undo step.
     HistoryManager::Instance().Clear();
     records->setCurrentIndex(3);
-    EXPECT_EQ(fixture.scene->GetZebrisRecordIndex(), 3);
+    EXPECT_EQ(fixture.scene->Articulator().GetZebrisRecordIndex(), 3);
     EXPECT_EQ(ArticulatorPanelTestUndoCount(), 1u);
     HistoryManager::Instance().Clear();
 
@@ -332,7 +332,7 @@ TEST(ArticulatorPanel, RecordNamesFramesAndFollowers)
     // A value box edit of the user: one undo step.
     panel.RotationAngleChangedSlot(3.0, true);
     panel.RotationAngleChangedSlot(4.0, false);
-    EXPECT_EQ(fixture.scene->GetRotationAroundCondyles(), 4.0f);
+    EXPECT_EQ(fixture.scene->Articulator().GetRotationAroundCondyles(), 4.0f);
     EXPECT_EQ(ArticulatorPanelTestUndoCount(), 1u);
 
     // Hiding the panel ends condyle picking.

@@ -86,7 +86,7 @@ struct FakeContourJob
             ++runs;
             const bool ok = !(request.clipTeeth && !cutOk);
             if (ok)
-                scene.SetSegmentationStage(request.clipTeeth ? 4 : request.addCones ? 5 : 2, request.set);
+                scene.Segmentation().SetSegmentationStage(request.clipTeeth ? 4 : request.addCones ? 5 : 2, request.set);
             request.ok = ok;
             request.failedTeeth = ok ? std::vector<int>() : failedTeeth;
             if (ok && request.clipTeeth)
@@ -239,7 +239,7 @@ TEST_F(ContourPanel, NextOnStepTwoWithoutContoursRefusesAndRecordsNothing)
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes[0].title, QStringLiteral("No contours"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("Please define at least one contour"));
-    EXPECT_EQ(g->GetSegmentationStep(), 2);
+    EXPECT_EQ(g->Segmentation().GetSegmentationStep(), 2);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undos);
 }
 
@@ -252,26 +252,26 @@ TEST_F(ContourPanel, LowerContoursOnlyGoTwoFourSixSevenAndBackWithUndo)
     std::vector<int> forward;
     for (int i = 0; i < 3; ++i) {
         panel->NextStep();
-        forward.push_back(g->GetSegmentationStep());
+        forward.push_back(g->Segmentation().GetSegmentationStep());
     }
     EXPECT_EQ(forward, (std::vector<int>{4, 6, 7}));
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(g->GetSegmentationStage(), 5);
+    EXPECT_EQ(g->Segmentation().GetSegmentationStage(), 5);
     // Every step is one undo step: undoing all of them gives step 2 back.
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(g->GetSegmentationStep(), 6);
+    EXPECT_EQ(g->Segmentation().GetSegmentationStep(), 6);
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(g->GetSegmentationStep(), 2);
+    EXPECT_EQ(g->Segmentation().GetSegmentationStep(), 2);
 
     // Back from 6 to 4 and from 4 to 2.
     OnStep(6, 3);
     panel->PreviousClickedSlot();
-    EXPECT_EQ(g->GetSegmentationStep(), 4);
+    EXPECT_EQ(g->Segmentation().GetSegmentationStep(), 4);
     panel->PreviousClickedSlot();
-    EXPECT_EQ(g->GetSegmentationStep(), 2);
-    EXPECT_EQ(g->GetSegmentationStage(), 2);
+    EXPECT_EQ(g->Segmentation().GetSegmentationStep(), 2);
+    EXPECT_EQ(g->Segmentation().GetSegmentationStage(), 2);
 }
 
 TEST_F(ContourPanel, PreviousOnStepZeroOrEightRecordsNothing)
@@ -281,7 +281,7 @@ TEST_F(ContourPanel, PreviousOnStepZeroOrEightRecordsNothing)
         OnStep(step, step == 0 ? 2 : 5);
         const int undos = HistoryManager::Instance().GetUndoCount();
         panel->PreviousClickedSlot();
-        EXPECT_EQ(g->GetSegmentationStep(), step);
+        EXPECT_EQ(g->Segmentation().GetSegmentationStep(), step);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undos);
     }
 }
@@ -299,7 +299,7 @@ TEST_F(ContourPanel, FailedCutNamesTheTeethAndStaysEditable)
     EXPECT_EQ(boxes[0].title, QStringLiteral("Teeth segmentation failed!"));
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Please check contours on: ")));
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("Tooth 2"))) << boxes[0].text.toStdString();
-    EXPECT_NE(g->GetSegmentationStep(), 7);
+    EXPECT_NE(g->Segmentation().GetSegmentationStep(), 7);
 }
 
 // A cut that held but left the gum of a rest folded through itself: no refusal, the cut's
@@ -319,7 +319,7 @@ TEST_F(ContourPanel, CutWithAFoldedGumFillShowsItsNoteOnTheCutsStep)
     EXPECT_FALSE(note->isVisible());
     panel->NextStep();
     EXPECT_TRUE(boxes.empty());
-    ASSERT_EQ(g->GetSegmentationStep(), 7);
+    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 7);
     panel->SetStudy(study.get());
     EXPECT_TRUE(note->isVisible());
     EXPECT_TRUE(note->text().startsWith(QStringLiteral("Note: "))) << note->text().toStdString();
@@ -337,7 +337,7 @@ TEST_F(ContourPanel, CutWithAFoldedGumFillShowsItsNoteOnTheCutsStep)
     job.restFaults.clear();
     OnStep(5, 3);
     panel->NextStep();
-    ASSERT_EQ(g->GetSegmentationStep(), 7);
+    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 7);
     panel->SetStudy(study.get());
     EXPECT_FALSE(note->isVisible());
     EXPECT_TRUE(note->text().isEmpty());
@@ -415,17 +415,17 @@ TEST_F(ContourPanel, ContourSpinBoxClampsAndRecordsOnlyTheFinalChange)
     OnStep(1, 2);
     panel->valueChangedSpinBoxSlot(-3, false);
     EXPECT_EQ(panel->GetContourSpinBox()->value(), 0);
-    EXPECT_EQ(g->GetContourValue(), 0);
+    EXPECT_EQ(g->Segmentation().GetContourValue(), 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     panel->valueChangedSpinBoxSlot(14, true);
     EXPECT_EQ(panel->GetContourSpinBox()->value(), 10);
-    EXPECT_EQ(g->GetContourValue(), 10);
+    EXPECT_EQ(g->Segmentation().GetContourValue(), 10);
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(study->GetActiveGeometry()->GetContourValue(), 0);
+    EXPECT_EQ(study->GetActiveGeometry()->Segmentation().GetContourValue(), 0);
     EXPECT_EQ(panel->GetHistoryContourSelection().first, 0);
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(study->GetActiveGeometry()->GetContourValue(), 10);
+    EXPECT_EQ(study->GetActiveGeometry()->Segmentation().GetContourValue(), 10);
 }
 
 TEST_F(ContourPanel, TipsFollowThePreferenceAndTheStage)
@@ -475,7 +475,7 @@ TEST_F(ContourPanel, CancellingTheModeDialogLeavesStepZeroAndOffersOnce)
     panel->SetTabActive(true);
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(panel->IsSegmentationOffered());
-    EXPECT_EQ(g->GetSegmentationStep(), 0);
+    EXPECT_EQ(g->Segmentation().GetSegmentationStep(), 0);
     // Shown again: already offered.
     panel->SetTabActive(false);
     panel->SetTabActive(true);
@@ -490,8 +490,8 @@ TEST_F(ContourPanel, CancellingTheModeDialogLeavesStepZeroAndOffersOnce)
     });
     panel->NextStep();
     EXPECT_EQ(dialogs, 2);
-    EXPECT_EQ(g->GetSegmentationStep(), 1);
-    EXPECT_TRUE(g->GetSegmentationStepFlag());
+    EXPECT_EQ(g->Segmentation().GetSegmentationStep(), 1);
+    EXPECT_TRUE(g->Segmentation().GetSegmentationStepFlag());
 }
 
 // ------------------------------------------------------------------ attachments
@@ -743,8 +743,8 @@ TEST(ContourPanelRealJobs, ManualModeCutsTheContouredToothAndPreparesTheSetup)
     // Shown: the segmentation is offered at once.
     panel.SetTabActive(true);
     EXPECT_EQ(dialogs, 1);
-    ASSERT_EQ(g->GetSegmentationStep(), 1);
-    ASSERT_TRUE(g->GetSegmentationStepFlag());
+    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 1);
+    ASSERT_TRUE(g->Segmentation().GetSegmentationStepFlag());
 
     // Tooth 11 chosen on the panel, then four points around it.
     panel.EditFocusInSlot(panel.GetToothEdits()[0]);
@@ -758,14 +758,14 @@ TEST(ContourPanelRealJobs, ManualModeCutsTheContouredToothAndPreparesTheSetup)
     EXPECT_EQ(g->GetToothContour(0)->points.size(), 4u);
 
     std::vector<int> steps;
-    for (int i = 0; i < 5 && g->GetSegmentationStep() < 8; ++i) {
+    for (int i = 0; i < 5 && g->Segmentation().GetSegmentationStep() < 8; ++i) {
         panel.NextStep();
-        steps.push_back(g->GetSegmentationStep());
+        steps.push_back(g->Segmentation().GetSegmentationStep());
     }
     for (const ContourPanelTestBox& box : boxes)
         ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
     EXPECT_EQ(steps, (std::vector<int>{2, 3, 5, 7, 8}));
-    EXPECT_EQ(g->GetSegmentationStage(), 5);
+    EXPECT_EQ(g->Segmentation().GetSegmentationStage(), 5);
     int teeth = 0;
     for (GeometryObject* object : g->GetGeometryObjects())
         if (object && object->IsTooth())

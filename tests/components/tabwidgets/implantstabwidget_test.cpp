@@ -195,7 +195,7 @@ TEST(ImplantsTabWidget, UnchangedRefreshKeepsRowAndScrollPosition)
     for (int i = 0; i < 30; ++i)
         ASSERT_TRUE(
             Mivo::Implants::PartOf(scene).CreateImplant(&type, ImplantsTabWidgetTestAt(6.0f * float(i))));
-    scene.SelectImplant(25, nullptr);
+    scene.DrillGuide().SelectImplant(25, nullptr);
     ImplantsTabWidget panel(nullptr);
     panel.resize(300, 500);
     panel.show();
@@ -310,7 +310,7 @@ TEST(ImplantsTabWidget, JawChangeIsSavedAndLeadingImplant)
         panel.SetLeadingActionTriggered();
         EXPECT_TRUE(scene.implants[1]->parameters.leading);
         EXPECT_FALSE(texts().contains(QStringLiteral("Set as leading implant")));
-        scene.SelectImplant(0, nullptr);
+        scene.DrillGuide().SelectImplant(0, nullptr);
         EXPECT_TRUE(texts().contains(QStringLiteral("Align to leading implant")));
 
         // Without a selected implant the list's own entries stay; those of an implant wait.
@@ -347,9 +347,9 @@ TEST(ImplantsTabWidget, AlignToLeadingKeepsTheBodyMiddle)
     Matrix tilted = ImplantsTabWidgetTestAt(-10.0f);
     tilted.RotateX(30.0f);
     scene.implants[0]->SetMatrix(tilted, false);
-    scene.SelectImplant(0, nullptr);
+    scene.DrillGuide().SelectImplant(0, nullptr);
     Mivo::Components::ImplantsPanelScene::SetLeadingImplant(scene);
-    scene.SelectImplant(1, nullptr);
+    scene.DrillGuide().SelectImplant(1, nullptr);
     const Mivo::Math::Point middle =
         Mivo::Math::Point(0.0f, 0.0f, -5.0f)
             .Transform(Mivo::Implants::PartOf(scene).GetViewMatrix(scene.implants[1]));
@@ -647,8 +647,8 @@ TEST(ImplantsTabWidget, InsertAndSleeveExport)
     sleeve->offset = -16.0;
     ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, ImplantsTabWidgetTestAt(-10.0f)));
     ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, ImplantsTabWidgetTestAt(10.0f)));
-    scene.SetDrillGuideInsertHeightToStopper(15.0f, false);
-    scene.SetDrillGuideInsertDiameter(5.0f, false);
+    scene.DrillGuide().SetDrillGuideInsertHeightToStopper(15.0f, false);
+    scene.DrillGuide().SetDrillGuideInsertDiameter(5.0f, false);
     ImplantsTabWidget panel(nullptr);
     panel.SetStudy(study.get(), true);
     QTemporaryDir dir;

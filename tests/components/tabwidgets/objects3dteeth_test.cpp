@@ -761,7 +761,7 @@ TEST_F(Objects3DTeethTest, UploadWithScanBodiesAddsTheVisibleImplantsScanBodies)
     };
     for (const Case& c : {Case{true, 12 + 2 * 4}, Case{false, 12 + 4}}) {
         scene->implants[1]->GetParameters().visible = c.secondVisible;
-        std::unique_ptr<GeometryObject> merged(scene->CreateUploadObject(upper, true));
+        std::unique_ptr<GeometryObject> merged(scene->Files().CreateUploadObject(upper, true));
         ASSERT_NE(merged, nullptr);
         EXPECT_EQ(long(merged->GetFaceCount()), c.facets);
         EXPECT_EQ(merged->GetName(), upper->GetName());
@@ -795,7 +795,7 @@ TEST_F(Objects3DTeethTest, UploadWithScanBodiesAddsTheVisibleImplantsScanBodies)
     // Without visible implants the object alone, and the scene is untouched.
     for (Mivo::Implants::Implant* implant : scene->implants)
         implant->GetParameters().visible = false;
-    std::unique_ptr<GeometryObject> alone(scene->CreateUploadObject(upper, true));
+    std::unique_ptr<GeometryObject> alone(scene->Files().CreateUploadObject(upper, true));
     ASSERT_NE(alone, nullptr);
     EXPECT_EQ(alone->GetFaceCount(), 12u);
     EXPECT_NEAR(alone->GetVertices()[7].position.z, 15.0f, 1e-4f);

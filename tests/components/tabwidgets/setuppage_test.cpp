@@ -443,12 +443,12 @@ TEST_F(SetupPage, ChoosingPositionsFromTheLists)
 TEST_F(SetupPage, OptionSlots)
 {
     panel->GetToothPositionFromButton()->click();
-    EXPECT_TRUE(g->GetToothPositionFromFlag());
+    EXPECT_TRUE(g->Segmentation().GetToothPositionFromFlag());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     panel->GetMovementRestrictionAction()->trigger();
-    EXPECT_TRUE(g->GetMovementRestriction());
+    EXPECT_TRUE(g->Segmentation().GetMovementRestriction());
     panel->GetMovementRestrictionAction()->trigger();
-    EXPECT_FALSE(g->GetMovementRestriction());
+    EXPECT_FALSE(g->Segmentation().GetMovementRestriction());
     panel->GetSimulateSoftTissueCheckBox()->setChecked(true);
     EXPECT_TRUE(g->IsSoftTissueMovementSimulated());
     g->useSecondPivotPoint = 0;
@@ -558,7 +558,7 @@ TEST_F(SetupPage, CopyAsksForTheNameAndCarriesThePenetrationRecord)
     ASSERT_EQ(g->GetNames().size(), 4u);
     EXPECT_EQ(SetupPageTestName(*g, 4), std::wstring());
     EXPECT_EQ(tooth->GetNamedMatrix(4), tooth->GetNamedMatrix(3));
-    PenetrationDepthEntry* copy = g->FindPenetrationDepths(4);
+    PenetrationDepthEntry* copy = g->Segmentation().FindPenetrationDepths(4);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->depths, record.depths);
     // Neither initial nor final: the row chosen above stays the initial position.
@@ -571,8 +571,8 @@ TEST_F(SetupPage, CopyAsksForTheNameAndCarriesThePenetrationRecord)
     nameAnswer = QStringLiteral("From start");
     panel->GetInitialMatrixList()->setCurrentRow(0);
     panel->CopyInitialMatrixActionTriggered();
-    ASSERT_NE(g->FindPenetrationDepths(5), nullptr);
-    EXPECT_TRUE(g->FindPenetrationDepths(5)->depths.empty());
+    ASSERT_NE(g->Segmentation().FindPenetrationDepths(5), nullptr);
+    EXPECT_TRUE(g->Segmentation().FindPenetrationDepths(5)->depths.empty());
 }
 
 TEST_F(SetupPage, CopyingTheFinalPositionFirstStoresWhatTheUserSees)
@@ -638,9 +638,9 @@ TEST_F(SetupPage, MovingDownOverAGapSwapsWithTheNextRow)
     EXPECT_EQ(SetupPageTestName(*g, 3), L"Initial position");
     EXPECT_EQ(tooth->GetNamedMatrix(1), third);
     EXPECT_EQ(tooth->GetNamedMatrix(3), first);
-    ASSERT_NE(g->FindPenetrationDepths(3), nullptr);
-    EXPECT_EQ(g->FindPenetrationDepths(3)->depths, record.depths);
-    EXPECT_TRUE(g->FindPenetrationDepths(1)->depths.empty());
+    ASSERT_NE(g->Segmentation().FindPenetrationDepths(3), nullptr);
+    EXPECT_EQ(g->Segmentation().FindPenetrationDepths(3)->depths, record.depths);
+    EXPECT_TRUE(g->Segmentation().FindPenetrationDepths(1)->depths.empty());
     // The moved position shows one row lower, still selected.
     EXPECT_EQ(panel->GetInitialMatrixList()->currentRow(), 1);
     EXPECT_EQ(panel->GetInitialMatrixList()->item(1)->text(), QStringLiteral("Initial position"));
@@ -687,11 +687,11 @@ TEST_F(SetupPage, PositionsAndAMaskedSetupPictureSaveOpenAndSaveToTheSameBytes)
     ASSERT_TRUE(picture->LoadFromFile(photo, L"Smile", L""));
     picture->SetPoints({QPointF(5, 5), QPointF(30, 6), QPointF(20, 25)});
     g->AddInternalImage(picture, nullptr, false);
-    g->SetSetupPicture(0, false, true, nullptr);
-    g->SetSetupPictureOffset(0, 2.0f);
-    g->SetSetupPictureRotation(15.0f);
-    g->SetSetupPictureScale(1.03f);
-    g->SetSetupPictureTransparency(60);
+    g->Segmentation().SetSetupPicture(0, false, true, nullptr);
+    g->Segmentation().SetSetupPictureOffset(0, 2.0f);
+    g->Segmentation().SetSetupPictureRotation(15.0f);
+    g->Segmentation().SetSetupPictureScale(1.03f);
+    g->Segmentation().SetSetupPictureTransparency(60);
 
     QTemporaryDir dir;
     QStringList paths;
@@ -710,10 +710,10 @@ TEST_F(SetupPage, PositionsAndAMaskedSetupPictureSaveOpenAndSaveToTheSameBytes)
                 loaded = reopened.GetGeometry(k);
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(SetupPageTestName(*loaded, 3), L"Intermediate");
-        EXPECT_EQ(loaded->GetSetupPictureIndex(), 0);
-        EXPECT_EQ(loaded->GetSetupPictureTransparency(), 60);
-        EXPECT_FLOAT_EQ(loaded->GetSetupPictureRotation(), 15.0f);
-        EXPECT_FLOAT_EQ(loaded->GetSetupPictureOffset(0), 2.0f);
+        EXPECT_EQ(loaded->Segmentation().GetSetupPictureIndex(), 0);
+        EXPECT_EQ(loaded->Segmentation().GetSetupPictureTransparency(), 60);
+        EXPECT_FLOAT_EQ(loaded->Segmentation().GetSetupPictureRotation(), 15.0f);
+        EXPECT_FLOAT_EQ(loaded->Segmentation().GetSetupPictureOffset(0), 2.0f);
         const std::vector<Mivo::Images::InternalImage*>& pictures = loaded->internalImages;
         ASSERT_EQ(pictures.size(), 1u);
         EXPECT_EQ(pictures[0]->GetPoints().size(), 3u);

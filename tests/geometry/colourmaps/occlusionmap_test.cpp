@@ -180,8 +180,8 @@ protected:
         ASSERT_TRUE(WriteStl(lower, GridBox(-5, 5, -5, 5, -gap / 2 - 2, -gap / 2)));
         Mivo::Geometry::Importers::MeshImportSettings options;
         options.center = false;
-        ASSERT_TRUE(scene.ImportJawModel(upper.toStdWString(), options, nullptr, true, false));
-        ASSERT_TRUE(scene.ImportJawModel(lower.toStdWString(), options, nullptr, false, false));
+        ASSERT_TRUE(scene.Files().ImportJawModel(upper.toStdWString(), options, nullptr, true, false));
+        ASSERT_TRUE(scene.Files().ImportJawModel(lower.toStdWString(), options, nullptr, false, false));
         ASSERT_EQ(scene.objects.size(), 2u);
     }
 

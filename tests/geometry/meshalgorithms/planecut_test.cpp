@@ -277,7 +277,7 @@ GeometryObject* ImportForCut(Geometry& scene, const QString& path)
 {
     Mivo::Geometry::Importers::MeshImportSettings options;
     options.center = false;
-    if (!scene.ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr,
+    if (!scene.Files().ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr,
                                     false) ||
         scene.objects.empty())
         return nullptr;
@@ -440,7 +440,7 @@ TEST(PlaneCut, SectionWarnsOnlyWhenAPieceOfAClosedModelIsLeftOpen)
         QString warning;
         const auto previous = Mivo::Geometry::SceneJobs::warningMessageSink;
         Mivo::Geometry::SceneJobs::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
-        scene.SectionByActivePlane();
+        scene.Sections().SectionByActivePlane();
         Mivo::Geometry::SceneJobs::warningMessageSink = previous;
 
         ASSERT_EQ(scene.objects.size(), 1u);

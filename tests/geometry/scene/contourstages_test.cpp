@@ -113,7 +113,7 @@ protected:
     {
         upperJaw = AddObject(0x0000);
         lowerJaw = AddObject(0x10000);
-        scene.SavePreCutObjects();
+        scene.Segmentation().SavePreCutObjects();
         for (GeometryObject* jaw : {upperJaw, lowerJaw}) {
             jaw->ClearObservers();
             jaw->Release();
@@ -147,14 +147,14 @@ TEST_F(ContourStages, AcceptingEmptiesOpenContoursAndUndoGivesTheirPointsBack)
     const ContourState before = StateOf(scene.toothContours);
 
     auto* set = new HistorySet();
-    scene.AcceptContours(set);
+    scene.Segmentation().AcceptContours(set);
     HistoryManager::Instance().AddSet(set);
 
     EXPECT_EQ(StateOf(scene.toothContours),
               (ContourState{{0, {true, {1, 2, 3, 4, 5}}}, {17, {false, {}}}}));
     EXPECT_EQ(StateOf(scene.loadedToothContours), before);
     EXPECT_NE(scene.loadedToothContours[0], scene.toothContours[0]);
-    EXPECT_EQ(scene.GetSegmentationStage(), 3);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 3);
     EXPECT_EQ(scene.GetParameters().toolMode, 0);
     EXPECT_EQ(scene.GetParameters().activeTooth, 99999);
     EXPECT_EQ(scene.GetParameters().pickedTooth, 99999);
@@ -162,13 +162,13 @@ TEST_F(ContourStages, AcceptingEmptiesOpenContoursAndUndoGivesTheirPointsBack)
 
     HistoryManager::Instance().Undo();
     EXPECT_EQ(StateOf(scene.toothContours), before);
-    EXPECT_EQ(scene.GetSegmentationStage(), 2);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 2);
     EXPECT_EQ(scene.GetParameters().toolMode, 23);
     EXPECT_EQ(scene.GetParameters().activeTooth, 17);
     HistoryManager::Instance().Redo();
     EXPECT_EQ(StateOf(scene.toothContours),
               (ContourState{{0, {true, {1, 2, 3, 4, 5}}}, {17, {false, {}}}}));
-    EXPECT_EQ(scene.GetSegmentationStage(), 3);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 3);
 }
 
 // Both saved sets come back as copies under their keys; undo gives back exactly the
@@ -186,7 +186,7 @@ TEST_F(ContourStages, RestoringASavedSetIsUndoneToTheContoursBefore)
         AddContour(20, {5, 6, 7, 8}, false);
         if (accepted) {
             auto* set = new HistorySet();
-            scene.AcceptContours(set);
+            scene.Segmentation().AcceptContours(set);
             HistoryManager::Instance().AddSet(set);
             // Its point records name contour 20, which goes below.
             HistoryManager::Instance().Clear();
@@ -202,9 +202,9 @@ TEST_F(ContourStages, RestoringASavedSetIsUndoneToTheContoursBefore)
 
         auto* set = new HistorySet();
         if (accepted)
-            scene.RestoreAcceptedContours(set);
+            scene.Segmentation().RestoreAcceptedContours(set);
         else
-            scene.RestoreContoursBeforeContouring(set);
+            scene.Segmentation().RestoreContoursBeforeContouring(set);
         HistoryManager::Instance().AddSet(set);
         EXPECT_EQ(StateOf(scene.toothContours), saved);
         EXPECT_NE(scene.toothContours[3], kept);
@@ -226,7 +226,7 @@ TEST_F(ContourStages, ReturningToContourEditingIsOneUndoStep)
 {
     AddContour(0, {1, 2, 3, 4}, true);
     auto* accept = new HistorySet();
-    scene.AcceptContours(accept);
+    scene.Segmentation().AcceptContours(accept);
     HistoryManager::Instance().AddSet(accept);
     CutJaws();
     AddContour(0, {40, 41, 42, 43, 44, 45}, true);
@@ -234,26 +234,26 @@ TEST_F(ContourStages, ReturningToContourEditingIsOneUndoStep)
     HistoryManager::Instance().Clear();
     observer.calls.clear();
 
-    scene.ReturnToContourEditing(nullptr);
+    scene.Segmentation().ReturnToContourEditing(nullptr);
     EXPECT_EQ(scene.objects, (std::vector<GeometryObject*>{upperJaw, lowerJaw}));
     EXPECT_EQ(StateOf(scene.toothContours), (ContourState{{0, {true, {1, 2, 3, 4}}}}));
-    EXPECT_EQ(scene.GetSegmentationStage(), 3);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 3);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(observer.calls, (std::vector<int>{15, 2, 1}));
 
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.objects, (std::vector<GeometryObject*>{tooth11, tooth41}));
     EXPECT_EQ(StateOf(scene.toothContours), cutContours);
-    EXPECT_EQ(scene.GetSegmentationStage(), 5);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 5);
     HistoryManager::Instance().Redo();
     EXPECT_EQ(scene.objects, (std::vector<GeometryObject*>{upperJaw, lowerJaw}));
-    EXPECT_EQ(scene.GetSegmentationStage(), 3);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 3);
 
     // Into a caller's set nothing is committed or told here.
     HistoryManager::Instance().Clear();
     observer.calls.clear();
     HistorySet set;
-    scene.ReturnToContourEditing(&set);
+    scene.Segmentation().ReturnToContourEditing(&set);
     EXPECT_GT(set.GetCount(), 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_TRUE(observer.calls.empty());
@@ -272,22 +272,22 @@ TEST_F(ContourStages, CancellingTheCutIsOneUndoStep)
     const ContourState cutContours = StateOf(scene.toothContours);
     observer.calls.clear();
 
-    scene.CancelTeethCutting(nullptr);
+    scene.Segmentation().CancelTeethCutting(nullptr);
     EXPECT_EQ(scene.objects, (std::vector<GeometryObject*>{upperJaw, lowerJaw}));
     EXPECT_TRUE(scene.toothContours.empty());
-    EXPECT_EQ(scene.GetSegmentationStage(), 2);
-    EXPECT_EQ(scene.GetSegmentationStep(), 0);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 2);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStep(), 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(observer.calls, (std::vector<int>{15, 2, 1}));
 
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.objects, (std::vector<GeometryObject*>{tooth11, tooth41}));
     EXPECT_EQ(StateOf(scene.toothContours), cutContours);
-    EXPECT_EQ(scene.GetSegmentationStage(), 5);
-    EXPECT_EQ(scene.GetSegmentationStep(), 7);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 5);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStep(), 7);
     HistoryManager::Instance().Redo();
     EXPECT_TRUE(scene.toothContours.empty());
-    EXPECT_EQ(scene.GetSegmentationStage(), 2);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 2);
 }
 
 // Without saved objects both leave the scene empty, still undoably.
@@ -297,13 +297,13 @@ TEST_F(ContourStages, WithoutSavedObjectsTheSceneEndsEmpty)
         GeometryObject* tooth = AddObject(0x0100);
         scene.GetParameters().segmentationStage = 5;
         if (cancel)
-            scene.CancelTeethCutting(nullptr);
+            scene.Segmentation().CancelTeethCutting(nullptr);
         else
-            scene.ReturnToContourEditing(nullptr);
+            scene.Segmentation().ReturnToContourEditing(nullptr);
         EXPECT_TRUE(scene.objects.empty()) << cancel;
         HistoryManager::Instance().Undo();
         EXPECT_EQ(scene.objects, (std::vector<GeometryObject*>{tooth})) << cancel;
-        EXPECT_EQ(scene.GetSegmentationStage(), 5) << cancel;
+        EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 5) << cancel;
         HistoryManager::Instance().Clear();
         scene.Clear();
     }
@@ -313,15 +313,15 @@ TEST_F(ContourStages, WithoutSavedObjectsTheSceneEndsEmpty)
 TEST_F(ContourStages, SavingThePreCutObjectsAgainReplacesTheList)
 {
     GeometryObject* first = AddObject(0x0000);
-    scene.SavePreCutObjects();
+    scene.Segmentation().SavePreCutObjects();
     EXPECT_EQ(scene.extraObjects, (std::vector<GeometryObject*>{first}));
     GeometryObject* second = AddObject(0x10000);
-    scene.SavePreCutObjects();
+    scene.Segmentation().SavePreCutObjects();
     EXPECT_EQ(scene.extraObjects, (std::vector<GeometryObject*>{first, second}));
     // Each list holds one reference: taken out of the scene, the objects still live.
     scene.objects.clear();
     for (GeometryObject* object : {first, second})
         EXPECT_FALSE(object->Release());
-    scene.SavePreCutObjects(); // the last references go: nothing may leak (LSan)
+    scene.Segmentation().SavePreCutObjects(); // the last references go: nothing may leak (LSan)
     EXPECT_TRUE(scene.extraObjects.empty());
 }

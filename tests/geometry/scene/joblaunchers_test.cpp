@@ -292,7 +292,7 @@ TEST_F(Launchers, ContourLaunchersGiveTheJobTheirSwitchesAndTitles)
     scene.Jobs().FindContours(&set);
     EXPECT_TRUE(scene.Jobs().CreateToothContour());
     answer = false;
-    EXPECT_FALSE(scene.AnalyseModel());
+    EXPECT_FALSE(scene.Segmentation().AnalyseModel());
     EXPECT_FALSE(scene.Jobs().CreateToothContour());
 
     struct Expected
@@ -327,7 +327,7 @@ TEST_F(Launchers, ContourLaunchersGiveTheJobTheirSwitchesAndTitles)
     }
     // Contour finding and contouring leave the stage at 2 and snapshot into a given set;
     // the failed analysis leaves it alone.
-    EXPECT_EQ(scene.GetSegmentationStage(), 2);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 2);
     EXPECT_EQ(set.GetCount(), 1);
 }
 

@@ -60,7 +60,7 @@ protected:
     {
         auto* set = new Mivo::History::HistorySet();
         const bool ok =
-            scene.ImportGeometryObject(path, options, nullptr, ToothValue(fdi), std::wstring(), set, phantom);
+            scene.Files().ImportGeometryObject(path, options, nullptr, ToothValue(fdi), std::wstring(), set, phantom);
         Mivo::History::HistoryManager::Instance().AddSet(set);
         return ok;
     }

@@ -111,9 +111,9 @@ TEST(RecreateToothContours, EveryBracketedToothGetsAContourAsOneUndoStep)
     }
     s.scene.GetParameters().segmentationStage = 1;
 
-    EXPECT_TRUE(s.scene.RecreateToothContours(nullptr, true));
-    EXPECT_EQ(s.scene.GetSegmentationStage(), 2);
-    EXPECT_EQ(s.scene.GetSegmentationStep(), 3);
+    EXPECT_TRUE(s.scene.Segmentation().RecreateToothContours(nullptr, true));
+    EXPECT_EQ(s.scene.Segmentation().GetSegmentationStage(), 2);
+    EXPECT_EQ(s.scene.Segmentation().GetSegmentationStep(), 3);
     int finished = 0;
     for (int tooth : s.teeth) {
         const Mivo::Contours::ToothContour* contour = s.scene.GetToothContour(tooth);
@@ -131,7 +131,7 @@ TEST(RecreateToothContours, EveryBracketedToothGetsAContourAsOneUndoStep)
 
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(s.scene.GetSegmentationStage(), 1);
+    EXPECT_EQ(s.scene.Segmentation().GetSegmentationStage(), 1);
     for (int tooth : s.teeth) {
         const Mivo::Contours::ToothContour* contour = s.scene.GetToothContour(tooth);
         EXPECT_TRUE(!contour || !contour->IsFinished()) << tooth;
@@ -160,12 +160,12 @@ void ExpectSemiAutomaticSetup(uint32_t seed)
     if (!s.Prepare()) {
         SKIP_OR_FAIL("make-sample-jaws did not run");
     }
-    s.scene.SetSegmentationStep(1, nullptr);
-    s.scene.StartSemiAutomaticSetup(1, 1);
+    s.scene.Segmentation().SetSegmentationStep(1, nullptr);
+    s.scene.Segmentation().StartSemiAutomaticSetup(1, 1);
 
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    EXPECT_EQ(s.scene.GetSegmentationStage(), 5);
-    EXPECT_EQ(s.scene.GetSegmentationStep(), 8);
+    EXPECT_EQ(s.scene.Segmentation().GetSegmentationStage(), 5);
+    EXPECT_EQ(s.scene.Segmentation().GetSegmentationStep(), 8);
     EXPECT_EQ(s.scene.GetGeometryObjectOfType(0x0000), nullptr) << "the jaw model gave way to its pieces";
     const GeometryObject* remainder = s.scene.GetGeometryObjectOfType(0x0700);
     ASSERT_NE(remainder, nullptr);

@@ -50,7 +50,7 @@ TEST_F(SceneReplacing, OtherScenesJawsReplaceOursSortedAndOneUndoBringsOursBack)
         GeometryObject* newLower = other.AddGeometryObject(0x10000, L"new lower");
         GeometryObject* newUpper = other.AddGeometryObject(0x0, L"new upper");
         other.AddGeometryObject(0x20001, L"stays");
-        scene.ReplaceGeometryObjects(&other);
+        scene.Files().ReplaceGeometryObjects(&other);
         EXPECT_EQ(Codes(scene), (std::vector<int>{0x0, 0x10000, 0x20101}));
         EXPECT_EQ(scene.GetGeometryObjectOfType(0x0), newUpper);
         EXPECT_EQ(scene.GetGeometryObjectOfType(0x10000), newLower);
@@ -93,12 +93,12 @@ TEST_F(SceneReplacing, HiddenSideAndBasesAreUndoableAndTheSameValueRecordsNothin
     TestUtil::SceneWithParts scene(nullptr);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
-    scene.SetHiddenSide(0);
-    scene.SetHideBases(false);
+    scene.Sections().SetHiddenSide(0);
+    scene.Sections().SetHideBases(false);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_TRUE(observer.calls.empty());
-    scene.SetHiddenSide(2);
-    scene.SetHideBases(true);
+    scene.Sections().SetHiddenSide(2);
+    scene.Sections().SetHideBases(true);
     EXPECT_EQ(scene.parameters.hiddenSide, 2);
     EXPECT_TRUE(scene.parameters.hideBases);
     EXPECT_EQ(observer.calls, (std::vector<int>{2, 1, 2, 1}));
@@ -209,21 +209,21 @@ TEST_F(SceneReplacing, ReversingTheSelectedObjectExchangesItsFirstTwoPoints)
 TEST_F(SceneReplacing, InverseFlagAndPlaneResetAreRecorded)
 {
     TestUtil::SceneWithParts scene(nullptr);
-    scene.InverseSection(nullptr);
+    scene.Sections().InverseSection(nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "recorded even without a section";
     scene.parameters.sectionPlanes.resize(2);
     scene.parameters.sectionClippers.resize(2);
-    scene.InverseSection(nullptr);
+    scene.Sections().InverseSection(nullptr);
     EXPECT_FALSE(scene.parameters.sectionPlanes[0].inverse);
     EXPECT_TRUE(scene.parameters.sectionPlanes[1].inverse);
-    scene.ResetPlanes(nullptr, true);
+    scene.Sections().ResetPlanes(nullptr, true);
     EXPECT_TRUE(scene.parameters.sectionPlanes.empty());
     EXPECT_TRUE(scene.parameters.sectionClippers.empty());
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.parameters.sectionPlanes.size(), 2u);
     EXPECT_EQ(scene.parameters.sectionClippers.size(), 2u);
     const int steps = HistoryManager::Instance().GetUndoCount();
-    scene.ResetPlanes(nullptr, false);
+    scene.Sections().ResetPlanes(nullptr, false);
     EXPECT_TRUE(scene.parameters.sectionPlanes.empty());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
 }

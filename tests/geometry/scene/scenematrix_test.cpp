@@ -187,7 +187,7 @@ TEST_F(SceneMatrix, MatrixWithoutInverseIsRefused)
     Snapshot::Take(scene).ExpectEqual(before);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_TRUE(observer.calls.empty());
-    scene.SetSceneOrientation(Point(1.0f, 2.0f, 3.0f), Mivo::Math::Vector(1.0f, 0.0f, 0.0f),
+    scene.Orientation().SetSceneOrientation(Point(1.0f, 2.0f, 3.0f), Mivo::Math::Vector(1.0f, 0.0f, 0.0f),
                               Mivo::Math::Vector(2.0f, 0.0f, 0.0f));
     Snapshot::Take(scene).ExpectEqual(before);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -198,7 +198,7 @@ TEST_F(SceneMatrix, OrientationFromTwoAxesIsTranslationTimesInverseRotation)
     TestUtil::SceneWithParts scene(nullptr);
     const Mivo::Math::Vector a(0.0f, 2.0f, 0.0f);
     const Mivo::Math::Vector b(0.0f, 0.0f, 3.0f);
-    scene.SetSceneOrientation(Point(5.0f, 6.0f, 7.0f), a, b);
+    scene.Orientation().SetSceneOrientation(Point(5.0f, 6.0f, 7.0f), a, b);
     Matrix rotation;
     rotation.SetFromAxes(a, b);
     // The second axis goes to the second row of the rotation, so the scene maps it back.

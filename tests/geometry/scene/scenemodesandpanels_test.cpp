@@ -219,7 +219,7 @@ std::vector<Row> Rows()
          [](const Geometry& g) { return !g.objects[4]->GetVisibleFlag(); }},
         {"SetShowGingiva",
          none,
-         [](Geometry& g) { g.SetShowGingiva(false, true); },
+         [](Geometry& g) { g.Display().SetShowGingiva(false, true); },
          1,
          {M, R, A},
          [](const Geometry& g) {
@@ -332,25 +332,25 @@ std::vector<Row> Rows()
          [](const Geometry& g) { return g.GetSetupSliderValue() == 7; }},
         {"SetShowArches",
          none,
-         [](Geometry& g) { g.SetShowArches(true); },
+         [](Geometry& g) { g.Display().SetShowArches(true); },
          0,
          {},
          [](const Geometry& g) { return g.showArches == 1; }},
         {"SetShowBrackets",
          [](Geometry& g) { g.parameters.segmentationStage = 5; },
-         [](Geometry& g) { g.SetShowBrackets(true, true, nullptr); },
+         [](Geometry& g) { g.Display().SetShowBrackets(true, true, nullptr); },
          1,
          {},
          [](const Geometry& g) { return g.AreBracketsShown(); }},
         {"SetShowCurves",
          none,
-         [](Geometry& g) { g.SetShowCurves(true); },
+         [](Geometry& g) { g.Display().SetShowCurves(true); },
          1,
          {S, A},
          [](const Geometry& g) { return g.curvesShown == 1; }},
         {"SetShowCurvesInGlobalScope",
          none,
-         [](Geometry& g) { g.SetShowCurvesInGlobalScope(true); },
+         [](Geometry& g) { g.Display().SetShowCurvesInGlobalScope(true); },
          1,
          {S, A},
          [](const Geometry& g) { return g.curvesGlobalScope == 1; }},
@@ -368,13 +368,13 @@ std::vector<Row> Rows()
          [](const Geometry& g) { return g.IsGridShown(); }},
         {"SetShowImplantsSafetyZones",
          none,
-         [](Geometry& g) { g.SetShowImplantsSafetyZones(true, nullptr); },
+         [](Geometry& g) { g.DrillGuide().SetShowImplantsSafetyZones(true, nullptr); },
          1,
          {M, S, A},
-         [](const Geometry& g) { return g.AreImplantsSafetyZonesShown(); }},
+         [](const Geometry& g) { return g.DrillGuide().AreImplantsSafetyZonesShown(); }},
         {"SetContactPalette map off",
          none,
-         [](Geometry& g) { g.SetContactPalette(true); },
+         [](Geometry& g) { g.Display().SetContactPalette(true); },
          1,
          {},
          [](const Geometry& g) { return g.parameters.contactPalette; }},
@@ -422,7 +422,7 @@ std::vector<Row> Rows()
          [](const Geometry& g) { return g.parameters.virtualArticulatorMode == 2; }},
         {"SetSectionDistances",
          none,
-         [](Geometry& g) { g.SetSectionDistances(2.0f, 3.0f); },
+         [](Geometry& g) { g.Sections().SetSectionDistances(2.0f, 3.0f); },
          1,
          {R},
          [](const Geometry& g) {
@@ -496,20 +496,20 @@ TEST_F(SceneModesAndPanels, CallsThatChangeNothingRecordAndNotifyNothing)
         {"ShowAnalysisTab", [](Geometry& g) { g.Panels().ShowAnalysisTab(false); }},
         {"ShowArticulatorTab", [](Geometry& g) { g.Panels().ShowArticulatorTab(false); }},
         {"SimulateSoftTissueMovement", [](Geometry& g) { g.SimulateSoftTissueMovement(true); }},
-        {"SetShowBrackets before stage 5", [](Geometry& g) { g.SetShowBrackets(true, true, nullptr); }},
+        {"SetShowBrackets before stage 5", [](Geometry& g) { g.Display().SetShowBrackets(true, true, nullptr); }},
         {"SetShowBrackets in segmentation step 3",
          [](Geometry& g) {
              g.parameters.segmentationStage = 5;
              g.parameters.segmentationStep = 3;
-             g.SetShowBrackets(true, true, nullptr);
+             g.Display().SetShowBrackets(true, true, nullptr);
              EXPECT_FALSE(g.AreBracketsShown());
          }},
-        {"SetShowImplantsSafetyZones", [](Geometry& g) { g.SetShowImplantsSafetyZones(false, nullptr); }},
+        {"SetShowImplantsSafetyZones", [](Geometry& g) { g.DrillGuide().SetShowImplantsSafetyZones(false, nullptr); }},
         {"SetSuperimpositionMode", [](Geometry& g) { g.SetSuperimpositionMode(false); }},
         {"SetVirtualArticulatorMode", [](Geometry& g) { g.Articulator().SetVirtualArticulatorMode(1, nullptr, true); }},
         {"SetProjectionPlanes",
          [](Geometry& g) { Mivo::Measurements::PartOf(g).SetProjectionPlanes(-1, -1, -1); }},
-        {"SetShowGingiva", [](Geometry& g) { g.SetShowGingiva(true, true); }},
+        {"SetShowGingiva", [](Geometry& g) { g.Display().SetShowGingiva(true, true); }},
         {"CancelPointPicking", [](Geometry& g) { g.ToolModes().CancelPointPicking(); }},
         {"SetSelectedImplantColor without implant",
          [](Geometry& g) {
@@ -800,10 +800,10 @@ TEST_F(SceneModesAndPanels, HideAllObjectsAndShowThemAgainRestoresEachOnesVisibi
 TEST_F(SceneModesAndPanels, CurvesSwitchRecordsEvenWhenUnchangedAndUndoRestoresIt)
 {
     TestUtil::SceneWithParts scene(nullptr);
-    scene.SetShowCurves(false);
+    scene.Display().SetShowCurves(false);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    scene.SetShowCurves(true);
-    scene.SetShowCurvesInGlobalScope(true);
+    scene.Display().SetShowCurves(true);
+    scene.Display().SetShowCurvesInGlobalScope(true);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();
@@ -823,7 +823,7 @@ TEST_F(SceneModesAndPanels, ShowBracketsOnClosedTeethRestoresVisibilityAndEmptie
     scene.parameters.selectedObjectType = tooth->GetType();
 
     HistorySet set;
-    scene.SetShowBrackets(true, true, &set);
+    scene.Display().SetShowBrackets(true, true, &set);
     EXPECT_TRUE(scene.AreBracketsShown());
     EXPECT_TRUE(jaw->GetVisibleFlag()) << "the remembered visibility comes back";
     EXPECT_EQ(scene.GetSelectedGeometryObject(), nullptr);
@@ -835,7 +835,7 @@ TEST_F(SceneModesAndPanels, ShowBracketsOnClosedTeethRestoresVisibilityAndEmptie
 
     // Without undo only the switch and the selection change.
     set.Toggle();
-    scene.SetShowBrackets(false, false, nullptr);
+    scene.Display().SetShowBrackets(false, false, nullptr);
     EXPECT_FALSE(scene.AreBracketsShown());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }
@@ -849,7 +849,7 @@ TEST_F(SceneModesAndPanels, ContactPaletteRecomputesAShownOcclusionMapAndUndoRec
     scene.parameters.colourMapMode = 1;
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
-    scene.SetContactPalette(true);
+    scene.Display().SetContactPalette(true);
     EXPECT_TRUE(scene.parameters.contactPalette);
     EXPECT_EQ(observer.calls, (std::vector<int>{R, A}));
     HistoryManager& history = HistoryManager::Instance();
@@ -890,7 +890,7 @@ TEST_F(SceneModesAndPanels, GingivaSwitchWithoutUndoChangesTheJawsSilently)
     GeometryObject* tooth = AddBox(scene, Geometry::GetToothTypeCode(5));
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
-    scene.SetShowGingiva(false, false);
+    scene.Display().SetShowGingiva(false, false);
     EXPECT_FALSE(jaw->GetVisibleFlag());
     EXPECT_FALSE(base->GetVisibleFlag());
     EXPECT_TRUE(tooth->GetVisibleFlag());
@@ -944,7 +944,7 @@ TEST_F(SceneModesAndPanels, SettersGivenACallersSetRecordIntoItAndLeaveTheCommit
     scene.AddObserver(&observer);
     HistorySet set;
     scene.Articulator().SetVirtualArticulatorMode(2, &set, false);
-    scene.SetShowImplantsSafetyZones(true, &set);
+    scene.DrillGuide().SetShowImplantsSafetyZones(true, &set);
     scene.XRay().SetXRayIndex(1, true, false, &set);
     scene.SetToolMode(4, &set);
     EXPECT_EQ(set.GetCount(), 4);
@@ -952,7 +952,7 @@ TEST_F(SceneModesAndPanels, SettersGivenACallersSetRecordIntoItAndLeaveTheCommit
     EXPECT_EQ(observer.calls, (std::vector<int>{M, M, A, S, M, S, A}));
     set.Toggle();
     EXPECT_EQ(scene.parameters.virtualArticulatorMode, 1);
-    EXPECT_FALSE(scene.AreImplantsSafetyZonesShown());
+    EXPECT_FALSE(scene.DrillGuide().AreImplantsSafetyZonesShown());
     EXPECT_EQ(scene.parameters.xRayIndex, -1);
     EXPECT_EQ(scene.parameters.toolMode, 0);
 

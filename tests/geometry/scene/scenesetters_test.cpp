@@ -57,7 +57,7 @@ std::vector<SetterRow> SetterRows()
     const auto mode = [](int m) { return [m](const Geometry& g) { return g.parameters.toolMode == m; }; };
     return {
         {"SelectImplant",
-         [](Geometry& g) { g.SelectImplant(1, nullptr); },
+         [](Geometry& g) { g.DrillGuide().SelectImplant(1, nullptr); },
          1,
          {19, 1, 2},
          [](const Geometry& g) { return g.parameters.selectedImplant == 1; }},
@@ -128,76 +128,76 @@ std::vector<SetterRow> SetterRows()
          {15, 0, 2},
          [](const Geometry& g) { return g.parameters.leftCondyleEminenceAngle == 30.0f; }},
         {"SetConeSize",
-         [](Geometry& g) { g.SetConeSize(7, true); },
+         [](Geometry& g) { g.Segmentation().SetConeSize(7, true); },
          1,
          {15, 0, 2},
          [](const Geometry& g) { return g.parameters.coneSize == 7; }},
         {"SetFlag",
-         [](Geometry& g) { g.SetFlag(&g.parameters.showSleeves, true); },
+         [](Geometry& g) { g.DrillGuide().SetFlag(&g.parameters.showSleeves, true); },
          1,
          {15, 1, 2},
          [](const Geometry& g) { return g.parameters.showSleeves; }},
         {"SetToothPositionFromFlag",
-         [](Geometry& g) { g.SetToothPositionFromFlag(true); },
+         [](Geometry& g) { g.Display().SetToothPositionFromFlag(true); },
          1,
          {2},
          [](const Geometry& g) { return g.parameters.toothPositionFrom; }},
         {"SetTeethFlag",
-         [](Geometry& g) { g.SetTeethFlag(true); },
+         [](Geometry& g) { g.Display().SetTeethFlag(true); },
          1,
          {2, 1},
          [](const Geometry& g) { return g.parameters.detectCollisions; }},
         {"SetCalculatePenetration",
-         [](Geometry& g) { g.SetCalculatePenetration(true); },
+         [](Geometry& g) { g.Display().SetCalculatePenetration(true); },
          1,
          {2, 1},
          [](const Geometry& g) { return g.parameters.calculatePenetration; }},
         {"SetAttachmentsDisabled",
-         [](Geometry& g) { g.SetAttachmentsDisabled(true); },
+         [](Geometry& g) { g.Display().SetAttachmentsDisabled(true); },
          1,
          {2, 1},
          [](const Geometry& g) { return g.parameters.attachmentsDisabled && g.parameters.objectListDirty; }},
         {"SetNegativeAttachmentsDisabled",
-         [](Geometry& g) { g.SetNegativeAttachmentsDisabled(true); },
+         [](Geometry& g) { g.Display().SetNegativeAttachmentsDisabled(true); },
          1,
          {2, 1},
          [](const Geometry& g) {
              return g.parameters.negativeAttachmentsDisabled && g.parameters.objectListDirty;
          }},
         {"SetOtherAttachmentsDisabled",
-         [](Geometry& g) { g.SetOtherAttachmentsDisabled(true); },
+         [](Geometry& g) { g.Display().SetOtherAttachmentsDisabled(true); },
          1,
          {2, 1},
          [](const Geometry& g) {
              return g.parameters.otherAttachmentsDisabled && g.parameters.objectListDirty;
          }},
         {"SetDrillGuideHeight",
-         [](Geometry& g) { g.SetDrillGuideHeight(3.0f, true); },
+         [](Geometry& g) { g.DrillGuide().SetDrillGuideHeight(3.0f, true); },
          1,
          {0},
          [](const Geometry& g) { return g.parameters.drillGuideHeight == 3.0f; }},
         {"SetDrillGuideHeight dragged",
-         [](Geometry& g) { g.SetDrillGuideHeight(3.0f, false); },
+         [](Geometry& g) { g.DrillGuide().SetDrillGuideHeight(3.0f, false); },
          0,
          {0},
          [](const Geometry& g) { return g.parameters.drillGuideHeight == 3.0f; }},
         {"SetDrillGuideAdditionalHeight",
-         [](Geometry& g) { g.SetDrillGuideAdditionalHeight(1.0f, true); },
+         [](Geometry& g) { g.DrillGuide().SetDrillGuideAdditionalHeight(1.0f, true); },
          1,
          {0},
          [](const Geometry& g) { return g.parameters.drillGuideAdditionalHeight == 1.0f; }},
         {"SetDrillGuideThickness",
-         [](Geometry& g) { g.SetDrillGuideThickness(2.5f, true); },
+         [](Geometry& g) { g.DrillGuide().SetDrillGuideThickness(2.5f, true); },
          1,
          {0},
          [](const Geometry& g) { return g.parameters.drillGuideThickness == 2.5f; }},
         {"SetDrillGuideInsertDiameter",
-         [](Geometry& g) { g.SetDrillGuideInsertDiameter(2.0f, true); },
+         [](Geometry& g) { g.DrillGuide().SetDrillGuideInsertDiameter(2.0f, true); },
          1,
          {1},
          [](const Geometry& g) { return g.parameters.insertDiameter == 2.0f; }},
         {"SetDrillGuideInsertHeightToStopper",
-         [](Geometry& g) { g.SetDrillGuideInsertHeightToStopper(4.0f, true); },
+         [](Geometry& g) { g.DrillGuide().SetDrillGuideInsertHeightToStopper(4.0f, true); },
          1,
          {1},
          [](const Geometry& g) { return g.parameters.insertHeightToStopper == 4.0f; }},
@@ -240,7 +240,7 @@ std::vector<SetterRow> SetterRows()
          {2},
          [](const Geometry& g) { return Mivo::Cephalometry::PartOf(g).GetActiveCephalometry() == nullptr; }},
         {"SetSegmentationStepFlag",
-         [](Geometry& g) { g.SetSegmentationStepFlag(true, nullptr); },
+         [](Geometry& g) { g.Segmentation().SetSegmentationStepFlag(true, nullptr); },
          1,
          {15},
          [](const Geometry& g) { return g.parameters.segmentationStepFlag; }},
@@ -308,30 +308,30 @@ TEST_F(SceneSetters, WhileTheUpdateCounterIsRaisedOnlyModifiedGoesThrough)
 TEST_F(SceneSetters, GuardedSettersWithTheStoredValueRecordAndNotifyNothing)
 {
     const std::vector<std::pair<std::string, std::function<void(Geometry&)>>> unchanged = {
-        {"SelectImplant same", [](Geometry& g) { g.SelectImplant(0, nullptr); }},
-        {"SelectImplant outside", [](Geometry& g) { g.SelectImplant(2, nullptr); }},
+        {"SelectImplant same", [](Geometry& g) { g.DrillGuide().SelectImplant(0, nullptr); }},
+        {"SelectImplant outside", [](Geometry& g) { g.DrillGuide().SelectImplant(2, nullptr); }},
         {"SelectMeasurement", [](Geometry& g) { g.SelectMeasurement(0); }},
         {"SelectPlane", [](Geometry& g) { g.SelectPlane(0); }},
         {"SelectAnalysis outside",
          [](Geometry& g) { EXPECT_EQ(Mivo::Measurements::PartOf(g).SelectAnalysis(10), 10); }},
         {"SelectMaxillaArch lower", [](Geometry& g) { g.SelectMaxillaArch(false); }},
-        {"SetFlag", [](Geometry& g) { g.SetFlag(&g.parameters.showImplants, true); }},
+        {"SetFlag", [](Geometry& g) { g.DrillGuide().SetFlag(&g.parameters.showImplants, true); }},
         {"SetFlag outside the record",
          [](Geometry& g) {
              bool outside = false;
-             g.SetFlag(&outside, true);
+             g.DrillGuide().SetFlag(&outside, true);
              EXPECT_FALSE(outside);
          }},
-        {"SetToothPositionFromFlag", [](Geometry& g) { g.SetToothPositionFromFlag(false); }},
-        {"SetCalculatePenetration", [](Geometry& g) { g.SetCalculatePenetration(false); }},
-        {"SetAttachmentsDisabled", [](Geometry& g) { g.SetAttachmentsDisabled(false); }},
-        {"SetNegativeAttachmentsDisabled", [](Geometry& g) { g.SetNegativeAttachmentsDisabled(false); }},
-        {"SetOtherAttachmentsDisabled", [](Geometry& g) { g.SetOtherAttachmentsDisabled(false); }},
+        {"SetToothPositionFromFlag", [](Geometry& g) { g.Display().SetToothPositionFromFlag(false); }},
+        {"SetCalculatePenetration", [](Geometry& g) { g.Display().SetCalculatePenetration(false); }},
+        {"SetAttachmentsDisabled", [](Geometry& g) { g.Display().SetAttachmentsDisabled(false); }},
+        {"SetNegativeAttachmentsDisabled", [](Geometry& g) { g.Display().SetNegativeAttachmentsDisabled(false); }},
+        {"SetOtherAttachmentsDisabled", [](Geometry& g) { g.Display().SetOtherAttachmentsDisabled(false); }},
         {"SetFrontXRayImageRotation within 0.001",
          [](Geometry& g) { g.XRay().SetFrontXRayImageRotation(0.0009f, true); }},
         {"SetPlacedPicture shown id", [](Geometry& g) { g.SetPlacedPicture(2, -1, true, nullptr, true); }},
         {"SetContourTabVisible", [](Geometry& g) { g.Panels().SetContourTabVisible(false); }},
-        {"SetTeethFlag", [](Geometry& g) { g.SetTeethFlag(false); }},
+        {"SetTeethFlag", [](Geometry& g) { g.Display().SetTeethFlag(false); }},
     };
     for (const auto& entry : unchanged) {
         SCOPED_TRACE(entry.first);
@@ -355,12 +355,12 @@ TEST_F(SceneSetters, UncommittedConeSizeIsClampedInTheSceneAndKeptWholeInTheSett
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
-    scene.SetConeSize(15, false);
+    scene.Segmentation().SetConeSize(15, false);
     EXPECT_EQ(scene.parameters.coneSize, 10);
     EXPECT_EQ(settings.coneSize, 15u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(observer.calls, (std::vector<int>{15, 0, 2}));
-    scene.SetConeSize(-4, false);
+    scene.Segmentation().SetConeSize(-4, false);
     EXPECT_EQ(scene.parameters.coneSize, 0);
 }
 
@@ -421,7 +421,7 @@ TEST_F(SceneSetters, PatternDWithACallersSetRecordsIntoItOnly)
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     HistorySet set;
-    scene.SelectImplant(1, &set);
+    scene.DrillGuide().SelectImplant(1, &set);
     scene.ToolModes().StartToolMode24(&set);
     EXPECT_TRUE(scene.SetCurrentArch(scene.archMaxilla, &set));
     EXPECT_FALSE(scene.SetCurrentArch(scene.archMaxilla, &set));

@@ -83,7 +83,7 @@ TEST_F(SceneSections, PlaneCutsTheCrossedObjectIntoTwoClosedPiecesAndUndoPutsItB
     BuildPlaneScene(scene, &crossed, &apart);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
-    scene.SectionByActivePlane();
+    scene.Sections().SectionByActivePlane();
 
     ASSERT_EQ(scene.objects.size(), 2u);
     GeometryObject* first = scene.objects[0];
@@ -114,7 +114,7 @@ TEST_F(SceneSections, PlaneCutsTheCrossedObjectIntoTwoClosedPiecesAndUndoPutsItB
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 
     // The same plane again: nothing changes, nothing is recorded.
-    scene.SectionByActivePlane();
+    scene.Sections().SectionByActivePlane();
     EXPECT_EQ(scene.objects[0], first);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(scene.parameters.sectionClippers.size(), 1u);
@@ -127,7 +127,7 @@ TEST_F(SceneSections, PlaneCutsTheCrossedObjectIntoTwoClosedPiecesAndUndoPutsItB
     EXPECT_EQ(scene.objects[0], first);
     HistoryManager::Instance().Undo();
     // Undone, the plane cuts again.
-    scene.SectionByActivePlane();
+    scene.Sections().SectionByActivePlane();
     EXPECT_NE(scene.objects[0], crossed);
     EXPECT_EQ(scene.objects[0]->GetUncutObject(), crossed);
     // The commands refer to the scene: they go before it.
@@ -140,18 +140,18 @@ TEST_F(SceneSections, InverseAndSwapTwiceShowTheFirstSideAgain)
     GeometryObject* crossed = nullptr;
     GeometryObject* apart = nullptr;
     BuildPlaneScene(scene, &crossed, &apart);
-    scene.SectionByActivePlane();
+    scene.Sections().SectionByActivePlane();
     GeometryObject* first = scene.objects[0];
     GeometryObject* second = first->GetAlternativeObject();
     const int steps = HistoryManager::Instance().GetUndoCount();
 
-    scene.InverseSection(nullptr);
+    scene.Sections().InverseSection(nullptr);
     scene.SwapAlternativeGeometryObjects(nullptr);
     EXPECT_EQ(scene.objects[0], second);
     EXPECT_EQ(second->GetAlternativeObject(), first);
     EXPECT_EQ(first->GetAlternativeObject(), nullptr);
     EXPECT_TRUE(scene.parameters.sectionPlanes.back().inverse);
-    scene.InverseSection(nullptr);
+    scene.Sections().InverseSection(nullptr);
     scene.SwapAlternativeGeometryObjects(nullptr);
     EXPECT_EQ(scene.objects[0], first);
     EXPECT_FALSE(scene.parameters.sectionPlanes.back().inverse);
@@ -169,12 +169,12 @@ TEST_F(SceneSections, ResetPutsTheUncutObjectBackAsOneStep)
     GeometryObject* crossed = nullptr;
     GeometryObject* apart = nullptr;
     BuildPlaneScene(scene, &crossed, &apart);
-    scene.SectionByActivePlane();
+    scene.Sections().SectionByActivePlane();
     GeometryObject* first = scene.objects[0];
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     scene.ReplaceModifiedGeometryObjects(nullptr, true);
-    scene.ResetPlanes(nullptr, true);
+    scene.Sections().ResetPlanes(nullptr, true);
     EXPECT_EQ(scene.objects[0], crossed);
     EXPECT_TRUE(scene.parameters.sectionPlanes.empty());
     EXPECT_EQ(observer.calls, (std::vector<int>{0, 2}));
@@ -194,23 +194,23 @@ TEST_F(SceneSections, IncompletePlaneAndCutWithoutSetChangeNothing)
     GeometryObject* apart = nullptr;
     BuildPlaneScene(scene, &crossed, &apart);
     Mivo::Measurements::PartOf(scene).planes[0]->pointSet[2] = false;
-    scene.SectionByActivePlane();
+    scene.Sections().SectionByActivePlane();
     scene.parameters.selectedPlane = 4;
-    scene.SectionByActivePlane();
+    scene.Sections().SectionByActivePlane();
     EXPECT_EQ(scene.objects[0], crossed);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
-    scene.CutObjectsByPlane(Point(0.0f, -1.0f, 0.0f), Point(0.0f, 1.0f, 0.0f), Point(0.0f, 0.0f, 1.0f),
+    scene.Sections().CutObjectsByPlane(Point(0.0f, -1.0f, 0.0f), Point(0.0f, 1.0f, 0.0f), Point(0.0f, 0.0f, 1.0f),
                             nullptr);
     EXPECT_EQ(scene.objects[0], crossed);
     Mivo::History::HistorySet set;
-    scene.CutObjectsByPlane(Point(0.0f, -1.0f, 0.0f), Point(0.0f, 1.0f, 0.0f), Point(0.0f, 0.0f, 1.0f), &set);
+    scene.Sections().CutObjectsByPlane(Point(0.0f, -1.0f, 0.0f), Point(0.0f, 1.0f, 0.0f), Point(0.0f, 0.0f, 1.0f), &set);
     EXPECT_NE(scene.objects[0], crossed);
     EXPECT_EQ(set.GetCount(), 2);
     EXPECT_TRUE(scene.parameters.sectionClippers.empty());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     // A piece cut again keeps the first uncut object.
-    scene.CutObjectsByPlane(Point(0.0f, 2.0f, -1.0f), Point(1.0f, 2.0f, 0.0f), Point(0.0f, 2.0f, 1.0f), &set);
+    scene.Sections().CutObjectsByPlane(Point(0.0f, 2.0f, -1.0f), Point(1.0f, 2.0f, 0.0f), Point(0.0f, 2.0f, 1.0f), &set);
     EXPECT_EQ(scene.objects[0]->GetUncutObject(), crossed);
     scene.ReplaceModifiedGeometryObjects(&set, true);
     EXPECT_EQ(scene.objects[0], crossed);
@@ -226,13 +226,13 @@ TEST_F(SceneSections, PuttingUncutObjectsBackWithoutRecordingReleasesThePieces)
     GeometryObject* apart = nullptr;
     BuildPlaneScene(scene, &crossed, &apart);
     for (int i = 0; i < 100; ++i) {
-        scene.SectionByActivePlane();
+        scene.Sections().SectionByActivePlane();
         ASSERT_NE(scene.objects[0], crossed);
         if (i % 2)
             scene.SwapAlternativeGeometryObjects(nullptr);
         scene.ReplaceModifiedGeometryObjects(nullptr, false);
         ASSERT_EQ(scene.objects[0], crossed);
-        scene.ResetPlanes(nullptr, false);
+        scene.Sections().ResetPlanes(nullptr, false);
         HistoryManager::Instance().Clear();
     }
     EXPECT_EQ(crossed->GetReferenceCount(), 1);

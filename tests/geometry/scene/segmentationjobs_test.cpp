@@ -60,7 +60,7 @@ struct FakeContourJob
             runs.push_back(request);
             const Outcome& outcome = request.clipTeeth ? cut : request.addCones ? cones : contours;
             if (outcome.ok || outcome.rollBack)
-                scene.SetSegmentationStage(request.clipTeeth ? 4 : request.addCones ? 5 : 3, request.set);
+                scene.Segmentation().SetSegmentationStage(request.clipTeeth ? 4 : request.addCones ? 5 : 3, request.set);
             request.ok = outcome.ok;
             request.errors = outcome.errors;
             request.failedTeeth = outcome.failedTeeth;
@@ -161,7 +161,7 @@ TEST_F(SegmentationJobs, FailedCutReturnsToEditingTheFirstFailingToothsContour)
         s.AddObserver(&observer);
 
         std::wstring report = L"old";
-        EXPECT_FALSE(s.ToothSegmentation(report, nullptr));
+        EXPECT_FALSE(s.Segmentation().ToothSegmentation(report, nullptr));
         // The names, then what to mend, a line a tooth.
         EXPECT_EQ(report, first->GetName() + L" " + second->GetName() + L" " +
                               L"\nthe jaw could not be cut along the contour of " + SegmentationJobsFdi(c.failed[0]) +
@@ -172,8 +172,8 @@ TEST_F(SegmentationJobs, FailedCutReturnsToEditingTheFirstFailingToothsContour)
         EXPECT_EQ(job.runs[0].title, L"Teeth segmentation...");
         EXPECT_TRUE(job.runs[0].clipTeeth && job.runs[0].commit);
 
-        EXPECT_EQ(s.GetSegmentationStep(), c.step);
-        EXPECT_EQ(s.GetSegmentationStage(), 2);
+        EXPECT_EQ(s.Segmentation().GetSegmentationStep(), c.step);
+        EXPECT_EQ(s.Segmentation().GetSegmentationStage(), 2);
         // Both failing teeth get the points picked round them back, to be mended.
         EXPECT_EQ(first->points.size(), picked.size());
         EXPECT_FALSE(first->IsFinished());
@@ -195,7 +195,7 @@ TEST_F(SegmentationJobs, FailedCutReturnsToEditingTheFirstFailingToothsContour)
         ASSERT_EQ(first->points.size(), picked.size());
         EXPECT_EQ(first->points[2].point.x, picked[2].point.x);
         EXPECT_TRUE(first->IsFinished());
-        EXPECT_EQ(s.GetSegmentationStep(), 4);
+        EXPECT_EQ(s.Segmentation().GetSegmentationStep(), 4);
         s.observers.clear();
     }
 }
@@ -210,15 +210,15 @@ TEST_F(SegmentationJobs, FailedConesUndoTheCutAndReportTheirOwnTexts)
     job.Install();
 
     std::wstring report;
-    EXPECT_FALSE(scene.ToothSegmentation(report, nullptr));
+    EXPECT_FALSE(scene.Segmentation().ToothSegmentation(report, nullptr));
     EXPECT_EQ(report, L"Tooth: 11 ");
     ASSERT_EQ(job.runs.size(), 2u);
     EXPECT_EQ(job.runs[1].title, L"Adding cones...");
     EXPECT_TRUE(job.runs[1].addCones && job.runs[1].commit);
     EXPECT_EQ(job.runs[1].set, job.runs[0].set) << "cut and cones are one record";
     // No failed tooth: the wizard stays where it was, the cut is gone, nothing to undo.
-    EXPECT_EQ(scene.GetSegmentationStage(), 2);
-    EXPECT_EQ(scene.GetSegmentationStep(), 3);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 2);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStep(), 3);
     EXPECT_EQ(scene.toothContours[0]->points.size(), 6u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }
@@ -238,10 +238,10 @@ TEST_F(SegmentationJobs, CutAndConesFinishTheSegmentationAsOneUndoStep)
     scene.AddObserver(&observer);
 
     std::wstring report;
-    EXPECT_TRUE(scene.ToothSegmentation(report, nullptr));
+    EXPECT_TRUE(scene.Segmentation().ToothSegmentation(report, nullptr));
     EXPECT_TRUE(report.empty());
-    EXPECT_EQ(scene.GetSegmentationStage(), 5);
-    EXPECT_EQ(scene.GetSegmentationStep(), 7);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 5);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStep(), 7);
     EXPECT_EQ(scene.mode, 3);
     EXPECT_FALSE(scene.parameters.colourMapOn);
     EXPECT_EQ(scene.parameters.colourMapMode, 0);
@@ -257,8 +257,8 @@ TEST_F(SegmentationJobs, CutAndConesFinishTheSegmentationAsOneUndoStep)
     EXPECT_EQ(job.runs[0].set, step);
     EXPECT_EQ(observer.requests[0].set, step);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetSegmentationStage(), 2);
-    EXPECT_EQ(scene.GetSegmentationStep(), 4);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 2);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStep(), 4);
     EXPECT_TRUE(scene.parameters.colourMapOn);
     EXPECT_TRUE(scene.parameters.wirePlacementFlag);
     EXPECT_FALSE(scene.IsWireCollisionCheckPending());
@@ -273,7 +273,7 @@ TEST_F(SegmentationJobs, CallersSetGoesOntoTheUndoListAfterASuccessfulCut)
     scene.AddObserver(&observer);
     auto* set = new HistorySet();
     std::wstring report;
-    EXPECT_TRUE(scene.ToothSegmentation(report, set));
+    EXPECT_TRUE(scene.Segmentation().ToothSegmentation(report, set));
     EXPECT_EQ(HistoryManager::Instance().GetTopUndoSet(), set);
     EXPECT_EQ(job.runs[0].set, set);
     for (int call : observer.calls)
@@ -298,20 +298,20 @@ TEST_F(SegmentationJobs, RecreatingContoursEndsInTheEditingStepAsAtMostOneUndoSt
         s.parameters.segmentationStage = 5;
         s.parameters.segmentationStep = 7;
         HistorySet callers;
-        EXPECT_TRUE(s.RecreateToothContours(c.ownSet ? nullptr : &callers, c.commit));
-        EXPECT_EQ(s.GetSegmentationStage(), 2);
-        EXPECT_EQ(s.GetSegmentationStep(), 3);
+        EXPECT_TRUE(s.Segmentation().RecreateToothContours(c.ownSet ? nullptr : &callers, c.commit));
+        EXPECT_EQ(s.Segmentation().GetSegmentationStage(), 2);
+        EXPECT_EQ(s.Segmentation().GetSegmentationStep(), 3);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), c.undoSteps);
         if (!c.ownSet) {
             EXPECT_GT(callers.GetCount(), 0);
             // The caller's record undoes the whole rebuild.
             callers.Toggle();
-            EXPECT_EQ(s.GetSegmentationStage(), 5);
-            EXPECT_EQ(s.GetSegmentationStep(), 7);
+            EXPECT_EQ(s.Segmentation().GetSegmentationStage(), 5);
+            EXPECT_EQ(s.Segmentation().GetSegmentationStep(), 7);
         } else if (c.undoSteps) {
             HistoryManager::Instance().Undo();
-            EXPECT_EQ(s.GetSegmentationStage(), 5);
-            EXPECT_EQ(s.GetSegmentationStep(), 7);
+            EXPECT_EQ(s.Segmentation().GetSegmentationStage(), 5);
+            EXPECT_EQ(s.Segmentation().GetSegmentationStep(), 7);
         }
     }
 }
@@ -320,7 +320,7 @@ TEST_F(SegmentationJobs, RecreatingContoursAsksTheJobForAllTeethFromTheBrackets)
 {
     job.Install();
     HistorySet callers;
-    scene.RecreateToothContours(&callers, false);
+    scene.Segmentation().RecreateToothContours(&callers, false);
     ASSERT_EQ(job.runs.size(), 1u);
     const ContourJobRequest& run = job.runs[0];
     EXPECT_EQ(run.title, L"Conturing...");
@@ -337,16 +337,16 @@ TEST_F(SegmentationJobs, RecreatingContoursAfterAFailedJobStillOpensTheEditingSt
     scene.parameters.segmentationStep = 0;
     job.contours.ok = false;
     job.Install();
-    EXPECT_FALSE(scene.RecreateToothContours(nullptr, true));
-    EXPECT_EQ(scene.GetSegmentationStage(), 2);
-    EXPECT_EQ(scene.GetSegmentationStep(), 3);
+    EXPECT_FALSE(scene.Segmentation().RecreateToothContours(nullptr, true));
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 2);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStep(), 3);
     // The job's rolled-back record is not part of the step, which undoes as one.
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetSegmentationStage(), 1);
-    EXPECT_EQ(scene.GetSegmentationStep(), 0);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 1);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStep(), 0);
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(scene.GetSegmentationStage(), 2);
+    EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 2);
 }
 
 TEST_F(SegmentationJobs, PreviousRequiredStepIsTheLastRequiredStepBelowTheCurrentOne)
@@ -436,7 +436,7 @@ TEST_F(SegmentationJobs, SemiAutomaticSetupRunsItsStepsAndCannotBeUndone)
         ASSERT_TRUE(upperRemainder && lowerRemainder && tooth);
         upperRemainder->GetParameters().spareFlag = false;
 
-        s.StartSemiAutomaticSetup(1, 2);
+        s.Segmentation().StartSemiAutomaticSetup(1, 2);
 
         if (c.fake) {
             ASSERT_GE(job.runs.size(), 2u);
@@ -446,10 +446,10 @@ TEST_F(SegmentationJobs, SemiAutomaticSetupRunsItsStepsAndCannotBeUndone)
         }
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
         EXPECT_EQ(HistoryManager::Instance().GetRedoCount(), 0);
-        EXPECT_EQ(s.GetSegmentationStage(), c.stage);
-        EXPECT_EQ(s.GetSegmentationStep(), 8);
+        EXPECT_EQ(s.Segmentation().GetSegmentationStage(), c.stage);
+        EXPECT_EQ(s.Segmentation().GetSegmentationStep(), 8);
         EXPECT_EQ(s.mode, 3);
-        EXPECT_FALSE(s.GetSegmentationStepFlag());
+        EXPECT_FALSE(s.Segmentation().GetSegmentationStepFlag());
         EXPECT_NE(s.setupTabVisible, 0);
         EXPECT_EQ(s.GetNames().size(), 2u) << "only the initial named matrices";
         EXPECT_TRUE(s.AreBracketsShownOnWires());

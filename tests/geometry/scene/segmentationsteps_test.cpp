@@ -61,9 +61,9 @@ TEST_F(SceneViews, EachSegmentationStepSetsStageJawsAndCameraAsOneStep)
         TestUtil::SceneWithParts scene(nullptr);
         ViewRecordingObserver observer;
         scene.AddObserver(&observer);
-        scene.SetSegmentationStep(s.step, nullptr);
-        EXPECT_EQ(scene.GetSegmentationStage(), s.stage);
-        EXPECT_EQ(scene.GetSegmentationStep(), s.step);
+        scene.Segmentation().SetSegmentationStep(s.step, nullptr);
+        EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), s.stage);
+        EXPECT_EQ(scene.Segmentation().GetSegmentationStep(), s.step);
         EXPECT_EQ(scene.mode, 3);
         ASSERT_GE(observer.requests.size(), 2u);
         EXPECT_EQ(observer.requests[0].callback, 9);
@@ -82,8 +82,8 @@ TEST_F(SceneViews, EachSegmentationStepSetsStageJawsAndCameraAsOneStep)
         EXPECT_EQ(observer.calls[observer.calls.size() - 2], 2);
         EXPECT_EQ(observer.calls.back(), 0);
         HistoryManager::Instance().Undo();
-        EXPECT_EQ(scene.GetSegmentationStage(), 0);
-        EXPECT_EQ(scene.GetSegmentationStep(), 0);
+        EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 0);
+        EXPECT_EQ(scene.Segmentation().GetSegmentationStep(), 0);
         HistoryManager::Instance().Clear();
     }
 }
@@ -91,7 +91,7 @@ TEST_F(SceneViews, EachSegmentationStepSetsStageJawsAndCameraAsOneStep)
 TEST_F(SceneViews, StepOneVisitsTheUpperTeethInArchOrderAndStepEightStartsTheSetup)
 {
     TestUtil::SceneWithParts scene(nullptr);
-    scene.SetSegmentationStep(1, nullptr);
+    scene.Segmentation().SetSegmentationStep(1, nullptr);
     const std::vector<int32_t> upper = {7, 6, 5, 4, 3, 2, 1, 0, 8, 9, 10, 11, 12, 13, 14, 15};
     EXPECT_EQ(scene.contourTeethOrder, upper);
     EXPECT_EQ(scene.parameters.activeTooth, 7);
@@ -103,9 +103,9 @@ TEST_F(SceneViews, StepOneVisitsTheUpperTeethInArchOrderAndStepEightStartsTheSet
     setup.parameters.segmentationStage = 5;
     ViewRecordingObserver observer;
     setup.AddObserver(&observer);
-    setup.SetSegmentationStep(8, nullptr);
+    setup.Segmentation().SetSegmentationStep(8, nullptr);
     EXPECT_TRUE(setup.parameters.setupMoveEnabled);
-    EXPECT_EQ(setup.GetSegmentationStage(), 5);
+    EXPECT_EQ(setup.Segmentation().GetSegmentationStage(), 5);
     EXPECT_TRUE(observer.requests.empty());
     EXPECT_EQ(setup.GetNames().size(), 2u);
     EXPECT_EQ(observer.calls, (std::vector<int>{2, 0}));
@@ -118,7 +118,7 @@ TEST_F(SceneViews, StepWithTheCallersSetRaisesNoNotificationAndLeavesTheUndoList
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     Mivo::History::HistorySet set;
-    scene.SetSegmentationStep(2, &set);
+    scene.Segmentation().SetSegmentationStep(2, &set);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     for (int call : observer.calls)
         EXPECT_TRUE(call == 5 || call == 9) << call;
@@ -132,7 +132,7 @@ TEST_F(SceneViews, ActiveToothShowsItsJawAndAtLaterStagesEndsPicking)
     TestUtil::SceneWithParts scene(nullptr);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
-    scene.SetActiveTooth(40, nullptr);
+    scene.Segmentation().SetActiveTooth(40, nullptr);
     EXPECT_EQ(scene.parameters.activeTooth, 40);
     EXPECT_TRUE(observer.requests.empty());
     EXPECT_EQ(observer.calls, (std::vector<int>{1, 2}));
@@ -140,7 +140,7 @@ TEST_F(SceneViews, ActiveToothShowsItsJawAndAtLaterStagesEndsPicking)
     scene.parameters.segmentationStage = 3;
     scene.parameters.toolMode = 23;
     scene.parameters.pickedTooth = 4;
-    scene.SetActiveTooth(20, nullptr);
+    scene.Segmentation().SetActiveTooth(20, nullptr);
     EXPECT_EQ(scene.parameters.toolMode, 23);
     EXPECT_EQ(scene.parameters.pickedTooth, 4);
     ASSERT_EQ(observer.requests.size(), 1u);
@@ -148,7 +148,7 @@ TEST_F(SceneViews, ActiveToothShowsItsJawAndAtLaterStagesEndsPicking)
     EXPECT_TRUE(observer.requests[0].lower);
 
     scene.parameters.segmentationStage = 5;
-    scene.SetActiveTooth(3, nullptr);
+    scene.Segmentation().SetActiveTooth(3, nullptr);
     EXPECT_EQ(scene.parameters.toolMode, 0);
     EXPECT_EQ(scene.parameters.pickedTooth, 99999);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
@@ -165,7 +165,7 @@ TEST_F(SceneViews, StandardOrientationsTurnTheActiveViewAndOthersDoNothing)
         scene.parameters.planePoints.push_back(Point(1.0f, 1.0f, 1.0f));
         ViewRecordingObserver observer;
         scene.AddObserver(&observer);
-        scene.SetOrientation(kind.first);
+        scene.Segmentation().SetOrientation(kind.first);
         EXPECT_EQ(scene.parameters.toolMode, 0);
         EXPECT_TRUE(scene.parameters.planePoints.empty());
         ASSERT_EQ(observer.requests.size(), 2u);
@@ -179,8 +179,8 @@ TEST_F(SceneViews, StandardOrientationsTurnTheActiveViewAndOthersDoNothing)
     TestUtil::SceneWithParts scene(nullptr);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
-    scene.SetOrientation(9);
-    scene.SetOrientation(8);
+    scene.Segmentation().SetOrientation(9);
+    scene.Segmentation().SetOrientation(8);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_TRUE(observer.calls.empty());
 }

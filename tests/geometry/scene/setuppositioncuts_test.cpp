@@ -36,7 +36,7 @@ protected:
         }
         Mivo::Measurements::PartOf(scene).planes.push_back(plane);
         scene.parameters.selectedPlane = 0;
-        scene.SectionByActivePlane();
+        scene.Sections().SectionByActivePlane();
         ASSERT_NE(scene.objects[0], crossed);
         firstCut = scene.objects[0];
     }

@@ -5,14 +5,16 @@
 namespace Mivo {
 namespace Geometry {
 
-// Members of the scene for segmentation and the set-up page of the contour panel. Their code
-// is in contours/ and geometry/. Geometry inherits this class; the code of its members reaches
-// the rest of the scene through Self().
-class SceneContoursMembers : public SceneMembers<SceneContoursMembers>
+// The scene's segmentation and the set-up page of the contour panel; their code is in
+// contours/ and geometry/. The scene holds one (Geometry::Segmentation()); the code of its
+// members reaches the rest of the scene through Self().
+class SceneSegmentation : public SceneComponent
 {
     friend class Geometry;
 
 public:
+    using SceneComponent::SceneComponent;
+
     // --- Segmentation: the names the panels, jobs and keys call, each forwarded to the
     // contours' scene code (contours/segmentationscene.h, which says what they do) ---
     int SetSegmentationStage(int stage, History::HistorySet* set);
@@ -64,6 +66,20 @@ public:
     // The position's penetration record; null when it has none.
     PenetrationDepthEntry* FindPenetrationDepths(int32_t positionId);
     // --- end of set-up page ---
+
+    void SetConeSize(int size, bool commit);
+    void SetSegmentationStepFlag(bool value, History::HistorySet* set);
+    // Copies every jaw model of one jaw (1 upper, else lower) into the working arrays
+    // (contours/geometryjawworkmesh.cpp).
+    void PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& faces,
+                            std::vector<Contours::WorkVertex>& vertices) const;
+    // Empties the active tooth's contour, one undo step (contours/toothcontourscene.cpp).
+    void RemoveToothContour();
+    // Read-outs of the scene's parameters.
+    int32_t GetSegmentationStage() const;
+    int32_t GetSegmentationStep() const;
+    bool GetSegmentationStepFlag() const;
+    int32_t GetConeSize() const;
 };
 
 } // namespace Geometry
