@@ -74,7 +74,8 @@ void ArchScenePart::Draw(Geometry::ScenePass pass)
 
 void ArchScenePart::DrawWires()
 {
-    if (!scene.archesTabVisible && !(scene.showArches && scene.Panels().contourTabVisible) && !showArchesGlobal)
+    if (!scene.archesTabVisible && !(scene.showArches && scene.Panels().contourTabVisible) &&
+        !showArchesGlobal)
         return;
     const Geometry::GeometryObjectIndirectMatrix indirect(&scene, 255);
     if (scene.archMaxilla && scene.upperVisible) {

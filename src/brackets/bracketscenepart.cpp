@@ -287,8 +287,8 @@ bool BracketScenePart::PickHandle(float x, float y, const Math::Matrix& view, Ge
         Bracket* bracket = GetToothBracket(tooth);
         if (object && object->IsVisible() && bracket) {
             float depth = 100000.0f;
-            const int answer =
-                bracket->HitTestHandles(Times(view, scene.Jobs().GetFullObjectMatrix(object)), pointer, depth);
+            const int answer = bracket->HitTestHandles(Times(view, scene.Jobs().GetFullObjectMatrix(object)),
+                                                       pointer, depth);
             if (answer != 0 && depth <= nearest) {
                 *hit = {kBracketDrag, 0, answer};
                 return true;

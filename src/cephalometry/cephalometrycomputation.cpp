@@ -287,7 +287,8 @@ bool CephalometryComputation::Construct(int id, Math::Point* out)
         Math::Matrix m;
         if (Geometry::Geometry* scene = tracing.GetGeometry()) {
             uint8_t visible = 0;
-            m = scene->Placement().GetGeometryObjectMatrixAndVisibility(landmark->pickedPoint.typeCode, &visible);
+            m = scene->Placement().GetGeometryObjectMatrixAndVisibility(landmark->pickedPoint.typeCode,
+                                                                        &visible);
         }
         const Math::Point p = landmark->pickedPoint.point.Transform(m);
         *out = Math::Point(0.0f, p.y, p.z);

@@ -453,7 +453,8 @@ void Cephalometry::DrawHighlighting() const
             bool outside = false;
             if (Geometry::Geometry* scene = geometry) {
                 const Math::Point c0 = scene->Placement().xRayPictureCorners[0];
-                const Math::Point c3 = scene->Placement().xRayPictureCorners[1] + scene->Placement().xRayPictureCorners[2] - c0;
+                const Math::Point c3 =
+                    scene->Placement().xRayPictureCorners[1] + scene->Placement().xRayPictureCorners[2] - c0;
                 outside = x.z > c0.z || x.z < c3.z || -x.y > c0.x || -x.y < c3.x;
             }
             if (outside) {

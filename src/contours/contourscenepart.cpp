@@ -123,8 +123,8 @@ bool ContourScenePart::PickToothContourPoint(float x, float y, const Math::Matri
         ToothContour* contour = scene.GetToothContour(tooth);
         if (!contour || !(tooth <= 15 ? scene.IsUpperVisible() : scene.IsLowerVisible()))
             continue;
-        const int point = contour->FindPointUnderCursor(x, y, nearest + 1e-4f, view,
-                                                        static_cast<unsigned>(scene.Segmentation().contourValue), dragStart);
+        const int point = contour->FindPointUnderCursor(
+            x, y, nearest + 1e-4f, view, static_cast<unsigned>(scene.Segmentation().contourValue), dragStart);
         s.contourTooth = tooth;
         s.contourPointIndex = point;
         s.contourSelecting = 0;
@@ -170,8 +170,8 @@ void ContourScenePart::MoveToothContourPoint(float x, float y, const Math::Matri
     Math::GeometryObjectPoint point;
     if (contour && s.contourPointIndex != -1 &&
         scene.Picking().PickGeometryObjectPoint(x, y, view, &point, firstType, lastType))
-        contour->MoveGeometryObjectPoint(s.contourPointIndex, static_cast<unsigned>(scene.Segmentation().contourValue),
-                                         point);
+        contour->MoveGeometryObjectPoint(s.contourPointIndex,
+                                         static_cast<unsigned>(scene.Segmentation().contourValue), point);
 }
 
 // ------------------------------------------------------------------ the scene's questions

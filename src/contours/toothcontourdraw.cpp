@@ -98,8 +98,8 @@ void ToothContour::Draw(int t) const
     std::vector<DoublePoint> placed;
     placed.reserve(points.size());
     for (const Math::GeometryObjectPoint& p : points)
-        placed.push_back(
-            Math::TransformDoublePoint(Pos(p.point), geometry->Picking().GetGeometryObjectMatrix(p.typeCode)));
+        placed.push_back(Math::TransformDoublePoint(Pos(p.point),
+                                                    geometry->Picking().GetGeometryObjectMatrix(p.typeCode)));
 
     if (selected)
         table->SetOpenGLColor(pointColour.red, pointColour.green, pointColour.blue, pointColour.alpha);

@@ -33,9 +33,10 @@ namespace Geometry {
 // The 3D scene of one model set of a study: it owns the mesh objects, groups, arches,
 // analyses, measurements, pictures, notes and implants built on the models, and passes
 // the changes of its parts on to its observers (the study).
-// Its data and its core (notifications, lookups) are declared here; the members the panels,
-// tools and jobs call are declared by area in the Scene...Members bases below, and their code
-// lives with the area it serves (arches/, brackets/, measurements/ ...).
+// Its data and its core (notifications, lookups, the object list) are declared here and in
+// the Scene...Members bases below. Each further area of the scene's work is a component the
+// scene holds and hands out (Picking(), Jobs(), Drawing(), Placement() ..., each declared in
+// its own scene<area>.h); the subsystems' items are their scene parts' (scenepart.h).
 class Geometry : public GeometryObjectObserver,
                  public GeometryGroupObserver,
                  public History::HistoryUpdateCounter,
@@ -85,7 +86,8 @@ public:
     // scenepart.h); the scene owns them.
     void AddScenePart(std::unique_ptr<ScenePart> part);
     const std::vector<std::unique_ptr<ScenePart>>& GetSceneParts() const { return sceneParts; }
-    // Cutting the jaws into teeth: the segmentation's stages, contours and set-up picture (scenesegmentation.h).
+    // Cutting the jaws into teeth: the segmentation's stages, contours and set-up picture
+    // (scenesegmentation.h).
     SceneSegmentation& Segmentation() { return segmentation; }
     const SceneSegmentation& Segmentation() const { return segmentation; }
     // Matrices, boxes, tooth maps, the manipulator, clip planes and moving the selection (sceneplacement.h).

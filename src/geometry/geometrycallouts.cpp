@@ -229,10 +229,12 @@ void SceneDrawing::OGLRenderDistanceLabels()
     for (const auto* row : rows)
         for (const auto& d : *row)
             keys.insert(d.first);
-    const int32_t upperIndex =
-        Self().Placement().commonAlignerStep >= 0 ? Self().Placement().commonAlignerStep : Self().Placement().upperAlignerStep;
-    const int32_t lowerIndex =
-        Self().Placement().commonAlignerStep >= 0 ? Self().Placement().commonAlignerStep : Self().Placement().lowerAlignerStep;
+    const int32_t upperIndex = Self().Placement().commonAlignerStep >= 0
+                                   ? Self().Placement().commonAlignerStep
+                                   : Self().Placement().upperAlignerStep;
+    const int32_t lowerIndex = Self().Placement().commonAlignerStep >= 0
+                                   ? Self().Placement().commonAlignerStep
+                                   : Self().Placement().lowerAlignerStep;
     const int32_t count = int32_t(rows.size());
     for (int jaw = 0; jaw < 2; ++jaw) {
         const int32_t index = jaw == 0 ? upperIndex : lowerIndex;

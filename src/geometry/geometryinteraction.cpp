@@ -60,9 +60,9 @@ bool IsXRayOverlayShown(const Geometry& g)
     // The picture stands beside the models for the articulator; while it is traced it lies
     // unmoved where the tracing was made, and then it does not move.
     const OpenGL::BigImage& texture = g.Drawing().subDrawState.xRayTexture;
-    return g.Articulator().articulatorShown && !g.cephalometryTabVisible && g.parameters.planePoints.size() <= 2 &&
-           g.parameters.xRayIndex >= 0 && texture.GetFirstTexture() >= 0 && texture.GetWidth() > 0 &&
-           texture.GetHeight() > 0;
+    return g.Articulator().articulatorShown && !g.cephalometryTabVisible &&
+           g.parameters.planePoints.size() <= 2 && g.parameters.xRayIndex >= 0 &&
+           texture.GetFirstTexture() >= 0 && texture.GetWidth() > 0 && texture.GetHeight() > 0;
 }
 
 bool XRayOverlayUnderPointer(const Geometry& g, const Math::Matrix& view, float x, float y)

@@ -34,8 +34,9 @@ bool SceneJobs::CutObjects()
 {
     // An outline that cannot enclose anything, or nothing to cut: no job, nothing changed.
     Geometry& scene = Self();
-    const std::vector<Math::Point>& outline =
-        scene.Jobs().surgeryCutOutline.empty() ? scene.parameters.viewLinePoints : scene.Jobs().surgeryCutOutline;
+    const std::vector<Math::Point>& outline = scene.Jobs().surgeryCutOutline.empty()
+                                                  ? scene.parameters.viewLinePoints
+                                                  : scene.Jobs().surgeryCutOutline;
     if (outline.size() < 3)
         return false;
     if (!Self().GetSelectedGeometryObject() && !Self().GetSelectedGeometryGroup())

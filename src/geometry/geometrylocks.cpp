@@ -24,7 +24,8 @@ void Block(Geometry& scene, int lock, const std::string& password, const std::st
 void Unblock(Geometry& scene, int lock, const char* text)
 {
     // A null text is the empty password: its digest never equals an unset lock's.
-    scene.lockTexts[Mivo::Geometry::SceneLocks::kLockEnteredDigests + lock] = Math::GetMD5String(std::string(text ? text : ""));
+    scene.lockTexts[Mivo::Geometry::SceneLocks::kLockEnteredDigests + lock] =
+        Math::GetMD5String(std::string(text ? text : ""));
     // The lock's state decides which actions are offered.
     scene.Changed1();
 }

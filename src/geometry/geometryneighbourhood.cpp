@@ -93,10 +93,12 @@ std::set<int32_t> SceneQueriesMembers::GetContactingObjects(int code) const
     result.insert(code);
     const int32_t stage = Self().parameters.segmentationStage;
     for (GeometryObject* upper : Self().objects) {
-        if (!upper || !Self().Picking().IsTypeInRange(upper->GetType(), 0, GeometryObjectTypes::GetUpperJawEndType()))
+        if (!upper ||
+            !Self().Picking().IsTypeInRange(upper->GetType(), 0, GeometryObjectTypes::GetUpperJawEndType()))
             continue;
         for (GeometryObject* lower : Self().objects) {
-            if (!lower || !Self().Picking().IsTypeInRange(lower->GetType(), GeometryObjectTypes::GetMandibleType(),
+            if (!lower ||
+                !Self().Picking().IsTypeInRange(lower->GetType(), GeometryObjectTypes::GetMandibleType(),
                                                 GeometryObjectTypes::GetLowerJawEndType()))
                 continue;
             if (upper->GetType() != code && lower->GetType() != code)

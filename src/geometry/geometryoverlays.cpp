@@ -185,7 +185,8 @@ void SceneDrawing::OGLRenderToolPoints(const Math::Matrix&)
     int k = 0;
     for (const Math::GeometryObjectPoint& picked : points) {
         ++k;
-        const Math::Point p = picked.point.Transform(Self().Picking().GetGeometryObjectMatrix(picked.typeCode));
+        const Math::Point p =
+            picked.point.Transform(Self().Picking().GetGeometryObjectMatrix(picked.typeCode));
         glDisable(GL_LIGHTING);
         glLineWidth(2.0f);
         Cross(p, 5.0f);
@@ -224,7 +225,8 @@ void DrawRegistrationPoints(Geometry& scene, const std::vector<std::pair<bool, M
                     Line(points[i].second, points[i + 1].second);
             glEnd();
         }
-        scene.Drawing().RecordDraw((std::string(what) + " lines").c_str(), nullptr, {double(points.size() - 1)});
+        scene.Drawing().RecordDraw((std::string(what) + " lines").c_str(), nullptr,
+                                   {double(points.size() - 1)});
     }
     glDepthFunc(GL_LESS);
     for (const auto& entry : points) {
@@ -248,7 +250,8 @@ void DrawRegistrationPoints(Geometry& scene, const std::vector<std::pair<bool, M
         if (!entry.first)
             continue;
         Sphere(entry.second, 0.4f);
-        scene.Drawing().RecordDraw(what, nullptr, {double(k), entry.second.x, entry.second.y, entry.second.z});
+        scene.Drawing().RecordDraw(what, nullptr,
+                                   {double(k), entry.second.x, entry.second.y, entry.second.z});
     }
     k = 0;
     for (const auto& entry : points) {

@@ -347,8 +347,10 @@ bool ScenePicking::PickXRayPicturePoint(float x, float y, const Math::Matrix& vi
         return false;
     // A rectangle: the fourth corner completes the three kept ones.
     const Math::Point corners[4] = {
-        Self().Placement().xRayPictureCorners[0], Self().Placement().xRayPictureCorners[1], Self().Placement().xRayPictureCorners[2],
-        Self().Placement().xRayPictureCorners[1] + Self().Placement().xRayPictureCorners[2] - Self().Placement().xRayPictureCorners[0]};
+        Self().Placement().xRayPictureCorners[0], Self().Placement().xRayPictureCorners[1],
+        Self().Placement().xRayPictureCorners[2],
+        Self().Placement().xRayPictureCorners[1] + Self().Placement().xRayPictureCorners[2] -
+            Self().Placement().xRayPictureCorners[0]};
     Math::Point device[4];
     for (int i = 0; i < 4; ++i)
         device[i] = corners[i].Transform(toDevice);
@@ -452,7 +454,8 @@ bool ScenePicking::IsCurrentModeComplete() const
     case 26:
         // The drill-guide plane points; the outline points go through the additional
         // surface once the plane is there.
-        return Self().Panels().drillGuideTabVisible != 0 && Self().parameters.drillGuideSettings.points.size() < 3;
+        return Self().Panels().drillGuideTabVisible != 0 &&
+               Self().parameters.drillGuideSettings.points.size() < 3;
     case 27:
     case 30:
         // The objects panel's nerve and intraoral points: only its buttons enter and leave

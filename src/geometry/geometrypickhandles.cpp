@@ -122,7 +122,8 @@ Math::Matrix SceneHandles::LowerJawMatrix(const Geometry& scene)
 bool ScenePicking::IsApplianceDragPossible() const
 {
     // True as soon as one family of handles can be tried; PickHandle decides the rest.
-    if (Self().parameters.planePoints.size() >= 3 || Self().Articulator().articulatorShown || Self().notesTabVisible)
+    if (Self().parameters.planePoints.size() >= 3 || Self().Articulator().articulatorShown ||
+        Self().notesTabVisible)
         return true;
     for (const auto& part : Self().sceneParts)
         if (part->HasHandles())

@@ -126,7 +126,8 @@ Math::Matrix GeometryObject::GetCurrentMatrix() const
     if (!PlacingBracket(owner, typeCode, &bracket))
         return p.transform;
     // 4. A tooth placed through its bracket.
-    const Math::Matrix jaw = IsLowerJawObject(typeCode) ? owner->Placement().GetJawModelMatrix() : Math::Matrix();
+    const Math::Matrix jaw =
+        IsLowerJawObject(typeCode) ? owner->Placement().GetJawModelMatrix() : Math::Matrix();
     const Math::Matrix initial = GetInitialMatrix();
     if (owner->Placement().alignerStepsOn && IsToothOrAttachment(typeCode)) {
         int32_t step = owner->Placement().commonAlignerStep;
@@ -135,7 +136,8 @@ Math::Matrix GeometryObject::GetCurrentMatrix() const
             if (owner->Placement().upperAlignerStep < 0 && owner->Placement().lowerAlignerStep < 0)
                 steps = false;
             else
-                step = IsUpperJawObject(typeCode) ? owner->Placement().upperAlignerStep : owner->Placement().lowerAlignerStep;
+                step = IsUpperJawObject(typeCode) ? owner->Placement().upperAlignerStep
+                                                  : owner->Placement().lowerAlignerStep;
         }
         if (steps) {
             const auto found = p.stepMatrices.find(step);
@@ -202,7 +204,8 @@ Math::Matrix GeometryObject::GetToothCoordinateSystem(int translationStage, int 
         stage = owner->finalNamedMatrix;
     const double translation = (translationStage != -1 ? translationStage : stage) / 1000.0;
     const double rotation = (rotationStage != -1 ? rotationStage : stage) / 1000.0;
-    Math::Matrix result = IsLowerJawObject(typeCode) ? owner->Placement().GetJawModelMatrix() : Math::Matrix();
+    Math::Matrix result =
+        IsLowerJawObject(typeCode) ? owner->Placement().GetJawModelMatrix() : Math::Matrix();
     result.Multiply(Interpolate(bracket, GetInitialMatrix(), p.transform, translation, rotation));
     result.Multiply(p.scaleMatrix);
     return result;

@@ -82,7 +82,8 @@ bool BeginObjectDrag(Geometry& scene, GeometryObject* object, const Math::Matrix
         scene.Placement().dragStarted = 1;
         *set = new (std::nothrow) HistorySet();
         scene.AddOcclusionRefreshCommand(*set);
-        scene.occlusionContacts = scene.Placement().GetTouchingTypeCodes(scene.GetParameters().selectedObjectType);
+        scene.occlusionContacts =
+            scene.Placement().GetTouchingTypeCodes(scene.GetParameters().selectedObjectType);
         return true;
     }
     if (!object->IsMovedOrRotated())
@@ -101,7 +102,8 @@ bool Geometry::IsSelectionMoveGuardOpen(bool needsEnableSwitch) const
         return false;
     if (Locks().IsObjectMovementsLockClosed() || !IsSelectionMoveable())
         return false;
-    if (needsEnableSwitch && !Placement().implantsMoveEnabled && !Placement().objectsMoveEnabled && !Placement().setupMoveEnabled)
+    if (needsEnableSwitch && !Placement().implantsMoveEnabled && !Placement().objectsMoveEnabled &&
+        !Placement().setupMoveEnabled)
         return false;
     return true;
 }

@@ -162,7 +162,8 @@ void SceneArchesMembers::OGLRenderBoneCurvesAndArches()
             if (quadric)
                 gluQuadricOrientation(quadric, GLU_INSIDE);
             for (const Math::Point& p : *curve) {
-                Self().Drawing().RecordDraw("BoneSphere", curve, {p.x, p.y, p.z, radius, 1.0, 0.0, 0.0, alpha});
+                Self().Drawing().RecordDraw("BoneSphere", curve,
+                                            {p.x, p.y, p.z, radius, 1.0, 0.0, 0.0, alpha});
                 if (!quadric)
                     continue;
                 glPushMatrix();
@@ -445,10 +446,11 @@ void SceneDrawing::OGLRenderTransformManipulator(bool a, bool b)
         return;
     // The switches that allow dragging by the arrows decide the item's own manipulator; the
     // scene's manipulator is drawn exactly when the hit tests can grab its handles.
-    const bool switchesOn =
-        Self().Placement().implantsMoveEnabled || Self().Placement().objectsMoveEnabled || Self().Placement().setupMoveEnabled;
+    const bool switchesOn = Self().Placement().implantsMoveEnabled || Self().Placement().objectsMoveEnabled ||
+                            Self().Placement().setupMoveEnabled;
     // A locked study keeps its objects where they are: no handles to grab.
-    if (!Self().IsPickingPlanePoints() || Self().Locks().IsObjectMovementsLockOpen() || !Self().IsSelectionMoveable())
+    if (!Self().IsPickingPlanePoints() || Self().Locks().IsObjectMovementsLockOpen() ||
+        !Self().IsSelectionMoveable())
         return;
     GeometryObject* object =
         Self().parameters.selectionIsObject ? Self().GetSelectedGeometryObject() : nullptr;

@@ -111,7 +111,8 @@ int ImplantScenePart::PickImplantManipulator(const Math::Matrix& view, float x, 
         scene.Locks().IsImplantsLockClosed() || !scene.Placement().implantsMoveEnabled)
         return 0;
     Implant* implant = scene.GetSelectedImplant();
-    if (!implant || !implant->IsVisible() || !(scene.Panels().implantsTabVisible || scene.Panels().drillGuideTabVisible))
+    if (!implant || !implant->IsVisible() ||
+        !(scene.Panels().implantsTabVisible || scene.Panels().drillGuideTabVisible))
         return 0;
     // The handle found becomes the implant's active one, which the drag then follows.
     return Geometry::ManipulatorHandleAxis(

@@ -90,7 +90,8 @@ void MainWindow::ReplaceGeometryObjectActionTriggered()
     const std::vector<GeometryObject*> before = scene->objects;
 
     scene->RemoveGeometryObjectOfTypeWithoutAttachmets(code, set, true);
-    if (!scene->Files().ImportGeometryObject(file.toStdWString(), options, nullptr, code / 256, name, set, false)) {
+    if (!scene->Files().ImportGeometryObject(file.toStdWString(), options, nullptr, code / 256, name, set,
+                                             false)) {
         QMessageBox::critical(nullptr, tr("Error"), tr("Import failed"), QMessageBox::Ok);
         // Back as before: the removal is undone and nothing reaches the history.
         set->Toggle();

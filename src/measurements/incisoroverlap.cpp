@@ -45,8 +45,8 @@ bool AppendPoint(AngleMeasurement& measurement, const Math::GeometryObjectPoint&
                 // The section goes through the point where the user sees it: a moved
                 // object's stored position is not its place in the scene.
                 const Math::Point p = WorldPointOf(geometry, point);
-                geometry->Sections().CutObjectsByPlane(p, p + Math::Point(0.0f, 1.0f, 0.0f), p + Math::Point(0.0f, 0.0f, 1.0f),
-                                            target);
+                geometry->Sections().CutObjectsByPlane(p, p + Math::Point(0.0f, 1.0f, 0.0f),
+                                                       p + Math::Point(0.0f, 0.0f, 1.0f), target);
                 // The halves are new objects: the views need their buffers.
                 geometry->UpdateVertexBuffers(1);
                 geometry->SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f), Math::Point(90.0f, 180.0f, -90.0f),

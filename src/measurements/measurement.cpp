@@ -151,7 +151,8 @@ int Measurement::PickPoint(float x, float y, const Math::Matrix& toView, bool be
         if (!stored || !*pointSet)
             continue;
         uint8_t shown = 0;
-        const Math::Matrix matrix = geometry->Placement().GetGeometryObjectMatrixAndVisibility(stored->typeCode, &shown);
+        const Math::Matrix matrix =
+            geometry->Placement().GetGeometryObjectMatrixAndVisibility(stored->typeCode, &shown);
         if (!shown)
             continue;
         const Math::Point view = stored->point.Transform(matrix).Transform(toView);

@@ -38,7 +38,8 @@ void ShowSectionAt(Geometry::Geometry& scene, const Measurement* measurement)
     scene.ReplaceModifiedGeometryObjects(set, true);
     scene.SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f), Math::Point(90.0f, 180.0f, -90.0f), 0.6f, set);
     scene.SetActiveViewJaws(true, true, set);
-    scene.Sections().CutObjectsByPlane(p, p + Math::Point(0.0f, 1.0f, 0.0f), p + Math::Point(0.0f, 0.0f, 1.0f), set);
+    scene.Sections().CutObjectsByPlane(p, p + Math::Point(0.0f, 1.0f, 0.0f),
+                                       p + Math::Point(0.0f, 0.0f, 1.0f), set);
     History::HistoryManager::Instance().AddSet(set);
     // The halves are new objects: the views need their buffers.
     scene.UpdateVertexBuffers(1);

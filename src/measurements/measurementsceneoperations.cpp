@@ -256,7 +256,8 @@ void MeasurementScenePart::ShowMeasurementSection()
     g.ReplaceModifiedGeometryObjects(set, true);
     g.SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f), Math::Point(90.0f, 180.0f, -90.0f), 0.6f, set);
     g.SetActiveViewJaws(true, true, set);
-    g.Sections().CutObjectsByPlane(p, p + Math::Point(0.0f, 1.0f, 0.0f), p + Math::Point(0.0f, 0.0f, 1.0f), set);
+    g.Sections().CutObjectsByPlane(p, p + Math::Point(0.0f, 1.0f, 0.0f), p + Math::Point(0.0f, 0.0f, 1.0f),
+                                   set);
     History::HistoryManager::Instance().AddSet(set);
     // The halves are new objects: the views need their buffers.
     g.UpdateVertexBuffers(1);

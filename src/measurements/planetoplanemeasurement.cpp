@@ -130,8 +130,8 @@ void PlaneToPlaneMeasurement::GetPlaneQuad(int index, Math::Point corners[4]) co
     Math::Point high(40.0f, 40.0f, 40.0f);
     if (geometry) {
         int count = 0;
-        const Math::BoundBox box =
-            geometry->Placement().GetBoundBoxOfTypeRange(0, Geometry::GeometryObjectTypes::GetMaxType(), &count);
+        const Math::BoundBox box = geometry->Placement().GetBoundBoxOfTypeRange(
+            0, Geometry::GeometryObjectTypes::GetMaxType(), &count);
         low = box.min * 0.1f;
         high = box.max * 0.1f;
     }

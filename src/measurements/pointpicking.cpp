@@ -40,7 +40,8 @@ int PickStoredPoint(const Geometry::Geometry* geometry, const Math::GeometryObje
         if (!set[i])
             continue;
         uint8_t shown = 0;
-        const Math::Matrix matrix = geometry->Placement().GetGeometryObjectMatrixAndVisibility(points[i].typeCode, &shown);
+        const Math::Matrix matrix =
+            geometry->Placement().GetGeometryObjectMatrixAndVisibility(points[i].typeCode, &shown);
         if (!shown)
             continue;
         const Math::Point view = points[i].point.Transform(matrix).Transform(toView);

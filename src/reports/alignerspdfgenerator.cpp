@@ -236,8 +236,8 @@ void AlignersPdfGenerator::DrawCell(QPainter& painter, int fdi, int row, int top
         const auto rotation = tooth->stepAngles.find(row);
         const float t = translation == tooth->stepDistances.end() ? 0.0f : translation->second;
         const float r = rotation == tooth->stepAngles.end() ? 0.0f : rotation->second;
-        const QColor colour =
-            CellColour(MovementRatio(t, r, scene->SetupSteps().GetMaxStepDeviation(), scene->SetupSteps().GetMaxStepRotation()));
+        const QColor colour = CellColour(MovementRatio(t, r, scene->SetupSteps().GetMaxStepDeviation(),
+                                                       scene->SetupSteps().GetMaxStepRotation()));
         if (colour.isValid())
             painter.fillRect(cell, colour);
     }

@@ -322,7 +322,8 @@ void DrawRegionNotes(Geometry::Geometry& scene, int width, int height)
     for (const auto& entry : scene.regionNotes) {
         if (!entry.second)
             continue;
-        scene.Drawing().RecordDraw("RegionNote", entry.second, {double(entry.first), double(width), double(height)});
+        scene.Drawing().RecordDraw("RegionNote", entry.second,
+                                   {double(entry.first), double(width), double(height)});
         entry.second->Draw(width, height);
     }
 }

@@ -438,8 +438,9 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         if (!set)
             ownStep.reset(new (std::nothrow) History::HistorySet());
         History::HistorySet* record = set ? set : ownStep.get();
-        if (geometry->Files().ImportGeometryObject(importPath, options, progress, importTypeCode, name, record, phantom,
-                                           applyImportCentring != 0 && options.center)) {
+        if (geometry->Files().ImportGeometryObject(importPath, options, progress, importTypeCode, name,
+                                                   record, phantom,
+                                                   applyImportCentring != 0 && options.center)) {
             importSucceeded = 1;
             importTypeCode = -1;
             if (ownStep)

@@ -100,9 +100,11 @@ TEST_F(BracketWinding, NormalAndInvertedImportsOfOneToothGlueToTheSamePlace)
     TestUtil::SceneWithParts scene(nullptr);
     Mivo::Geometry::Importers::MeshImportSettings options;
     options.center = false;
-    ASSERT_TRUE(scene.Files().ImportGeometryObject(path.toStdWString(), options, nullptr, 11, L"", nullptr, false));
+    ASSERT_TRUE(
+        scene.Files().ImportGeometryObject(path.toStdWString(), options, nullptr, 11, L"", nullptr, false));
     options.invert = true;
-    ASSERT_TRUE(scene.Files().ImportGeometryObject(path.toStdWString(), options, nullptr, 21, L"", nullptr, false));
+    ASSERT_TRUE(
+        scene.Files().ImportGeometryObject(path.toStdWString(), options, nullptr, 21, L"", nullptr, false));
     ASSERT_EQ(scene.objects.size(), 2u);
     GeometryObject* normal = scene.GetGeometryObjectOfType(11 << 8);
     GeometryObject* inverted = scene.GetGeometryObjectOfType(21 << 8);

@@ -599,7 +599,8 @@ PanelCut CutByPanelClicks(Study& study, const std::vector<ToothClicks>& teeth)
             return result;
         }
     }
-    result.cut = g->Segmentation().GetSegmentationStep() == 7 && g->Segmentation().GetSegmentationStage() == 5;
+    result.cut =
+        g->Segmentation().GetSegmentationStep() == 7 && g->Segmentation().GetSegmentationStage() == 5;
     if (!result.cut)
         result.what = "the wizard stopped on step " + std::to_string(g->Segmentation().GetSegmentationStep());
     return result;

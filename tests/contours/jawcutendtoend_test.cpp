@@ -146,7 +146,8 @@ TEST_F(JawCutEndToEnd, BothJawsCutAndClosedGiveTwentyEightClosedTeethThatSaveAnd
         EXPECT_FALSE(copy->GetParameters().visible);
         uint32_t faces = 0;
         for (const GeometryObject* crown : crowns)
-            if ((Mivo::Geometry::ScenePlacement::GetToothMapKey(crown->GetType()) >= 16) == (c.firstTooth == 16))
+            if ((Mivo::Geometry::ScenePlacement::GetToothMapKey(crown->GetType()) >= 16) ==
+                (c.firstTooth == 16))
                 faces += crown->GetFaceCount();
         EXPECT_EQ(copy->GetFaceCount(), faces);
     }

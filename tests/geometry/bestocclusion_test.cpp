@@ -77,11 +77,12 @@ protected:
         // The upper slab's bottom 1.05 mm above the lower slab's top.
         upper = AddSlab(scene, 0x0, 0.525f, 2.525f);
         lower = AddSlab(scene, 0x10000, -2.525f, -0.525f);
-        Mivo::Geometry::SceneJobs::SetBestOcclusionTrialObserverForTests([this](const BestOcclusionCandidate& record) {
-            Trial t{record.trialMatrix, record.score, {}};
-            std::copy(record.translation, record.translation + 3, t.translation);
-            trials.push_back(t);
-        });
+        Mivo::Geometry::SceneJobs::SetBestOcclusionTrialObserverForTests(
+            [this](const BestOcclusionCandidate& record) {
+                Trial t{record.trialMatrix, record.score, {}};
+                std::copy(record.translation, record.translation + 3, t.translation);
+                trials.push_back(t);
+            });
     }
     void TearDown() override
     {

@@ -652,8 +652,8 @@ GeometryObject* ImportAndCut(Geometry& scene, const QString& path, float share, 
 {
     Mivo::Geometry::Importers::MeshImportSettings options;
     options.center = false;
-    if (!scene.Files().ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr,
-                                    false)) {
+    if (!scene.Files().ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(),
+                                            nullptr, false)) {
         ADD_FAILURE() << "import failed: " << path.toStdString();
         return nullptr;
     }
@@ -854,7 +854,9 @@ TEST(FillHolesCutModels, PlanarCutsAreClosedFlatWithTheAreaOfTheFlatPatch)
 
         QString warning;
         const auto previousSink = Mivo::Geometry::SceneJobs::warningMessageSink;
-        Mivo::Geometry::SceneJobs::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
+        Mivo::Geometry::SceneJobs::warningMessageSink = [&warning](const QString&, const QString& text) {
+            warning = text;
+        };
         scene.FillHoles();
         Mivo::Geometry::SceneJobs::warningMessageSink = previousSink;
         ASSERT_EQ(scene.GetGeometryObjects().size(), objectCount + 1) << warning.toStdString();
@@ -944,8 +946,8 @@ TEST(FillHolesCutModels, AJaggedCutMolarGetsAPatchNearTheReferenceOrIsRefused)
         TestUtil::SceneWithParts scene{nullptr};
         Mivo::Geometry::Importers::MeshImportSettings options;
         options.center = false;
-        ASSERT_TRUE(scene.Files().ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr,
-                                               false));
+        ASSERT_TRUE(scene.Files().ImportGeometryObject(path.toStdWString(), options, nullptr, -1,
+                                                       std::wstring(), nullptr, false));
         GeometryObject* piece = scene.objects[0];
         const auto box = piece->GetBoundBox();
         const float cutZ = box.min.z + 0.55f * (box.max.z - box.min.z);
@@ -979,7 +981,9 @@ TEST(FillHolesCutModels, AJaggedCutMolarGetsAPatchNearTheReferenceOrIsRefused)
 
         QString warning;
         const auto previousSink = Mivo::Geometry::SceneJobs::warningMessageSink;
-        Mivo::Geometry::SceneJobs::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
+        Mivo::Geometry::SceneJobs::warningMessageSink = [&warning](const QString&, const QString& text) {
+            warning = text;
+        };
         scene.FillHoles();
         Mivo::Geometry::SceneJobs::warningMessageSink = previousSink;
         if (scene.GetGeometryObjects().size() == 1) {
@@ -1023,8 +1027,8 @@ TEST(FillHolesCutModels, AJawWithSixSmallHolesHasEveryHoleFilled)
     TestUtil::SceneWithParts scene{nullptr};
     Mivo::Geometry::Importers::MeshImportSettings options;
     options.center = false;
-    ASSERT_TRUE(
-        scene.Files().ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr, false));
+    ASSERT_TRUE(scene.Files().ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(),
+                                                   nullptr, false));
     GeometryObject* jaw = scene.objects[0];
     const auto centreOf = [jaw](const Face& f) {
         return (jaw->GetVertices()[f.a].position + jaw->GetVertices()[f.b].position +
@@ -1083,7 +1087,9 @@ TEST(FillHolesCutModels, AJawWithSixSmallHolesHasEveryHoleFilled)
 
     QString warning;
     const auto previousSink = Mivo::Geometry::SceneJobs::warningMessageSink;
-    Mivo::Geometry::SceneJobs::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
+    Mivo::Geometry::SceneJobs::warningMessageSink = [&warning](const QString&, const QString& text) {
+        warning = text;
+    };
     QElapsedTimer timer;
     timer.start();
     scene.FillHoles();

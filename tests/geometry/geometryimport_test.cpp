@@ -98,7 +98,8 @@ TEST_F(GeometryImport, ImportedObjectsShowWhereTheFilePutsThemUnderASceneTransfo
 TEST_F(GeometryImport, CentringMovesTheFileAsAWhole)
 {
     TestUtil::SceneWithParts scene(nullptr);
-    ASSERT_TRUE(scene.Files().ImportGeometryObject(path, options, nullptr, -1, std::wstring(), nullptr, false, true));
+    ASSERT_TRUE(
+        scene.Files().ImportGeometryObject(path, options, nullptr, -1, std::wstring(), nullptr, false, true));
     // The file spans x -6..0 after the importers' mirroring: centred, -3..3, and the two
     // parts keep their distance.
     float low = 1e9f, high = -1e9f;
@@ -474,8 +475,8 @@ TEST_F(GeometryImport, FacesWoundAgainstTheirNeighboursAreTurnedOnImportOrReport
         if (jaw)
             ASSERT_TRUE(scene.Files().ImportJawModel(bad.toStdWString(), options, nullptr, false, false));
         else
-            ASSERT_TRUE(scene.Files().ImportGeometryObject(bad.toStdWString(), options, nullptr, -1, std::wstring(),
-                                                   nullptr, false));
+            ASSERT_TRUE(scene.Files().ImportGeometryObject(bad.toStdWString(), options, nullptr, -1,
+                                                           std::wstring(), nullptr, false));
         Mivo::Utils::SetLogHandler(previous);
         ASSERT_EQ(scene.objects.size(), 1u);
         const Mivo::Geometry::GeometryObject& o = *scene.objects[0];

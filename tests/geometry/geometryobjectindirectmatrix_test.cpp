@@ -478,6 +478,6 @@ TEST_F(IndirectScene, ComparisonMatrixRecoversARigidMove)
     // Fewer than three points: the centroids alone.
     p.registrationPoints.resize(2);
     p.registrationCounterparts.resize(2);
-    ExpectPointNear(Point(10, 0, 2).Transform(scene.Drawing().GetComparisonMatrix()), Point(10, 0, 2).Transform(move),
-                    1e-3f);
+    ExpectPointNear(Point(10, 0, 2).Transform(scene.Drawing().GetComparisonMatrix()),
+                    Point(10, 0, 2).Transform(move), 1e-3f);
 }

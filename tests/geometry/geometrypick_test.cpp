@@ -80,7 +80,8 @@ TEST(GeometryTypeRange, LastMinusTwoTakesEverythingFromFirst)
         {-110, 0, 0xFF00, false},     {0xFF00, 0, 0xFF00, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Mivo::Geometry::ScenePicking::IsTypeInRange(c.code, c.first, c.last), c.inside) << c.code << " " << c.first;
+        EXPECT_EQ(Mivo::Geometry::ScenePicking::IsTypeInRange(c.code, c.first, c.last), c.inside)
+            << c.code << " " << c.first;
 }
 
 TEST_F(PickScene, NearestVisibleObjectOfTheRangeWins)
@@ -355,7 +356,8 @@ TEST_F(ManipulatorScene, HandleHitsFollowTheSelectionsManipulator)
         {0.2828f, 0.2828f, false, 0}, // rings only when asked
     };
     for (const Case& c : cases)
-        EXPECT_EQ(scene.Picking().PickObjectManipulator(view, c.x, c.y, c.rings, false), c.code) << c.x << " " << c.y;
+        EXPECT_EQ(scene.Picking().PickObjectManipulator(view, c.x, c.y, c.rings, false), c.code)
+            << c.x << " " << c.y;
     // With both switches off the manipulator is not there to grab.
     scene.GetParameters().moveEnabled = false;
     scene.GetParameters().rotateEnabled = false;
@@ -391,12 +393,13 @@ TEST_F(ManipulatorScene, ArrowDragsMoveAlongTheArrowOnly)
 TEST_F(ManipulatorScene, RingDragAndWheelStepsTurnAboutTheRingsAxis)
 {
     // Turning needs a ring under the pointer where the drag starts.
-    scene.Placement().RotateSelectionWithMouse(view, Point(0.6f, 0.6f, 0), Point(0.5f, 0.7f, 0), Point(-14, 6, 0), true);
+    scene.Placement().RotateSelectionWithMouse(view, Point(0.6f, 0.6f, 0), Point(0.5f, 0.7f, 0),
+                                               Point(-14, 6, 0), true);
     EXPECT_EQ(tooth->GetMatrix(), Matrix());
 
     ASSERT_TRUE(scene.Picking().HitRotationHandle(view, 0.2828f, 0.2828f));
-    scene.Placement().RotateSelectionWithMouse(view, Point(0.2828f, 0.2828f, 0), Point(0.0f, 0.4f, 0), Point(-14, 6, 0),
-                                   true);
+    scene.Placement().RotateSelectionWithMouse(view, Point(0.2828f, 0.2828f, 0), Point(0.0f, 0.4f, 0),
+                                               Point(-14, 6, 0), true);
     const Matrix turned = tooth->GetMatrix();
     EXPECT_NE(turned, Matrix());
     // A turn about the coronal (screen z) axis through the pivot keeps z and the pivot.

@@ -199,7 +199,8 @@ TEST(JawImportMerge, TheModelEqualsThePlainImportBitForBit)
         settings.scale = c.scale;
         {
             TestUtil::SceneWithParts scene(nullptr);
-            ASSERT_TRUE(scene.Files().ImportJawModel(c.path.toStdWString(), settings, nullptr, true, c.centre));
+            ASSERT_TRUE(
+                scene.Files().ImportJawModel(c.path.toStdWString(), settings, nullptr, true, c.centre));
             GeometryObject* model = scene.GetGeometryObjectOfType(0);
             ASSERT_NE(model, nullptr);
             // Fewer vertices than corners, or nothing was merged at all.

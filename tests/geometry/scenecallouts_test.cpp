@@ -176,9 +176,9 @@ TEST_F(SceneCallouts, CollisionOnlyLabelsTheSelectedToothsPairsAboveOrBelow)
 TEST_F(SceneCallouts, MovementWarningsMarkTheTeethBeyondTheirLimits)
 {
     scene.parameters.detectCollisions = true;
-    scene.SetupSteps().toothMovements[Code(11)] = {5.0f, 0.0f};                                // red: moved 5 mm
+    scene.SetupSteps().toothMovements[Code(11)] = {5.0f, 0.0f}; // red: moved 5 mm
     scene.SetupSteps().toothMovements[Code(21)] = {2.5f, 0.0f};                                // yellow
-    scene.SetupSteps().toothMovements[Code(22)] = {0.5f, 0.0f};                                // within its limits
+    scene.SetupSteps().toothMovements[Code(22)] = {0.5f, 0.0f};                   // within its limits
     PlacementTest::AddBox(scene, Code(12), Point(-16, 0, 0), Point(-8.2f, 4, 8)); // no bracket
     scene.SetupSteps().toothMovements[Code(12)] = {5.0f, 0.0f};
 

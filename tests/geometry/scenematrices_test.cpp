@@ -216,8 +216,8 @@ TEST_F(SceneMatricesTest, GroupTransformNeedsEveryMemberWithinATolerance)
     float itemAngles[3];
     float itemShift[3];
     EXPECT_FALSE(scene.Placement().GetItemRotationAndTranslation(nullptr, itemAngles, itemShift));
-    ASSERT_TRUE(
-        scene.Placement().GetItemRotationAndTranslation(scene.GetGeometryObjectOfType(0x0B00), itemAngles, itemShift));
+    ASSERT_TRUE(scene.Placement().GetItemRotationAndTranslation(scene.GetGeometryObjectOfType(0x0B00),
+                                                                itemAngles, itemShift));
     EXPECT_NEAR(itemShift[2], expected[14], 1e-4);
 }
 
@@ -256,7 +256,8 @@ TEST_F(SceneMatricesTest, ManipulatorAngleRunsOnceRoundBySide)
     };
     const Case cases[] = {{0, 1, 0}, {1, 1, 45}, {1, 0, 90}, {0, -1, 180}, {-1, 0, 270}, {-1, 1, 315}};
     for (const Case& c : cases) {
-        const float angle = scene.Placement().GetManipulatorAngle(Matrix(), Point(c.x, c.y, 0), Point(0, 0, 0));
+        const float angle =
+            scene.Placement().GetManipulatorAngle(Matrix(), Point(c.x, c.y, 0), Point(0, 0, 0));
         EXPECT_NEAR(angle, c.angle, 0.01f) << c.x << "," << c.y;
         EXPECT_GE(angle, 0.0f);
         EXPECT_LT(angle, 360.0f);
@@ -278,13 +279,21 @@ TEST_F(SceneMatricesTest, AxisHandleHitsStopAtTheHandleEnd)
     view.RotateX(-30.0f); // Z projects onto the screen's y axis
     EXPECT_EQ(scene.Placement().HitTestManipulatorAxis(centre, view, Point(-0.25f, 0.01f, 0), 0.5f), 1);
     EXPECT_EQ(scene.Placement().HitTestManipulatorAxis(centre, view, Point(-0.25f, 0.05f, 0), 0.5f), 0);
-    EXPECT_EQ(scene.Placement().HitTestManipulatorAxis(centre, view, Point(-0.55f, 0.0f, 0), 0.5f), 0); // beyond
-    EXPECT_EQ(scene.Placement().HitTestManipulatorAxis(centre, view, Point(0.1f, 0.0f, 0), 0.5f), 0);   // behind
+    EXPECT_EQ(scene.Placement().HitTestManipulatorAxis(centre, view, Point(-0.55f, 0.0f, 0), 0.5f),
+              0); // beyond
+    EXPECT_EQ(scene.Placement().HitTestManipulatorAxis(centre, view, Point(0.1f, 0.0f, 0), 0.5f),
+              0); // behind
     const Point yEnd = Point(0, -0.5f, 0).Transform(view);
-    EXPECT_EQ(scene.Placement().HitTestManipulatorAxis(centre, view, Point(yEnd.x * 0.5f, yEnd.y * 0.5f, 0), 0.5f), 2);
+    EXPECT_EQ(
+        scene.Placement().HitTestManipulatorAxis(centre, view, Point(yEnd.x * 0.5f, yEnd.y * 0.5f, 0), 0.5f),
+        2);
     const Point zEnd = Point(0, 0, 0.5f).Transform(view);
-    EXPECT_EQ(scene.Placement().HitTestManipulatorAxis(centre, view, Point(zEnd.x * 0.5f, zEnd.y * 0.5f, 0), 0.5f), 4);
-    EXPECT_EQ(scene.Placement().HitTestManipulatorAxis(centre, view, Point(zEnd.x * 1.2f, zEnd.y * 1.2f, 0), 0.5f), 0);
+    EXPECT_EQ(
+        scene.Placement().HitTestManipulatorAxis(centre, view, Point(zEnd.x * 0.5f, zEnd.y * 0.5f, 0), 0.5f),
+        4);
+    EXPECT_EQ(
+        scene.Placement().HitTestManipulatorAxis(centre, view, Point(zEnd.x * 1.2f, zEnd.y * 1.2f, 0), 0.5f),
+        0);
 }
 
 TEST_F(SceneMatricesTest, ClipPlaneChoiceRefusesComparedModelsWhileAPlaneIsPicked)
@@ -310,7 +319,8 @@ TEST_F(SceneMatricesTest, SuperimpositionOfTwoPairsIsATranslationAndSceneTurnsUn
     ExpectMatrixNear(scene.Placement().CalculateSuperimpositionMatrix(), Translation(9, 5, 0), 1e-4);
 
     TurnScene(90.0f);
-    ExpectMatrixNear(Product(scene.Placement().GetInverseSceneRotation(0), scene.GetSceneMatrix()), Matrix(), 1e-6);
+    ExpectMatrixNear(Product(scene.Placement().GetInverseSceneRotation(0), scene.GetSceneMatrix()), Matrix(),
+                     1e-6);
 
     scene.Placement().xRayPictureCorners[0] = Point(0, 0, 0);
     scene.Placement().xRayPictureCorners[1] = Point(1, 0, 0);

@@ -52,7 +52,8 @@ TEST_F(SceneState, LockTruthTableOverItsThreeConditions)
         {"AB", "AC", "R", "R", true, false}, {"AB", "A", "S", "R", true, true},
         {"AB", "AB", "R", "R", true, false}, {"AB", "", "", "", true, false},
     };
-    const int locks[3] = {Mivo::Geometry::SceneLocks::kImplantsLock, Mivo::Geometry::SceneLocks::kObjectMovementsLock,
+    const int locks[3] = {Mivo::Geometry::SceneLocks::kImplantsLock,
+                          Mivo::Geometry::SceneLocks::kObjectMovementsLock,
                           Mivo::Geometry::SceneLocks::kObjectGroupingLock};
     for (const Case& c : cases) {
         for (int lock : locks) {
@@ -64,7 +65,8 @@ TEST_F(SceneState, LockTruthTableOverItsThreeConditions)
             scene.lockTexts[Mivo::Geometry::SceneLocks::kSharedUnlockDigest] = c.shared;
             const bool locked[3] = {scene.Locks().IsImplantsLocked(), scene.Locks().IsObjectMovementsLocked(),
                                     scene.Locks().IsObjectGroupingLocked()};
-            const bool closed[3] = {scene.Locks().IsImplantsLockClosed(), scene.Locks().IsObjectMovementsLockClosed(),
+            const bool closed[3] = {scene.Locks().IsImplantsLockClosed(),
+                                    scene.Locks().IsObjectMovementsLockClosed(),
                                     scene.Locks().IsObjectGroupingLockClosed()};
             for (int other = 0; other < 3; ++other) {
                 // Each lock reads its own strings only.

@@ -448,7 +448,8 @@ TEST_F(SceneSubDraws, ManipulatorNeedsAnOpenLockAndNoApplianceOrArchPanel)
         scene->archesTabVisible = c.arches;
         scene->Placement().objectsMoveEnabled = c.switchOn;
         // A stored digest that neither the entered password nor this run opened.
-        scene->lockTexts[Mivo::Geometry::SceneLocks::kObjectMovementsLock] = c.locked ? "0123456789abcdef" : "";
+        scene->lockTexts[Mivo::Geometry::SceneLocks::kObjectMovementsLock] =
+            c.locked ? "0123456789abcdef" : "";
         scene->lockTexts[Mivo::Geometry::SceneLocks::kSharedUnlockDigest] = "fedcba9876543210";
         ASSERT_EQ(scene->Locks().IsObjectMovementsLockOpen(), c.locked);
         recorder.Clear();

@@ -99,7 +99,8 @@ TEST_F(SetupStatistics, WithoutBracketsOnlyTheSmallestTranslationsChange)
     PlacementTest::AddBox(scene, 0x1000);
     float v[9];
     std::fill(v, v + 9, -7.0f);
-    scene.SetupSteps().GetSetupMovementStatistics(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]);
+    scene.SetupSteps().GetSetupMovementStatistics(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
+                                                  &v[8]);
     const float expected[9] = {0, 0, 0, 0, 0, 0, 1, 1, 1};
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(v[i], expected[i]) << i;
@@ -121,8 +122,8 @@ TEST_F(SetupStatistics, BracketedToothMovedAndTurned)
     scene.GetParameters().selectedObjectType = molar->GetType();
 
     float selMin, selMax, lowMin, upMin, lowMax, upMax, selCos, lowCos, upCos;
-    scene.SetupSteps().GetSetupMovementStatistics(&selMin, &selMax, &lowMin, &upMin, &lowMax, &upMax, &selCos, &lowCos,
-                                     &upCos);
+    scene.SetupSteps().GetSetupMovementStatistics(&selMin, &selMax, &lowMin, &upMin, &lowMax, &upMax, &selCos,
+                                                  &lowCos, &upCos);
     const float largest = ExpectedTranslation(4);
     EXPECT_NEAR(upMax, largest, 1e-4);
     EXPECT_NEAR(selMax, largest, 1e-4);
@@ -175,7 +176,8 @@ TEST_F(SetupStatistics, InitialStageZeroMovesNothing)
     molar->SetMatrix(SetupMove());
     scene.initialNamedMatrix = 0;
     float v[9];
-    scene.SetupSteps().GetSetupMovementStatistics(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]);
+    scene.SetupSteps().GetSetupMovementStatistics(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
+                                                  &v[8]);
     for (int i = 0; i < 6; ++i)
         EXPECT_NEAR(v[i], 0.0f, 1e-5) << i;
     for (int i = 6; i < 9; ++i)
@@ -189,7 +191,8 @@ TEST_F(SetupStatistics, AnteriorToothTakesThreePlanePoints)
     FixInitialPositions();
     incisor->SetMatrix(SetupMove());
     float v[9];
-    scene.SetupSteps().GetSetupMovementStatistics(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]);
+    scene.SetupSteps().GetSetupMovementStatistics(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
+                                                  &v[8]);
     EXPECT_NEAR(v[5], ExpectedTranslation(3), 1e-4);
     EXPECT_NEAR(v[8], std::cos(10 * kDegrees), 1e-5);
 }

@@ -250,7 +250,8 @@ TEST_F(SceneCommands, ExportThatCannotWriteFailsAndKeepsTheOldFile)
     QTemporaryDir dir;
     AddObject(0x20001, -1, true, true);
     // No folder: the job reports failure.
-    EXPECT_FALSE(scene.Files().ExportVisibleObjects(dir.filePath(QStringLiteral("missing/out.stl")).toStdWString()));
+    EXPECT_FALSE(
+        scene.Files().ExportVisibleObjects(dir.filePath(QStringLiteral("missing/out.stl")).toStdWString()));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     // No target at all.
     EXPECT_FALSE(scene.Files().ExportVisibleObjects(std::wstring()));
@@ -288,8 +289,10 @@ TEST_F(SceneCommands, PivotDragMovesOnlyThePivotAlongTheGrabbedArrowAsOneUndoSte
     // Free drag first (no arrow grabbed): the pivot follows the whole drag.
     object->activeHandle = 0;
     const Mivo::Math::Matrix view;
-    scene.Picking().MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), Mivo::Math::Vector(1.0f, 2.0f, 3.0f), true);
-    scene.Picking().MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), Mivo::Math::Vector(1.0f, 0.0f, 0.0f), false);
+    scene.Picking().MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), Mivo::Math::Vector(1.0f, 2.0f, 3.0f),
+                                       true);
+    scene.Picking().MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), Mivo::Math::Vector(1.0f, 0.0f, 0.0f),
+                                       false);
     scene.Picking().FinishPivotMove();
     Mivo::Math::Point p = object->GetManipulatorPivot();
     EXPECT_NEAR(p.x, before.x + 2.0f, 1e-5);
@@ -323,6 +326,7 @@ TEST_F(SceneCommands, PivotDragMovesOnlyThePivotAlongTheGrabbedArrowAsOneUndoSte
 
     // Without the move switch there is no manipulator to drag.
     scene.SetMoveFlag(false);
-    scene.Picking().MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), Mivo::Math::Vector(1.0f, 0.0f, 0.0f), true);
+    scene.Picking().MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), Mivo::Math::Vector(1.0f, 0.0f, 0.0f),
+                                       true);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }

@@ -170,7 +170,8 @@ TEST_F(SoftTissueOnWires, GingivaFollowsTheTeethOntoTheWireAndOneUndoPutsItBack)
         // How far each tooth's centre went.
         std::vector<float> travel;
         for (const Reach& r : reaches)
-            travel.push_back(r.centre.Transform(s.Picking().GetGeometryObjectMatrix(r.code)).DistanceTo(r.centre));
+            travel.push_back(
+                r.centre.Transform(s.Picking().GetGeometryObjectMatrix(r.code)).DistanceTo(r.centre));
         EXPECT_GT(*std::max_element(travel.begin(), travel.end()), 0.5f) << "the teeth did not move";
         const std::vector<Point> after = Drawn(*gum);
 

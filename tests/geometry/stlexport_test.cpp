@@ -234,7 +234,8 @@ TEST_F(StlExport, FailedWriteLeavesTheOldFileAndNoTemporaryFile)
     // No target name, and a folder that does not exist: nothing is written anywhere.
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     EXPECT_FALSE(scene.Files().ExportVisibleObjects(std::wstring()));
-    EXPECT_FALSE(scene.Files().ExportVisibleObjects(FilePath(QStringLiteral("missing/out.stl")).toStdWString()));
+    EXPECT_FALSE(
+        scene.Files().ExportVisibleObjects(FilePath(QStringLiteral("missing/out.stl")).toStdWString()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     EXPECT_FALSE(QFile::exists(QStringLiteral(".tmpsave")));
 }

@@ -229,7 +229,8 @@ TEST(ArticulatorMainWindow, RecordingFromTheFileMenuPanelEditAndAnimation)
         animation->GetMaximumBox()->setValue(15.0);
         animation->GetIntervalBox()->setValue(20);
         QTest::mouseClick(animation->GetPlayButton(), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&]() { return scene->Articulator().GetRotationAroundCondyles() >= 8.0f; }, 30000))
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&]() { return scene->Articulator().GetRotationAroundCondyles() >= 8.0f; }, 30000))
             << "the jaw did not turn while playing";
         rotationWhilePlaying = scene->Articulator().GetRotationAroundCondyles();
         playing = Shot(window, QStringLiteral("articulator-playing"));

@@ -144,7 +144,8 @@ std::pair<float, float> HeightRange(const Mivo::Geometry::Geometry& scene)
 void PickLine(Mivo::Geometry::Geometry& scene, const std::vector<Point>& corners)
 {
     for (const Point& c : corners)
-        ASSERT_TRUE(scene.Picking().AddViewLine(Point(c.x, c.y, 50.0f), Mivo::Math::Vector(0.0f, 0.0f, -1.0f)));
+        ASSERT_TRUE(
+            scene.Picking().AddViewLine(Point(c.x, c.y, 50.0f), Mivo::Math::Vector(0.0f, 0.0f, -1.0f)));
 }
 
 } // namespace

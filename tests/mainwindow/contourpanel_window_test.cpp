@@ -232,7 +232,8 @@ TEST(ContourPanelMainWindow, ManualSegmentationFromClicksInTheViewToTheCutTooth)
     QTest::mouseClick(next, Qt::LeftButton);
     EXPECT_EQ(g->Segmentation().GetSegmentationStep(), 5);
     QTest::mouseClick(next, Qt::LeftButton);
-    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 7) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 7)
+        << answers.boxes.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(g->Segmentation().GetSegmentationStage(), 5);
     GeometryObject* tooth = g->GetGeometryObjectOfType(11 << 8);
     ASSERT_NE(tooth, nullptr);

@@ -151,7 +151,8 @@ TEST(HandleHoverMainWindow, RingHoverAndTurnFollowTheMovementLock)
 
     // The lock engaged by another run, saved and opened again.
     scene->lockTexts[Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "stored";
-    scene->lockTexts[Mivo::Geometry::SceneLocks::kLockRunDigests + Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "other run";
+    scene->lockTexts[Mivo::Geometry::SceneLocks::kLockRunDigests +
+                     Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "other run";
     window.SaveStudyAsActionTriggered();
     ASSERT_TRUE(Choose(window, locked));
     window.OpenStudyActionTriggered();
@@ -166,7 +167,8 @@ TEST(HandleHoverMainWindow, RingHoverAndTurnFollowTheMovementLock)
     if (!scene->Locks().IsObjectMovementsLockClosed()) {
         // The run's own unlock digest may open a lock it finds; another run's digest keeps it.
         scene->lockTexts[Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "stored";
-        scene->lockTexts[Mivo::Geometry::SceneLocks::kLockRunDigests + Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "other run";
+        scene->lockTexts[Mivo::Geometry::SceneLocks::kLockRunDigests +
+                         Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "other run";
         scene->lockTexts[Mivo::Geometry::SceneLocks::kSharedUnlockDigest] = "this run";
     }
     ASSERT_TRUE(scene->Locks().IsObjectMovementsLockClosed());

@@ -188,8 +188,8 @@ TEST_F(OverjetWindowTest, ThreeClicksCutTheModelsTurnTheViewAndMeasureAlongY)
     ASSERT_TRUE(measured->IsComplete());
     double w[2][3];
     for (int i = 0; i < 2; ++i)
-        OverjetWindowWorld(scene->Picking().GetGeometryObjectMatrix(measured->data.points[i + 1].typeCode), measured->data.points[i + 1].point,
-              w[i]);
+        OverjetWindowWorld(scene->Picking().GetGeometryObjectMatrix(measured->data.points[i + 1].typeCode),
+                           measured->data.points[i + 1].point, w[i]);
     EXPECT_NEAR(measured->GetValue(), std::fabs(w[1][1] - w[0][1]), 1e-4);
     RenderedView(window, "overjet_measured.png");
 

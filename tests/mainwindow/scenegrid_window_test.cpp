@@ -143,7 +143,8 @@ TEST(SceneGridMainWindow, TurnedSceneFitsAndTheGridIsShownFromTheViewMenu)
         view->GetViewMatrix(&full, true, true, true);
         for (int code : {0, 0x10000}) {
             int count = 0;
-            const Mivo::Math::BoundBox box = scene->Placement().GetExactViewBoundBoxOfTypeRange(code, code, &count, full);
+            const Mivo::Math::BoundBox box =
+                scene->Placement().GetExactViewBoundBoxOfTypeRange(code, code, &count, full);
             ASSERT_EQ(count, 1) << std::hex << code;
             // The fitted size fits the screen and the jaw is on it. (The view preset puts
             // its own translation back after the fit, which can push an edge of the pair

@@ -347,8 +347,9 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
                 m[10] = -double(crown->occlusal);
                 m[15] = 1.0;
                 Mivo::Math::GeometryObjectPoint over;
-                ASSERT_TRUE(g->Picking().PickGeometryObjectPoint(target.x, target.y, Mivo::Math::Matrix(m), &over,
-                                                       jawObjects[j]->GetType(), jawObjects[j]->GetType()));
+                ASSERT_TRUE(g->Picking().PickGeometryObjectPoint(target.x, target.y, Mivo::Math::Matrix(m),
+                                                                 &over, jawObjects[j]->GetType(),
+                                                                 jawObjects[j]->GetType()));
                 target = over.point;
             }
             if (!viewChosen) {
@@ -440,7 +441,8 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
     std::printf("picking %lld ms, cut %lld ms\n", static_cast<long long>(pickingMs), static_cast<long long>(cutMs));
 
     // Done only when it is: step 7, no message, and every tooth whole.
-    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 7) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 7)
+        << answers.boxes.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(g->Segmentation().GetSegmentationStage(), 5);
     EXPECT_EQ(g->GetGeometryObjectOfType(0), nullptr) << "the upper jaw model stayed beside its teeth";

@@ -318,7 +318,8 @@ TEST(SegmentViewPickingMainWindow, ARefusedCutKeepsTheViewFramedAsItWas)
     QTest::mouseClick(next, Qt::LeftButton); // step 2, the lower jaw
     QTest::mouseClick(next, Qt::LeftButton); // step 3, the contours made
     QTest::mouseClick(next, Qt::LeftButton); // step 5, accepted (no lower contours)
-    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 5) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(g->Segmentation().GetSegmentationStep(), 5)
+        << answers.boxes.join(QStringLiteral(" | ")).toStdString();
     answers.boxes.clear();
     ASSERT_TRUE(SettlePaints(window));
     view = SegLargestView(window);

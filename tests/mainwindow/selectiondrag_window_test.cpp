@@ -134,7 +134,8 @@ TEST(SelectionDragMainWindow, DragOfTheLowerJawIsOneUndoStep)
     EXPECT_EQ(lower->GetMatrix(), start);
     scene->GetParameters().planePoints.clear();
     scene->lockTexts[Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "stored";
-    scene->lockTexts[Mivo::Geometry::SceneLocks::kLockRunDigests + Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "other run";
+    scene->lockTexts[Mivo::Geometry::SceneLocks::kLockRunDigests +
+                     Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "other run";
     scene->lockTexts[Mivo::Geometry::SceneLocks::kSharedUnlockDigest] = "this run";
     ASSERT_TRUE(scene->Locks().IsObjectMovementsLockClosed());
     drag();

@@ -312,7 +312,8 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
         [&](QWidget* dialog) {
             auto* view = dialog->findChild<Mivo::Components::ImageAlphaMaskChanger*>();
             ASSERT_NE(view, nullptr);
-            EXPECT_EQ(g->Segmentation().GetSetupPictureIndex(), -1) << "the editor opens before the picture is shown";
+            EXPECT_EQ(g->Segmentation().GetSetupPictureIndex(), -1)
+                << "the editor opens before the picture is shown";
             for (const QPoint at : {QPoint(40, 30), QPoint(120, 30), QPoint(80, 100)})
                 QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
             maskEdited = view->GetPoints().size() == 3;

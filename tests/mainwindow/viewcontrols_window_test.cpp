@@ -144,12 +144,12 @@ TEST(ViewControlsWindow, TheArrowheadGrabsAndTheOverlayReadsThePanelsSign)
     const double length = std::sqrt(double(axis.x) * axis.x + double(axis.y) * axis.y + double(axis.z) * axis.z);
     ASSERT_GT(length, 0.0);
     const Mivo::Math::Point head = lower->GetScenePivot() + axis * float(21.0 / length);
-    const QPoint pixel =
-        ViewDriver::PixelOfDevice(view, head.Transform(scene->Picking().SceneView(ViewDriver::ViewMatrix(view))));
+    const QPoint pixel = ViewDriver::PixelOfDevice(
+        view, head.Transform(scene->Picking().SceneView(ViewDriver::ViewMatrix(view))));
     ASSERT_TRUE(view->rect().contains(pixel));
     const QPointF device = ViewDriver::DeviceOf(view, pixel);
-    EXPECT_EQ(scene->Picking().PickObjectManipulator(ViewDriver::ViewMatrix(view), float(device.x()), float(device.y()),
-                                           false, false),
+    EXPECT_EQ(scene->Picking().PickObjectManipulator(ViewDriver::ViewMatrix(view), float(device.x()),
+                                                     float(device.y()), false, false),
               1)
         << "the arrowhead picks the sagittal arrow";
 

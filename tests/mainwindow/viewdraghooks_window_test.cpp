@@ -160,7 +160,8 @@ protected:
         return ViewDriver::FindPixel(
             view, ViewDriver::Centre(view),
             [&](float x, float y) {
-                return scene->Picking().PickGeometryObjectPoint(x, y, m, hit, 0, -2) && hit->typeCode == jaw->GetType();
+                return scene->Picking().PickGeometryObjectPoint(x, y, m, hit, 0, -2) &&
+                       hit->typeCode == jaw->GetType();
             },
             0, 60);
     }

@@ -84,7 +84,8 @@ TEST(WaferOutlineWindow, ClicksPickTheOutlineAndCreateTakesIt)
     ASSERT_EQ(view->GetViewState().mouseMode, 6);
     HistoryManager::Instance().Clear();
     int clicks = 0;
-    for (int dy = -view->height() / 3; dy <= view->height() / 3 && scene->Jobs().waferOutline.size() < 3; dy += 23)
+    for (int dy = -view->height() / 3; dy <= view->height() / 3 && scene->Jobs().waferOutline.size() < 3;
+         dy += 23)
         for (int dx = -view->width() / 4; dx <= view->width() / 4 && scene->Jobs().waferOutline.size() < 3;
              dx += 61) {
             const size_t before = scene->Jobs().waferOutline.size();

@@ -220,7 +220,8 @@ inline QPoint ObjectPixelNear(const Mivo::Components::GLWidget* view, Mivo::Geom
     const QPoint found = FindPixel(
         view, start,
         [&](float x, float y) {
-            return scene->Picking().PickGeometryObjectPoint(x, y, m, &picked, 0, -2) && picked.typeCode == code;
+            return scene->Picking().PickGeometryObjectPoint(x, y, m, &picked, 0, -2) &&
+                   picked.typeCode == code;
         },
         0, lastRadius);
     if (hit && found.x() >= 0)

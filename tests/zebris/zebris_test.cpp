@@ -436,7 +436,8 @@ TEST(ZebrisStudyFile, SaveLoadSaveKeepsTheRecording)
     std::unique_ptr<Mivo::Studies::Study> reloaded;
     EXPECT_EQ(RoundTrip::SaveLoadSave(*study, dir.path(), &reloaded), "");
     ASSERT_NE(reloaded, nullptr);
-    const Zebris* recording = reloaded->GetGeometry(1) ? reloaded->GetGeometry(1)->Articulator().GetZebrisData() : nullptr;
+    const Zebris* recording =
+        reloaded->GetGeometry(1) ? reloaded->GetGeometry(1)->Articulator().GetZebrisData() : nullptr;
     ASSERT_NE(recording, nullptr);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(recording->headers[i], expected.headers[i]);

@@ -510,7 +510,8 @@ void PersonalInformationDialog::PickPictureFromDisc()
         first->AddInternalImage(added, set.get(), false);
         study->RenumberPictures();
         if (added->secondPicture)
-            first->XRay().SetXRayIndex(static_cast<int>(first->internalImages.size()) - 1, true, true, set.get());
+            first->XRay().SetXRayIndex(static_cast<int>(first->internalImages.size()) - 1, true, true,
+                                       set.get());
         History::HistoryManager::Instance().AddSet(set.release());
         settings.SetImagePath(FromW(Utils::ExtractFileDirectory(path.toStdWString())));
         study->OnContentsChanged();

@@ -434,7 +434,8 @@ Geometry::Geometry* ContourTabWidget::ExistingSetupScene() const
                 return scene;
     // Without a set-up model set, an active one that is being (or has been) cut into teeth
     // is the one the wizard works on; no copy is made of it.
-    if (active && (active->Segmentation().GetSegmentationStep() > 0 || active->Picking().IsSegmentationFinished()))
+    if (active &&
+        (active->Segmentation().GetSegmentationStep() > 0 || active->Picking().IsSegmentationFinished()))
         return active;
     return nullptr;
 }
@@ -861,8 +862,8 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     bool elsewhere = false;
     for (int i = 0; i < study->GetGeometryCount(); ++i)
         if (Geometry::Geometry* scene = study->GetGeometry(i))
-            elsewhere = elsewhere ||
-                        (scene != g && (scene->Segmentation().GetSegmentationStep() > 0 || scene->Picking().IsSegmentationFinished()));
+            elsewhere = elsewhere || (scene != g && (scene->Segmentation().GetSegmentationStep() > 0 ||
+                                                     scene->Picking().IsSegmentationFinished()));
     if (elsewhere)
         segmentationOffered = true;
     if (!segmentationOffered)

@@ -445,8 +445,9 @@ void ContourTabWidget::FillMovementStatistics(Geometry::Geometry* scene)
 {
     float selectedMin = 0, selectedMax = 0, lowerMin = 0, upperMin = 0, lowerMax = 0, upperMax = 0;
     float selectedCosine = 1, lowerCosine = 1, upperCosine = 1;
-    scene->SetupSteps().GetSetupMovementStatistics(&selectedMin, &selectedMax, &lowerMin, &upperMin, &lowerMax, &upperMax,
-                                      &selectedCosine, &lowerCosine, &upperCosine);
+    scene->SetupSteps().GetSetupMovementStatistics(&selectedMin, &selectedMax, &lowerMin, &upperMin,
+                                                   &lowerMax, &upperMax, &selectedCosine, &lowerCosine,
+                                                   &upperCosine);
     const double selectedAngle = AngleOfCosine(selectedCosine);
     const double upperAngle = AngleOfCosine(upperCosine);
     const double lowerAngle = AngleOfCosine(lowerCosine);

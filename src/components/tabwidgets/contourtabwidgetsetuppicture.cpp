@@ -173,19 +173,23 @@ void ContourTabWidget::SetupPictureControlClicked()
     }
     case 1:
     case 2:
-        scene->Segmentation().SetSetupPictureOffset(0, scene->Segmentation().GetSetupPictureOffset(0) + (function == 1 ? 1.0f : -1.0f));
+        scene->Segmentation().SetSetupPictureOffset(0, scene->Segmentation().GetSetupPictureOffset(0) +
+                                                           (function == 1 ? 1.0f : -1.0f));
         break;
     case 3:
     case 4:
-        scene->Segmentation().SetSetupPictureOffset(1, scene->Segmentation().GetSetupPictureOffset(1) + (function == 3 ? -1.0f : 1.0f));
+        scene->Segmentation().SetSetupPictureOffset(1, scene->Segmentation().GetSetupPictureOffset(1) +
+                                                           (function == 3 ? -1.0f : 1.0f));
         break;
     case 5:
     case 6:
-        scene->Segmentation().SetSetupPictureOffset(2, scene->Segmentation().GetSetupPictureOffset(2) + (function == 5 ? 1.0f : -1.0f));
+        scene->Segmentation().SetSetupPictureOffset(2, scene->Segmentation().GetSetupPictureOffset(2) +
+                                                           (function == 5 ? 1.0f : -1.0f));
         break;
     case 7:
     case 8:
-        scene->Segmentation().SetSetupPictureScale(scene->Segmentation().GetSetupPictureScale() * (function == 7 ? 1.03f : 0.97f));
+        scene->Segmentation().SetSetupPictureScale(scene->Segmentation().GetSetupPictureScale() *
+                                                   (function == 7 ? 1.03f : 0.97f));
         scene->Segmentation().SetSetupPicture(present, false, true, nullptr);
         break;
     case 9:

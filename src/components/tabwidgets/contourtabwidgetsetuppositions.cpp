@@ -143,7 +143,8 @@ void ContourTabWidget::CopyMatrix(bool initial)
     set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr));
     Geometry::PenetrationDepthEntry copy;
     copy.step = int32_t(scene->GetNames().rbegin()->first);
-    if (const Geometry::PenetrationDepthEntry* source = scene->Segmentation().FindPenetrationDepths(int32_t(id)))
+    if (const Geometry::PenetrationDepthEntry* source =
+            scene->Segmentation().FindPenetrationDepths(int32_t(id)))
         copy.depths = source->depths;
     scene->penetrationDepths.push_back(std::move(copy));
     History::HistoryManager::Instance().AddSet(set);

@@ -416,7 +416,8 @@ void ImplantsTabWidget::AlignAbutmentActionTriggered()
 void ImplantsTabWidget::ShowImplantsCheckBoxStateChangedSlot(int)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->DrillGuide().SetFlag(&scene->GetParameters().showImplants, ImplantsTabWidgetChecked(showImplants));
+        scene->DrillGuide().SetFlag(&scene->GetParameters().showImplants,
+                                    ImplantsTabWidgetChecked(showImplants));
 }
 
 void ImplantsTabWidget::ShowAbutmentsCheckBoxStateChangedSlot(int state)
@@ -428,13 +429,15 @@ void ImplantsTabWidget::ShowAbutmentsCheckBoxStateChangedSlot(int state)
 void ImplantsTabWidget::ShowInsertsCheckBoxStateChangedSlot(int)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->DrillGuide().SetFlag(&scene->GetParameters().showInserts, ImplantsTabWidgetChecked(showInserts));
+        scene->DrillGuide().SetFlag(&scene->GetParameters().showInserts,
+                                    ImplantsTabWidgetChecked(showInserts));
 }
 
 void ImplantsTabWidget::ShowSleevesCheckBoxStateChangedSlot(int)
 {
     if (Geometry::Geometry* scene = Scene(); scene && !updating)
-        scene->DrillGuide().SetFlag(&scene->GetParameters().showSleeves, ImplantsTabWidgetChecked(showSleeves));
+        scene->DrillGuide().SetFlag(&scene->GetParameters().showSleeves,
+                                    ImplantsTabWidgetChecked(showSleeves));
 }
 
 void ImplantsTabWidget::ShowImplantsSafetyZonesCheckBoxStateChangedSlot(int)

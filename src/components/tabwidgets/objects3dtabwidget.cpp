@@ -665,8 +665,8 @@ void Objects3DTabWidget::UpdateTransformControls()
                 scene->Placement().GetItemRotationAndTranslation(object, angles, moves);
                 movable = scene->IsSelectionMoveable();
             } else if (groupShown) {
-                movable =
-                    scene->Placement().GetGeometryGroupTransform(group, angles, moves) && scene->IsSelectionMoveable();
+                movable = scene->Placement().GetGeometryGroupTransform(group, angles, moves) &&
+                          scene->IsSelectionMoveable();
             }
         }
         if (objectShown)

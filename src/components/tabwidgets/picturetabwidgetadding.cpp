@@ -217,7 +217,8 @@ void PictureTabWidget::AddPictureActionTriggered()
             target->AddInternalImage(picture, set, false);
             study->RenumberPictures();
             if (picture->secondPicture)
-                target->XRay().SetXRayIndex(static_cast<int>(target->internalImages.size()) - 1, true, true, set);
+                target->XRay().SetXRayIndex(static_cast<int>(target->internalImages.size()) - 1, true, true,
+                                            set);
         } else if (result == PictureInfoDialog::kCancelAll) {
             break;
         }

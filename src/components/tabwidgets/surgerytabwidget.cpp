@@ -175,7 +175,8 @@ void SurgeryTabWidget::UpdateTab(Studies::Study* value)
     for (Geometry::GeometryGroup* group : scene->GetGeometryGroups()) {
         if (!group || group->IsInGroup())
             continue;
-        if (!scene->Placement().GetItemRotationAndTranslation(group, angles, translation) || !Moved(angles, translation))
+        if (!scene->Placement().GetItemRotationAndTranslation(group, angles, translation) ||
+            !Moved(angles, translation))
             continue;
         text += QString::fromStdWString(group->GetName()) + QStringLiteral(":\n");
         text += QStringLiteral("  Rotation (") + Triple(angles) + QStringLiteral(")\n");

@@ -420,9 +420,12 @@ void VirtualArticulatorTabWidget::RefreshXRays()
     for (DoubleSpinBox* box :
          {frontXRayPositionXBox, frontXRayPositionYBox, frontXRayPositionZBox, frontXRayRotationBox})
         box->setEnabled(front >= 0);
-    VirtualArticulatorTabWidgetShow(frontXRayPositionXBox, scene->Articulator().GetFrontalPicturePlacement(0));
-    VirtualArticulatorTabWidgetShow(frontXRayPositionYBox, scene->Articulator().GetFrontalPicturePlacement(1));
-    VirtualArticulatorTabWidgetShow(frontXRayPositionZBox, scene->Articulator().GetFrontalPicturePlacement(2));
+    VirtualArticulatorTabWidgetShow(frontXRayPositionXBox,
+                                    scene->Articulator().GetFrontalPicturePlacement(0));
+    VirtualArticulatorTabWidgetShow(frontXRayPositionYBox,
+                                    scene->Articulator().GetFrontalPicturePlacement(1));
+    VirtualArticulatorTabWidgetShow(frontXRayPositionZBox,
+                                    scene->Articulator().GetFrontalPicturePlacement(2));
     VirtualArticulatorTabWidgetShow(frontXRayRotationBox, scene->Articulator().GetFrontalPicturePlacement(3));
     xRayGuard = false;
 }
@@ -507,8 +510,10 @@ VELUNDA_ARTICULATOR_VALUE_SLOT(LeftCondyleEmminenceAngleChangedSlot,
                                scene->Articulator().SetLeftCondyleEminenceAngle(float(value), record))
 VELUNDA_ARTICULATOR_VALUE_SLOT(RightCondyleEmminenceAngleChangedSlot,
                                scene->Articulator().SetRightCondyleEminenceAngle(float(value), record))
-VELUNDA_ARTICULATOR_VALUE_SLOT(XRayImagePositionYChangedSlot, scene->XRay().SetXRayPositionY(float(value), record))
-VELUNDA_ARTICULATOR_VALUE_SLOT(XRayImagePositionZChangedSlot, scene->XRay().SetXRayPositionZ(float(value), record))
+VELUNDA_ARTICULATOR_VALUE_SLOT(XRayImagePositionYChangedSlot,
+                               scene->XRay().SetXRayPositionY(float(value), record))
+VELUNDA_ARTICULATOR_VALUE_SLOT(XRayImagePositionZChangedSlot,
+                               scene->XRay().SetXRayPositionZ(float(value), record))
 VELUNDA_ARTICULATOR_VALUE_SLOT(XRayImageRotationChangedSlot,
                                scene->XRay().SetFrontXRayImageRotation(float(value), record))
 VELUNDA_ARTICULATOR_VALUE_SLOT(FrontXRayImagePositionYChangedSlot,

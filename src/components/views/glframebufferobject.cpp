@@ -185,7 +185,8 @@ void GLFramebufferObject::FitScene()
     auto deviceBox = [&](const Math::Matrix& m) {
         if (std::fabs(sideViewTilt) > 0.01f) {
             OpenGL::SceneBox exact;
-            const Math::BoundBox b = scene->Placement().GetExactViewBoundBoxOfTypeRange(0, last, &exact.count, m);
+            const Math::BoundBox b =
+                scene->Placement().GetExactViewBoundBoxOfTypeRange(0, last, &exact.count, m);
             exact.min = b.min;
             exact.max = b.max;
             return exact;

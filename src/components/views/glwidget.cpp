@@ -580,7 +580,8 @@ void GLWidget::FitToScene()
     auto deviceBox = [&](const Math::Matrix& m) {
         if (!volumeOnly && std::fabs(sideViewTilt) > 0.01f) {
             OpenGL::SceneBox exact;
-            const Math::BoundBox b = scene->Placement().GetExactViewBoundBoxOfTypeRange(first, last, &exact.count, m);
+            const Math::BoundBox b =
+                scene->Placement().GetExactViewBoundBoxOfTypeRange(first, last, &exact.count, m);
             exact.min = b.min;
             exact.max = b.max;
             return exact;
@@ -710,8 +711,9 @@ void EditToothDistance(GLWidget* view, Studies::Study* study, int code, int kind
     if (!scene)
         return;
     bool accepted = false;
-    const double value = QInputDialog::getDouble(view, title, label, scene->Picking().GetToothDistanceValue(code, kind, side),
-                                                 minimum, maximum, 2, &accepted);
+    const double value =
+        QInputDialog::getDouble(view, title, label, scene->Picking().GetToothDistanceValue(code, kind, side),
+                                minimum, maximum, 2, &accepted);
     if (accepted)
         Arches::PartOf(scene).ChangeToothDistance(code, kind, side, static_cast<float>(value));
 }

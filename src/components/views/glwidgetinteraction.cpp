@@ -175,10 +175,12 @@ bool GLWidget::ScenePressObjectDrags(int px, int py)
         if (selected && selected->IsAttachment() && !selected->IsFreeMovementAllowed())
             Brackets::PartOf(active).StartAttachmentMove(view, Math::Point(x, y, 0.0f));
         else
-            active->Picking().rotationHandleGrabbed = manipulatorRingsShown && active->Picking().HitRotationHandle(view, x, y);
+            active->Picking().rotationHandleGrabbed =
+                manipulatorRingsShown && active->Picking().HitRotationHandle(view, x, y);
     }
     if (mode >= 1 && mode <= 4 && owner && scene) {
-        if (owner->CanDragInSingleView() && scene->Picking().BeginXRayOverlayDrag(view, x, y, mode == 1) != 0) {
+        if (owner->CanDragInSingleView() &&
+            scene->Picking().BeginXRayOverlayDrag(view, x, y, mode == 1) != 0) {
             arm(4);
             return true;
         }
@@ -269,14 +271,16 @@ void GLWidget::SelectPickedObject(const Math::GeometryObjectPoint& candidate, bo
                 if (Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject()) {
                     if (selected->IsTooth()) {
                         scene->Picking().AddToTemporaryGroup(picked, selected);
-                        scene->Picking().DetectCollisionsOfGroup(scene->FindGeometryGroup(picked->GetGroupId()));
+                        scene->Picking().DetectCollisionsOfGroup(
+                            scene->FindGeometryGroup(picked->GetGroupId()));
                     }
                 } else if (Geometry::GeometryGroup* group = scene->GetSelectedGeometryGroup()) {
                     std::vector<Geometry::GeometryObject*> members =
                         scene->GetGeometryObjectsOfGroup(group->GetId());
                     if (!members.empty() && members.front() != picked) {
                         scene->Picking().AddToTemporaryGroup(picked, members.front());
-                        scene->Picking().DetectCollisionsOfGroup(scene->FindGeometryGroup(picked->GetGroupId()));
+                        scene->Picking().DetectCollisionsOfGroup(
+                            scene->FindGeometryGroup(picked->GetGroupId()));
                     }
                 }
             }
@@ -558,8 +562,8 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
             auto translate = [&]() {
                 if (active)
                     active->Picking().SetGingivaTransparency(0.5f, nullptr);
-                scene->Placement().MoveSelectionWithMouse(view, previous, Math::Point(modelDrag.x, modelDrag.y, modelDrag.z),
-                                              historyPending);
+                scene->Placement().MoveSelectionWithMouse(
+                    view, previous, Math::Point(modelDrag.x, modelDrag.y, modelDrag.z), historyPending);
             };
             if (mode == 1 || bothKeys) {
                 if (slides)
@@ -576,8 +580,8 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
                 else
                     translate();
             } else if (mode == 4) {
-                scene->Placement().ManipulateSelection(view, previous, Math::Point(modelDrag.x, modelDrag.y, modelDrag.z),
-                                           historyPending);
+                scene->Placement().ManipulateSelection(
+                    view, previous, Math::Point(modelDrag.x, modelDrag.y, modelDrag.z), historyPending);
             } else if (mode == 3) {
                 scene->Picking().MoveSelectionPivot(view, previous, modelDrag, historyPending);
             }
@@ -652,8 +656,8 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
             return;
         }
         if (((mode >= 1 && mode <= 3) || bothKeys) && owner->CanDragObjects()) {
-            const int cursor =
-                LeftHandleCursor(scene->Picking().PickObjectManipulator(view, x, y, mode == 1 || bothKeys, mode == 4));
+            const int cursor = LeftHandleCursor(
+                scene->Picking().PickObjectManipulator(view, x, y, mode == 1 || bothKeys, mode == 4));
             if (cursor >= 0) {
                 SetHoverCursor(cursor);
                 return;
@@ -670,11 +674,13 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
         }
         bool overPoint = false;
         if (pickAlways) {
-            overPoint = objectsShown && scene->Picking().PickSuperimpositionPoint(x, y, view, first, last, false);
+            overPoint =
+                objectsShown && scene->Picking().PickSuperimpositionPoint(x, y, view, first, last, false);
             if (!overPoint && superimposeVolumePicking)
                 overPoint = scene->Picking().PickSuperimpositionTargetPoint(x, y, view, false);
         }
-        if (overPoint || (objectsShown && scene->Picking().PickOrientationPoint(x, y, view, first, last, false))) {
+        if (overPoint ||
+            (objectsShown && scene->Picking().PickOrientationPoint(x, y, view, first, last, false))) {
             SetHoverCursor(CursorMouseBoth);
             return;
         }
@@ -701,7 +707,8 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
             }
         }
         if (mode >= 1 && mode <= 4 && owner->CanDragObjects()) {
-            const int cursor = LeftHandleCursor(scene->Picking().PickObjectManipulator(view, x, y, mode == 1, mode == 4));
+            const int cursor =
+                LeftHandleCursor(scene->Picking().PickObjectManipulator(view, x, y, mode == 1, mode == 4));
             if (cursor >= 0) {
                 SetHoverCursor(cursor);
                 return;

@@ -447,7 +447,8 @@ void GLWidget::DrawPixelOverlays(bool hasScene)
     Geometry::Geometry* scene = study ? study->GetGeometry(geometryIndex) : nullptr;
     if (hasScene && scene && owner && showSceneOverlays && owner->AreObjectsShown(this)) {
         if (scene->IsOcclusionShown() && w > 400 && h > 400) {
-            scene->Drawing().RecordDraw("viewCall", nullptr, {double(w - 250), 20.0}, L"OGLRenderOcclusionLegend");
+            scene->Drawing().RecordDraw("viewCall", nullptr, {double(w - 250), 20.0},
+                                        L"OGLRenderOcclusionLegend");
             scene->Drawing().OGLRenderOcclusionLegend(w - 250, 20);
         }
         scene->Drawing().RecordDraw("viewCall", nullptr, {double(w), double(h)}, L"OGLRenderRegionNotes");
@@ -742,7 +743,8 @@ void GLWidget::DrawPickPrompts(QPainter* painter, int* y)
         const char* second = nullptr;
         switch (scene->GetToolMode()) {
         case 1:
-            if (owner->CanPickViewLine(this) && scene->Picking().IsToolMode1() && owner->AreObjectsShown(this))
+            if (owner->CanPickViewLine(this) && scene->Picking().IsToolMode1() &&
+                owner->AreObjectsShown(this))
                 prompt = QT_TRANSLATE_NOOP("QLabel", "Right mouse click to pick point for surgery");
             break;
         case 4:

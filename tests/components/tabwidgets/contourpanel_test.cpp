@@ -86,7 +86,10 @@ struct FakeContourJob
             ++runs;
             const bool ok = !(request.clipTeeth && !cutOk);
             if (ok)
-                scene.Segmentation().SetSegmentationStage(request.clipTeeth ? 4 : request.addCones ? 5 : 2, request.set);
+                scene.Segmentation().SetSegmentationStage(request.clipTeeth  ? 4
+                                                          : request.addCones ? 5
+                                                                             : 2,
+                                                          request.set);
             request.ok = ok;
             request.failedTeeth = ok ? std::vector<int>() : failedTeeth;
             if (ok && request.clipTeeth)

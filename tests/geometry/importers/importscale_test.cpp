@@ -94,14 +94,15 @@ TEST(ImportScale, SceneImportsAddNothingWithAScaleOfZero)
     for (const QString& path : files) {
         SCOPED_TRACE(path.toStdString());
         TestUtil::SceneWithParts scene(nullptr);
-        EXPECT_FALSE(scene.Files().ImportGeometryObject(path.toStdWString(), zero, nullptr, -1, std::wstring(),
-                                                nullptr, false));
+        EXPECT_FALSE(scene.Files().ImportGeometryObject(path.toStdWString(), zero, nullptr, -1,
+                                                        std::wstring(), nullptr, false));
         EXPECT_FALSE(scene.Files().ImportJawModel(path.toStdWString(), zero, nullptr, true, true));
         EXPECT_TRUE(scene.objects.empty());
         EXPECT_FALSE(Mivo::History::HistoryManager::Instance().CanUndo());
 
         // The same file at scale 1 goes in, as a check that the refusal was the scale's.
-        EXPECT_TRUE(scene.Files().ImportJawModel(path.toStdWString(), MeshImportSettings(), nullptr, true, true));
+        EXPECT_TRUE(
+            scene.Files().ImportJawModel(path.toStdWString(), MeshImportSettings(), nullptr, true, true));
         EXPECT_EQ(scene.objects.size(), 1u);
         Mivo::History::HistoryManager::Instance().Clear();
     }

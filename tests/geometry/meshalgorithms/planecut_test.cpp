@@ -277,8 +277,8 @@ GeometryObject* ImportForCut(Geometry& scene, const QString& path)
 {
     Mivo::Geometry::Importers::MeshImportSettings options;
     options.center = false;
-    if (!scene.Files().ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr,
-                                    false) ||
+    if (!scene.Files().ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(),
+                                            nullptr, false) ||
         scene.objects.empty())
         return nullptr;
     return scene.objects[0];
@@ -439,7 +439,9 @@ TEST(PlaneCut, SectionWarnsOnlyWhenAPieceOfAClosedModelIsLeftOpen)
 
         QString warning;
         const auto previous = Mivo::Geometry::SceneJobs::warningMessageSink;
-        Mivo::Geometry::SceneJobs::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
+        Mivo::Geometry::SceneJobs::warningMessageSink = [&warning](const QString&, const QString& text) {
+            warning = text;
+        };
         scene.Sections().SectionByActivePlane();
         Mivo::Geometry::SceneJobs::warningMessageSink = previous;
 

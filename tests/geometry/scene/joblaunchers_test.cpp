@@ -364,7 +364,9 @@ TEST_F(Launchers, ToothContourNeedsFourPointsOfAnOpenContour)
         request.ok = true;
     });
     std::vector<std::pair<QString, QString>> warnings;
-    Mivo::Geometry::SceneJobs::warningMessageSink = [&](const QString& title, const QString& text) { warnings.emplace_back(title, text); };
+    Mivo::Geometry::SceneJobs::warningMessageSink = [&](const QString& title, const QString& text) {
+        warnings.emplace_back(title, text);
+    };
     auto* contour = new Mivo::Contours::ToothContour(&scene);
     scene.toothContours[8] = contour;
 

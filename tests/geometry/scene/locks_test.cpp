@@ -87,7 +87,8 @@ TEST_F(StudyLocks, LockEngagesAfterReopeningAndOpensWithItsPasswordOnly)
     EXPECT_EQ(loaded->lockTexts[SceneLocks::kObjectMovementsLock], UpperMd5("pwpw"));
     EXPECT_EQ(loaded->lockTexts[SceneLocks::kLockRunDigests + SceneLocks::kObjectMovementsLock],
               UpperMd5("run 1run 1run 1run 1run 1"));
-    EXPECT_TRUE(loaded->lockTexts[SceneLocks::kLockEnteredDigests + SceneLocks::kObjectMovementsLock].empty());
+    EXPECT_TRUE(
+        loaded->lockTexts[SceneLocks::kLockEnteredDigests + SceneLocks::kObjectMovementsLock].empty());
     EXPECT_TRUE(loaded->Locks().IsObjectMovementsLockOpen());
     EXPECT_FALSE(loaded->Locks().IsObjectGroupingLockOpen());
 

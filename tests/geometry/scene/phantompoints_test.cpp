@@ -59,8 +59,8 @@ protected:
     bool Import(int fdi, bool phantom)
     {
         auto* set = new Mivo::History::HistorySet();
-        const bool ok =
-            scene.Files().ImportGeometryObject(path, options, nullptr, ToothValue(fdi), std::wstring(), set, phantom);
+        const bool ok = scene.Files().ImportGeometryObject(path, options, nullptr, ToothValue(fdi),
+                                                           std::wstring(), set, phantom);
         Mivo::History::HistoryManager::Instance().AddSet(set);
         return ok;
     }

@@ -184,7 +184,8 @@ TEST_F(PickDispatch, AdmissionFollowsModeAndPanelFlags)
             scene.notesTabVisible = f.notes;
             scene.Panels().drillGuideTabVisible = f.drill;
             scene.GetParameters().currentAnalysis = f.symmetry ? symmetry : nullptr;
-            EXPECT_EQ(scene.Picking().IsCurrentModeComplete(), Admits(mode, f)) << "mode " << mode << " flags " << bits;
+            EXPECT_EQ(scene.Picking().IsCurrentModeComplete(), Admits(mode, f))
+                << "mode " << mode << " flags " << bits;
         }
     }
     // Mode 26 stops taking plane points at three.
@@ -336,7 +337,8 @@ protected:
 TEST_F(OutlineDispatch, OutlineStartsBeforeTheModelsAndRefusesCrossings)
 {
     SetMode(1);
-    EXPECT_FALSE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10))) << "the first line comes from a ray";
+    EXPECT_FALSE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 0, 0, 10)))
+        << "the first line comes from a ray";
     ASSERT_TRUE(scene.Picking().AddViewLine(Point(0, 0, 20), Vector(0, 0, -1)));
     auto& p = scene.GetParameters();
     ASSERT_EQ(p.viewLinePoints.size(), 1u);
@@ -344,7 +346,9 @@ TEST_F(OutlineDispatch, OutlineStartsBeforeTheModelsAndRefusesCrossings)
     EXPECT_NEAR(Vector(p.viewLinePoint).Length(), 20.0f, 1e-4);
     EXPECT_NEAR(p.viewLinePoint.z, -20.0f, 1e-4);
 
-    auto line = [&](float x, float y) { return scene.Picking().AddViewLine(Point(x, y, 20), Vector(0, 0, -1)); };
+    auto line = [&](float x, float y) {
+        return scene.Picking().AddViewLine(Point(x, y, 20), Vector(0, 0, -1));
+    };
     ASSERT_TRUE(line(10, 0));
     ASSERT_TRUE(line(10, 10));
     EXPECT_EQ(p.viewLinePoints[2], Point(10, 10, 15));
@@ -376,7 +380,8 @@ TEST_F(PickDispatch, OrientationKeepsFourPointsApartInObjectCoordinates)
     EXPECT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kLowerJaw, 8, 0, -10))) << "a fifth is swallowed";
     EXPECT_EQ(stored.size(), 4u);
     stored.pop_back();
-    EXPECT_FALSE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 1.99f, 0, 10))) << "1.99 mm from a stored point";
+    EXPECT_FALSE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 1.99f, 0, 10)))
+        << "1.99 mm from a stored point";
     EXPECT_EQ(stored.size(), 3u);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(stored.size(), 3u) << "the refused point recorded nothing; undo takes the fourth";
@@ -488,7 +493,8 @@ TEST_F(PickDispatch, OverbiteAndOverjetGoThroughTheMeasurementInProgress)
     ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
     EXPECT_EQ(scene.GetParameters().pendingMeasurement, Mivo::Measurements::PartOf(scene).measurements[0]);
     SetMode(18);
-    EXPECT_FALSE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 1, 0, 10))) << "an overbite is in progress";
+    EXPECT_FALSE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 1, 0, 10)))
+        << "an overbite is in progress";
     EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
     SetMode(17);
     EXPECT_TRUE(scene.Picking().AddGeometryObjectPoint(On(kUpperJaw, 1, 0, 10)));

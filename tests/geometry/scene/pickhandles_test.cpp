@@ -155,8 +155,8 @@ TEST_F(PickHandles, PointToleranceIsStrict)
         bool (*pick)(PickHandles&, Geometry&, float);
     } pickers[] = {
         {"drill-guide handle", [](PickHandles& t, Geometry&, float x) { return t.Hover(x, 0.0f); }},
-        {"drill-guide edit point",
-         [](PickHandles& t, Geometry& g, float x) { return g.Picking().PickEditPoint(x, 0.0f, t.view, false); }},
+        {"drill-guide edit point", [](PickHandles& t, Geometry& g,
+                                      float x) { return g.Picking().PickEditPoint(x, 0.0f, t.view, false); }},
         {"superimposition target",
          [](PickHandles& t, Geometry& g, float x) {
              return g.Picking().PickSuperimpositionTargetPoint(x, 0.0f, t.view, false);
@@ -322,7 +322,8 @@ TEST_F(ManipulatorRefusals, LocksPlanePointsPickingAndPanelsRefuse)
         {"movement lock engaged",
          [](Geometry& g) {
              g.lockTexts[Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "stored";
-             g.lockTexts[Mivo::Geometry::SceneLocks::kLockRunDigests + Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "other run";
+             g.lockTexts[Mivo::Geometry::SceneLocks::kLockRunDigests +
+                         Mivo::Geometry::SceneLocks::kObjectMovementsLock] = "other run";
              g.lockTexts[Mivo::Geometry::SceneLocks::kSharedUnlockDigest] = "this run";
          }},
         {"three plane points",

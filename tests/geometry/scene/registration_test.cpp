@@ -42,7 +42,8 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        Mivo::Geometry::SceneSuperimposition::superimpositionMessageSink = [this](const QString& title, const QString& text) {
+        Mivo::Geometry::SceneSuperimposition::superimpositionMessageSink = [this](const QString& title,
+                                                                                  const QString& text) {
             titles.push_back(title);
             texts.push_back(text);
         };
@@ -82,7 +83,8 @@ TEST_F(Registration, FourPairsUnderARigidMoveBringBothJawsBackAndUndoIsOneStep)
     // Four spread pairs: a vertex of the moved copy and where it stood before the move.
     const uint32_t n = upper->GetVertexCount();
     for (uint32_t i : {5u, n / 4, n / 2, (3 * n) / 4}) {
-        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionPoint(Picked(kRegistrationUpperJaw, upper->GetVertices()[i].position)));
+        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionPoint(
+            Picked(kRegistrationUpperJaw, upper->GetVertices()[i].position)));
         ASSERT_TRUE(scene.Superimposition().AddSuperimpositionTargetPoint(jaw.points[i]));
     }
     const auto points = scene.GetParameters().registrationPoints;

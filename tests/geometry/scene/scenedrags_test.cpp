@@ -132,8 +132,8 @@ TEST_F(SceneDrags, PressGrabsTheSelectedToothWithExactlyOneModifier)
         scene.parameters.segmentationStage = row.stage;
         scene.parameters.selectedObjectType = row.selected;
         scene.mouseState.dragKind = 0;
-        const bool grabbed =
-            scene.Picking().IsApplianceDragPossible() && scene.Picking().PickHandle(row.x, 0.0f, view, 100, 100, false);
+        const bool grabbed = scene.Picking().IsApplianceDragPossible() &&
+                             scene.Picking().PickHandle(row.x, 0.0f, view, 100, 100, false);
         EXPECT_EQ(grabbed, row.grabbed);
         EXPECT_EQ(scene.mouseState.dragKind, row.grabbed ? 10 : 0);
         if (row.grabbed) {

@@ -97,7 +97,9 @@ std::vector<Row> Rows()
          [](Geometry& g) { g.SetToolMode(5, nullptr); },
          1,
          {M, S, A},
-         [](const Geometry& g) { return g.parameters.toolMode == 5 && g.Articulator().articulatorShown == 0; }},
+         [](const Geometry& g) {
+             return g.parameters.toolMode == 5 && g.Articulator().articulatorShown == 0;
+         }},
         {"TogglePointToPlaneMode",
          none,
          [](Geometry& g) { g.ToolModes().TogglePointToPlaneMode(); },
@@ -128,23 +130,45 @@ std::vector<Row> Rows()
          1,
          {M, S, A},
          ToolMode(12)},
-        {"ToggleSegmentMode", none, [](Geometry& g) { g.ToolModes().ToggleSegmentMode(); }, 1, {S, A}, ToolMode(8)},
-        {"SetSetupToolMode", none, [](Geometry& g) { g.ToolModes().SetSetupToolMode(); }, 1, {A, S}, ToolMode(20)},
+        {"ToggleSegmentMode",
+         none,
+         [](Geometry& g) { g.ToolModes().ToggleSegmentMode(); },
+         1,
+         {S, A},
+         ToolMode(8)},
+        {"SetSetupToolMode",
+         none,
+         [](Geometry& g) { g.ToolModes().SetSetupToolMode(); },
+         1,
+         {A, S},
+         ToolMode(20)},
         {"CancelPointPicking",
          [](Geometry& g) { g.parameters.toolMode = 3; },
          [](Geometry& g) { g.ToolModes().CancelPointPicking(); },
          1,
          {M, S, A},
          ToolMode(0)},
-        {"SetSplitObjectMode", none, [](Geometry& g) { g.ToolModes().SetSplitObjectMode(); }, 1, {M, S, A}, ToolMode(6)},
-        {"SetSurgeryMode", none, [](Geometry& g) { g.ToolModes().SetSurgeryMode(); }, 1, {M, S, A}, ToolMode(1)},
+        {"SetSplitObjectMode",
+         none,
+         [](Geometry& g) { g.ToolModes().SetSplitObjectMode(); },
+         1,
+         {M, S, A},
+         ToolMode(6)},
+        {"SetSurgeryMode",
+         none,
+         [](Geometry& g) { g.ToolModes().SetSurgeryMode(); },
+         1,
+         {M, S, A},
+         ToolMode(1)},
         // Articulator and step limits.
         {"SetRotationAroundCondyles",
          none,
          [](Geometry& g) { g.Articulator().SetRotationAroundCondyles(5.0f, true); },
          1,
          {M, R, A},
-         [](const Geometry& g) { return g.parameters.rotationAroundCondyles == 5.0f && g.Articulator().articulatorShown; }},
+         [](const Geometry& g) {
+             return g.parameters.rotationAroundCondyles == 5.0f && g.Articulator().articulatorShown;
+         }},
         {"SetRotationAroundLeftCondyle",
          none,
          [](Geometry& g) { g.Articulator().SetRotationAroundLeftCondyle(-3.0f, true); },
@@ -304,7 +328,9 @@ std::vector<Row> Rows()
          [](Geometry& g) { g.Panels().ShowArticulatorTab(true); },
          0,
          {R, A},
-         [](const Geometry& g) { return g.Articulator().IsArticulatorShown() && g.articulatorMatricesDirty == 1; }},
+         [](const Geometry& g) {
+             return g.Articulator().IsArticulatorShown() && g.articulatorMatricesDirty == 1;
+         }},
         {"ShowArchesTab",
          none,
          [](Geometry& g) { Mivo::Arches::PartOf(g).ShowArchesTab(true); },
@@ -496,7 +522,8 @@ TEST_F(SceneModesAndPanels, CallsThatChangeNothingRecordAndNotifyNothing)
         {"ShowAnalysisTab", [](Geometry& g) { g.Panels().ShowAnalysisTab(false); }},
         {"ShowArticulatorTab", [](Geometry& g) { g.Panels().ShowArticulatorTab(false); }},
         {"SimulateSoftTissueMovement", [](Geometry& g) { g.SimulateSoftTissueMovement(true); }},
-        {"SetShowBrackets before stage 5", [](Geometry& g) { g.Display().SetShowBrackets(true, true, nullptr); }},
+        {"SetShowBrackets before stage 5",
+         [](Geometry& g) { g.Display().SetShowBrackets(true, true, nullptr); }},
         {"SetShowBrackets in segmentation step 3",
          [](Geometry& g) {
              g.parameters.segmentationStage = 5;
@@ -504,9 +531,11 @@ TEST_F(SceneModesAndPanels, CallsThatChangeNothingRecordAndNotifyNothing)
              g.Display().SetShowBrackets(true, true, nullptr);
              EXPECT_FALSE(g.AreBracketsShown());
          }},
-        {"SetShowImplantsSafetyZones", [](Geometry& g) { g.DrillGuide().SetShowImplantsSafetyZones(false, nullptr); }},
+        {"SetShowImplantsSafetyZones",
+         [](Geometry& g) { g.DrillGuide().SetShowImplantsSafetyZones(false, nullptr); }},
         {"SetSuperimpositionMode", [](Geometry& g) { g.SetSuperimpositionMode(false); }},
-        {"SetVirtualArticulatorMode", [](Geometry& g) { g.Articulator().SetVirtualArticulatorMode(1, nullptr, true); }},
+        {"SetVirtualArticulatorMode",
+         [](Geometry& g) { g.Articulator().SetVirtualArticulatorMode(1, nullptr, true); }},
         {"SetProjectionPlanes",
          [](Geometry& g) { Mivo::Measurements::PartOf(g).SetProjectionPlanes(-1, -1, -1); }},
         {"SetShowGingiva", [](Geometry& g) { g.Display().SetShowGingiva(true, true); }},
@@ -571,7 +600,8 @@ TEST_F(SceneModesAndPanels, OnlyTheArticulatorPickingModeKeepsTheArticulatorShow
     EXPECT_FALSE(scene.Articulator().IsArticulatorShown());
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.parameters.toolMode, 35);
-    EXPECT_FALSE(scene.Articulator().IsArticulatorShown()) << "the display flag is no part of the undo record";
+    EXPECT_FALSE(scene.Articulator().IsArticulatorShown())
+        << "the display flag is no part of the undo record";
 }
 
 TEST_F(SceneModesAndPanels, UndoableCondyleValueSwitchesTheOcclusionMapOffAndUndoBringsItBack)

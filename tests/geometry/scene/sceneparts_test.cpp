@@ -174,8 +174,8 @@ TEST(ScenePartRegistration, ASceneMadeWithoutPartsWorksAsTheSceneAlone)
         EXPECT_EQ(Mivo::Contours::ScenePartOf(scene), nullptr);
 
         Mivo::Geometry::Importers::MeshImportSettings options;
-        ASSERT_TRUE(scene.Files().ImportJawModel(TestUtil::DataPath("sample_upper_10k.stl").toStdWString(), options,
-                                         nullptr, true, false));
+        ASSERT_TRUE(scene.Files().ImportJawModel(TestUtil::DataPath("sample_upper_10k.stl").toStdWString(),
+                                                 options, nullptr, true, false));
         ASSERT_EQ(scene.objects.size(), 1u);
         const Mivo::Geometry::GeometryObject& jaw = *scene.objects[0];
         ASSERT_GT(jaw.GetFaceCount(), 0u);

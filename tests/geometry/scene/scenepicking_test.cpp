@@ -186,7 +186,8 @@ TEST_F(ScenePicking, HalfSelectorKeepsOneSideOfXWithOrWithoutTheSection)
             }
             // The filter itself, asked with a device point of the turned view.
             const Point device = Point(c.x, 5.0f, 10.0f).Transform(turned);
-            EXPECT_EQ(scene.Picking().IsPointPickable(device, turned), c.hit) << "half " << c.half << " x " << c.x;
+            EXPECT_EQ(scene.Picking().IsPointPickable(device, turned), c.hit)
+                << "half " << c.half << " x " << c.x;
         }
     }
 }
@@ -245,7 +246,8 @@ TEST_F(ScenePicking, DrillGuidePointsLandOnThePlaneOfTheFirstThreeWhateverTheOff
     tilted.RotateX(20.0f);
 
     Point out;
-    EXPECT_FALSE(scene.Picking().PickAdditionalPoint(0.1f, 0.1f, TopView(), &out)) << "drill-guide panel hidden";
+    EXPECT_FALSE(scene.Picking().PickAdditionalPoint(0.1f, 0.1f, TopView(), &out))
+        << "drill-guide panel hidden";
     scene.pointPickingFlag = 1;
     for (float offset : {0.0f, 1.0f, 2.5f, -3.0f}) {
         guide.offset = offset;
@@ -327,7 +329,8 @@ TEST_F(XRayPicking, PicturePointsInsideAndBeside)
     for (float y = 2.5f; y < 100.0f; y += 9.5f) {
         for (float z = 1.0f; z < 100.0f; z += 7.0f) {
             GeometryObjectPoint hit;
-            ASSERT_TRUE(scene->Picking().PickXRayPicturePoint(0.02f * y - 1.0f, 0.02f * z - 1.0f, view, &hit, true))
+            ASSERT_TRUE(
+                scene->Picking().PickXRayPicturePoint(0.02f * y - 1.0f, 0.02f * z - 1.0f, view, &hit, true))
                 << y << " " << z;
             EXPECT_NEAR(hit.point.x, 0.0f, 1e-4);
             EXPECT_NEAR(hit.point.y, y, 1e-3);
@@ -339,7 +342,8 @@ TEST_F(XRayPicking, PicturePointsInsideAndBeside)
         GeometryObjectPoint hit;
         const float x = 0.02f * beside.y - 1.0f;
         const float y = 0.02f * beside.z - 1.0f;
-        EXPECT_FALSE(scene->Picking().PickXRayPicturePoint(x, y, view, &hit, true)) << beside.y << " " << beside.z;
+        EXPECT_FALSE(scene->Picking().PickXRayPicturePoint(x, y, view, &hit, true))
+            << beside.y << " " << beside.z;
         EXPECT_FALSE(scene->Picking().PickXRayPoint(x, y, view, &hit, false, false));
         // Without the bounds check the picture's plane answers.
         EXPECT_TRUE(scene->Picking().PickXRayPicturePoint(x, y, view, &hit, false));
@@ -404,7 +408,8 @@ TEST_F(XRayPicking, ContourAndHelpLineModesTakeTheirPointsFromThePicture)
 
     // The element test makes the outline near the click current.
     GeometryObjectPoint hit;
-    ASSERT_TRUE(scene->Picking().PickXRayPoint(0.02f * 20.5f - 1.0f, 0.02f * 10.0f - 1.0f, view, &hit, true, false));
+    ASSERT_TRUE(
+        scene->Picking().PickXRayPoint(0.02f * 20.5f - 1.0f, 0.02f * 10.0f - 1.0f, view, &hit, true, false));
     EXPECT_EQ(tracing->currentContourIndex, 0);
     EXPECT_EQ(tracing->contours[0]->points.size(), 2u) << "the element test adds no point";
 

@@ -200,17 +200,19 @@ TEST_F(SceneSections, IncompletePlaneAndCutWithoutSetChangeNothing)
     EXPECT_EQ(scene.objects[0], crossed);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
-    scene.Sections().CutObjectsByPlane(Point(0.0f, -1.0f, 0.0f), Point(0.0f, 1.0f, 0.0f), Point(0.0f, 0.0f, 1.0f),
-                            nullptr);
+    scene.Sections().CutObjectsByPlane(Point(0.0f, -1.0f, 0.0f), Point(0.0f, 1.0f, 0.0f),
+                                       Point(0.0f, 0.0f, 1.0f), nullptr);
     EXPECT_EQ(scene.objects[0], crossed);
     Mivo::History::HistorySet set;
-    scene.Sections().CutObjectsByPlane(Point(0.0f, -1.0f, 0.0f), Point(0.0f, 1.0f, 0.0f), Point(0.0f, 0.0f, 1.0f), &set);
+    scene.Sections().CutObjectsByPlane(Point(0.0f, -1.0f, 0.0f), Point(0.0f, 1.0f, 0.0f),
+                                       Point(0.0f, 0.0f, 1.0f), &set);
     EXPECT_NE(scene.objects[0], crossed);
     EXPECT_EQ(set.GetCount(), 2);
     EXPECT_TRUE(scene.parameters.sectionClippers.empty());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     // A piece cut again keeps the first uncut object.
-    scene.Sections().CutObjectsByPlane(Point(0.0f, 2.0f, -1.0f), Point(1.0f, 2.0f, 0.0f), Point(0.0f, 2.0f, 1.0f), &set);
+    scene.Sections().CutObjectsByPlane(Point(0.0f, 2.0f, -1.0f), Point(1.0f, 2.0f, 0.0f),
+                                       Point(0.0f, 2.0f, 1.0f), &set);
     EXPECT_EQ(scene.objects[0]->GetUncutObject(), crossed);
     scene.ReplaceModifiedGeometryObjects(&set, true);
     EXPECT_EQ(scene.objects[0], crossed);

@@ -60,7 +60,10 @@ struct FakeContourJob
             runs.push_back(request);
             const Outcome& outcome = request.clipTeeth ? cut : request.addCones ? cones : contours;
             if (outcome.ok || outcome.rollBack)
-                scene.Segmentation().SetSegmentationStage(request.clipTeeth ? 4 : request.addCones ? 5 : 3, request.set);
+                scene.Segmentation().SetSegmentationStage(request.clipTeeth  ? 4
+                                                          : request.addCones ? 5
+                                                                             : 3,
+                                                          request.set);
             request.ok = outcome.ok;
             request.errors = outcome.errors;
             request.failedTeeth = outcome.failedTeeth;

@@ -62,9 +62,8 @@ protected:
         HistoryManager::Instance().Clear();
         jaw = ReadStlMesh(TestUtil::DataPath("sample_upper_10k.stl"));
         ASSERT_GT(jaw.points.size(), 1000u);
-        Mivo::Geometry::SceneSuperimposition::superimpositionMessageSink = [this](const QString& title, const QString& text) {
-            messages.push_back(title + "|" + text);
-        };
+        Mivo::Geometry::SceneSuperimposition::superimpositionMessageSink =
+            [this](const QString& title, const QString& text) { messages.push_back(title + "|" + text); };
     }
     void TearDown() override
     {
@@ -84,15 +83,16 @@ protected:
     void PickPair(uint32_t i, const Point& noise = Point(0, 0, 0))
     {
         ASSERT_TRUE(scene.Superimposition().AddSuperimpositionPoint(Pick(moved, i)));
-        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionTargetPoint(reference->GetVertices()[i].position + noise));
+        ASSERT_TRUE(scene.Superimposition().AddSuperimpositionTargetPoint(
+            reference->GetVertices()[i].position + noise));
     }
 
     double RmsToOriginal() const
     {
         double sum = 0.0;
         for (uint32_t i = 0; i < moved->GetVertexCount(); ++i) {
-            const Point placed =
-                moved->GetVertices()[i].position.Transform(scene.Picking().GetGeometryObjectMatrix(kUpperJaw));
+            const Point placed = moved->GetVertices()[i].position.Transform(
+                scene.Picking().GetGeometryObjectMatrix(kUpperJaw));
             const Point d = placed - jaw.points[i];
             sum += double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z;
         }

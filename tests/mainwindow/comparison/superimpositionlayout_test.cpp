@@ -62,9 +62,8 @@ protected:
         moved = SuperimpositionTest::AddMesh(*scene, kUpperJaw, jaw, ComparisonTest::KnownMove());
         reference = SuperimpositionTest::AddMesh(*scene, kReference, jaw);
         ASSERT_TRUE(moved && reference);
-        Mivo::Geometry::SceneSuperimposition::superimpositionMessageSink = [this](const QString& title, const QString&) {
-            asked << title;
-        };
+        Mivo::Geometry::SceneSuperimposition::superimpositionMessageSink =
+            [this](const QString& title, const QString&) { asked << title; };
         layout.reset(new SuperimpositionViewWidget());
         layout->resize(1000, 800);
         layout->show();
