@@ -143,12 +143,12 @@ int main(int argc, char** argv)
         pairs += row.distances.size();
 
     // The same walk with the adjacency and the collision tests only.
-    scene.alignerStepsOn = 1;
+    scene.Placement().alignerStepsOn = 1;
     scene.initialNamedMatrix = 1000;
     timer.restart();
     size_t hits = 0;
     for (int s = 0; s < kSteps; ++s) {
-        scene.commonAlignerStep = s;
+        scene.Placement().commonAlignerStep = s;
         for (GeometryObject* t : teeth)
             for (int32_t code : scene.GetAdjacentTeeth(t->GetType()))
                 hits += scene.IsCollisionBetween(scene.GetGeometryObjectOfType(code), t) ? 1 : 0;

@@ -105,7 +105,7 @@ int main(int argc, char** argv)
     for (GeometryObject* t : teeth) {
         if (t == dragged)
             continue;
-        const Matrix a = scene.GetFullObjectMatrix(dragged), b = scene.GetFullObjectMatrix(t);
+        const Matrix a = scene.Jobs().GetFullObjectMatrix(dragged), b = scene.Jobs().GetFullObjectMatrix(t);
         Mivo::Math::BoundBox boxA = dragged->GetBoundBox(), boxB = t->GetBoundBox();
         boxA.InflateBoundBox(1.0f);
         if (Mivo::Math::BoundBoxesIntersect(boxA, a, boxB, b))
@@ -123,14 +123,14 @@ int main(int argc, char** argv)
         dragged->SetMatrix(t);
     };
     // Grids built once, as they are after the first move.
-    scene.DetectCollisionsOfObject(dragged);
+    scene.Picking().DetectCollisionsOfObject(dragged);
 
     QElapsedTimer timer;
     timer.start();
     int tinted = 0;
     for (int i = 0; i < moves; ++i) {
         placeAt(i);
-        scene.DetectCollisionsOfObject(dragged);
+        scene.Picking().DetectCollisionsOfObject(dragged);
         for (GeometryObject* t : neighbours)
             tinted += t->GetParameters().color.green < 0.5f ? 1 : 0;
     }

@@ -77,7 +77,7 @@ int main(int argc, char** argv)
         QElapsedTimer timer;
         timer.start();
         for (const auto& p : pointer)
-            handleHits += scene.PickHandle(p.first, p.second, view, 1200, 800, true) ? 1 : 0;
+            handleHits += scene.Picking().PickHandle(p.first, p.second, view, 1200, 800, true) ? 1 : 0;
         handleTimes.push_back(double(timer.nsecsElapsed()) / 1e6 / moves);
 
         timer.restart();

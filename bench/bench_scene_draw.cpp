@@ -331,7 +331,7 @@ int main(int argc, char** argv)
         glMultMatrixd(state.rotation.Data());
         for (int k = 0; k < 2; ++k) {
             glPushMatrix();
-            glMultMatrixd(scene->GetGeometryObjectMatrix(jaws[k]->GetType()).Data());
+            glMultMatrixd(scene->Picking().GetGeometryObjectMatrix(jaws[k]->GetType()).Data());
             bare[k].Draw();
             glPopMatrix();
         }
@@ -400,7 +400,7 @@ int main(int argc, char** argv)
         camera();
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        scene->OGLRender(0, -2);
+        scene->Drawing().OGLRender(0, -2);
         glFinish();
     };
     auto drawBareAll = [&]() {
@@ -408,7 +408,7 @@ int main(int argc, char** argv)
         glDisable(GL_BLEND);
         for (std::size_t k = 0; k < drawn.size(); ++k) {
             glPushMatrix();
-            glMultMatrixd(scene->GetGeometryObjectMatrix(drawn[k]->GetType()).Data());
+            glMultMatrixd(scene->Picking().GetGeometryObjectMatrix(drawn[k]->GetType()).Data());
             bareAll[k].Draw();
             glPopMatrix();
         }

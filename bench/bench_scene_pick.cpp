@@ -141,7 +141,7 @@ int main(int argc, char** argv)
             const Point& p = pointer[size_t(i)];
             GeometryObjectPoint sceneHit;
             timer.start();
-            const bool sceneFound = scene.PickGeometryObjectPoint(p.x, p.y, view, &sceneHit, 0, -2);
+            const bool sceneFound = scene.Picking().PickGeometryObjectPoint(p.x, p.y, view, &sceneHit, 0, -2);
             const double sceneMs = double(timer.nsecsElapsed()) / 1e6;
 
             GeometryObjectPoint bareHit;
@@ -156,7 +156,7 @@ int main(int argc, char** argv)
             sceneHits += sceneFound ? 1 : 0;
             bareHits += bareFound ? 1 : 0;
             // Where the section lets the nearest point through, both must give it.
-            if (bareFound && scene.IsPointPickable(bareHit.point.Transform(objectView), view)) {
+            if (bareFound && scene.Picking().IsPointPickable(bareHit.point.Transform(objectView), view)) {
                 if (!sceneFound || sceneHit.faceIndex != bareHit.faceIndex)
                     ++differences;
             } else if (bareFound) {

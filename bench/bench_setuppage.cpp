@@ -121,7 +121,7 @@ int main(int argc, char** argv)
     const Times statistics = Measure(refreshes, [&](int i) {
         g->initialNamedMatrix = 600 + i % 100;
         float v[9];
-        g->GetSetupMovementStatistics(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]);
+        g->SetupSteps().GetSetupMovementStatistics(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]);
     });
     Print("Movement statistics alone (baseline)", statistics);
     std::printf("refresh / statistics: %.2f (median)\n", refresh.median / std::max(1e-9, statistics.median));

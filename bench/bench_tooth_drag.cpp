@@ -32,7 +32,7 @@ int main()
     Mivo::Geometry::RegisterSceneParts(scene);
     int k = 0;
     GeometryObject* dragged = BenchBoxTeeth::AddSetup(scene, &k);
-    scene.SelectObject(dragged->GetType());
+    scene.Picking().SelectObject(dragged->GetType());
     scene.GetParameters().segmentationStage = 5;
     scene.GetParameters().colourMapOn = true;
     scene.GetParameters().colourMapMode = 2;
@@ -52,15 +52,15 @@ int main()
     scene.mouseState.dragAxis = 2;
     Point at(0.2f, 0.2f, 0.0f);
     auto t0 = std::chrono::steady_clock::now();
-    scene.DragAppliance(view, at, at, Vector(0, 0, 0), true);
+    scene.Picking().DragAppliance(view, at, at, Vector(0, 0, 0), true);
     for (int i = 1; i < steps; ++i) {
         const Point next(at.x + dx, at.y, at.z);
-        scene.DragAppliance(view, at, next, Vector(0.01f, 0, 0), false);
+        scene.Picking().DragAppliance(view, at, next, Vector(0.01f, 0, 0), false);
         at = next;
     }
     const double handler = Milliseconds(std::chrono::steady_clock::now() - t0) / steps;
     const float handlerMoved = dragged->GetMatrix().GetTranslation().x;
-    scene.FinishToolDrag();
+    scene.Picking().FinishToolDrag();
     Mivo::History::HistoryManager::Instance().Clear();
 
     // The bare translate of the same moves, from the same start.

@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     for (int r = 0; r < rounds; ++r) {
-        const Mivo::Math::BoundBox box = scene.GetExactViewBoundBoxOfTypeRange(0, -2, &count, view);
+        const Mivo::Math::BoundBox box = scene.Placement().GetExactViewBoundBoxOfTypeRange(0, -2, &count, view);
         sink += box.max.x - box.min.x;
     }
     const double scene_ms = double(timer.nsecsElapsed()) / 1e6 / rounds;
@@ -80,7 +80,7 @@ int main(int argc, char** argv)
         Point hi(-1e30f, -1e30f, -1e30f);
         for (GeometryObject* object : scene.GetGeometryObjects()) {
             Matrix m = view;
-            m.Multiply(scene.GetGeometryObjectMatrix(object->GetType()));
+            m.Multiply(scene.Picking().GetGeometryObjectMatrix(object->GetType()));
             const Mivo::Geometry::Vertex* v = object->GetVertices();
             for (uint32_t i = 0; i < object->GetVertexCount(); ++i) {
                 const Point p = v[i].position.Transform(m);

@@ -95,18 +95,18 @@ int main(int argc, char** argv)
     p.targetId = 0x10000;
     std::vector<Matrix> trials;
     std::vector<float> scores;
-    Geometry::SetBestOcclusionTrialObserverForTests([&](const BestOcclusionCandidate& record) {
+    Mivo::Geometry::SceneJobs::SetBestOcclusionTrialObserverForTests([&](const BestOcclusionCandidate& record) {
         trials.push_back(record.trialMatrix);
         scores.push_back(record.score);
     });
-    Geometry::SetBestOcclusionWorkerCountForTests(2);
-    scene.findBestOcclusionParameters = p;
+    Mivo::Geometry::SceneJobs::SetBestOcclusionWorkerCountForTests(2);
+    scene.Jobs().findBestOcclusionParameters = p;
     const Matrix before = lower->GetMatrix();
     QElapsedTimer timer;
     timer.start();
-    scene.ThreadFindBestOcclusion();
+    scene.Jobs().ThreadFindBestOcclusion();
     const double ours = double(timer.nsecsElapsed()) * 1e-9;
-    Geometry::SetBestOcclusionTrialObserverForTests(nullptr);
+    Mivo::Geometry::SceneJobs::SetBestOcclusionTrialObserverForTests(nullptr);
     const double oursRate = double(trials.size()) / ours;
     std::printf("search: %zu trials in %.3f s with 2 workers, %.2f trials/s\n", trials.size(), ours,
                 oursRate);

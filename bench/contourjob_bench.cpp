@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     timer.start();
     std::vector<Mivo::Contours::WorkFace> work;
     std::vector<Mivo::Contours::WorkVertex> vertices;
-    copy.scene.PrepareJawWorkMesh(1, work, vertices);
+    copy.scene.Segmentation().PrepareJawWorkMesh(1, work, vertices);
     std::unique_ptr<GeometryObject> back(
         GeometryObject::CreateFromWorkingMesh(work, vertices, 0, copy.jaws[0]->GetParameters(),
                                               std::list<Mivo::Geometry::SegmentRecord>(), &copy.scene));

@@ -563,9 +563,9 @@ bool ClickOnUpperJaw(Mivo::Geometry::Geometry& g, double x, double y)
     m[15] = 1.0;
     const Mivo::Math::Matrix view(m);
     Mivo::Math::GeometryObjectPoint hit;
-    if (!g.PickGeometryObjectPoint(float(x), float(y), view, &hit, 0, 0))
+    if (!g.Picking().PickGeometryObjectPoint(float(x), float(y), view, &hit, 0, 0))
         return false;
-    return g.AddGeometryObjectPoint(hit);
+    return g.Picking().AddGeometryObjectPoint(hit);
 }
 
 bool UpperHasContour(const Mivo::Geometry::Geometry& g)
@@ -687,24 +687,24 @@ bool CutSampleJaw(int triangles, bool openBase, const std::vector<int32_t>& left
     }
     // The contour panel shown, manual segmentation started, six clicks round each crown.
     Mivo::Contours::ToothContour::SetDefaultRandomSeed(7);
-    g->ShowSetupTab(true);
-    g->SetContourTabVisible(true);
+    g->Panels().ShowSetupTab(true);
+    g->Panels().SetContourTabVisible(true);
     study.ActivateSetupGeometry();
-    g->AnalyseModel();
-    g->SavePreCutObjects();
+    g->Segmentation().AnalyseModel();
+    g->Segmentation().SavePreCutObjects();
     auto* set = new Mivo::History::HistorySet();
-    g->SetSegmentationStepFlag(true, set);
-    if (g->GetSegmentationStage() == 1)
-        g->FindContours(set);
-    g->SetSegmentationStep(1, set);
+    g->Segmentation().SetSegmentationStepFlag(true, set);
+    if (g->Segmentation().GetSegmentationStage() == 1)
+        g->Jobs().FindContours(set);
+    g->Segmentation().SetSegmentationStep(1, set);
     Commit(set);
     for (const CrownRecord& crown : crowns) {
         set = new Mivo::History::HistorySet();
         g->SetFocusedTooth(crown.tooth);
         g->SetMode(3);
-        g->PrepareContourTeethOrder();
-        g->SetToothContourMode(crown.tooth, set);
-        g->SetActiveTooth(crown.tooth, set);
+        g->Segmentation().PrepareContourTeethOrder();
+        g->Segmentation().SetToothContourMode(crown.tooth, set);
+        g->Segmentation().SetActiveTooth(crown.tooth, set);
         Commit(set);
         for (const Point& target : ClickTargets(crown, crowns))
             if (!ClickOnUpperJaw(*g, target.x, target.y)) {
@@ -718,25 +718,25 @@ bool CutSampleJaw(int triangles, bool openBase, const std::vector<int32_t>& left
     bool cut = false;
     for (int step = 0; step < 8 && !cut; ++step) {
         set = new Mivo::History::HistorySet();
-        switch (g->GetSegmentationStep()) {
+        switch (g->Segmentation().GetSegmentationStep()) {
         case 1:
-            g->SetSegmentationStep(2, set);
+            g->Segmentation().SetSegmentationStep(2, set);
             break;
         case 2:
-            g->CreateContours(set);
-            g->SetSegmentationStep(UpperHasContour(*g) ? 3 : 4, set);
+            g->Jobs().CreateContours(set);
+            g->Segmentation().SetSegmentationStep(UpperHasContour(*g) ? 3 : 4, set);
             break;
         case 3:
         case 4:
-            g->AcceptContours(set);
-            g->PrepareContourTeethOrder();
-            g->SetSegmentationStep(5, set);
+            g->Segmentation().AcceptContours(set);
+            g->Segmentation().PrepareContourTeethOrder();
+            g->Segmentation().SetSegmentationStep(5, set);
             break;
         default: {
             delete set;
             set = nullptr;
             std::wstring failed;
-            cut = g->ToothSegmentation(failed, nullptr);
+            cut = g->Segmentation().ToothSegmentation(failed, nullptr);
             if (!cut) {
                 for (const CrownRecord& crown : crowns)
                     if (failed.find(L"Tooth: " +
@@ -782,7 +782,7 @@ bool CutSampleJaw(int triangles, bool openBase, const std::vector<int32_t>& left
             base = object;
         if (object->GetType() > 0 &&
             Mivo::Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()) &&
-            !object->IsAttachment() && Mivo::Geometry::Geometry::GetToothMapKey(object->GetType()) == 5)
+            !object->IsAttachment() && Mivo::Geometry::ScenePlacement::GetToothMapKey(object->GetType()) == 5)
             molar = object;
     }
     if (!molar || !base) {

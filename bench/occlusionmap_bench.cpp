@@ -87,7 +87,7 @@ bool WritePeerInput(Geometry::Geometry& scene, const std::vector<Geometry::Geome
             bytes.append(reinterpret_cast<const char*>(&o->GetVertices()[i].position.x), 12);
         for (uint32_t i = 0; i < o->GetVertexCount(); ++i)
             bytes.append(reinterpret_cast<const char*>(&o->GetVertices()[i].normal.x), 12);
-        const Math::Matrix m = scene.GetFullObjectMatrix(o);
+        const Math::Matrix m = scene.Jobs().GetFullObjectMatrix(o);
         bytes.append(reinterpret_cast<const char*>(m.m), sizeof(m.m));
     }
     QFile file(path);
@@ -203,18 +203,18 @@ int main(int argc, char** argv)
 
     QElapsedTimer timer;
     timer.start();
-    scene.ThreadCalculateOcclusion(); // includes the first grid builds
+    scene.Jobs().ThreadCalculateOcclusion(); // includes the first grid builds
     const double first = timer.nsecsElapsed() * 1e-9;
     timer.restart();
-    scene.ThreadCalculateOcclusion();
+    scene.Jobs().ThreadCalculateOcclusion();
     const double full = timer.nsecsElapsed() * 1e-9;
 
     Math::Matrix moved;
     moved.Translate(0.4f, 0.2f, -0.1f);
     tooth->SetMatrix(moved);
-    scene.changedObjects = {0x0B00};
+    scene.Jobs().changedObjects = {0x0B00};
     timer.restart();
-    scene.UpdateOcclusionOfChangedObjects();
+    scene.Jobs().UpdateOcclusionOfChangedObjects();
     const double update = timer.nsecsElapsed() * 1e-9;
 
     // The peer started once; ours and the peer alternate.
@@ -238,11 +238,11 @@ int main(int argc, char** argv)
             const double cpu = ProcessCpuSeconds();
             timer.restart();
             if (which == 0) {
-                scene.changedObjects.clear();
-                scene.ThreadCalculateOcclusion();
+                scene.Jobs().changedObjects.clear();
+                scene.Jobs().ThreadCalculateOcclusion();
             } else {
-                scene.changedObjects = {0x0B00};
-                scene.UpdateOcclusionOfChangedObjects();
+                scene.Jobs().changedObjects = {0x0B00};
+                scene.Jobs().UpdateOcclusionOfChangedObjects();
             }
             const double ow = timer.nsecsElapsed() * 1e-9, oc = ProcessCpuSeconds() - cpu;
             const QList<QByteArray> answer = PeerAnswer(peer, which == 0 ? "full" : "update").split(' ');
@@ -263,12 +263,12 @@ int main(int argc, char** argv)
     }
 
     // Our full map's values against the peer's, vertex by vertex.
-    scene.changedObjects.clear();
+    scene.Jobs().changedObjects.clear();
     std::vector<std::vector<float>> ours;
     {
         // The map paints the colours over the world positions it keeps in them; the
         // distances stay in alpha.
-        scene.ThreadCalculateOcclusion();
+        scene.Jobs().ThreadCalculateOcclusion();
         for (Geometry::GeometryObject* o : {upper, lower, tooth}) {
             std::vector<float> values(o->GetVertexCount());
             for (uint32_t i = 0; i < o->GetVertexCount(); ++i)

@@ -38,7 +38,7 @@ int main(int argc, char** argv)
         scene.GetParameters().viewLinePoints.clear();
         QElapsedTimer t;
         t.start();
-        const bool added = scene.AddViewLine(Point(1.0f, 2.0f, 100.0f), Vector(0.0f, 0.0f, -1.0f));
+        const bool added = scene.Picking().AddViewLine(Point(1.0f, 2.0f, 100.0f), Vector(0.0f, 0.0f, -1.0f));
         outline = std::min(outline, t.nsecsElapsed() * 1e-9);
         if (!added)
             std::printf("outline line refused\n");

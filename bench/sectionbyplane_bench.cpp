@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     for (int k = 0; k < 3; ++k) {
         QElapsedTimer t;
         t.start();
-        scene.SectionByActivePlane();
+        scene.Sections().SectionByActivePlane();
         best = std::min(best, t.nsecsElapsed() * 1e-9);
         shown = scene.objects[0]->GetFaceCount() + scene.objects[1]->GetFaceCount();
         // Undone, the same plane cuts again.

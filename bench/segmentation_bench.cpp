@@ -285,8 +285,8 @@ int RunSize(int faces, const QString& script)
     bool contoured = false;
     std::wstring failed;
     int finished = 0;
-    while (g->GetSegmentationStep() < 7) {
-        const int step = g->GetSegmentationStep();
+    while (g->Segmentation().GetSegmentationStep() < 7) {
+        const int step = g->Segmentation().GetSegmentationStep();
         timer.restart();
         const bool ok = Panel::Next(*g, &failed);
         const double ms = Ms(timer);
@@ -296,13 +296,13 @@ int RunSize(int faces, const QString& script)
             for (const auto& entry : g->toothContours)
                 finished += entry.second && entry.second->IsFinished() ? 1 : 0;
             DumpContours(*g);
-        } else if (g->GetSegmentationStep() == 7 || !ok) {
+        } else if (g->Segmentation().GetSegmentationStep() == 7 || !ok) {
             cutMs = ms;
         }
-        if (!ok || g->GetSegmentationStep() == step)
+        if (!ok || g->Segmentation().GetSegmentationStep() == step)
             break;
     }
-    const bool cut = g->GetSegmentationStep() == 7;
+    const bool cut = g->Segmentation().GetSegmentationStep() == 7;
     PrintDigests(*g);
     const int toothObjects = int(ToothObjects(*g).size());
     const double peak = PeakMiB();

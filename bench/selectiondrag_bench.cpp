@@ -30,13 +30,13 @@ int main()
     Mivo::Geometry::RegisterSceneParts(scene);
     int k = 0;
     GeometryObject* dragged = BenchBoxTeeth::AddSetup(scene, &k);
-    scene.SelectObject(dragged->GetType());
+    scene.Picking().SelectObject(dragged->GetType());
     scene.GetParameters().moveEnabled = true;
     scene.GetParameters().colourMapOn = true;
     scene.GetParameters().colourMapMode = 2;
     scene.initialNamedMatrix = 1000;
     scene.finalNamedMatrix = 1000;
-    scene.objectsMoveEnabled = 1;
+    scene.Placement().objectsMoveEnabled = 1;
     Matrix view;
     view.Scale(0.02f, 0.02f, 0.02f);
     const Point start((8.5f + 10.0f) * 0.02f, 9.0f * 0.02f, 0.0f);
@@ -44,23 +44,23 @@ int main()
 
     const Mivo::Geometry::GeometryObjectParameters startState = dragged->GetParameters();
     // The scene's handler: the press record, the first recording move, then plain moves.
-    scene.RecordItemPositions(dragged->GetType());
+    scene.Placement().RecordItemPositions(dragged->GetType());
     auto t0 = std::chrono::steady_clock::now();
-    scene.MoveSelectionWithMouse(view, start, Point(0.01f, 0, 0), true);
+    scene.Placement().MoveSelectionWithMouse(view, start, Point(0.01f, 0, 0), true);
     for (int i = 1; i < steps; ++i)
-        scene.MoveSelectionWithMouse(view, start, Point(0.01f, 0, 0), false);
+        scene.Placement().MoveSelectionWithMouse(view, start, Point(0.01f, 0, 0), false);
     const double handler = Milliseconds(std::chrono::steady_clock::now() - t0) / steps;
     const float handlerMoved = dragged->GetMatrix().GetTranslation().x;
-    scene.EndSelectionDrag();
+    scene.Placement().EndSelectionDrag();
     Mivo::History::HistoryManager::Instance().Clear();
 
     // The bare item drag of the same steps, from the same start.
     dragged->GetParameters() = startState;
-    dragged->Move(scene.SceneView(view), start, false);
+    dragged->Move(scene.Picking().SceneView(view), start, false);
     t0 = std::chrono::steady_clock::now();
-    dragged->DragTranslate(scene.SceneView(view), start, Vector(0.01f, 0, 0), true, nullptr, false);
+    dragged->DragTranslate(scene.Picking().SceneView(view), start, Vector(0.01f, 0, 0), true, nullptr, false);
     for (int i = 1; i < steps; ++i)
-        dragged->DragTranslate(scene.SceneView(view), start, Vector(0.01f, 0, 0), false, nullptr, false);
+        dragged->DragTranslate(scene.Picking().SceneView(view), start, Vector(0.01f, 0, 0), false, nullptr, false);
     const double bare = Milliseconds(std::chrono::steady_clock::now() - t0) / steps;
     const float bareMoved = dragged->GetMatrix().GetTranslation().x;
     Mivo::History::HistoryManager::Instance().Clear();

@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        if (!scene.ExportVisibleObjects(path.toStdWString())) {
+        if (!scene.Files().ExportVisibleObjects(path.toStdWString())) {
             std::fprintf(stderr, "export failed\n");
             return 1;
         }

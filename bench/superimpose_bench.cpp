@@ -70,8 +70,8 @@ void AddPairs(Geometry& scene, GeometryObject* jaw, const Matrix& move)
         p.point = jaw->GetVertices()[i].position;
         p.typeCode = jaw->GetType();
         p.faceIndex = 0;
-        scene.AddSuperimpositionPoint(p);
-        scene.AddSuperimpositionTargetPoint(p.point.Transform(move));
+        scene.Superimposition().AddSuperimpositionPoint(p);
+        scene.Superimposition().AddSuperimpositionTargetPoint(p.point.Transform(move));
     }
 }
 
@@ -107,7 +107,7 @@ int main(int argc, char** argv)
         AddPairs(scene, upper, move);
         QElapsedTimer timer;
         timer.start();
-        scene.Superimpose();
+        scene.Superimposition().Superimpose();
         superimpose = std::min(superimpose, timer.nsecsElapsed() / 1e6);
         // Keep the undo list from growing with every round.
         Mivo::History::HistoryManager::Instance().Clear();
