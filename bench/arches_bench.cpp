@@ -120,8 +120,8 @@ int main(int argc, char** argv)
         QElapsedTimer timer;
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         timer.start();
-        scene->OGLRenderBoneCurvesAndArches();
-        scene->OGLRenderWireCurves();
+        scene->Drawing().OGLRenderBoneCurvesAndArches();
+        scene->Drawing().OGLRenderWireCurves();
         glFinish();
         scenes.push_back(timer.nsecsElapsed() / 1e6);
 

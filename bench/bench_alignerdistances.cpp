@@ -150,8 +150,9 @@ int main(int argc, char** argv)
     for (int s = 0; s < kSteps; ++s) {
         scene.Placement().commonAlignerStep = s;
         for (GeometryObject* t : teeth)
-            for (int32_t code : scene.GetAdjacentTeeth(t->GetType()))
-                hits += scene.IsCollisionBetween(scene.GetGeometryObjectOfType(code), t) ? 1 : 0;
+            for (int32_t code : scene.ToothRelations().GetAdjacentTeeth(t->GetType()))
+                hits +=
+                    scene.ToothRelations().IsCollisionBetween(scene.GetGeometryObjectOfType(code), t) ? 1 : 0;
     }
     const double baseline = double(timer.nsecsElapsed()) / 1e9;
 

@@ -141,7 +141,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < moves; ++i) {
         placeAt(i);
         for (GeometryObject* t : neighbours)
-            hits += scene.IsCollisionBetween(dragged, t) ? 1 : 0;
+            hits += scene.ToothRelations().IsCollisionBetween(dragged, t) ? 1 : 0;
     }
     const double baselineMs = double(timer.nsecsElapsed()) / 1e6 / moves;
 

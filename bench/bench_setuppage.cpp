@@ -98,7 +98,7 @@ int main(int argc, char** argv)
             m.Translate(0.3f * (index % 5), 0.2f, 0.1f * (index % 3));
             tooth->SetMatrix(m);
         }
-    g->StoreNamedMatrices();
+    g->NamedMatrixSets().StoreNamedMatrices();
     g->AddNewIntermediateMatrix();
     g->initialNamedMatrix = 700;
     g->finalNamedMatrix = 700;

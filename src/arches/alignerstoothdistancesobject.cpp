@@ -58,9 +58,10 @@ ToothDistancesRow AlignersToothDistancesObject::FillRow(int32_t rowNumber,
         const bool upper = GeometryObjectTypes::IsUpperJawObject(code);
         const bool passed = skip && ((upper && step >= upperCount) || (!upper && step >= lowerCount));
         if (!passed) {
-            for (const int32_t neighbourCode : scene->GetAdjacentTeeth(code)) {
+            for (const int32_t neighbourCode : scene->ToothRelations().GetAdjacentTeeth(code)) {
                 GeometryObject* neighbour = scene->GetGeometryObjectOfType(neighbourCode);
-                if (!neighbour || neighbour == tooth || !scene->IsCollisionBetween(neighbour, tooth))
+                if (!neighbour || neighbour == tooth ||
+                    !scene->ToothRelations().IsCollisionBetween(neighbour, tooth))
                     continue;
                 const std::pair<uint32_t, uint32_t> key(std::min(uint32_t(neighbourCode), uint32_t(code)),
                                                         std::max(uint32_t(neighbourCode), uint32_t(code)));

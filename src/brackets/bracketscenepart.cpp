@@ -224,7 +224,7 @@ void BracketScenePart::DrawBracketHandles()
     for (int handle = 0; handle < 2; ++handle) {
         const Math::Point p = bracket->GetMidPoint(handle).Transform(placement).Transform(back);
         scene.Drawing().RecordDraw("BracketHandle", bracket, {double(handle), p.x, p.y, p.z, 5.0, 0.3, 1.5});
-        scene.OGLRenderAxesMarker(p.x, p.y, p.z, 5.0f, 0.3f, 1.5f);
+        scene.Drawing().OGLRenderAxesMarker(p.x, p.y, p.z, 5.0f, 0.3f, 1.5f);
     }
     glPopAttrib();
 }

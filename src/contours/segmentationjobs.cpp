@@ -364,7 +364,7 @@ void StartSemiAutomaticSetup(Geometry::Geometry& scene, int upperLibrary, int lo
         SetActiveTooth(scene, scene.contourTeethOrder.front(), set);
 
     Measurements::PartOf(scene).InitToothMeasurementsFromTeeth();
-    scene.UpdateStoredVisibility();
+    scene.Visibility().UpdateStoredVisibility();
 
     // Every bracket of each jaw on its chosen library, at the library's default position.
     Brackets::PartOf(scene).ApplyBracketLibraryToAllTeeth(upperLibrary, true, false, true, set);

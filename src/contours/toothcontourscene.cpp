@@ -118,7 +118,7 @@ void SceneDrawing::OGLRenderActiveToothAxis()
         for (int end = 0; end < 2; ++end) {
             const Math::Point p = settings.GetAxisLinePoint(end).Transform(m).Transform(back);
             RecordDraw("AxisHandle", contour, {double(end), p.x, p.y, p.z, 5.0, 0.3, 1.5});
-            Self().OGLRenderAxesMarker(p.x, p.y, p.z, 5.0f, 0.3f, 1.5f);
+            OGLRenderAxesMarker(p.x, p.y, p.z, 5.0f, 0.3f, 1.5f);
         }
     }
     glPopAttrib();

@@ -3,6 +3,9 @@
 #include "geometry/scenearchesmembers.h"
 #include "geometry/scenesegmentation.h"
 #include "geometry/scenedeclarations.h"
+#include "geometry/scenetoothrelations.h"
+#include "geometry/scenenamedmatrixsets.h"
+#include "geometry/scenevisibility.h"
 #include "geometry/scenedisplay.h"
 #include "geometry/scenedrillguide.h"
 #include "geometry/scenesections.h"
@@ -61,6 +64,9 @@ class Geometry : public GeometryObjectObserver,
     friend class ScenePlacement;
     friend class SceneQueriesMembers;
     friend class SceneJobs;
+    friend class SceneToothRelations;
+    friend class SceneNamedMatrixSets;
+    friend class SceneVisibility;
     friend class SceneDisplay;
     friend class SceneDrillGuide;
     friend class SceneSections;
@@ -133,6 +139,15 @@ public:
     // The display switches of the scene's items (scenedisplay.h).
     SceneDisplay& Display() { return display; }
     const SceneDisplay& Display() const { return display; }
+    // Showing and hiding the objects together (scenevisibility.h).
+    SceneVisibility& Visibility() { return visibility; }
+    const SceneVisibility& Visibility() const { return visibility; }
+    // The objects' named matrix sets (scenenamedmatrixsets.h).
+    SceneNamedMatrixSets& NamedMatrixSets() { return namedMatrixSets; }
+    const SceneNamedMatrixSets& NamedMatrixSets() const { return namedMatrixSets; }
+    // Neighbours, contacts, collisions and distances of the teeth (scenetoothrelations.h).
+    SceneToothRelations& ToothRelations() { return toothRelations; }
+    const SceneToothRelations& ToothRelations() const { return toothRelations; }
     SceneJobs& Jobs() { return jobs; }
     const SceneJobs& Jobs() const { return jobs; }
     // Picking, point edits, drags and keys of the views (scenepicking.h).
@@ -289,11 +304,11 @@ public:
 
     void SetInitialId(uint32_t id, History::HistorySet* set) override
     {
-        SetFinalNamedMatrixIndex(static_cast<int>(id), set);
+        NamedMatrixSets().SetFinalNamedMatrixIndex(static_cast<int>(id), set);
     }
     void SetActiveId(uint32_t id, History::HistorySet* set) override
     {
-        SelectNamedMatrix(static_cast<int>(id), set);
+        NamedMatrixSets().SelectNamedMatrix(static_cast<int>(id), set);
     }
 
     // Soft-tissue movement takes each tooth through the scene matrix and its own transform
@@ -408,6 +423,9 @@ private:
     ScenePlacement placement{*this};
     SceneDrawing drawing{*this};
     SceneJobs jobs{*this};
+    SceneToothRelations toothRelations{*this};
+    SceneNamedMatrixSets namedMatrixSets{*this};
+    SceneVisibility visibility{*this};
     SceneDisplay display{*this};
     SceneDrillGuide drillGuide{*this};
     SceneSections sections{*this};

@@ -61,7 +61,7 @@ void MarkerPass(GLUquadric* quadric, float x, float y, float z, float length, fl
 
 } // namespace
 
-void SceneSettersMembers::OGLRenderAxesMarker(float x, float y, float z, float length, float coneRadius,
+void SceneDrawing::OGLRenderAxesMarker(float x, float y, float z, float length, float coneRadius,
                                               float coneHeight) const
 {
     GLUquadric* quadric = gluNewQuadric();

@@ -151,7 +151,8 @@ void SceneDrawing::OGLRenderDistanceLabels()
                 }
                 ColorRGBA warning;
                 if (!taken ||
-                    !Self().GetToothCheckColor(tooth, entry.second.first, entry.second.second, &warning) ||
+                    !Self().ToothRelations().GetToothCheckColor(tooth, entry.second.first,
+                                                                entry.second.second, &warning) ||
                     !Self().GetBracketOfType(code))
                     continue;
                 const Math::Point c = PlacedCentre(tooth);

@@ -27,7 +27,7 @@ void CommitSnapshot(Geometry* scene)
 
 } // namespace
 
-void SceneQueriesMembers::CalculateTeethDistances()
+void SceneToothRelations::CalculateTeethDistances()
 {
     CommitSnapshot(&Self());
     FindInterproximalContacts(&Self());

@@ -20,7 +20,7 @@ Math::Matrix PlacedMatrix(Geometry* scene, GeometryObject* object, const Math::M
 
 } // namespace
 
-bool SceneQueriesMembers::IsCollisionBetween(GeometryObject* a, GeometryObject* b) const
+bool SceneToothRelations::IsCollisionBetween(GeometryObject* a, GeometryObject* b) const
 {
     if (!a || !b)
         return false;

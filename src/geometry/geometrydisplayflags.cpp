@@ -135,7 +135,7 @@ void SceneDisplay::SetShowBrackets(bool show, bool undoable, History::HistorySet
         AddSceneSnapshot(&Self(), target);
         if (target)
             target->Add(new (std::nothrow) SceneFlagCommand(target, &Self(), &Self().bracketsShown));
-        Self().ShowOnlySelectedObject(false, true, target);
+        Self().Visibility().ShowOnlySelectedObject(false, true, target);
     }
     Self().bracketsShown = show ? 1 : 0;
     Self().parameters.selectionIsObject = true;

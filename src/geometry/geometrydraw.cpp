@@ -314,10 +314,10 @@ void SceneDrawing::OGLRender(int firstType, int lastType)
     OGLRenderCuttingPlane();
     OGLRenderAppliances();
     OGLRenderBracketHandles();
-    Self().OGLRenderBoneCurvesAndArches();
+    OGLRenderBoneCurvesAndArches();
     OGLRenderDistanceLabels();
     // 10. Wire curves.
-    Self().OGLRenderWireCurves();
+    OGLRenderWireCurves();
     // 11. The drill guide being marked, over the models as they will be replaced.
     if (Self().Panels().drillGuideTabVisible) {
         const Math::BoundBox box = Self().Placement().GetBoundBoxOfPendingObjects();

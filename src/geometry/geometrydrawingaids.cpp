@@ -77,19 +77,19 @@ void SceneMeasurementsMembers::ClearBrushSelection()
     Self().Changed1();
 }
 
-void SceneMeasurementsMembers::DrawTextAtPixel(int x, int y, const std::wstring& text, int colour,
+void SceneDrawing::DrawTextAtPixel(int x, int y, const std::wstring& text, int colour,
                                                float pointSize)
 {
     Self().NotifyPixelLabel(x, y, text, colour, pointSize);
 }
 
-void SceneMeasurementsMembers::DrawTextAt(float x, float y, const std::wstring& text, int colour,
+void SceneDrawing::DrawTextAt(float x, float y, const std::wstring& text, int colour,
                                           float pointSize)
 {
     Self().NotifyLabel(x, y, text, colour, pointSize);
 }
 
-void SceneMeasurementsMembers::DrawLabelBox(double x1, double y1, double x2, double y2,
+void SceneDrawing::DrawLabelBox(double x1, double y1, double x2, double y2,
                                             const std::vector<std::wstring>& lines, int colour, int a, int b)
 {
     Self().NotifyTwoPointLabel(x1, y1, x2, y2, lines, colour, a, b);

@@ -192,7 +192,7 @@ void ForgetPenetrationDepths(const Geometry* scene)
     GetPenetrationDepths(scene).clear();
 }
 
-void SceneQueriesMembers::DetectCollisionsOfSelectedObject()
+void SceneToothRelations::DetectCollisionsOfSelectedObject()
 {
     GeometryObject* object = Self().parameters.selectionIsObject
                                  ? Self().GetGeometryObjectOfType(Self().parameters.selectedObjectType)
@@ -292,7 +292,7 @@ void ScenePicking::CalculatePenetrationDepth(GeometryObject* p)
     if (!IsLiveTooth(p))
         return;
     const int32_t code = p->GetType();
-    const std::vector<int32_t> neighbours = Self().GetAdjacentTeeth(code);
+    const std::vector<int32_t> neighbours = Self().ToothRelations().GetAdjacentTeeth(code);
     std::vector<PenetrationDepthEntry>& list = GetPenetrationDepths(&Self());
     const int32_t step = int32_t(Self().GetActiveId());
     auto entry = std::find_if(list.begin(), list.end(),

@@ -64,7 +64,7 @@ Math::Point PlaneNormal(const Math::Point& a, const Math::Point& b, const Math::
 
 } // namespace
 
-std::vector<int32_t> SceneQueriesMembers::GetAdjacentTeeth(int code) const
+std::vector<int32_t> SceneToothRelations::GetAdjacentTeeth(int code) const
 {
     std::vector<int32_t> result;
     const GeometryObject* tooth = Self().GetGeometryObjectOfType(code);
@@ -87,7 +87,7 @@ std::vector<int32_t> SceneQueriesMembers::GetAdjacentTeeth(int code) const
     return result;
 }
 
-std::set<int32_t> SceneQueriesMembers::GetContactingObjects(int code) const
+std::set<int32_t> SceneToothRelations::GetContactingObjects(int code) const
 {
     std::set<int32_t> result;
     result.insert(code);
@@ -115,7 +115,7 @@ std::set<int32_t> SceneQueriesMembers::GetContactingObjects(int code) const
     return result;
 }
 
-bool SceneQueriesMembers::GetToothCheckColor(const GeometryObject* tooth, float first, float second,
+bool SceneToothRelations::GetToothCheckColor(const GeometryObject* tooth, float first, float second,
                                              ColorRGBA* colour) const
 {
     if (!tooth)
@@ -165,7 +165,7 @@ bool SceneQueriesMembers::GetToothCheckColor(const GeometryObject* tooth, float 
     return true;
 }
 
-void SceneQueriesMembers::GetBracketDeviation(int code, const Math::Matrix& a, const Math::Matrix& b,
+void SceneToothRelations::GetBracketDeviation(int code, const Math::Matrix& a, const Math::Matrix& b,
                                               float* distance, float* cosine) const
 {
     float largest = 0.0f;
@@ -193,7 +193,7 @@ void SceneQueriesMembers::GetBracketDeviation(int code, const Math::Matrix& a, c
         *cosine = dot;
 }
 
-float SceneQueriesMembers::GetToothArchValue(int code, int kind, int value) const
+float SceneToothRelations::GetToothArchValue(int code, int kind, int value) const
 {
     if (kind == 1) {
         const GeometryParameters::InterproximalContacts& cache = Self().parameters.interproximalContacts;

@@ -124,7 +124,7 @@ bool MoveUpToFirstContact(Geometry& scene)
     const auto touches = [&](float d) {
         object->GetParameters().transform = RaisedTransform(sceneMatrix, start, direction * d);
         for (GeometryObject* other : others)
-            if (scene.IsCollisionBetween(object, other))
+            if (scene.ToothRelations().IsCollisionBetween(object, other))
                 return true;
         return false;
     };

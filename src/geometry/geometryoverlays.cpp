@@ -470,7 +470,7 @@ void SceneDrawing::OGLRenderArticulator(const Math::Matrix&)
     glDisable(GL_LIGHTING);
     glPushMatrix();
     for (int i = 0; i < count; ++i) {
-        Self().OGLRenderAxesMarker(points[i].x, points[i].y, points[i].z, 20.0f, 0.5f, 1.5f);
+        OGLRenderAxesMarker(points[i].x, points[i].y, points[i].z, 20.0f, 0.5f, 1.5f);
         RecordDraw("articulator marker", nullptr, {double(i), points[i].x, points[i].y, points[i].z});
     }
     glMultMatrixd(Self().GetSceneMatrix().Data());
@@ -542,7 +542,7 @@ void SceneDrawing::OGLRenderCuttingPlane()
     if (inverse.Invert()) {
         for (int i = 0; i < 3; ++i) {
             const Math::Point p = points[std::size_t(i)].Transform(inverse);
-            Self().OGLRenderAxesMarker(p.x, p.y, p.z, 20.0f, 0.5f, 1.5f);
+            OGLRenderAxesMarker(p.x, p.y, p.z, 20.0f, 0.5f, 1.5f);
         }
     }
     Colour(0.0f, 1.0f, 1.0f, 1.0f);

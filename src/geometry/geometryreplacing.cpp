@@ -218,7 +218,7 @@ void SceneSections::SetHideBases(bool value)
     Self().Changed2();
 }
 
-void SceneSettersMembers::HideAll()
+void SceneVisibility::HideAll()
 {
     HistorySet* set = new (std::nothrow) HistorySet();
     if (!set)

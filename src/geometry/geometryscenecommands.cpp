@@ -300,7 +300,7 @@ void SceneJobs::NudgeLowerJaw()
     GeometryObject* lower = Self().GetGeometryObjectOfType(0x10000);
     if (!upper || !lower || upper == lower)
         return;
-    if (Self().IsCollisionBetween(upper, lower))
+    if (Self().ToothRelations().IsCollisionBetween(upper, lower))
         return;
     lower->Translate(Math::Vector(1.0f, 0.0f, 0.0f), false, nullptr, false);
 }

@@ -76,7 +76,7 @@ void SceneSettersMembers::SetSceneMatrix(Math::Matrix m)
     set.NotifyChange0();
 }
 
-void SceneSettersMembers::SetFinalNamedMatrixIndex(int index, History::HistorySet* set)
+void SceneNamedMatrixSets::SetFinalNamedMatrixIndex(int index, History::HistorySet* set)
 {
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
     History::HistorySet* target = set ? set : own;
@@ -95,7 +95,7 @@ void SceneSettersMembers::SetFinalNamedMatrixIndex(int index, History::HistorySe
     Self().Changed1();
 }
 
-void SceneSettersMembers::SelectNamedMatrix(int index, History::HistorySet* set)
+void SceneNamedMatrixSets::SelectNamedMatrix(int index, History::HistorySet* set)
 {
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
     History::HistorySet* target = set ? set : own;
@@ -113,7 +113,7 @@ void SceneSettersMembers::SelectNamedMatrix(int index, History::HistorySet* set)
     Self().Changed1();
 }
 
-void SceneSettersMembers::ApplyNamedMatrixToTeeth(int index)
+void SceneNamedMatrixSets::ApplyNamedMatrixToTeeth(int index)
 {
     const uint32_t id = static_cast<uint32_t>(index);
     for (GeometryObject* object : Self().objects) {
@@ -123,7 +123,7 @@ void SceneSettersMembers::ApplyNamedMatrixToTeeth(int index)
     }
 }
 
-void SceneSettersMembers::StoreObjectMatrixAsNamed1(GeometryObject* object)
+void SceneNamedMatrixSets::StoreObjectMatrixAsNamed1(GeometryObject* object)
 {
     if (!object)
         return;

@@ -120,7 +120,7 @@ GeometryObject* Geometry::FindSelectedObjectForMove() const
 
 std::set<int32_t> ScenePlacement::GetTouchingTypeCodes(int code) const
 {
-    return Self().GetContactingObjects(code);
+    return Self().ToothRelations().GetContactingObjects(code);
 }
 
 void ScenePlacement::GetJawsOfObjects(bool* upper, bool* lower) const

@@ -40,7 +40,7 @@ History::HistorySet* StartPositionChange(Geometry& scene)
 
 std::function<void(Geometry& scene)> SceneArchesMembers::setupDistancesCalculator;
 
-void SceneArchesMembers::SetInitialNamedMatrix(int position, bool undoable)
+void SceneNamedMatrixSets::SetInitialNamedMatrix(int position, bool undoable)
 {
     History::HistorySet* set = undoable ? StartPositionChange(Self()) : nullptr;
     Self().parameters.autoUpdateOcclusion = false;
@@ -55,7 +55,7 @@ void SceneArchesMembers::SetInitialNamedMatrix(int position, bool undoable)
     Self().Changed1();
 }
 
-void SceneArchesMembers::SetFinalNamedMatrix(int position, bool undoable)
+void SceneNamedMatrixSets::SetFinalNamedMatrix(int position, bool undoable)
 {
     History::HistorySet* set = undoable ? StartPositionChange(Self()) : nullptr;
     Self().parameters.autoUpdateOcclusion = false;
@@ -69,7 +69,8 @@ void SceneArchesMembers::SetFinalNamedMatrix(int position, bool undoable)
     Self().Changed1();
 }
 
-void SceneArchesMembers::SetCurrentNamedMatrix(int index, bool undoable, int dirty, History::HistorySet* set)
+void SceneNamedMatrixSets::SetCurrentNamedMatrix(int index, bool undoable, int dirty,
+                                                 History::HistorySet* set)
 {
     if (static_cast<uint32_t>(index) == Self().GetActiveId()) {
         Self().parameters.placementDirty = dirty;

@@ -19,7 +19,7 @@ void SceneStudyMembers::SetMoveFlag(bool value)
     Self().Changed0();
 }
 
-void SceneSettersMembers::UpdateStoredVisibility()
+void SceneVisibility::UpdateStoredVisibility()
 {
     // The object keeps the visibility to return to in the first flag of its record.
     for (GeometryObject* object : Self().objects) {
@@ -28,7 +28,7 @@ void SceneSettersMembers::UpdateStoredVisibility()
     }
 }
 
-void SceneStudyMembers::ShowAllObjects()
+void SceneVisibility::ShowAllObjects()
 {
     auto* set = new History::HistorySet();
     for (GeometryGroup* group : Self().groups)

@@ -122,7 +122,7 @@ void SceneDrawing::OGLRenderBracketHandles()
 void SceneDrawing::OGLRenderAppliances()
 {
     Self().DrawSceneParts(ScenePass::Appliances);
-    Self().OGLRenderBoneCurvesAndArches();
+    OGLRenderBoneCurvesAndArches();
     // The drill guide being planned, over the objects as they will be replaced.
     if (Self().Panels().drillGuideTabVisible) {
         const Math::BoundBox box = Self().Placement().GetBoundBoxOfPendingObjects();
@@ -135,7 +135,7 @@ void SceneDrawing::OGLRenderAppliances()
 
 // ------------------------------------------------------------------ bone curves and arches
 
-void SceneArchesMembers::OGLRenderBoneCurvesAndArches()
+void SceneDrawing::OGLRenderBoneCurvesAndArches()
 {
     GeometryObject* selected =
         Self().parameters.selectionIsObject ? Self().GetSelectedGeometryObject() : nullptr;
@@ -162,7 +162,7 @@ void SceneArchesMembers::OGLRenderBoneCurvesAndArches()
             if (quadric)
                 gluQuadricOrientation(quadric, GLU_INSIDE);
             for (const Math::Point& p : *curve) {
-                Self().Drawing().RecordDraw("BoneSphere", curve,
+                RecordDraw("BoneSphere", curve,
                                             {p.x, p.y, p.z, radius, 1.0, 0.0, 0.0, alpha});
                 if (!quadric)
                     continue;
@@ -179,7 +179,7 @@ void SceneArchesMembers::OGLRenderBoneCurvesAndArches()
     Self().DrawSceneParts(ScenePass::Wires);
 }
 
-void SceneArchesMembers::OGLRenderWireCurves()
+void SceneDrawing::OGLRenderWireCurves()
 {
     Self().DrawSceneParts(ScenePass::Curves);
 }

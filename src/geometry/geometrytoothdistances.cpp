@@ -20,13 +20,13 @@ constexpr float kLabelPickDistance = 0.02f;
 
 } // namespace
 
-void SceneArchesMembers::PickToothDistanceOrArchPoint(float x, float y, const Math::Matrix& view, int* value,
+void ScenePicking::PickToothDistanceOrArchPoint(float x, float y, const Math::Matrix& view, int* value,
                                                       int* kind)
 {
     int32_t found = GeometryObjectTypes::GetNoType();
     int foundKind = 0;
     // The labels are drawn only with the curves, in the set-up or in global scope.
-    if (curvesShown && (setupCurvesShown || curvesGlobalScope)) {
+    if (Self().curvesShown && (Self().setupCurvesShown || Self().curvesGlobalScope)) {
         const GeometryParameters::InterproximalContacts& cache = Self().parameters.interproximalContacts;
         if (!cache.contacts.empty()) {
             // The cache's own order decides between overlapping labels.
@@ -64,7 +64,7 @@ void SceneArchesMembers::PickToothDistanceOrArchPoint(float x, float y, const Ma
 
 float ScenePicking::GetToothDistanceValue(int code, int kind, int side) const
 {
-    return Self().GetToothArchValue(code, kind, side);
+    return Self().ToothRelations().GetToothArchValue(code, kind, side);
 }
 
 } // namespace Geometry

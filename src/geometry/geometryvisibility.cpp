@@ -30,7 +30,7 @@ bool IsJawModelOrBase(int32_t code)
 
 } // namespace
 
-void SceneSettersMembers::ShowObjectsOfTypeRange(uint32_t from, uint32_t to)
+void SceneVisibility::ShowObjectsOfTypeRange(uint32_t from, uint32_t to)
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     bool recorded = false;
@@ -51,7 +51,7 @@ void SceneSettersMembers::ShowObjectsOfTypeRange(uint32_t from, uint32_t to)
     Self().Changed1();
 }
 
-void SceneSettersMembers::ShowOnlySelectedObject(bool show, bool undoable, History::HistorySet* set)
+void SceneVisibility::ShowOnlySelectedObject(bool show, bool undoable, History::HistorySet* set)
 {
     History::HistorySet* own = undoable && !set ? new (std::nothrow) History::HistorySet() : nullptr;
     History::HistorySet* target = undoable ? (set ? set : own) : nullptr;
@@ -77,7 +77,7 @@ void SceneSettersMembers::ShowOnlySelectedObject(bool show, bool undoable, Histo
     Self().Changed1();
 }
 
-void SceneSettersMembers::HideAllObjects(bool hide)
+void SceneVisibility::HideAllObjects(bool hide)
 {
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     for (GeometryObject* object : Self().objects) {

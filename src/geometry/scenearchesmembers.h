@@ -15,11 +15,6 @@ class SceneArchesMembers : public SceneMembers<SceneArchesMembers>
 
 public:
     // --- Shown set-up position ---
-    // Both positions (0 initial placement .. 1000 the set-up); the end position alone.
-    void SetInitialNamedMatrix(int position, bool undoable);
-    void SetFinalNamedMatrix(int position, bool undoable);
-    // The current named matrix set and the placement-dirty value (set null: own undo step).
-    void SetCurrentNamedMatrix(int index, bool undoable, int dirty, History::HistorySet* set);
     // Puts the uncut objects back and cuts them again by the custom planes.
     void ApplyCuttingPlanes(History::HistorySet* set);
     bool GetSetupOptionFlag() const;
@@ -46,22 +41,12 @@ public:
     // --- end of brackets on the arch ---
 
     // --- Tooth distances and the occlusal plane (geometrytoothdistances.cpp,
-    // geometryocclusalplane.cpp) ---
-    // Under the device point: kind 1 a contact label (value the first tooth's code), kind 2 an
-    // arch point (value its index), kind 0 nothing (value -1).
-    void PickToothDistanceOrArchPoint(float x, float y, const Math::Matrix& view, int* value, int* kind);
     void CalculateOcclusalPlanePoints();
     void CalculateOcclusalPlaneRectangle();
     // --- end of tooth distances and the occlusal plane ---
 
     // --- Arches panel and the arches and curves in the views ---
     bool IsMaxillaArchCurrent() const;
-    // The bone curves, then the wires pass of the parts (the arch wires, while the arches
-    // panel or an arch display flag asks for them).
-    void OGLRenderBoneCurvesAndArches();
-    // The curves pass of the parts: the arch curves (while the curves are shown in the set-up
-    // or in global scope).
-    void OGLRenderWireCurves();
     uint8_t showArches = 0;          // the set-up's arches switch
     uint8_t curvesShown = 0;
     uint8_t curvesGlobalScope = 0;

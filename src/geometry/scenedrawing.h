@@ -73,6 +73,23 @@ public:
     // identity without registration points.
     Math::Matrix GetComparisonMatrix() const;
     // --- end of compared models ---
+
+    // Text and label drawing requests while a view paints; never held back.
+    void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize);
+    void DrawTextAt(float x, float y, const std::wstring& text, int colour, float pointSize);
+    void DrawLabelBox(double x1, double y1, double x2, double y2, const std::vector<std::wstring>& lines,
+                      int colour, int a, int b);
+
+    // Three short axes with end cones at (x, y, z) in scene coordinates (geometryaxesmarker.cpp).
+    void OGLRenderAxesMarker(float x, float y, float z, float length, float coneRadius,
+                             float coneHeight) const;
+
+    // The bone curves, then the wires pass of the parts (the arch wires, while the arches
+    // panel or an arch display flag asks for them).
+    void OGLRenderBoneCurvesAndArches();
+    // The curves pass of the parts: the arch curves (while the curves are shown in the set-up
+    // or in global scope).
+    void OGLRenderWireCurves();
 };
 
 } // namespace Geometry

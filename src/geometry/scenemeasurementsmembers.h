@@ -68,11 +68,6 @@ public:
     void SetClipPlanes();
     // Empties the brush's face selection (tool mode 31 only), undoable.
     void ClearBrushSelection();
-    // Text and label drawing requests while a view paints; never held back.
-    void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize);
-    void DrawTextAt(float x, float y, const std::wstring& text, int colour, float pointSize);
-    void DrawLabelBox(double x1, double y1, double x2, double y2, const std::vector<std::wstring>& lines,
-                      int colour, int a, int b);
     // --- end of drawing aids ---
 };
 

@@ -276,7 +276,7 @@ inline void SceneJobs::EndOcclusionSnapshot()
     Self().Files().AfterPrintOcclusion();
 }
 
-inline void SceneSettersMembers::StoreNamedMatrices()
+inline void SceneNamedMatrixSets::StoreNamedMatrices()
 {
     Self().StoreCurrentMatrices();
 }

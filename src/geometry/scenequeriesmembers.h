@@ -14,33 +14,13 @@ class SceneQueriesMembers : public SceneMembers<SceneQueriesMembers>
 
 public:
     // --- Set-up steps, safety zones and scene checks (geometrychecks.cpp) ---
-    void CalculateTeethDistances();
     bool HasAlternativeGeometryObjects() const;
     void CalculateAllObjectsAxes();
-    // Live collision check of the selected object or group while it is dragged.
-    void DetectCollisionsOfSelectedObject();
     // Runs the best-occlusion search with the dialog's parameters and refreshes the scene.
     void FindBestOcclusion(const FindBestOcclusionParameters& searchParameters);
     // --- end of set-up steps, safety zones and scene checks ---
 
     // --- Scene queries: tooth neighbourhood, tooth measurements, state tests and locks,
-    // set-up movement statistics and mesh collisions (none of them changes the scene but
-    // where it says so) ---
-    // Teeth of the same jaw whose boxes, each placed by its own transform, meet the tooth's
-    // box; empty for attachments, grouped teeth and codes that name no tooth.
-    std::vector<int32_t> GetAdjacentTeeth(int code) const;
-    // The code and every code across the jaws paired with it whose world boxes meet.
-    std::set<int32_t> GetContactingObjects(int code) const;
-    // True with red (green 0) or yellow (green 1) when the tooth fails the check of its
-    // kind on the two values (second the main one, first the fallback) or on its vertical
-    // offset; false, colour untouched, when it passes.
-    bool GetToothCheckColor(const GeometryObject* tooth, float first, float second, ColorRGBA* colour) const;
-    // Largest distance of the bracket's reference points placed by a and by b, and the
-    // cosine between its planes; both 0 without bracket.
-    void GetBracketDeviation(int code, const Math::Matrix& a, const Math::Matrix& b, float* distance,
-                             float* cosine) const;
-    // Kind 1 the cached interproximal distance, kind 2 the arch value; 0 otherwise.
-    float GetToothArchValue(int code, int kind, int value) const;
     // Whether the selected item answers the pointer with one of its rings (8, 16, 32).
     bool TestSelectedItemAtPointer(const Math::Matrix& view, float x, float y) const;
     // Orders vertex indices by the distance of their positions from the origin: true when
@@ -76,9 +56,6 @@ public:
     void GetBasesTransparency(float* lower, float* upper) const;
 
 
-    // Whether two objects of the scene intersect where they are shown now (grids built on
-    // first use). The exact walk is IsGridCollision.
-    bool IsCollisionBetween(GeometryObject* a, GeometryObject* b) const;
 
     // Working state read by the tests above (set by the study, the panels and the views).
     int32_t tiltAngle = 0;

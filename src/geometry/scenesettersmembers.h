@@ -23,9 +23,6 @@ public:
     void SelectMaxillaArch(bool upper);
     void ClearPickedPoints();
     void SetPlacedPicture(int position, int id, bool record, History::HistorySet* set, bool shown);
-    // Three short axes with end cones at (x, y, z) in scene coordinates (geometryaxesmarker.cpp).
-    void OGLRenderAxesMarker(float x, float y, float z, float length, float coneRadius,
-                             float coneHeight) const;
     void SetFocusedTooth(int index) { focusedTooth = index; }
     void SetMode(int value);
     void SetName(const std::wstring& value);
@@ -35,8 +32,6 @@ public:
     // Scene operations the setters start (their own topics complete them).
     void AddOcclusionRefreshCommand(History::HistorySet* set);
     void SetToolMode(int mode, History::HistorySet* set);
-    // Every object keeps its visibility as the one to return to.
-    void UpdateStoredVisibility();
     // The upper arch's ends at the first molars, from the tooth points of the brackets on
     // 15, 16, 25 and 26; the arch is left as it is when one of them is missing.
     void SetUpperArchReferencePoints();
@@ -51,12 +46,6 @@ public:
     // that brings back the flag and the meshes together.
     void SimulateSoftTissueMovement(bool on);
     bool IsSoftTissueMovementSimulated() const;
-    // Every ungrouped object visible exactly when its code lies in [from, to] (unsigned).
-    void ShowObjectsOfTypeRange(uint32_t from, uint32_t to);
-    // show: every object remembers its visibility and all but the selected object are
-    // hidden; not show: the remembered visibility comes back.
-    void ShowOnlySelectedObject(bool show, bool undoable, History::HistorySet* set);
-    void HideAllObjects(bool hide);
     void SortByTypeCode();
     // Display flags.
     void SetSetupSliderValue(int value) { setupSliderValue = value; }
@@ -102,11 +91,6 @@ public:
     // --- Scene matrix and named matrix sets ---
     // Refused (nothing changed, nothing recorded) when m cannot be inverted.
     void SetSceneMatrix(Math::Matrix m);
-    void SetFinalNamedMatrixIndex(int index, History::HistorySet* set);
-    // Teeth only, without record, callback or change of the current set.
-    void ApplyNamedMatrixToTeeth(int index);
-    void SelectNamedMatrix(int index, History::HistorySet* set);
-    void StoreObjectMatrixAsNamed1(GeometryObject* object);
     // --- end of scene matrix and named matrix sets ---
 
     // --- Replacing, sections, resets and hiding ---
@@ -116,7 +100,6 @@ public:
     bool ResetGeometryObjectPosition(GeometryObject* object);
     void ResetPlacedPictures(bool record, bool flag, History::HistorySet* set);
     void ReverseSelectedGeometryObject();
-    void HideAll();
     // --- end of replacing, sections, resets and hiding ---
 
     // --- Model signature, compared and set-up scenes ---
@@ -131,8 +114,6 @@ public:
     void SetComparisonSceneFlag();
     // Sorts the object list by ascending type code (stable).
     void OrderObjectsByTypeCode();
-    // Every object's current matrix goes into the current named-matrix set.
-    void StoreNamedMatrices();
     // Switches every object and group to its second pivot point (index 1) or back to the
     // first; switching on places the second pivot of each bracketed tooth behind its
     // bracket and each group's at the mean of its teeth'. One undo step (geometrysecondpivot.cpp).

@@ -18,9 +18,6 @@ public:
     // Stores the move switch through which the object modes let the manipulator move the
     // selection, and repaints the views.
     void SetMoveFlag(bool value);
-    // Makes every group and every ungrouped object visible as one undo step (none when
-    // nothing changed), then notifies.
-    void ShowAllObjects();
     // --- end of show all, move flag and export ---
 
     // --- Clearing, duplicating and exporting (geometryclearduplicate.cpp) ---

@@ -259,7 +259,7 @@ void MainWindow::HideRightActionTriggered()
 void MainWindow::ShowAllObjectsAction()
 {
     if (Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->ShowAllObjects();
+        scene->Visibility().ShowAllObjects();
 }
 
 // Undo and redo -------------------------------------------------------------------------------

@@ -184,8 +184,8 @@ void MainWindow::SetupStepActionTriggered()
     if (Scene* scene = ActiveScene(study)) {
         // Checked: set-up step 0; otherwise no step, the models in their initial places.
         const int step = setupPositionAction && setupPositionAction->isChecked() ? 0 : 1000;
-        scene->SetInitialNamedMatrix(step, false);
-        scene->SetFinalNamedMatrix(step, false);
+        scene->NamedMatrixSets().SetInitialNamedMatrix(step, false);
+        scene->NamedMatrixSets().SetFinalNamedMatrix(step, false);
     }
     UpdateActions();
     RepaintViews();

@@ -410,7 +410,7 @@ void Study::UpdateSetupDistances(QProgressDialog* dialog)
     for (const auto& geometry : geometries) {
         if (!geometry || !geometry->setupScene)
             continue;
-        geometry->StoreNamedMatrices();
+        geometry->NamedMatrixSets().StoreNamedMatrices();
         // Only a scene whose stored rows fall short of its set-ups is measured again.
         std::vector<Arches::ToothDistanceRow>& rows = Arches::PartOf(geometry).alignersData.setupDistances;
         if (!geometry->HasMovedObjects() || rows.size() + 1 >= geometry->GetNames().size())

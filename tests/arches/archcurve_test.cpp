@@ -305,7 +305,7 @@ TEST_F(ArchCurveTest, StrippingAndSpaceEditsInASetUndoAndRedoTogether)
     EXPECT_FLOAT_EQ(upper.GetSpace(9), 0.75f);
     EXPECT_EQ(upper.m_vPoints.size(), 3u);
     // The scene's tooth value of the curve is its stripping.
-    EXPECT_FLOAT_EQ(scene.GetToothArchValue(code12, 2, 2), -0.3f);
+    EXPECT_FLOAT_EQ(scene.ToothRelations().GetToothArchValue(code12, 2, 2), -0.3f);
 }
 
 TEST_F(ArchCurveTest, ControlPointsArePickedWithinOneHundredth)

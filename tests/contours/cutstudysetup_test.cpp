@@ -198,7 +198,7 @@ void SetupMergeChecked(const GeneratedJaws& jaws, const QString& path, QTemporar
         tooth->SetMatrix(Shift(move.x, move.y, move.z));
         PlaceSetupBracket(*g, Mivo::Geometry::ScenePlacement::GetToothMapKey(tooth->GetType()));
     }
-    g->StoreNamedMatrices();
+    g->NamedMatrixSets().StoreNamedMatrices();
 
     // Aligner steps for the movement: none moves a tooth farther than the limit, the first
     // holds the teeth where they stood and the last where the set-up puts them.

@@ -478,7 +478,7 @@ bool Next(Geometry& g, std::wstring* failure)
         g.Segmentation().SetSegmentationStep(8, set);
         Commit(set);
         Mivo::Measurements::PartOf(g).InitToothMeasurementsFromTeeth();
-        g.UpdateStoredVisibility();
+        g.Visibility().UpdateStoredVisibility();
         for (GeometryObject* object : g.GetGeometryObjects())
             if (object && Mivo::Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
                 object->CreateMeshTopology();

@@ -211,7 +211,7 @@ TEST_F(GeometryAligners, AChainOfThreePositionsLaysItsLegsEndToEnd)
     GeometryObject* still = AddTooth(6);
     FixInitialPositions(); // 1 "Initial position", 2 "Manual setup"
     tooth->SetMatrix(PlacementTest::Translation(1, 0, 0));
-    scene.StoreNamedMatrices();
+    scene.NamedMatrixSets().StoreNamedMatrices();
     scene.AddNewIntermediateMatrix(); // 3
     tooth->SetNamedMatrix(3, PlacementTest::Translation(2, 0, 0), nullptr);
     still->SetNamedMatrix(3, Matrix(), nullptr);

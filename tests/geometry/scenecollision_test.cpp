@@ -119,24 +119,24 @@ TEST_F(SceneCollision, PlacedToothMeshes)
     // Half a width (8 mm wide) into each other along each axis.
     for (const Matrix& m : {Translation(4, 0, 0), Translation(0, 5, 0), Translation(0, 0, -6)}) {
         b->SetMatrix(m);
-        EXPECT_TRUE(scene.IsCollisionBetween(a, b));
-        EXPECT_TRUE(scene.IsCollisionBetween(b, a));
+        EXPECT_TRUE(scene.ToothRelations().IsCollisionBetween(a, b));
+        EXPECT_TRUE(scene.ToothRelations().IsCollisionBetween(b, a));
     }
     // Apart by more than their size along any axis.
     for (const Matrix& m : {Translation(9, 0, 0), Translation(0, -11, 0), Translation(0, 0, 13)}) {
         b->SetMatrix(m);
-        EXPECT_FALSE(scene.IsCollisionBetween(a, b));
+        EXPECT_FALSE(scene.ToothRelations().IsCollisionBetween(a, b));
     }
     // Two identical copies at one place: their faces coincide and touch, which the
     // exact test counts as meeting.
     b->SetMatrix(Matrix());
-    EXPECT_TRUE(scene.IsCollisionBetween(a, b));
+    EXPECT_TRUE(scene.ToothRelations().IsCollisionBetween(a, b));
     // The scene matrix moves both alike.
     b->SetMatrix(Translation(20, 0, 0));
     scene.GetParameters().sceneMatrix.RotateZ(33.0f);
-    EXPECT_FALSE(scene.IsCollisionBetween(a, b));
+    EXPECT_FALSE(scene.ToothRelations().IsCollisionBetween(a, b));
     b->SetMatrix(Translation(4, 0, 0));
-    EXPECT_TRUE(scene.IsCollisionBetween(a, b));
+    EXPECT_TRUE(scene.ToothRelations().IsCollisionBetween(a, b));
 }
 
 TEST_F(SceneCollision, CupOverAToothWithoutTouching)
@@ -146,21 +146,21 @@ TEST_F(SceneCollision, CupOverAToothWithoutTouching)
     // overlap, the surfaces never meet.
     GeometryObject* cup = AddTooth(0x0C00, 7.0f, 7.0f, 7.0f, true);
     cup->SetMatrix(Translation(0, 0, 2));
-    EXPECT_FALSE(scene.IsCollisionBetween(tooth, cup));
+    EXPECT_FALSE(scene.ToothRelations().IsCollisionBetween(tooth, cup));
     // Lowered through the cup's bottom it does.
     tooth->SetMatrix(Translation(0, 0, -3));
-    EXPECT_TRUE(scene.IsCollisionBetween(tooth, cup));
+    EXPECT_TRUE(scene.ToothRelations().IsCollisionBetween(tooth, cup));
 }
 
 TEST_F(SceneCollision, NullObjectBuildsNoGrid)
 {
     GeometryObject* a = AddTooth(0x0B00);
-    EXPECT_FALSE(scene.IsCollisionBetween(a, nullptr));
-    EXPECT_FALSE(scene.IsCollisionBetween(nullptr, a));
+    EXPECT_FALSE(scene.ToothRelations().IsCollisionBetween(a, nullptr));
+    EXPECT_FALSE(scene.ToothRelations().IsCollisionBetween(nullptr, a));
     EXPECT_TRUE(a->GetBoundBoxGrid().children.empty());
     GeometryObject* b = AddTooth(0x0C00);
     b->SetMatrix(Translation(30, 0, 0));
-    EXPECT_FALSE(scene.IsCollisionBetween(a, b));
+    EXPECT_FALSE(scene.ToothRelations().IsCollisionBetween(a, b));
     EXPECT_FALSE(a->GetBoundBoxGrid().children.empty());
 }
 
@@ -173,15 +173,15 @@ TEST_F(SceneCollision, ArticulatorOpeningSeparatesTheJaws)
     lower->GetParameters().followsBaseMatrix = true;
     upper->SetMatrix(Translation(0, -10, 6));
     lower->SetMatrix(Translation(0, -10, -5.5f));
-    EXPECT_TRUE(scene.IsCollisionBetween(upper, lower));
-    EXPECT_TRUE(scene.IsCollisionBetween(lower, upper));
+    EXPECT_TRUE(scene.ToothRelations().IsCollisionBetween(upper, lower));
+    EXPECT_TRUE(scene.ToothRelations().IsCollisionBetween(lower, upper));
     // Opening turns the lower jaw about the condyles, its front away from the upper one.
     scene.GetParameters().rotationAroundCondyles = 10.0f;
     const Point placed = Point(0, 0, 0).Transform(scene.Picking().GetGeometryObjectMatrix(0x11F00));
     ASSERT_LT(placed.z, -5.5f - 3.0f) << "the jaw does not open for this sign";
-    EXPECT_FALSE(scene.IsCollisionBetween(upper, lower));
+    EXPECT_FALSE(scene.ToothRelations().IsCollisionBetween(upper, lower));
     scene.GetParameters().rotationAroundCondyles = 0.0f;
-    EXPECT_TRUE(scene.IsCollisionBetween(upper, lower));
+    EXPECT_TRUE(scene.ToothRelations().IsCollisionBetween(upper, lower));
 }
 
 #if VELUNDA_HAVE_CGAL
@@ -228,7 +228,7 @@ TEST_F(SceneCollision, RandomPlacementsAgreeWithCgal)
         mb.RotateZ(angle(random));
         a->SetMatrix(ma);
         b->SetMatrix(mb);
-        const bool ours = scene.IsCollisionBetween(a, b);
+        const bool ours = scene.ToothRelations().IsCollisionBetween(a, b);
         const Mesh meshA = PlacedMesh(a, scene.Picking().GetGeometryObjectMatrix(0x0B00));
         const Mesh meshB = PlacedMesh(b, scene.Picking().GetGeometryObjectMatrix(0x0C00));
         const bool exact = CGAL::Polygon_mesh_processing::do_intersect(meshA, meshB);

@@ -296,7 +296,7 @@ TEST_F(SceneSubDraws, BoneCurveSpheresTakeTheBoneThicknessOfUpperTeeth)
         Select(c.selected);
         glDepthFunc(GL_LESS);
         recorder.Clear();
-        scene->OGLRenderBoneCurvesAndArches();
+        scene->Drawing().OGLRenderBoneCurvesAndArches();
         const auto spheres = recorder.Of("BoneSphere");
         ASSERT_EQ(spheres.size(), c.spheres);
         for (const SceneDrawRecord& r : spheres) {
@@ -313,10 +313,10 @@ TEST_F(SceneSubDraws, BoneCurveSpheresTakeTheBoneThicknessOfUpperTeeth)
     Select(upper);
     recorder.Clear();
     scene->SetMovementRestriction(false);
-    scene->OGLRenderBoneCurvesAndArches();
+    scene->Drawing().OGLRenderBoneCurvesAndArches();
     scene->SetMovementRestriction(true);
     scene->Panels().contourTabVisible = 0;
-    scene->OGLRenderBoneCurvesAndArches();
+    scene->Drawing().OGLRenderBoneCurvesAndArches();
     EXPECT_EQ(recorder.Count("BoneSphere"), 0u);
     settings.SetBoneThickness(savedThickness);
 }

@@ -124,7 +124,7 @@ TEST_F(SetupContacts, WalkSkipsAbsentTeethAndEndsAtTheThirdMolars)
     EXPECT_NEAR(GetInterproximalDistance(&scene, Code(11)), 0.5, 1e-5);
     EXPECT_NEAR(GetInterproximalDistance(&scene, Code(41)), 0.3, 1e-5);
     // The tooth query of the labels reads the same cache.
-    EXPECT_NEAR(scene.GetToothArchValue(Code(11), 1, 0), 0.5f, 1e-5);
+    EXPECT_NEAR(scene.ToothRelations().GetToothArchValue(Code(11), 1, 0), 0.5f, 1e-5);
     EXPECT_EQ(GetInterproximalDistance(&scene, Code(18)), 0.0f);
 }
 
@@ -166,7 +166,7 @@ TEST_F(SetupContacts, SettingTheShownPositionClearsTheGaps)
         FindInterproximalContacts(&scene);
         ASSERT_FALSE(scene.parameters.interproximalContacts.contacts.empty());
 
-        scene.SetInitialNamedMatrix(400, undoable);
+        scene.NamedMatrixSets().SetInitialNamedMatrix(400, undoable);
         EXPECT_EQ(scene.GetInitialNamedMatrix(), 400);
         EXPECT_EQ(scene.GetFinalNamedMatrix(), 400);
         EXPECT_TRUE(scene.parameters.interproximalContacts.contacts.empty());
@@ -190,7 +190,7 @@ TEST_F(SetupContacts, SettingTheShownPositionClearsTheGaps)
 
     // The end position alone.
     FindInterproximalContacts(&scene);
-    scene.SetFinalNamedMatrix(700, true);
+    scene.NamedMatrixSets().SetFinalNamedMatrix(700, true);
     EXPECT_EQ(scene.GetInitialNamedMatrix(), 400);
     EXPECT_EQ(scene.GetFinalNamedMatrix(), 700);
     EXPECT_TRUE(scene.parameters.interproximalContacts.contacts.empty());
@@ -207,11 +207,11 @@ TEST_F(SetupContacts, CurrentNamedSetAndDirtyValue)
     tooth->SetNamedMatrix(initial, Translation(0, 0, 3), nullptr);
 
     // The same index stores only the dirty value.
-    scene.SetCurrentNamedMatrix(static_cast<int>(manual), true, 5, nullptr);
+    scene.NamedMatrixSets().SetCurrentNamedMatrix(static_cast<int>(manual), true, 5, nullptr);
     EXPECT_EQ(scene.parameters.placementDirty, 5);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
-    scene.SetCurrentNamedMatrix(static_cast<int>(initial), true, 1, nullptr);
+    scene.NamedMatrixSets().SetCurrentNamedMatrix(static_cast<int>(initial), true, 1, nullptr);
     EXPECT_EQ(scene.GetActiveId(), initial);
     EXPECT_EQ(scene.parameters.placementDirty, 1);
     PlacementTest::ExpectMatrixNear(tooth->GetMatrix(), Translation(0, 0, 3));
@@ -222,7 +222,7 @@ TEST_F(SetupContacts, CurrentNamedSetAndDirtyValue)
     PlacementTest::ExpectMatrixNear(tooth->GetMatrix(), Matrix());
 
     // Not undoable: changed, nothing recorded.
-    scene.SetCurrentNamedMatrix(static_cast<int>(initial), false, 0, nullptr);
+    scene.NamedMatrixSets().SetCurrentNamedMatrix(static_cast<int>(initial), false, 0, nullptr);
     EXPECT_EQ(scene.GetActiveId(), initial);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }

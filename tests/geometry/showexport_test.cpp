@@ -177,7 +177,7 @@ TEST_F(SceneCommands, ShowAllMakesGroupsAndUngroupedObjectsVisibleInOneUndoStep)
     GeometryObject* hidden = AddObject(0x20002, -1, false, false);
     GeometryObject* shown = AddObject(0x20003, -1, true, false);
 
-    scene.ShowAllObjects();
+    scene.Visibility().ShowAllObjects();
     EXPECT_TRUE(hiddenGroup->GetParameters().visible);
     EXPECT_TRUE(member->GetVisibleFlag()); // the group shows its members
     EXPECT_TRUE(hidden->GetVisibleFlag());
@@ -193,9 +193,9 @@ TEST_F(SceneCommands, ShowAllMakesGroupsAndUngroupedObjectsVisibleInOneUndoStep)
 
     // Nothing hidden: no undo step, no modification, the views still refresh.
     HistoryManager::Instance().Clear();
-    scene.ShowAllObjects();
+    scene.Visibility().ShowAllObjects();
     observer.calls.clear();
-    scene.ShowAllObjects();
+    scene.Visibility().ShowAllObjects();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1); // the first call's step only
     EXPECT_EQ(std::find(observer.calls.begin(), observer.calls.end(), 15), observer.calls.end());
     EXPECT_EQ(observer.calls, (std::vector<int>{2, 0}));

@@ -56,7 +56,7 @@ protected:
 
     std::set<int32_t> Adjacent(int fdi) const
     {
-        const std::vector<int32_t> list = scene.GetAdjacentTeeth(Code(fdi));
+        const std::vector<int32_t> list = scene.ToothRelations().GetAdjacentTeeth(Code(fdi));
         return std::set<int32_t>(list.begin(), list.end());
     }
 
@@ -73,11 +73,11 @@ TEST_F(ToothNeighbourhood, AdjacentTeethOfTheSameJaw)
     EXPECT_TRUE(Adjacent(14).empty());
     // A jaw model, a code nobody has and an attachment have none.
     AddBox(scene, 0x0000, Point(-40, -40, -1), Point(40, 40, 1));
-    EXPECT_TRUE(scene.GetAdjacentTeeth(0x0000).empty());
-    EXPECT_TRUE(scene.GetAdjacentTeeth(Code(22)).empty());
+    EXPECT_TRUE(scene.ToothRelations().GetAdjacentTeeth(0x0000).empty());
+    EXPECT_TRUE(scene.ToothRelations().GetAdjacentTeeth(Code(22)).empty());
     GeometryObject* attachment = AddBox(scene, ~(Code(12) * 10), Point(4, 0, 0), Point(8, 4, 8));
     attachment->GetParameters().attachment = true;
-    EXPECT_TRUE(scene.GetAdjacentTeeth(~(Code(12) * 10)).empty());
+    EXPECT_TRUE(scene.ToothRelations().GetAdjacentTeeth(~(Code(12) * 10)).empty());
     // ... and attachments are no neighbours.
     EXPECT_EQ(Adjacent(12), (std::set<int32_t>{Code(13), Code(11)}));
     // A grouped tooth has none.
@@ -90,27 +90,29 @@ TEST_F(ToothNeighbourhood, AdjacentTeethOfTheSameJaw)
 
 TEST_F(ToothNeighbourhood, ContactsAcrossTheJaws)
 {
-    EXPECT_EQ(scene.GetContactingObjects(Code(11)), (std::set<int32_t>{Code(11), Code(41)}));
-    EXPECT_EQ(scene.GetContactingObjects(Code(41)), (std::set<int32_t>{Code(41), Code(11), Code(21)}));
-    EXPECT_EQ(scene.GetContactingObjects(Code(14)), (std::set<int32_t>{Code(14), Code(44)}));
-    EXPECT_EQ(scene.GetContactingObjects(Code(22)), (std::set<int32_t>{Code(22)}));
+    EXPECT_EQ(scene.ToothRelations().GetContactingObjects(Code(11)), (std::set<int32_t>{Code(11), Code(41)}));
+    EXPECT_EQ(scene.ToothRelations().GetContactingObjects(Code(41)),
+              (std::set<int32_t>{Code(41), Code(11), Code(21)}));
+    EXPECT_EQ(scene.ToothRelations().GetContactingObjects(Code(14)), (std::set<int32_t>{Code(14), Code(44)}));
+    EXPECT_EQ(scene.ToothRelations().GetContactingObjects(Code(22)), (std::set<int32_t>{Code(22)}));
     // A hidden tooth takes no part.
     scene.GetGeometryObjectOfType(Code(44))->GetParameters().visible = false;
-    EXPECT_EQ(scene.GetContactingObjects(Code(14)), (std::set<int32_t>{Code(14)}));
+    EXPECT_EQ(scene.ToothRelations().GetContactingObjects(Code(14)), (std::set<int32_t>{Code(14)}));
 
     // The upper jaw base reaches down to tooth 31: it takes part until the teeth are cut.
     AddBox(scene, 0x0700, Point(13, 0, -1), Point(20, 4, 10));
-    EXPECT_EQ(scene.GetContactingObjects(Code(31)), (std::set<int32_t>{Code(31), Code(21), 0x0700}));
+    EXPECT_EQ(scene.ToothRelations().GetContactingObjects(Code(31)),
+              (std::set<int32_t>{Code(31), Code(21), 0x0700}));
     scene.GetParameters().segmentationStage = 5;
-    EXPECT_EQ(scene.GetContactingObjects(Code(31)), (std::set<int32_t>{Code(31), Code(21)}));
+    EXPECT_EQ(scene.ToothRelations().GetContactingObjects(Code(31)), (std::set<int32_t>{Code(31), Code(21)}));
     // The world matrices count: the scene matrix moves both alike, the articulator only
     // the lower jaw.
     scene.GetParameters().segmentationStage = 0;
     scene.GetParameters().sceneMatrix.RotateX(40.0f);
-    EXPECT_EQ(scene.GetContactingObjects(Code(11)), (std::set<int32_t>{Code(11), Code(41)}));
+    EXPECT_EQ(scene.ToothRelations().GetContactingObjects(Code(11)), (std::set<int32_t>{Code(11), Code(41)}));
     scene.GetGeometryObjectOfType(Code(41))->GetParameters().followsBaseMatrix = true;
     scene.GetParameters().protrusion = 6.0f;
-    EXPECT_EQ(scene.GetContactingObjects(Code(11)), (std::set<int32_t>{Code(11)}));
+    EXPECT_EQ(scene.ToothRelations().GetContactingObjects(Code(11)), (std::set<int32_t>{Code(11)}));
 }
 
 TEST_F(ToothNeighbourhood, ToothCheckColourRows)
@@ -134,7 +136,7 @@ TEST_F(ToothNeighbourhood, ToothCheckColourRows)
         // Lowered by l: the tooth's reference point ends l below where it was cut.
         c.tooth->SetMatrix(Translation(0, 0, -c.lowered));
         ColorRGBA colour(0.5f, 0.5f, 0.5f, 0.5f);
-        EXPECT_EQ(scene.GetToothCheckColor(c.tooth, c.first, c.second, &colour), c.fails)
+        EXPECT_EQ(scene.ToothRelations().GetToothCheckColor(c.tooth, c.first, c.second, &colour), c.fails)
             << c.tooth->GetType() << " " << c.first << " " << c.second << " " << c.lowered;
         if (c.fails) {
             EXPECT_EQ(colour.red, 1.0f);
@@ -176,22 +178,22 @@ TEST_F(ToothNeighbourhood, BracketDeviationUsesThreeOrFourPoints)
     Matrix turn;
     turn.RotateZ(60.0f);
     float distance = -1, cosine = -1;
-    scene.GetBracketDeviation(Code(11), Matrix(), turn, &distance, &cosine);
+    scene.ToothRelations().GetBracketDeviation(Code(11), Matrix(), turn, &distance, &cosine);
     EXPECT_NEAR(distance, 1.0f, 1e-4);
     // The plane through the mid-point line (the z axis) turns by the same angle.
     EXPECT_NEAR(cosine, 0.5f, 1e-5);
-    scene.GetBracketDeviation(Code(16), Matrix(), turn, &distance, &cosine);
+    scene.ToothRelations().GetBracketDeviation(Code(16), Matrix(), turn, &distance, &cosine);
     EXPECT_NEAR(distance, 10.0f, 1e-3);
     EXPECT_EQ(cosine, 0.0f);
     Matrix tilt;
     tilt.RotateX(60.0f);
-    scene.GetBracketDeviation(Code(11), Matrix(), tilt, &distance, &cosine);
+    scene.ToothRelations().GetBracketDeviation(Code(11), Matrix(), tilt, &distance, &cosine);
     EXPECT_NEAR(std::fabs(cosine), 0.5f, 1e-4);
     // Without tooth or bracket both stay 0.
-    scene.GetBracketDeviation(Code(12), Matrix(), turn, &distance, &cosine);
+    scene.ToothRelations().GetBracketDeviation(Code(12), Matrix(), turn, &distance, &cosine);
     EXPECT_EQ(distance, 0.0f);
     EXPECT_EQ(cosine, 0.0f);
-    scene.GetBracketDeviation(Code(17), Matrix(), turn, &distance, &cosine);
+    scene.ToothRelations().GetBracketDeviation(Code(17), Matrix(), turn, &distance, &cosine);
     EXPECT_EQ(distance, 0.0f);
 }
 
@@ -225,14 +227,14 @@ TEST_F(ToothNeighbourhood, ArchValuesAndTheCurveAngle)
     auto& cache = scene.GetParameters().interproximalContacts;
     cache.distancesByType[Code(11)] = 0.3f;
     cache.contacts.resize(1);
-    EXPECT_EQ(scene.GetToothArchValue(Code(11), 1, 0), 0.0f);
+    EXPECT_EQ(scene.ToothRelations().GetToothArchValue(Code(11), 1, 0), 0.0f);
     cache.contacts.resize(2);
-    EXPECT_FLOAT_EQ(scene.GetToothArchValue(Code(11), 1, 0), 0.3f);
-    EXPECT_EQ(scene.GetToothArchValue(Code(12), 1, 0), 0.0f);
-    EXPECT_EQ(scene.GetToothArchValue(Code(11), 3, 0), 0.0f);
+    EXPECT_FLOAT_EQ(scene.ToothRelations().GetToothArchValue(Code(11), 1, 0), 0.3f);
+    EXPECT_EQ(scene.ToothRelations().GetToothArchValue(Code(12), 1, 0), 0.0f);
+    EXPECT_EQ(scene.ToothRelations().GetToothArchValue(Code(11), 3, 0), 0.0f);
     // Without a Fiorelli arch the jaw's arch record answers.
     scene.GetUpperArchRecord()->SetStripping(Code(11), 1, -0.25f, nullptr);
-    EXPECT_FLOAT_EQ(scene.GetToothArchValue(Code(11), 2, 1), -0.25f);
+    EXPECT_FLOAT_EQ(scene.ToothRelations().GetToothArchValue(Code(11), 2, 1), -0.25f);
 
     // A point more than 1.5 mm from both ends takes the segment's own direction.
     const Point p1(0, 0, 0), p2(10, 0, 0);

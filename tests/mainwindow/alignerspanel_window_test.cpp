@@ -135,7 +135,7 @@ TEST(AlignersPanelMainWindow, DistancesAndARowOfTheStepTable)
         for (int i : kTeeth)
             g->GetGeometryObjectOfType(Geometry::GetToothTypeCode(i))
                 ->SetMatrix(PlacementTest::Translation(SetupShiftX(i), 2, 0));
-        g->StoreNamedMatrices();
+        g->NamedMatrixSets().StoreNamedMatrices();
         g->initialNamedMatrix = 1000;
         g->finalNamedMatrix = 1000;
         study.SetSaveFile(path.toStdWString(), nullptr, false);

@@ -255,7 +255,7 @@ TEST_F(MeasurementToolsWindowTest, SetupStepShowsStepZeroOnlyWhenChecked)
     window.SetupStepActionTriggered(); // no study: nothing
     OpenSample(window);
     Geometry* scene = window.GetStudy()->GetActiveGeometry();
-    scene->SetInitialNamedMatrix(5, false);
+    scene->NamedMatrixSets().SetInitialNamedMatrix(5, false);
     window.SetupStepActionTriggered();
     EXPECT_EQ(scene->GetInitialNamedMatrix(), 1000) << "no action: no step";
     EXPECT_EQ(scene->GetFinalNamedMatrix(), 1000);

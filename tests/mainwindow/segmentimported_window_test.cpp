@@ -497,7 +497,7 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
         tooth->SetMatrix(setup);
         SegPlaceBracket(*g, Mivo::Geometry::ScenePlacement::GetToothMapKey(tooth->GetType()));
     }
-    g->StoreNamedMatrices();
+    g->NamedMatrixSets().StoreNamedMatrices();
     study->NotifyActionsChanged();
     QApplication::processEvents();
 

@@ -163,7 +163,7 @@ protected:
         g->CreateInitialMatrices(nullptr);
         for (int i = 0; i < kKeptTeeth; ++i)
             g->GetToothObject(i)->SetMatrix(PlacementTest::Translation(0, 6, 0));
-        g->StoreNamedMatrices();
+        g->NamedMatrixSets().StoreNamedMatrices();
         // The set-up shown whole (no step chosen) while the initial position becomes the
         // chosen final one, as the window leaves a study after the user picked it.
         g->initialNamedMatrix = 1000;

@@ -148,7 +148,7 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
         ASSERT_EQ(g->GetActiveId(), 2u);
         for (int i = 0; i < kTeeth; ++i)
             g->GetToothObject(i)->SetMatrix(PlacementTest::Translation(0, 6, 0));
-        g->StoreNamedMatrices();
+        g->NamedMatrixSets().StoreNamedMatrices();
         g->initialNamedMatrix = 1000;
         g->finalNamedMatrix = 1000;
         // A smile picture to lay over the set-up.

@@ -134,7 +134,7 @@ void ContourTabWidget::PrepareAlignerSteps(Geometry::Geometry* scene, int* jaws)
         if (*jaws != Arches::AlignersUpperJaw)
             Arches::PartOf(scene).alignersData.lowerPositions.clear();
     }
-    scene->SetInitialNamedMatrix(0, false);
+    scene->NamedMatrixSets().SetInitialNamedMatrix(0, false);
     emit claerAligners();
 }
 
@@ -172,7 +172,7 @@ void ContourTabWidget::CreateAlignersClickedSlot()
     PrepareAlignerSteps(scene, &jaws);
     Arches::CreateAlignerSteps(*scene, jaws, float(alignerMaxDistanceSpinBox->value()),
                                float(alignerMaxRotationSpinBox->value()));
-    scene->SetInitialNamedMatrix(kFinalStep, false);
+    scene->NamedMatrixSets().SetInitialNamedMatrix(kFinalStep, false);
     FinishAlignerSteps(set, record);
 }
 
@@ -188,7 +188,7 @@ void ContourTabWidget::CreateAlignersClickedSlot2()
     PrepareAlignerSteps(scene, &jaws);
     Arches::CreateAlignerStepsAlongChain(*scene, jaws, float(alignerMaxDistanceSpinBox->value()),
                                          float(alignerMaxRotationSpinBox->value()), set);
-    scene->SetInitialNamedMatrix(kFinalStep, false);
+    scene->NamedMatrixSets().SetInitialNamedMatrix(kFinalStep, false);
     FinishAlignerSteps(set, record);
 }
 

@@ -277,7 +277,7 @@ void ContourTabWidget::ShowOnlySelectedToothActionTriggered()
     Geometry::Geometry* g = SetupScene();
     if (!g || updating)
         return;
-    g->ShowOnlySelectedObject(showOnlySelectedToothAction->isChecked(), true, nullptr);
+    g->Visibility().ShowOnlySelectedObject(showOnlySelectedToothAction->isChecked(), true, nullptr);
     g->Changed0();
 }
 
@@ -286,7 +286,7 @@ void ContourTabWidget::ShowToothContoursActionTriggered()
     Geometry::Geometry* g = SetupScene();
     if (!g || updating)
         return;
-    g->HideAllObjects(showToothContoursAction->isChecked());
+    g->Visibility().HideAllObjects(showToothContoursAction->isChecked());
     g->Changed0();
 }
 

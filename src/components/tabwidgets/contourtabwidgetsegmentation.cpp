@@ -224,7 +224,7 @@ void ContourTabWidget::CutTeeth(Geometry::Geometry* g)
 void ContourTabWidget::PrepareSetup(Geometry::Geometry* g)
 {
     Measurements::PartOf(g).InitToothMeasurementsFromTeeth();
-    g->UpdateStoredVisibility();
+    g->Visibility().UpdateStoredVisibility();
     for (Geometry::GeometryObject* object : g->GetGeometryObjects())
         if (object && Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
             object->CreateMeshTopology();

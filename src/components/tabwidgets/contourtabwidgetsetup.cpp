@@ -524,7 +524,7 @@ void ContourTabWidget::ApplyInitialId(uint32_t id, bool collisions)
         return;
     scene->SetInitialId(id, nullptr);
     if (collisions)
-        scene->DetectCollisionsOfSelectedObject();
+        scene->ToothRelations().DetectCollisionsOfSelectedObject();
     SimulateSoftTissueMovement(1);
     scene->Changed0();
 }
@@ -536,7 +536,7 @@ void ContourTabWidget::ApplyFinalId(uint32_t id, bool collisions)
         return;
     scene->SetActiveId(id, nullptr);
     if (collisions)
-        scene->DetectCollisionsOfSelectedObject();
+        scene->ToothRelations().DetectCollisionsOfSelectedObject();
     SimulateSoftTissueMovement(1);
     scene->Changed0();
 }
@@ -593,7 +593,7 @@ void ContourTabWidget::SetupStepSliderValueChangedSlot(int value, bool final)
     Geometry::Geometry* scene = SetupScene();
     if (!scene)
         return;
-    scene->SetInitialNamedMatrix(value, final);
+    scene->NamedMatrixSets().SetInitialNamedMatrix(value, final);
     scene->SetSetupSliderValue(value);
     const QSignalBlocker blocker(setupToothSlider);
     setupToothSlider->setValue(setupStepSlider->value());
@@ -604,7 +604,7 @@ void ContourTabWidget::SetupToothSliderValueChangedSlot(int value, bool final)
     if (updating || !study)
         return;
     if (Geometry::Geometry* scene = SetupScene())
-        scene->SetFinalNamedMatrix(value, final);
+        scene->NamedMatrixSets().SetFinalNamedMatrix(value, final);
 }
 
 void ContourTabWidget::SetupStepSliderReleasedSlot()
@@ -651,7 +651,7 @@ void ContourTabWidget::CopyFromArchButtonClickedSlot()
 void ContourTabWidget::CalculateTeethDistancesButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = ActiveScene())
-        scene->CalculateTeethDistances();
+        scene->ToothRelations().CalculateTeethDistances();
 }
 
 // ------------------------------------------------------------------ options

@@ -217,7 +217,7 @@ void GuideTabWidget::TabWidgetCurrentChanged(int index)
         Trigger("FrontViewAction");
         raise(WindowHost::WaferPanel);
         if (scene) {
-            scene->ShowObjectsOfTypeRange(0, 0x1FF00);
+            scene->Visibility().ShowObjectsOfTypeRange(0, 0x1FF00);
             scene->Jobs().FinishCuttingLine();
         }
         break;
@@ -234,7 +234,7 @@ void GuideTabWidget::TabWidgetCurrentChanged(int index)
         raise(WindowHost::FilterPanel);
         if (scene)
             // Only the objects without a type code (the ones made here) stay visible.
-            scene->ShowObjectsOfTypeRange(0xFFFFFFFFu, 0xFFFFFFFFu);
+            scene->Visibility().ShowObjectsOfTypeRange(0xFFFFFFFFu, 0xFFFFFFFFu);
         else
             mainWindow->UpdateActions();
         break;
@@ -267,13 +267,13 @@ void GuideTabWidget::OpenRemoveBasesButtonClickedSlot()
 void GuideTabWidget::MaxillaButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->ShowObjectsOfTypeRange(0, 0xFF00);
+        scene->Visibility().ShowObjectsOfTypeRange(0, 0xFF00);
 }
 
 void GuideTabWidget::MandibleButtonClickedSlot()
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->ShowObjectsOfTypeRange(0x10000, 0x1FF00);
+        scene->Visibility().ShowObjectsOfTypeRange(0x10000, 0x1FF00);
 }
 
 void GuideTabWidget::RemoveHiddenObjectsButtonClickedSlot()

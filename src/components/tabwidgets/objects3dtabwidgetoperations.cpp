@@ -196,25 +196,25 @@ void Objects3DTabWidget::RemoveGroupActionTriggered()
 void Objects3DTabWidget::ShowMaxillaWithTeethOnlyActionTriggered()
 {
     if (Geometry::Geometry* scene = GetScene())
-        scene->ShowObjectsOfTypeRange(0x0, 0xFF00);
+        scene->Visibility().ShowObjectsOfTypeRange(0x0, 0xFF00);
 }
 
 void Objects3DTabWidget::ShowMandibleWithTeethOnlyActionTriggered()
 {
     if (Geometry::Geometry* scene = GetScene())
-        scene->ShowObjectsOfTypeRange(0x10000, 0x1FF00);
+        scene->Visibility().ShowObjectsOfTypeRange(0x10000, 0x1FF00);
 }
 
 void Objects3DTabWidget::ShowAllActionTriggered()
 {
     if (Geometry::Geometry* scene = GetScene())
-        scene->ShowAllObjects();
+        scene->Visibility().ShowAllObjects();
 }
 
 void Objects3DTabWidget::HideAllActionTriggered()
 {
     if (Geometry::Geometry* scene = GetScene())
-        scene->HideAll();
+        scene->Visibility().HideAll();
 }
 
 // ------------------------------------------------------------------ properties

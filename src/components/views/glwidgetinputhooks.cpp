@@ -34,7 +34,7 @@ bool GLWidget::HookToothDistanceMenu(const QPoint& globalPosition)
     const ScenePointer pointer = GetScenePointer(local.x(), local.y());
     int code = Geometry::GeometryObjectTypes::GetNoType();
     int kind = 0;
-    scene->PickToothDistanceOrArchPoint(pointer.x, pointer.y, pointer.view, &code, &kind);
+    scene->Picking().PickToothDistanceOrArchPoint(pointer.x, pointer.y, pointer.view, &code, &kind);
     if (code == Geometry::GeometryObjectTypes::GetNoType())
         return false;
     contextObjectType = code;

@@ -645,7 +645,7 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
         if (scene->Picking().AreObjectMovementsLocked() && objectsShown) {
             int code = Geometry::GeometryObjectTypes::GetNoType();
             int kind = 0;
-            scene->PickToothDistanceOrArchPoint(x, y, view, &code, &kind);
+            scene->Picking().PickToothDistanceOrArchPoint(x, y, view, &code, &kind);
             if (code != Geometry::GeometryObjectTypes::GetNoType()) {
                 SetHoverCursor(CursorMouseRight);
                 return;

@@ -271,7 +271,7 @@ protected:
         g->GetParameters().segmentationStep = 0;
         g->CreateInitialMatrices(nullptr);
         tooth->SetMatrix(Translation(1, 0, 0));
-        g->StoreNamedMatrices();
+        g->NamedMatrixSets().StoreNamedMatrices();
         g->initialNamedMatrix = 1000;
         g->finalNamedMatrix = 1000;
         contours = std::make_unique<ContourTabWidget>(nullptr);

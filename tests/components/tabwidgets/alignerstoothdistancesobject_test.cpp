@@ -204,7 +204,7 @@ TEST_F(AlignersToothDistances, SetupRowsPerNamedMatrixAndTheLoneSetup)
     t21->SetMatrix(Translation(3, 0, 0));
     g.CreateInitialMatrices(nullptr); // 1 initial, 2 manual
     t21->SetMatrix(Translation(1.5f, 0, 0));
-    g.StoreNamedMatrices();
+    g.NamedMatrixSets().StoreNamedMatrices();
     g.Placement().alignerStepsOn = 1;
     g.Placement().commonAlignerStep = 0;
     AlignersToothDistancesObject worker(&g);
@@ -308,7 +308,7 @@ TEST_F(AlignersToothDistances, StudyRefreshMeasuresOnlyScenesWithStaleRows)
     t21->SetMatrix(Translation(3, 0, 0));
     g->CreateInitialMatrices(nullptr);
     t21->SetMatrix(Translation(1.5f, 0, 0));
-    g->StoreNamedMatrices();
+    g->NamedMatrixSets().StoreNamedMatrices();
 
     // One row for two set-ups: up to date, left alone.
     const ToothDistanceRow kept{2, {{{1u, 2u}, -9.0f}}};
@@ -340,7 +340,7 @@ TEST_F(AlignersToothDistances, ComputedStepsAndDistancesSurviveSaveAndLoad)
     g->CreateInitialMatrices(nullptr);
     t21->SetMatrix(Translation(1.5f, 0, 0));
     t31->SetMatrix(Translation(0, 0.6f, 0));
-    g->StoreNamedMatrices();
+    g->NamedMatrixSets().StoreNamedMatrices();
     g->initialNamedMatrix = 1000;
     g->finalNamedMatrix = 1000;
     // Once through a file, so that the hand-made teeth carry what a loaded tooth carries.

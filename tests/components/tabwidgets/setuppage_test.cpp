@@ -175,7 +175,7 @@ protected:
     void ThreePositions()
     {
         tooth->SetMatrix(PlacementTest::Translation(1, 0, 0));
-        g->StoreNamedMatrices();
+        g->NamedMatrixSets().StoreNamedMatrices();
         g->AddNewIntermediateMatrix();
         tooth->SetNamedMatrix(3, PlacementTest::Translation(3, 0, 0), nullptr);
         ASSERT_EQ(g->GetNames().size(), 3u);

@@ -163,7 +163,7 @@ protected:
         glTranslatef(state.translation.x, state.translation.y, state.translation.z);
         glMultMatrixd(state.rotation.Data());
         scene->Drawing().OGLRender(0, -2);
-        scene->OGLRenderAxesMarker(-8.0f, -8.0f, -2.0f, 6.0f, 0.5f, 1.5f);
+        scene->Drawing().OGLRenderAxesMarker(-8.0f, -8.0f, -2.0f, 6.0f, 0.5f, 1.5f);
         return ReadBack(view->width(), view->height());
     }
 

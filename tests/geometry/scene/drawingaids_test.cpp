@@ -269,9 +269,9 @@ TEST_F(DrawingAids, BrushSelectionIsClearedOnlyInBrushMode)
 TEST_F(DrawingAids, TextRequestsAreNeverHeldBack)
 {
     scene.Increment();
-    scene.DrawTextAtPixel(1, 2, L"a", 0xFF0000, 9.0f);
-    scene.DrawTextAt(0.5f, 0.5f, L"b", 0x00FF00, 9.0f);
-    scene.DrawLabelBox(0, 0, 1, 1, {L"c"}, 0x0000FF, 1, 2);
+    scene.Drawing().DrawTextAtPixel(1, 2, L"a", 0xFF0000, 9.0f);
+    scene.Drawing().DrawTextAt(0.5f, 0.5f, L"b", 0x00FF00, 9.0f);
+    scene.Drawing().DrawLabelBox(0, 0, 1, 1, {L"c"}, 0x0000FF, 1, 2);
     scene.Changed0();
     scene.Decrement();
     EXPECT_EQ(observer.calls, (std::vector<int>{13, 12, 11}));

@@ -119,20 +119,20 @@ TEST_F(SceneReplacing, HideAllHidesGroupsAndTheObjectsOutsideThem)
     member->GetParameters().groupId = 4;
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
-    scene.HideAll();
+    scene.Visibility().HideAll();
     EXPECT_FALSE(group->GetParameters().visible);
     EXPECT_TRUE(member->GetParameters().visible) << "a grouped object goes with its group";
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(HistoryManager::Instance().GetTopUndoSet()->GetCount(), 1);
     EXPECT_EQ(observer.calls, (std::vector<int>{15, 2, 1}));
     GeometryObject* free = scene.AddGeometryObject(0x20001, L"free");
-    scene.HideAll();
+    scene.Visibility().HideAll();
     EXPECT_FALSE(free->GetParameters().visible);
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(free->GetParameters().visible);
 
     TestUtil::SceneWithParts empty(nullptr);
-    empty.HideAll();
+    empty.Visibility().HideAll();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }
 

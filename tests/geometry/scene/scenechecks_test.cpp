@@ -199,7 +199,7 @@ TEST(SceneChecks, SetupStepsAndToothDistancesAreOneUndoStepEach)
     EXPECT_EQ(scene.GetParameters().setupSteps, (std::vector<int32_t>{0, 7}));
 
     observer.calls.clear();
-    scene.CalculateTeethDistances();
+    scene.ToothRelations().CalculateTeethDistances();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(observer.calls, std::vector<int>{0});
     HistoryManager::Instance().Clear();

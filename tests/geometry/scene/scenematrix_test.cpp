@@ -230,7 +230,7 @@ TEST_F(SceneMatrix, NamedMatrixOfTeethOnlyAndTheIdentityWhereAToothKeepsNone)
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     const uint32_t activeBefore = scene.GetActiveId();
-    scene.ApplyNamedMatrixToTeeth(7);
+    scene.NamedMatrixSets().ApplyNamedMatrixToTeeth(7);
     EXPECT_TRUE(kept->GetMatrix() == stored);
     EXPECT_TRUE(bare->GetMatrix() == Matrix());
     EXPECT_TRUE(jaw->GetMatrix() == moved);
@@ -238,9 +238,9 @@ TEST_F(SceneMatrix, NamedMatrixOfTeethOnlyAndTheIdentityWhereAToothKeepsNone)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_TRUE(observer.calls.empty());
 
-    scene.StoreObjectMatrixAsNamed1(jaw);
+    scene.NamedMatrixSets().StoreObjectMatrixAsNamed1(jaw);
     EXPECT_TRUE(jaw->GetNamedMatrix(1) == moved);
-    scene.StoreObjectMatrixAsNamed1(nullptr);
+    scene.NamedMatrixSets().StoreObjectMatrixAsNamed1(nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }
 
@@ -260,14 +260,14 @@ TEST_F(SceneMatrix, SelectingANamedSetRecordsOneStepOrIntoTheCallersSet)
     scene.AddObserver(&observer);
 
     Mivo::History::HistorySet set;
-    scene.SelectNamedMatrix(static_cast<int>(initial), &set);
+    scene.NamedMatrixSets().SelectNamedMatrix(static_cast<int>(initial), &set);
     EXPECT_TRUE(observer.calls.empty());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_GE(set.GetCount(), 2);
     EXPECT_EQ(scene.GetActiveId(), initial);
     EXPECT_TRUE(scene.parameters.interproximalContacts.contacts.empty());
 
-    scene.SelectNamedMatrix(static_cast<int>(manual), nullptr);
+    scene.NamedMatrixSets().SelectNamedMatrix(static_cast<int>(manual), nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_EQ(observer.calls, (std::vector<int>{15, 1, 2}));
     EXPECT_TRUE(tooth->GetMatrix() == moved);
@@ -275,7 +275,7 @@ TEST_F(SceneMatrix, SelectingANamedSetRecordsOneStepOrIntoTheCallersSet)
     EXPECT_EQ(scene.GetActiveId(), initial);
 
     observer.Reset();
-    scene.SetFinalNamedMatrixIndex(static_cast<int>(manual), nullptr);
+    scene.NamedMatrixSets().SetFinalNamedMatrixIndex(static_cast<int>(manual), nullptr);
     EXPECT_EQ(scene.GetInitialId(), manual);
     EXPECT_EQ(observer.calls, (std::vector<int>{15, 1, 2}));
     HistoryManager::Instance().Undo();

@@ -225,19 +225,19 @@ std::vector<Row> Rows()
         // Visibility.
         {"ShowObjectsOfTypeRange",
          none,
-         [](Geometry& g) { g.ShowObjectsOfTypeRange(0, 0); },
+         [](Geometry& g) { g.Visibility().ShowObjectsOfTypeRange(0, 0); },
          1,
          {M, R, A},
          [](const Geometry& g) { return !g.objects[1]->GetVisibleFlag(); }},
         {"ShowOnlySelectedObject",
          none,
-         [](Geometry& g) { g.ShowOnlySelectedObject(true, true, nullptr); },
+         [](Geometry& g) { g.Visibility().ShowOnlySelectedObject(true, true, nullptr); },
          1,
          {S, A},
          [](const Geometry& g) { return !g.objects[0]->GetVisibleFlag(); }},
         {"HideAllObjects",
          none,
-         [](Geometry& g) { g.HideAllObjects(true); },
+         [](Geometry& g) { g.Visibility().HideAllObjects(true); },
          1,
          {S, A},
          [](const Geometry& g) { return !g.objects[4]->GetVisibleFlag(); }},
@@ -765,12 +765,12 @@ TEST_F(SceneModesAndPanels, TypeRangeShowsExactlyTheUngroupedObjectsInsideIt)
                                  attachment->GetVisibleFlag(), grouped->GetVisibleFlag()};
     };
 
-    scene.ShowObjectsOfTypeRange(0x30000, 0x30001);
+    scene.Visibility().ShowObjectsOfTypeRange(0x30000, 0x30001);
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false, false}));
-    scene.ShowObjectsOfTypeRange(0x10000, 0x10000);
+    scene.Visibility().ShowObjectsOfTypeRange(0x10000, 0x10000);
     EXPECT_EQ(shown(), (std::vector<bool>{false, true, false, false, false}));
     // The negative codes of attachments lie above every other code.
-    scene.ShowObjectsOfTypeRange(0x10000, 0xFFFFFFFFu);
+    scene.Visibility().ShowObjectsOfTypeRange(0x10000, 0xFFFFFFFFu);
     EXPECT_EQ(shown(), (std::vector<bool>{false, true, false, true, false}));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
     HistoryManager::Instance().Undo();
@@ -787,16 +787,16 @@ TEST_F(SceneModesAndPanels, ShowOnlySelectedTwiceLosesTheFirstRememberedVisibili
     scene.parameters.selectionIsObject = true;
     scene.parameters.selectedObjectType = 0x10000;
 
-    scene.ShowOnlySelectedObject(true, false, nullptr);
+    scene.Visibility().ShowOnlySelectedObject(true, false, nullptr);
     EXPECT_FALSE(a->GetVisibleFlag());
     EXPECT_TRUE(b->GetVisibleFlag());
-    scene.ShowOnlySelectedObject(false, false, nullptr);
+    scene.Visibility().ShowOnlySelectedObject(false, false, nullptr);
     EXPECT_TRUE(a->GetVisibleFlag());
     EXPECT_FALSE(c->GetVisibleFlag());
 
-    scene.ShowOnlySelectedObject(true, false, nullptr);
-    scene.ShowOnlySelectedObject(true, false, nullptr);
-    scene.ShowOnlySelectedObject(false, false, nullptr);
+    scene.Visibility().ShowOnlySelectedObject(true, false, nullptr);
+    scene.Visibility().ShowOnlySelectedObject(true, false, nullptr);
+    scene.Visibility().ShowOnlySelectedObject(false, false, nullptr);
     EXPECT_FALSE(a->GetVisibleFlag()) << "the second call remembered the hidden state";
     EXPECT_TRUE(b->GetVisibleFlag());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -805,7 +805,7 @@ TEST_F(SceneModesAndPanels, ShowOnlySelectedTwiceLosesTheFirstRememberedVisibili
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     HistorySet set;
-    scene.ShowOnlySelectedObject(true, true, &set);
+    scene.Visibility().ShowOnlySelectedObject(true, true, &set);
     EXPECT_EQ(set.GetCount(), 3);
     EXPECT_TRUE(observer.calls.empty());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -817,9 +817,9 @@ TEST_F(SceneModesAndPanels, HideAllObjectsAndShowThemAgainRestoresEachOnesVisibi
     GeometryObject* a = AddBox(scene, 0x0000);
     GeometryObject* b = AddBox(scene, 0x10000);
     b->GetParameters().visible = false;
-    scene.HideAllObjects(true);
+    scene.Visibility().HideAllObjects(true);
     EXPECT_FALSE(a->GetVisibleFlag());
-    scene.HideAllObjects(false);
+    scene.Visibility().HideAllObjects(false);
     EXPECT_TRUE(a->GetVisibleFlag());
     EXPECT_FALSE(b->GetVisibleFlag());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);

@@ -293,8 +293,8 @@ TEST_F(SceneParts, TheAppliancePassesReachEveryPartAroundTheScenesOwnDrawing)
     // The appliances, then the wires after the bone curves; the handles on their own.
     scene->Drawing().OGLRenderAppliances();
     scene->Drawing().OGLRenderBracketHandles();
-    scene->OGLRenderBoneCurvesAndArches();
-    scene->OGLRenderWireCurves();
+    scene->Drawing().OGLRenderBoneCurvesAndArches();
+    scene->Drawing().OGLRenderWireCurves();
     EXPECT_EQ(log, (std::vector<std::string>{"draw appliances", "draw wires", "draw appliance handles",
                                              "draw wires", "draw curves"}));
 }

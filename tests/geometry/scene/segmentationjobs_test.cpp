@@ -397,7 +397,7 @@ TEST_F(SegmentationJobs, StoredVisibilityTakesEveryObjectsVisibleFlag)
     ASSERT_TRUE(shown && hidden);
     shown->GetParameters().spareFlag = false;
     hidden->GetParameters().spareFlag = true;
-    scene.UpdateStoredVisibility();
+    scene.Visibility().UpdateStoredVisibility();
     EXPECT_TRUE(shown->GetParameters().spareFlag);
     EXPECT_FALSE(hidden->GetParameters().spareFlag);
 }

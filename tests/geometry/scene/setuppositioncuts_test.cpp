@@ -51,7 +51,7 @@ protected:
 TEST_F(SetupPositionCuts, UndoablePositionChangeCutsAgainAndUndoRestoresThePieces)
 {
     const int steps = HistoryManager::Instance().GetUndoCount();
-    scene.SetInitialNamedMatrix(500, true);
+    scene.NamedMatrixSets().SetInitialNamedMatrix(500, true);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
     GeometryObject* piece = scene.objects[0];
     EXPECT_NE(piece, firstCut);
@@ -70,7 +70,7 @@ TEST_F(SetupPositionCuts, UndoablePositionChangeCutsAgainAndUndoRestoresThePiece
 TEST_F(SetupPositionCuts, InvertedSectionShowsTheOtherPieceAfterTheNewCut)
 {
     scene.parameters.sectionPlanes.back().inverse = true;
-    scene.SetFinalNamedMatrix(300, true);
+    scene.NamedMatrixSets().SetFinalNamedMatrix(300, true);
     GeometryObject* shown = scene.objects[0];
     EXPECT_NE(shown, firstCut);
     EXPECT_EQ(shown->GetUncutObject(), crossed);
@@ -82,7 +82,7 @@ TEST_F(SetupPositionCuts, InvertedSectionShowsTheOtherPieceAfterTheNewCut)
 
 TEST_F(SetupPositionCuts, PositionChangeWithoutUndoLeavesThePieces)
 {
-    scene.SetInitialNamedMatrix(500, false);
+    scene.NamedMatrixSets().SetInitialNamedMatrix(500, false);
     EXPECT_EQ(scene.objects[0], firstCut);
 }
 

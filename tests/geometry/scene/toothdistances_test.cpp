@@ -194,7 +194,7 @@ protected:
     std::pair<int, int> Pick(float x, float y, const Matrix& view = Matrix())
     {
         int value = 12345, kind = 12345;
-        scene.PickToothDistanceOrArchPoint(x, y, view, &value, &kind);
+        scene.Picking().PickToothDistanceOrArchPoint(x, y, view, &value, &kind);
         return {value, kind};
     }
 };
@@ -240,7 +240,7 @@ TEST_F(ToothDistancePick, OnlyWhileTheLabelsAreShown)
             << int(c.shown) << int(c.setup) << int(c.global);
         // The view's older entry answers the same.
         int code = 0, kind = 0;
-        scene.PickToothDistanceOrArchPoint(0.0f, 0.0f, Matrix(), &code, &kind);
+        scene.Picking().PickToothDistanceOrArchPoint(0.0f, 0.0f, Matrix(), &code, &kind);
         EXPECT_EQ(std::make_pair(code, kind), Pick(0.0f, 0.0f));
     }
 }
