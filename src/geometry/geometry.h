@@ -92,17 +92,19 @@ public:
     // scenepart.h); the scene owns them.
     void AddScenePart(std::unique_ptr<ScenePart> part);
     const std::vector<std::unique_ptr<ScenePart>>& GetSceneParts() const { return sceneParts; }
+
+    // --- The scene's components, one area of its work each ---
     // Cutting the jaws into teeth: the segmentation's stages, contours and set-up picture
     // (scenesegmentation.h).
     SceneSegmentation& Segmentation() { return segmentation; }
     const SceneSegmentation& Segmentation() const { return segmentation; }
-    // Matrices, boxes, tooth maps, the manipulator, clip planes and moving the selection (sceneplacement.h).
+    // Matrices, boxes, tooth maps, the manipulator, clip planes and moving the selection
+    // (sceneplacement.h).
     ScenePlacement& Placement() { return placement; }
     const ScenePlacement& Placement() const { return placement; }
     // The GL drawing of the scene's items and its per-paint state (scenedrawing.h).
     SceneDrawing& Drawing() { return drawing; }
     const SceneDrawing& Drawing() const { return drawing; }
-    // The long operations: occlusion and collision maps, best occlusion, wafer, cuts (scenejobs.h).
     // Models superimposed by picked point pairs (scenesuperimposition.h).
     SceneSuperimposition& Superimposition() { return superimposition; }
     const SceneSuperimposition& Superimposition() const { return superimposition; }
@@ -148,11 +150,14 @@ public:
     // Neighbours, contacts, collisions and distances of the teeth (scenetoothrelations.h).
     SceneToothRelations& ToothRelations() { return toothRelations; }
     const SceneToothRelations& ToothRelations() const { return toothRelations; }
+    // The long operations: occlusion and collision maps, best occlusion, wafer, cuts (scenejobs.h).
     SceneJobs& Jobs() { return jobs; }
     const SceneJobs& Jobs() const { return jobs; }
     // Picking, point edits, drags and keys of the views (scenepicking.h).
     ScenePicking& Picking() { return picking; }
     const ScenePicking& Picking() const { return picking; }
+    // --- end of the scene's components ---
+
     void AddObserver(GeometryObserver* observer);
     const std::vector<GeometryObserver*>& GetObservers() const { return observers; }
 
