@@ -28,9 +28,9 @@ std::wstring ContourJobTitle(const char* text)
 
 void WarnAboutContourJob(const char* text)
 {
-    if (Mivo::Geometry::SceneJobs::warningMessageSink)
-        Mivo::Geometry::SceneJobs::warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"),
-                                     QCoreApplication::translate("QLabel", text));
+    if (SceneJobs::warningMessageSink)
+        SceneJobs::warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"),
+                                      QCoreApplication::translate("QLabel", text));
 }
 
 void DeleteContourCopies(std::map<int32_t, Contours::ToothContour*>& map)

@@ -264,7 +264,7 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, int cu
         ToothContour* contour = scene.Placement().GetToothContourOfType(crown->GetType());
         if (!contour)
             continue;
-        const int32_t tooth = Mivo::Geometry::ScenePlacement::GetToothMapKey(crown->GetType());
+        const int32_t tooth = ScenePlacement::GetToothMapKey(crown->GetType());
         FillWorkingMesh(*crown, faces, vertices);
         // The closing steps work on faces wound outwards, whichever way the jaw was stored;
         // the small open crown cannot tell, its jaw can.

@@ -16,15 +16,15 @@ void Block(Geometry& scene, int lock, const std::string& password, const std::st
 {
     const std::string digest = Math::GetMD5String(password);
     scene.lockTexts[lock] = digest;
-    scene.lockTexts[Mivo::Geometry::SceneLocks::kLockEnteredDigests + lock] = digest;
-    scene.lockTexts[Mivo::Geometry::SceneLocks::kLockRunDigests + lock] = Math::GetMD5String(session);
+    scene.lockTexts[SceneLocks::kLockEnteredDigests + lock] = digest;
+    scene.lockTexts[SceneLocks::kLockRunDigests + lock] = Math::GetMD5String(session);
     scene.Modified();
 }
 
 void Unblock(Geometry& scene, int lock, const char* text)
 {
     // A null text is the empty password: its digest never equals an unset lock's.
-    scene.lockTexts[Mivo::Geometry::SceneLocks::kLockEnteredDigests + lock] =
+    scene.lockTexts[SceneLocks::kLockEnteredDigests + lock] =
         Math::GetMD5String(std::string(text ? text : ""));
     // The lock's state decides which actions are offered.
     scene.Changed1();

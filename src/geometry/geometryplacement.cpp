@@ -233,7 +233,7 @@ void GeometryObject::CalculateAxes()
         // tooth counts: the map's "not found" answer (0) is also the key of tooth 11.
         const Brackets::Bracket* bracket = nullptr;
         if (owner && IsToothCode(typeCode)) {
-            const int key = Mivo::Geometry::ScenePlacement::GetToothMapKey(typeCode);
+            const int key = ScenePlacement::GetToothMapKey(typeCode);
             if (HasToothAppliance(*owner, key))
                 bracket = GetToothAppliance(*owner, key);
         }

@@ -6,7 +6,7 @@ namespace Mivo {
 namespace Geometry {
 
 // Members of the scene for the shown set-up position, brackets on the arch, tooth distances,
-// the occlusal plane and the arches and curves in the views. Their code is in arches/ and
+// the occlusal plane and the arches panel's switches. Their code is in arches/ and
 // geometry/; the arches' own work is on Arches::ArchScenePart. Geometry inherits this class; the code of its
 // members reaches the rest of the scene through Self().
 class SceneArchesMembers : public SceneMembers<SceneArchesMembers>
@@ -41,17 +41,18 @@ public:
     // --- end of brackets on the arch ---
 
     // --- Tooth distances and the occlusal plane (geometrytoothdistances.cpp,
+    // geometryocclusalplane.cpp) ---
     void CalculateOcclusalPlanePoints();
     void CalculateOcclusalPlaneRectangle();
     // --- end of tooth distances and the occlusal plane ---
 
-    // --- Arches panel and the arches and curves in the views ---
+    // --- Arches panel switches ---
     bool IsMaxillaArchCurrent() const;
     uint8_t showArches = 0;          // the set-up's arches switch
     uint8_t curvesShown = 0;
     uint8_t curvesGlobalScope = 0;
     uint8_t setupCurvesShown = 0; // the set-up panel's own curves switch
-    // --- end of arches panel ---
+    // --- end of arches panel switches ---
 };
 
 } // namespace Geometry

@@ -187,12 +187,10 @@ public:
     bool controlShiftHint = false;
     bool controlShiftHint2 = false;
     Math::Matrix referenceOrientation;
-    // --- end of picking and scene interaction ---
-
-    // geometryocclusalplane.cpp) ---
     // Under the device point: kind 1 a contact label (value the first tooth's code), kind 2 an
     // arch point (value its index), kind 0 nothing (value -1).
     void PickToothDistanceOrArchPoint(float x, float y, const Math::Matrix& view, int* value, int* kind);
+    // --- end of picking and scene interaction ---
 };
 
 } // namespace Geometry

@@ -5,8 +5,8 @@
 namespace Mivo {
 namespace Geometry {
 
-// Members of the scene for the queries (tooth neighbourhood, tooth measurements, state tests,
-// set-up statistics, collisions) and the checks. Geometry inherits this class; the code of its
+// Members of the scene for the queries (tooth measurements, state tests, the drawing switches
+// and read-outs, mesh grids) and the checks. Geometry inherits this class; the code of its
 // members reaches the rest of the scene through Self().
 class SceneQueriesMembers : public SceneMembers<SceneQueriesMembers>
 {
@@ -20,7 +20,8 @@ public:
     void FindBestOcclusion(const FindBestOcclusionParameters& searchParameters);
     // --- end of set-up steps, safety zones and scene checks ---
 
-    // --- Scene queries: tooth neighbourhood, tooth measurements, state tests and locks,
+    // --- Scene queries: tooth measurements and state tests (none of them changes the scene
+    // but where it says so) ---
     // Whether the selected item answers the pointer with one of its rings (8, 16, 32).
     bool TestSelectedItemAtPointer(const Math::Matrix& view, float x, float y) const;
     // Orders vertex indices by the distance of their positions from the origin: true when
@@ -54,8 +55,6 @@ public:
     bool IsCurrentArchMaxilla() const;
     bool IsPickedCurveValid() const;
     void GetBasesTransparency(float* lower, float* upper) const;
-
-
 
     // Working state read by the tests above (set by the study, the panels and the views).
     int32_t tiltAngle = 0;

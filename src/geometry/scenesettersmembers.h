@@ -5,9 +5,9 @@
 namespace Mivo {
 namespace Geometry {
 
-// Members of the scene for the setters, undoable and not: tool modes, flags, panels,
-// visibility, objects and groups, the scene matrix and named matrix sets, replacing and
-// sections. Geometry inherits this class; the code of its members reaches the rest of the
+// Members of the scene for the setters, undoable and not: the scene's own values and flags,
+// objects and groups, the scene matrix, replacing and resets, the model signature and the
+// removals. Geometry inherits this class; the code of its members reaches the rest of the
 // scene through Self().
 class SceneSettersMembers : public SceneMembers<SceneSettersMembers>
 {
@@ -88,19 +88,19 @@ public:
     std::set<int32_t> bracketPivotObjects;
     // --- end of undoable scene setters ---
 
-    // --- Scene matrix and named matrix sets ---
+    // --- Scene matrix ---
     // Refused (nothing changed, nothing recorded) when m cannot be inverted.
     void SetSceneMatrix(Math::Matrix m);
-    // --- end of scene matrix and named matrix sets ---
+    // --- end of scene matrix ---
 
-    // --- Replacing, sections, resets and hiding ---
+    // --- Replacing and resets ---
     void ReplaceModifiedGeometryObjects(History::HistorySet* set, bool record);
     void SwapAlternativeGeometryObjects(History::HistorySet* set);
     bool ResetGeometryGroupPosition(GeometryGroup* group);
     bool ResetGeometryObjectPosition(GeometryObject* object);
     void ResetPlacedPictures(bool record, bool flag, History::HistorySet* set);
     void ReverseSelectedGeometryObject();
-    // --- end of replacing, sections, resets and hiding ---
+    // --- end of replacing and resets ---
 
     // --- Model signature, compared and set-up scenes ---
     // Feeds the model state (scene values, then every object and every group) into md5;

@@ -5,22 +5,21 @@
 namespace Mivo {
 namespace Geometry {
 
-// Members of the scene for loading and importing, clearing and duplicating, exports, printing
-// the occlusion, study locks, jaw motion recordings, tooth values from the settings and the
-// orientation panel. Geometry inherits this class; the code of its members reaches the rest of
-// the scene through Self().
+// Members of the scene for the move flag, clearing and duplicating, the checks after loading,
+// tooth values from the settings and the surgical guide sets. Geometry inherits this class;
+// the code of its members reaches the rest of the scene through Self().
 class SceneStudyMembers : public SceneMembers<SceneStudyMembers>
 {
     friend class Geometry;
 
 public:
-    // --- Show all, move flag and export (geometryshowexport.cpp) ---
+    // --- Move flag (geometryshowexport.cpp) ---
     // Stores the move switch through which the object modes let the manipulator move the
     // selection, and repaints the views.
     void SetMoveFlag(bool value);
-    // --- end of show all, move flag and export ---
+    // --- end of move flag ---
 
-    // --- Clearing, duplicating and exporting (geometryclearduplicate.cpp) ---
+    // --- Clearing and duplicating (geometryclearduplicate.cpp) ---
     // Tool mode 0, not recorded.
     void ClearToolMode();
     // Unmarks every face of the region note with this id, as one undo step (none when no
@@ -33,15 +32,7 @@ public:
     // Counting up from the source code, the first code no object uses (see the copy rules
     // of the object classes).
     int GetTypeCodeForCopy(int sourceCode) const;
-    // --- end of clearing, duplicating and exporting ---
-
-    // --- Printing the occlusion (geometryprintocclusion.cpp) ---
-    // --- end of printing the occlusion ---
-
-    // --- Loading and importing ---
-
-
-    // --- end of loading and importing ---
+    // --- end of clearing and duplicating ---
 
     // --- Models taken over and checks after loading ---
     // Selects another group or object when the selected one is gone (recorded into set).
@@ -49,9 +40,6 @@ public:
     // Jaw, gingiva and tooth colours from the settings.
     void SetDefaultColors();
     // --- end of models taken over and checks after loading ---
-
-    // --- Study locks (geometrylocks.cpp) ---
-    // --- end of study locks ---
 
     // --- CBCT slice views (geometrycbctviews.cpp) ---
     // --- end of CBCT slice views ---
@@ -66,17 +54,11 @@ public:
     std::map<int32_t, double> reportedToothValues;
     // --- end of tooth value changes from the settings ---
 
-    // --- Jaw motion recordings (geometryjawmotion.cpp) ---
-    // --- end of jaw motion recordings ---
-
     // --- Roruro panel (geometryroruro.cpp) ---
     // --- end of roruro panel ---
 
     // --- Objects panel operations (geometryobjectspanel.cpp) ---
     // --- end of objects panel operations ---
-
-    // --- Phantom teeth, locks and uploads (geometryobjectslocks.cpp) ---
-    // --- end of phantom teeth, locks and uploads ---
 
     // --- Orientation, wax-up and surgical guide (geometryorientationpanel.cpp) ---
     // Sets every group's and every ungrouped object's lower-jaw (follows the base matrix),

@@ -19,8 +19,6 @@ public:
     void CalculateTeethDistances();
     // Live collision check of the selected object or group while it is dragged.
     void DetectCollisionsOfSelectedObject();
-    // set-up movement statistics and mesh collisions (none of them changes the scene but
-    // where it says so) ---
     // Teeth of the same jaw whose boxes, each placed by its own transform, meet the tooth's
     // box; empty for attachments, grouped teeth and codes that name no tooth.
     std::vector<int32_t> GetAdjacentTeeth(int code) const;
