@@ -42,8 +42,7 @@ void DeleteContourCopies(std::map<int32_t, Contours::ToothContour*>& map)
 
 } // namespace
 
-bool SceneJobs::SegmentTeeth(History::HistorySet* set, std::wstring& errorText,
-                                    std::vector<int>& failedTeeth)
+bool SceneJobs::SegmentTeeth(History::HistorySet* set, std::wstring& errorText, std::vector<int>& failedTeeth)
 {
     ContourJobRequest request;
     request.title = ContourJobTitle(QT_TRANSLATE_NOOP("QLabel", "Teeth segmentation..."));

@@ -20,7 +20,7 @@ bool IsJawModelOf(int jaw, int32_t code)
 } // namespace
 
 void SceneSegmentation::PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& faces,
-                                             std::vector<Contours::WorkVertex>& vertices) const
+                                           std::vector<Contours::WorkVertex>& vertices) const
 {
     faces.clear();
     vertices.clear();

@@ -62,7 +62,7 @@ void MarkerPass(GLUquadric* quadric, float x, float y, float z, float length, fl
 } // namespace
 
 void SceneDrawing::OGLRenderAxesMarker(float x, float y, float z, float length, float coneRadius,
-                                              float coneHeight) const
+                                       float coneHeight) const
 {
     GLUquadric* quadric = gluNewQuadric();
     if (!quadric)

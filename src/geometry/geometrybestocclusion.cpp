@@ -302,9 +302,8 @@ void SceneJobs::SetBestOcclusionTrialObserverForTests(
 }
 
 void SceneJobs::CalculateTrialDistances(GeometryObject* a, const Math::Matrix& matrixA,
-                                               std::vector<BestOcclusionVertex>& listA, GeometryObject* b,
-                                               const Math::Matrix& matrixB,
-                                               std::vector<BestOcclusionVertex>& listB)
+                                        std::vector<BestOcclusionVertex>& listA, GeometryObject* b,
+                                        const Math::Matrix& matrixB, std::vector<BestOcclusionVertex>& listB)
 {
     if (!a || !b || !a->GetVertices() || !b->GetVertices())
         return;
@@ -343,8 +342,7 @@ void SceneJobs::CalculateTrialDistances(GeometryObject* a, const Math::Matrix& m
 }
 
 void SceneJobs::CalculateTrialDistancesOfFirst(GeometryObject* a, const Math::Matrix& matrixA,
-                                                      std::vector<BestOcclusionVertex>& listA,
-                                                      GeometryObject* b)
+                                               std::vector<BestOcclusionVertex>& listA, GeometryObject* b)
 {
     if (!a || !b)
         return;
@@ -362,8 +360,8 @@ void SceneJobs::CalculateTrialDistancesOfFirst(GeometryObject* a, const Math::Ma
 }
 
 void SceneJobs::CalculateTrialDistancesOfSecond(GeometryObject* a, GeometryObject* b,
-                                                       const Math::Matrix& matrixB,
-                                                       std::vector<BestOcclusionVertex>& listB)
+                                                const Math::Matrix& matrixB,
+                                                std::vector<BestOcclusionVertex>& listB)
 {
     // The pair rule does not depend on which vertex comes first.
     CalculateTrialDistancesOfFirst(b, matrixB, listB, a);

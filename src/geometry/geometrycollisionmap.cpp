@@ -134,8 +134,8 @@ bool IsCollisionTooth(const GeometryObject* o)
 } // namespace
 
 void SceneJobs::CalculateCollision(GeometryObject* a, const Math::BoundBox& gridA,
-                                          const Math::Matrix& matrixA, GeometryObject* b,
-                                          const Math::BoundBox& gridB, const Math::Matrix& matrixB)
+                                   const Math::Matrix& matrixA, GeometryObject* b,
+                                   const Math::BoundBox& gridB, const Math::Matrix& matrixB)
 {
     if (!a || !b || !a->GetFaces() || !b->GetFaces() || !a->GetVertices() || !b->GetVertices())
         return;

@@ -249,8 +249,7 @@ void SceneSections::SetSectionDistances(float front, float back)
     Self().Changed0();
 }
 
-void SceneXRay::SetXRayIndex(int index, bool undoable, bool texturesChanged,
-                                       History::HistorySet* set)
+void SceneXRay::SetXRayIndex(int index, bool undoable, bool texturesChanged, History::HistorySet* set)
 {
     Utils::Log("Set Xray: %d", index);
     const uint8_t mark = texturesChanged ? 1 : 0;

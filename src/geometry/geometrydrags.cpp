@@ -262,8 +262,7 @@ bool DragToothObject(Geometry& g, const Math::Matrix& view, const Math::Point& p
 // ---------------------------------------------------------------- moves
 
 void ScenePicking::DragAppliance(const Math::Matrix& view, const Math::Point& previous,
-                                        const Math::Point& current, const Math::Vector& difference,
-                                        bool recordFirst)
+                                 const Math::Point& current, const Math::Vector& difference, bool recordFirst)
 {
     SceneMouseState& s = Self().mouseState;
     bool repaint = true;

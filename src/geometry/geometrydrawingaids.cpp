@@ -77,20 +77,18 @@ void SceneMeasurementsMembers::ClearBrushSelection()
     Self().Changed1();
 }
 
-void SceneDrawing::DrawTextAtPixel(int x, int y, const std::wstring& text, int colour,
-                                               float pointSize)
+void SceneDrawing::DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize)
 {
     Self().NotifyPixelLabel(x, y, text, colour, pointSize);
 }
 
-void SceneDrawing::DrawTextAt(float x, float y, const std::wstring& text, int colour,
-                                          float pointSize)
+void SceneDrawing::DrawTextAt(float x, float y, const std::wstring& text, int colour, float pointSize)
 {
     Self().NotifyLabel(x, y, text, colour, pointSize);
 }
 
 void SceneDrawing::DrawLabelBox(double x1, double y1, double x2, double y2,
-                                            const std::vector<std::wstring>& lines, int colour, int a, int b)
+                                const std::vector<std::wstring>& lines, int colour, int a, int b)
 {
     Self().NotifyTwoPointLabel(x1, y1, x2, y2, lines, colour, a, b);
 }

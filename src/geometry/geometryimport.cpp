@@ -303,10 +303,9 @@ std::wstring SceneFiles::TakeImportNotice()
     return text;
 }
 
-bool SceneFiles::ImportGeometryObject(const std::wstring& file,
-                                             const Importers::MeshImportSettings& options,
-                                             Utils::Progress* sink, int32_t tooth, const std::wstring& name,
-                                             History::HistorySet* set, bool phantom, bool centre)
+bool SceneFiles::ImportGeometryObject(const std::wstring& file, const Importers::MeshImportSettings& options,
+                                      Utils::Progress* sink, int32_t tooth, const std::wstring& name,
+                                      History::HistorySet* set, bool phantom, bool centre)
 {
     std::vector<GeometryObject*> list = ReadMeshFile(&Self(), file, options, sink);
     if (list.empty())
@@ -367,7 +366,7 @@ bool SceneFiles::ImportGeometryObject(const std::wstring& file,
 }
 
 bool SceneFiles::ImportJawModel(const std::wstring& file, const Importers::MeshImportSettings& options,
-                                       Utils::Progress* sink, bool upper, bool centre)
+                                Utils::Progress* sink, bool upper, bool centre)
 {
     // The merge below gives the same mesh whether or not the reader shared the corners that
     // are equal to the bit, so the reader may do so while reading.

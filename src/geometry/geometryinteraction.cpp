@@ -232,7 +232,7 @@ void ScenePicking::RecordSelectionState(int id)
 // ---------------------------------------------------------------- drag steps
 
 void ScenePicking::RotateXRayOverlay(const Math::Matrix& view, const Math::Point& previous,
-                                            const Math::Vector& drag, bool recordFirst)
+                                     const Math::Vector& drag, bool recordFirst)
 {
     if (!IsXRayOverlayShown(Self()))
         return;
@@ -264,8 +264,8 @@ void ScenePicking::RotateXRayOverlay(const Math::Matrix& view, const Math::Point
     XRayOverlayMoved(Self());
 }
 
-void ScenePicking::TranslateXRayOverlay(const Math::Matrix&, const Math::Point&,
-                                               const Math::Vector& drag, bool recordFirst)
+void ScenePicking::TranslateXRayOverlay(const Math::Matrix&, const Math::Point&, const Math::Vector& drag,
+                                        bool recordFirst)
 {
     if (!IsXRayOverlayShown(Self()))
         return;
@@ -281,10 +281,7 @@ void ScenePicking::TranslateXRayOverlay(const Math::Matrix&, const Math::Point&,
 }
 
 // The overlay turns about its own middle; it has no pivot of its own to move.
-void ScenePicking::MoveXRayOverlayPivot(const Math::Matrix&, const Math::Point&, const Math::Vector&,
-                                               bool)
-{
-}
+void ScenePicking::MoveXRayOverlayPivot(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
 
 // ---------------------------------------------------------------- release
 

@@ -141,7 +141,7 @@ Math::Matrix ScenePlacement::GetMandibleBaseRotation() const
 }
 
 bool ScenePlacement::GetItemRotationAndTranslation(const Moveable* item, float angles[3],
-                                                          float translation[3]) const
+                                                   float translation[3]) const
 {
     if (!item)
         return false;
@@ -152,7 +152,7 @@ bool ScenePlacement::GetItemRotationAndTranslation(const Moveable* item, float a
 }
 
 bool ScenePlacement::GetGeometryGroupTransform(const GeometryGroup* group, float angles[3],
-                                                      float translation[3]) const
+                                               float translation[3]) const
 {
     if (!group)
         return false;
@@ -240,7 +240,7 @@ bool IsHiddenByItsGroup(const Geometry& scene, GeometryObject* object)
 } // namespace
 
 Math::BoundBox ScenePlacement::GetViewBoundBoxOfTypeRange(int first, int last, int* count,
-                                                                 const Math::Matrix& view) const
+                                                          const Math::Matrix& view) const
 {
     BoxBuilder builder;
     int n = 0;
@@ -260,7 +260,7 @@ Math::BoundBox ScenePlacement::GetViewBoundBoxOfTypeRange(int first, int last, i
 }
 
 Math::BoundBox ScenePlacement::GetExactViewBoundBoxOfTypeRange(int first, int last, int* count,
-                                                                      const Math::Matrix& view) const
+                                                               const Math::Matrix& view) const
 {
     BoxBuilder builder;
     int n = 0;

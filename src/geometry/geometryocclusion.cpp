@@ -291,9 +291,9 @@ void Geometry::UpdateCollisions()
 }
 
 void SceneJobs::CalculateMinimumDistances(GeometryObject* a, const Math::BoundBox& /*gridA*/,
-                                                 const Math::Matrix& matrixA, bool updateA, GeometryObject* b,
-                                                 const Math::BoundBox& /*gridB*/, const Math::Matrix& matrixB,
-                                                 bool updateB)
+                                          const Math::Matrix& matrixA, bool updateA, GeometryObject* b,
+                                          const Math::BoundBox& /*gridB*/, const Math::Matrix& matrixB,
+                                          bool updateB)
 {
     if ((!updateA && !updateB) || !a || !b || !a->GetVertices() || !b->GetVertices())
         return;

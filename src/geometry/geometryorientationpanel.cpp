@@ -67,7 +67,7 @@ void SceneOrientation::OrientByFrankfurtPlaneSecondMethod()
 }
 
 void SceneOrientation::SetOrientationFromFrame(const Math::Point& origin, const Math::Vector& m,
-                                                const Math::Vector& n)
+                                               const Math::Vector& n)
 {
     SetSceneOrientation(origin, m, n);
 }

@@ -136,7 +136,7 @@ void AxisColour(int axis, float alpha)
 } // namespace
 
 void SceneDrawing::OGLRenderLabel(const Math::Point* p, const wchar_t* text, int colour, int mode,
-                                         float scale)
+                                  float scale)
 {
     if (!p)
         return;

@@ -237,7 +237,7 @@ bool ScenePicking::IsTypeInRange(int code, int first, int last)
 }
 
 bool ScenePicking::PickGeometryObjectPoint(float x, float y, const Math::Matrix& view,
-                                                  Math::GeometryObjectPoint* out, int firstType, int lastType)
+                                           Math::GeometryObjectPoint* out, int firstType, int lastType)
 {
     if (!out || !Self().pickingAllowed)
         return false;
@@ -301,7 +301,7 @@ ScenePicking::GetSectionPickFilter(const Math::Matrix& view) const
 }
 
 bool ScenePicking::PickNearestMesh(float x, float y, const Math::Matrix& view, float* best,
-                                          Math::GeometryObjectPoint* out) const
+                                   Math::GeometryObjectPoint* out) const
 {
     return PickNearestMeshPoint(Self(), x, y, view, 0, GeometryObjectTypes::GetMaxType(), best, out);
 }
@@ -322,7 +322,7 @@ Math::Matrix ScenePicking::GetGeometryObjectMatrix(int code) const
 }
 
 bool ScenePicking::TransformGeometryObjectPoint(const Math::GeometryObjectPoint& point,
-                                                       Math::Point* out) const
+                                                Math::Point* out) const
 {
     if (!out || !Self().GetGeometryObjectOfType(point.typeCode))
         return false;
@@ -333,7 +333,7 @@ bool ScenePicking::TransformGeometryObjectPoint(const Math::GeometryObjectPoint&
 // ---------------------------------------------------------------- X-ray picture
 
 bool ScenePicking::PickXRayPicturePoint(float x, float y, const Math::Matrix& view,
-                                               Math::GeometryObjectPoint* out, bool boundsCheck)
+                                        Math::GeometryObjectPoint* out, bool boundsCheck)
 {
     if (!IsXRayPictureShown(Self()))
         return false;
@@ -411,8 +411,8 @@ bool ScenePicking::PickXRayPicturePoint(float x, float y, const Math::Matrix& vi
     return true;
 }
 
-bool ScenePicking::PickXRayPoint(float x, float y, const Math::Matrix& view,
-                                        Math::GeometryObjectPoint* out, bool elementTest, bool drag)
+bool ScenePicking::PickXRayPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out,
+                                 bool elementTest, bool drag)
 {
     Math::GeometryObjectPoint hit;
     if (!PickXRayPicturePoint(x, y, view, &hit, true))

@@ -137,7 +137,7 @@ bool ScenePicking::IsApplianceDragPossible() const
 }
 
 bool ScenePicking::PickHandle(float x, float y, const Math::Matrix& view, int width, int height,
-                                     bool testOnly)
+                              bool testOnly)
 {
     SceneMouseState& s = Self().mouseState;
     applianceHandleBits = 0;
@@ -309,7 +309,7 @@ bool ScenePicking::PickEditPoint(float x, float y, const Math::Matrix& view, boo
 }
 
 bool ScenePicking::PickOrientationPoint(float x, float y, const Math::Matrix& view, int firstType,
-                                               int lastType, bool begin)
+                                        int lastType, bool begin)
 {
     objectPointDrag = false;
     const std::vector<Math::GeometryObjectPoint>& points = Self().parameters.pickedPoints;
@@ -330,7 +330,7 @@ bool ScenePicking::PickOrientationPoint(float x, float y, const Math::Matrix& vi
 }
 
 bool ScenePicking::PickSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType,
-                                                   int lastType, bool begin)
+                                            int lastType, bool begin)
 {
     superimpositionPointDrag = false;
     auto grab = [&](int index) {
@@ -359,8 +359,7 @@ bool ScenePicking::PickSuperimpositionPoint(float x, float y, const Math::Matrix
     return false;
 }
 
-bool ScenePicking::PickSuperimpositionTargetPoint(float x, float y, const Math::Matrix& view,
-                                                         bool begin)
+bool ScenePicking::PickSuperimpositionTargetPoint(float x, float y, const Math::Matrix& view, bool begin)
 {
     superimpositionVolumePointDrag = false;
     const std::vector<Math::Point>& targets = Self().parameters.registrationCounterparts;
@@ -378,7 +377,7 @@ bool ScenePicking::PickSuperimpositionTargetPoint(float x, float y, const Math::
 }
 
 bool ScenePicking::PickOutlineHandle(const Math::Matrix& view, const Math::Point& rayStart,
-                                            const Math::Vector& rayDirection, bool begin)
+                                     const Math::Vector& rayDirection, bool begin)
 {
     SceneMouseState& s = Self().mouseState;
     viewLineHandleBits = 0;

@@ -9,8 +9,8 @@
 namespace Mivo {
 namespace Geometry {
 
-void ScenePicking::MoveSelectionPivot(const Math::Matrix&, const Math::Point&,
-                                             const Math::Vector& modelDrag, bool recordFirst)
+void ScenePicking::MoveSelectionPivot(const Math::Matrix&, const Math::Point&, const Math::Vector& modelDrag,
+                                      bool recordFirst)
 {
     Moveable* item = Self().GetManipulatorItem();
     if (!item)

@@ -123,7 +123,7 @@ float RingAngle(const Math::Matrix& view, const Math::Point& centre, const Math:
 // ---------------------------------------------------------------- moves
 
 bool ScenePicking::SetElementPoint(int kind, int listIndex, int mapKey, int pointIndex,
-                                          const Math::GeometryObjectPoint& point)
+                                   const Math::GeometryObjectPoint& point)
 {
     if (SceneDragHooks::setElementPoint)
         return SceneDragHooks::setElementPoint(Self(), kind, listIndex, mapKey, pointIndex, point);
@@ -137,7 +137,7 @@ bool ScenePicking::SetElementPoint(int kind, int listIndex, int mapKey, int poin
 }
 
 void ScenePicking::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, int firstType,
-                                                  int lastType)
+                                           int lastType)
 {
     SceneMouseState& s = Self().mouseState;
     const int kind = pointDragCode;
@@ -220,8 +220,7 @@ void ScenePicking::MovePointToVolumePoint(const Math::Point& volumePoint)
     SetElementPoint(1, s.elementListIndex, s.elementMapKey, s.elementPointIndex, point);
 }
 
-void ScenePicking::MoveObjectPoint(float x, float y, const Math::Matrix& view, int firstType,
-                                          int lastType)
+void ScenePicking::MoveObjectPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType)
 {
     const SceneMouseState& s = Self().mouseState;
     // The grabbed orientation point moves onto the surface under the pointer, keeping
@@ -237,7 +236,7 @@ void ScenePicking::MoveObjectPoint(float x, float y, const Math::Matrix& view, i
 }
 
 void ScenePicking::MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType,
-                                                   int lastType)
+                                            int lastType)
 {
     const SceneMouseState& s = Self().mouseState;
     if (!superimpositionPointDrag)
@@ -285,8 +284,7 @@ void ScenePicking::MoveSuperimpositionPoint(float x, float y, const Math::Matrix
     Self().Changed0();
 }
 
-void ScenePicking::MoveSuperimpositionVolumePoint(void*, float, const Math::Matrix&,
-                                                         const Math::Point& point)
+void ScenePicking::MoveSuperimpositionVolumePoint(void*, float, const Math::Matrix&, const Math::Point& point)
 {
     const int i = Self().mouseState.registrationIndex;
     std::vector<Math::Point>& targets = Self().parameters.registrationCounterparts;
@@ -297,7 +295,7 @@ void ScenePicking::MoveSuperimpositionVolumePoint(void*, float, const Math::Matr
 }
 
 void ScenePicking::MoveViewLinePoint(const Math::Matrix& view, const Math::Point& rayStart,
-                                            const Math::Vector& rayDirection)
+                                     const Math::Vector& rayDirection)
 {
     SceneMouseState& s = Self().mouseState;
     std::vector<Math::Point>& curve = Self().parameters.viewLinePoints;

@@ -65,7 +65,7 @@ void SceneSettersMembers::RemoveGeometryObjectOfType(int code, History::HistoryS
 }
 
 void SceneSettersMembers::RemoveGeometryObjectOfTypeWithoutAttachmets(int code, History::HistorySet* set,
-                                                                        bool silent)
+                                                                      bool silent)
 {
     Self().RemoveGeometryObjectOfTypeWith(code, set, silent, false);
 }

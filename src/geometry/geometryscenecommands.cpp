@@ -194,8 +194,8 @@ bool SceneJobs::CreateAttachment(GeometryObject* tooth, GeometryObject* attachme
 
 // ---------------------------------------------------------------- set-up steps
 
-void SceneJobs::GetStepMovement(GeometryObject* object, int32_t fromStep, int32_t toStep,
-                                       float& distance, float& cosine)
+void SceneJobs::GetStepMovement(GeometryObject* object, int32_t fromStep, int32_t toStep, float& distance,
+                                float& cosine)
 {
     distance = 0.0f;
     cosine = 1.0f;

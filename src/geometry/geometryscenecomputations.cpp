@@ -31,7 +31,7 @@ float Distance2D(const Math::Point& a, const Math::Point& b)
 } // namespace
 
 float ScenePlacement::GetManipulatorAngle(const Math::Matrix& view, const Math::Point& pointer,
-                                                 const Math::Point& centre) const
+                                          const Math::Point& centre) const
 {
     Math::Point axis;
     Math::Point zero;
@@ -69,7 +69,7 @@ float ScenePlacement::GetManipulatorAngle(const Math::Matrix& view, const Math::
 }
 
 int ScenePlacement::HitTestManipulatorAxis(const Math::Point& centre, const Math::Matrix& view,
-                                                  const Math::Point& pointer, float length) const
+                                           const Math::Point& pointer, float length) const
 {
     const Math::Point ends[3] = {centre - Math::Point(length, 0, 0), centre - Math::Point(0, length, 0),
                                  centre + Math::Point(0, 0, length)};

@@ -34,7 +34,7 @@ Math::Matrix Product(const Math::Matrix& a, const Math::Matrix& b, const Math::M
 } // namespace
 
 void SceneOrientation::SetSceneOrientation(const Math::Point& translation, const Math::Vector& a,
-                                              const Math::Vector& b)
+                                           const Math::Vector& b)
 {
     Math::Matrix rotation;
     rotation.SetFromAxes(a, b);

@@ -200,7 +200,7 @@ void SceneSections::SectionByActivePlane()
 }
 
 void SceneSections::CutObjectsByPlane(Math::Point p1, Math::Point p2, Math::Point p3,
-                                            History::HistorySet* set)
+                                      History::HistorySet* set)
 {
     if (!set)
         return;

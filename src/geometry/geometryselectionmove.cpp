@@ -185,7 +185,7 @@ void ScenePlacement::RecordItemPositions(int id)
 // ---------------------------------------------------------------- drags
 
 void ScenePlacement::MoveSelectionWithMouse(const Math::Matrix& view, const Math::Point& a,
-                                                   const Math::Point& b, bool record)
+                                            const Math::Point& b, bool record)
 {
     if (!Self().IsSelectionMoveGuardOpen(true))
         return;
@@ -273,7 +273,7 @@ bool Geometry::MayMoveWithinBone(const GeometryObject& object, const Math::Vecto
 }
 
 void ScenePlacement::RotateSelectionWithMouse(const Math::Matrix& view, const Math::Point& a,
-                                                     const Math::Point& c, const Math::Point& d, bool record)
+                                              const Math::Point& c, const Math::Point& d, bool record)
 {
     if (!Self().IsSelectionMoveGuardOpen(false))
         return;
@@ -342,7 +342,7 @@ void ScenePlacement::RotateSelectionWithMouse(const Math::Matrix& view, const Ma
 }
 
 void ScenePlacement::MoveSelectionAlongAxis(const Math::Matrix& view, const Math::Point& a,
-                                                   const Math::Point& b, bool record)
+                                            const Math::Point& b, bool record)
 {
     if (!Self().IsSelectionMoveGuardOpen(false))
         return;
@@ -388,8 +388,8 @@ void ScenePlacement::MoveSelectionAlongAxis(const Math::Matrix& view, const Math
     Self().Modified();
 }
 
-void ScenePlacement::ManipulateSelection(const Math::Matrix& view, const Math::Point& a,
-                                                const Math::Point& b, bool record)
+void ScenePlacement::ManipulateSelection(const Math::Matrix& view, const Math::Point& a, const Math::Point& b,
+                                         bool record)
 {
     if (!Self().IsSelectionMoveGuardOpen(true))
         return;
@@ -585,8 +585,8 @@ void ScenePlacement::MoveSelectionByKey(const Math::Matrix& t, bool record)
     Self().Changed2();
 }
 
-void ScenePlacement::TransformSelection(const Math::Vector& angles, const Math::Vector& t,
-                                               bool aroundPivot, bool record)
+void ScenePlacement::TransformSelection(const Math::Vector& angles, const Math::Vector& t, bool aroundPivot,
+                                        bool record)
 {
     HistorySet* set = new (std::nothrow) HistorySet();
     auto rotation = [&]() {

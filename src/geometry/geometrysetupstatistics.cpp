@@ -97,9 +97,9 @@ void Raise(float* value, float candidate)
 } // namespace
 
 void SceneSetupSteps::GetSetupMovementStatistics(float* selectedMin, float* selectedMax, float* lowerMin,
-                                                     float* upperMin, float* lowerMax, float* upperMax,
-                                                     float* selectedCosine, float* lowerCosine,
-                                                     float* upperCosine)
+                                                 float* upperMin, float* lowerMax, float* upperMax,
+                                                 float* selectedCosine, float* lowerCosine,
+                                                 float* upperCosine)
 {
     float values[9] = {100000.0f, 0.0f, 100000.0f, 100000.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
     float& selMin = values[0];
@@ -169,8 +169,8 @@ void SceneSetupSteps::GetSetupMovementStatistics(float* selectedMin, float* sele
 }
 
 void SceneSetupSteps::GetJawMovementStatistics(float* selectedMin, float* selectedMax, float* allMin,
-                                                   float* allMax, float* selectedCosine, float* allCosine,
-                                                   int jaw)
+                                               float* allMax, float* selectedCosine, float* allCosine,
+                                               int jaw)
 {
     float values[6] = {100000.0f, 0.0f, 100000.0f, 0.0f, 1.0f, 1.0f};
     {
@@ -219,7 +219,7 @@ void SceneSetupSteps::GetJawMovementStatistics(float* selectedMin, float* select
 }
 
 void SceneSetupSteps::GetToothMovementToStep(int code, int translationStage, int rotationStage,
-                                                 float* translation, float* cosine)
+                                             float* translation, float* cosine)
 {
     float largest = 0.0f;
     float c = 0.0f;

@@ -60,7 +60,7 @@ void ScenePlacement::ClearSoftTissueWeights()
 }
 
 void ScenePlacement::CalculateSoftTissueMovement(bool upper, bool lower, History::HistorySet* set,
-                                                        bool record)
+                                                 bool record)
 {
     if (!Self().parameters.simulateSoftTissueMovement)
         return;

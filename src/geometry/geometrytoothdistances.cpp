@@ -21,7 +21,7 @@ constexpr float kLabelPickDistance = 0.02f;
 } // namespace
 
 void ScenePicking::PickToothDistanceOrArchPoint(float x, float y, const Math::Matrix& view, int* value,
-                                                      int* kind)
+                                                int* kind)
 {
     int32_t found = GeometryObjectTypes::GetNoType();
     int foundKind = 0;
