@@ -5,7 +5,7 @@
 #include "arches/alignerstoothdistancesobject.h"
 #include "arches/archscenepart.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -92,7 +92,7 @@ void AddBracket(Geometry& scene, int index)
     bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
     bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
     bracket->GetSettings().SetMidPointsBuilt(true);
-    Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[index] = bracket;
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/measurements/measurementedit.h"
 #include "components/tabwidgets/bracketstabwidget.h"
 #include "geometry/geometry.h"
@@ -62,7 +62,7 @@ int main(int argc, char** argv)
         for (unsigned i = 0; i < 4; ++i)
             s.RestoreToothPoint(i, At(x + static_cast<float>(i), 14.0f, -3.0f), true);
         s.SetUsed(true);
-        Mivo::Brackets::PartOf(scene).AdoptToothBracket(tooth, bracket);
+        Mivo::Brackets::ItemsOf(scene).AdoptToothBracket(tooth, bracket);
     }
 
     Mivo::Components::BracketsTabWidget panel(nullptr);
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     for (int i = 0; i < refreshes; ++i) {
         // A change between refreshes, as every refresh follows one.
-        Mivo::Brackets::PartOf(scene).GetToothBracketByIndex(3)->GetSettings().SetAngulation(
+        Mivo::Brackets::ItemsOf(scene).GetToothBracketByIndex(3)->GetSettings().SetAngulation(
             static_cast<float>(i % 30));
         timer.start();
         panel.UpdateFromStudy(&study);

@@ -8,7 +8,7 @@
 #include "measurements/guideline.h"
 #include "measurements/macro.h"
 #include "measurements/macroprogram.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
 
@@ -42,17 +42,17 @@ int main(int argc, char** argv)
     Mivo::Studies::Study study(true);
     Mivo::Geometry::Geometry* scene = study.GetActiveGeometry();
     for (int i = 0; i < 200; ++i)
-        Mivo::Measurements::PartOf(scene).measurements.push_back(
+        Mivo::Measurements::ItemsOf(scene).measurements.push_back(
             new Mivo::Measurements::PointToPointMeasurement(scene, L"Distance " + std::to_wstring(i)));
     for (int i = 0; i < 20; ++i) {
         auto* plane = new Mivo::Measurements::CustomPlane(scene, L"", Mivo::Math::Point(), 0);
         plane->name = L"Plane " + std::to_wstring(i);
-        Mivo::Measurements::PartOf(scene).planes.push_back(plane);
+        Mivo::Measurements::ItemsOf(scene).planes.push_back(plane);
     }
     for (int i = 0; i < 10; ++i)
-        Mivo::Measurements::PartOf(scene).guideLines.push_back(
+        Mivo::Measurements::ItemsOf(scene).guideLines.push_back(
             new Mivo::Measurements::GuideLine(scene, L"Guide " + std::to_wstring(i), Mivo::Math::Point()));
-    Mivo::Measurements::Macro* macro = Mivo::Measurements::PartOf(scene).GetMacroRecord();
+    Mivo::Measurements::Macro* macro = Mivo::Measurements::ItemsOf(scene).GetMacroRecord();
     macro->NewProgram(L"Program");
     for (int i = 0; i < 20; ++i)
         macro->AddItem({L"Step " + std::to_wstring(i), i % 4});
@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     std::vector<double> panelTimes;
     QElapsedTimer timer;
     for (int i = 0; i < refreshes; ++i) {
-        Mivo::Measurements::PartOf(scene).measurements[size_t(i % 200)]->name =
+        Mivo::Measurements::ItemsOf(scene).measurements[size_t(i % 200)]->name =
             L"Renamed " + std::to_wstring(i);
         timer.start();
         panel.Update(&study);
@@ -83,13 +83,13 @@ int main(int argc, char** argv)
     for (int i = 0; i < refreshes; ++i) {
         timer.start();
         plain[0].clear();
-        for (const auto* plane : Mivo::Measurements::PartOf(scene).planes)
+        for (const auto* plane : Mivo::Measurements::ItemsOf(scene).planes)
             plain[0].addItem(QString::fromStdWString(plane->GetName()));
         plain[1].clear();
-        for (const auto* m : Mivo::Measurements::PartOf(scene).measurements)
+        for (const auto* m : Mivo::Measurements::ItemsOf(scene).measurements)
             plain[1].addItem(QString::fromStdWString(m->GetLabel()));
         plain[2].clear();
-        for (const auto* g : Mivo::Measurements::PartOf(scene).guideLines)
+        for (const auto* g : Mivo::Measurements::ItemsOf(scene).guideLines)
             plain[2].addItem(QString::fromStdWString(g->GetDescription()));
         plain[3].clear();
         for (const auto* p : macro->programs)

@@ -6,7 +6,7 @@
 //   bench_setuppage [refreshes]
 #include "benchboxteeth.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/tabwidgets/contourtabwidget.h"
 #include "geometry/geometry.h"
 #include "math/geometryobjectpoint.h"
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
         bracket->GetSettings().SetMidPoint(0, Mivo::Math::Point(0, 0, 1));
         bracket->GetSettings().SetMidPoint(1, Mivo::Math::Point(0, 0, 5));
         bracket->GetSettings().SetMidPointsBuilt(true);
-        Mivo::Brackets::PartOf(g).brackets[index] = bracket;
+        Mivo::Brackets::ItemsOf(g).brackets[index] = bracket;
         ++bracketed;
     }
     g->GetParameters().segmentationStage = 5;

@@ -27,7 +27,7 @@
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "math/geometryobjectpoint.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/referencepointmeasurement.h"
 #include "opengl/printrenderflags.h"
 #include "opengl/tilerendering.h"
@@ -105,7 +105,7 @@ int main(int argc, char** argv)
         at.point = Point(float(i % 7) * 5.0f - 15.0f, 10.0f, i < 7 ? 4.0f : -4.0f);
         auto* point = new Mivo::Measurements::ReferencePointMeasurement(scene, names[i], at, 2);
         point->data.pointSet = true;
-        Mivo::Measurements::PartOf(scene).measurements.push_back(point);
+        Mivo::Measurements::ItemsOf(scene).measurements.push_back(point);
     }
     window.SetStudy(study, true);
     for (int i = 0; i < 5; ++i)

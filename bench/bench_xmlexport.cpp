@@ -3,7 +3,7 @@
 // same job with the occlusion left out; milliseconds per document and the ratio.
 #include "benchboxteeth.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "reports/geometryjobxmlexport.h"
 #include "scene/registersceneparts.h"
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     int count = 0;
     BenchBoxTeeth::AddSetup(scene, &count);
     for (int id = 0; id < 108; ++id)
-        if (Mivo::Measurements::Measurement* m = Mivo::Measurements::PartOf(scene).GetToothMeasurement(id))
+        if (Mivo::Measurements::Measurement* m = Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(id))
             m->unavailable = true;
     int withSize = 0, withoutSize = 0;
     const int rounds = 5;

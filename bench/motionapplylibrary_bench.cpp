@@ -19,8 +19,8 @@
 #include <cstring>
 #include <vector>
 
+#include "brackets/bracketitems.h"
 #include "brackets/bracketmath.h"
-#include "brackets/bracketscenepart.h"
 #include "brackets/bracketsettings.h"
 #include "brackets/motion.h"
 #include "brackets/motioncatalog.h"
@@ -183,7 +183,7 @@ int main(int argc, char** argv)
     MakeBox(*jaw, Point(14.0f, -26.0f, -6.0f), Point(31.2f, -5.5f, 1.5f), n, 0.0f);
 
     Motion* motion = new Motion(&scene, kMolar, nullptr);
-    Mivo::Brackets::PartOf(scene).motions[kMolar] = motion;
+    Mivo::Brackets::ItemsOf(scene).motions[kMolar] = motion;
     auto& s = motion->GetSettings();
     std::vector<double> times;
     for (int round = 0; round < rounds; ++round) {

@@ -14,7 +14,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "measurements/customplane.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "scene/registersceneparts.h"
 
 using Mivo::Geometry::Geometry;
@@ -67,7 +67,7 @@ int main(int argc, char** argv)
         plane->points[i].typeCode = -1;
         plane->pointSet[i] = true;
     }
-    Mivo::Measurements::PartOf(scene).planes.push_back(plane);
+    Mivo::Measurements::ItemsOf(scene).planes.push_back(plane);
     scene.parameters.selectedPlane = 0;
 
     double best = 1e9;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #define CONTOUR_FIXTURES_SCRIPT QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws")
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/jawclipfixture.h"
 
 using namespace ContourTest;
@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     std::vector<QString> files;
     for (auto& entry : clip.crowns) {
         // Tooth axes from the root to the crown: this jaw's crowns point down.
-        auto& settings = Mivo::Brackets::PartOf(scene).GetToothBracket(entry.first)->GetSettings();
+        auto& settings = Mivo::Brackets::ItemsOf(scene).GetToothBracket(entry.first)->GetSettings();
         GeometryObjectPoint e0 = settings.GetAxisLineObjectPoint(0), e1 = e0;
         e1.point.z -= 10.0f;
         settings.SetAxisLine(e0, e1);

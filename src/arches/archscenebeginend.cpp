@@ -9,7 +9,7 @@
 #include "arches/archshape.h"
 #include "arches/historycommandarch.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -79,7 +79,7 @@ bool ArchScenePart::ClipWiresToBrackets()
         float first = std::numeric_limits<float>::max();
         float last = -std::numeric_limits<float>::max();
         for (int tooth = jaw.second; tooth < jaw.second + 16; ++tooth) {
-            const Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(tooth);
+            const Brackets::Bracket* bracket = Brackets::ItemsOf(scene).GetToothBracket(tooth);
             // A tooth counts once both its contact points are picked.
             if (!bracket || !bracket->GetSettings().IsToothPointSet(0) ||
                 !bracket->GetSettings().IsToothPointSet(1))

@@ -13,7 +13,7 @@
 #include "arches/archshape.h"
 #include "arches/curveangle.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -24,7 +24,7 @@
 #include "math/matrix.h"
 #include "math/point.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "utils/progress.h"
 
 namespace Mivo {
@@ -252,7 +252,7 @@ private:
 
     bool TakesPart(int index, Brackets::Bracket** bracket, GeometryObject** tooth) const
     {
-        Brackets::Bracket* found = Brackets::PartOf(scene).GetToothBracket(index);
+        Brackets::Bracket* found = Brackets::ItemsOf(scene).GetToothBracket(index);
         if (!found || !found->GetSettings().IsUsed())
             return false;
         GeometryObject* object = scene.GetToothObject(index);
@@ -269,7 +269,8 @@ private:
     // stack the teeth and be stored as the spacing.
     bool GetToothWidth(int index, float* width) const
     {
-        const Measurements::Measurement* measurement = Measurements::PartOf(scene).GetToothMeasurement(index);
+        const Measurements::Measurement* measurement =
+            Measurements::ItemsOf(scene).GetToothMeasurement(index);
         if (!measurement)
             return false;
         const float value = measurement->GetValue();
@@ -419,7 +420,7 @@ void ArchScenePart::ShowBracketsOnWires(bool on, History::HistorySet* set)
 
     bool found = false;
     for (int index = 0; index <= 6 && !found; ++index) {
-        const Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(index);
+        const Brackets::Bracket* bracket = Brackets::ItemsOf(scene).GetToothBracket(index);
         found = bracket && bracket->GetSettings().IsUsed() && bracket->IsOnWire();
     }
     if (found) {
@@ -463,7 +464,7 @@ void ArchScenePart::PlaceBracketsNow()
     const bool reset = check && placeResolvesCollisions != 0;
     Utils::Progress* reporting = check ? scene.progress : nullptr;
     if (reporting)
-        reporting->SetRange(0, static_cast<int32_t>(Brackets::PartOf(scene).brackets.size()) + 1);
+        reporting->SetRange(0, static_cast<int32_t>(Brackets::ItemsOf(scene).brackets.size()) + 1);
 
     if (check) {
         History::HistorySet* set = placeHistory;
@@ -472,7 +473,7 @@ void ArchScenePart::PlaceBracketsNow()
             ownSet = new History::HistorySet();
             set = ownSet;
         }
-        for (auto& entry : Brackets::PartOf(scene).brackets) {
+        for (auto& entry : Brackets::ItemsOf(scene).brackets) {
             if (entry.second)
                 entry.second->RecordSettings(set);
         }

@@ -7,7 +7,7 @@
 #include "arches/archmaxilla.h"
 #include "arches/archscenepart.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "math/matrix.h"
 #include "math/point.h"
@@ -33,7 +33,7 @@ constexpr ArchEndTeeth kLowerEnds{28, 29, 20, 21, 0x10000, 0x10700}; // 45, 46, 
 // or without an object to place them by.
 bool WorldToothPoints(const Geometry& scene, int tooth, const ArchEndTeeth& jaw, Math::Point out[2])
 {
-    const Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(tooth);
+    const Brackets::Bracket* bracket = Brackets::ItemsOf(scene).GetToothBracket(tooth);
     if (!bracket)
         return false;
     for (const int code : {Geometry::GetToothTypeCode(tooth), jaw.jawModel, jaw.jawBase}) {

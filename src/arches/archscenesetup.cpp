@@ -9,7 +9,7 @@
 #include "arches/fiorelliarch.h"
 #include "arches/historycommandfiorelliarch.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/toothprescriptionroth.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryinterproximalcontacts.h"
@@ -36,7 +36,7 @@ namespace {
 Brackets::Bracket* ToothBracket(const Geometry& scene, int32_t code)
 {
     const int index = ToothIndexOfTypeCode(code);
-    return index < 0 ? nullptr : Brackets::PartOf(scene).GetToothBracketByIndex(index);
+    return index < 0 ? nullptr : Brackets::ItemsOf(scene).GetToothBracketByIndex(index);
 }
 
 // The prescription's turn and in-out offset after the arch placement m; the prescription
@@ -240,7 +240,7 @@ void ArchScenePart::SetSetupFromBrackets()
     // side tooth bracket in use on the wire.
     bool onWire = false;
     for (int index = 0; index <= 6 && !onWire; ++index) {
-        const Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(index);
+        const Brackets::Bracket* bracket = Brackets::ItemsOf(scene).GetToothBracket(index);
         onWire = bracket && bracket->IsUsed() && bracket->IsOnWire();
     }
     History::HistorySet* set = new (std::nothrow) History::HistorySet();

@@ -14,7 +14,7 @@
 #include "arches/archtoothlayout.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/toothprescriptionroth.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryinterproximalcontacts.h"
@@ -41,7 +41,7 @@ constexpr float kSpaceStep = 0.1f;
 Brackets::Bracket* StrippingToothBracket(const Geometry& scene, int32_t code)
 {
     const int index = ToothIndexOfTypeCode(code);
-    return index < 0 ? nullptr : Brackets::PartOf(scene).GetToothBracketByIndex(index);
+    return index < 0 ? nullptr : Brackets::ItemsOf(scene).GetToothBracketByIndex(index);
 }
 
 Math::Matrix SetupMatrix(const Geometry& scene, GeometryObject* tooth, const Arches::FiorelliArch& arch)

@@ -1,7 +1,7 @@
 #include "arches/archtoothparameters.h"
 
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -28,7 +28,7 @@ constexpr float kPickDistance = 0.02f;
 bool GetMarkerPoint(Geometry::Geometry& scene, const Geometry::GeometryObjectIndirectMatrix& indirect,
                     int32_t k, bool picking, Math::Point* point, int32_t* objectType)
 {
-    const Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(k);
+    const Brackets::Bracket* bracket = Brackets::ItemsOf(scene).GetToothBracketByIndex(k);
     if (!bracket)
         return false;
     Geometry::GeometryObject* object =

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geometry/geometry.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 
 namespace Mivo {
 namespace Arches {
@@ -13,8 +13,8 @@ inline Measurements::Measurement* FindToothMeasurement(Geometry::Geometry* scene
 {
     if (!scene)
         return nullptr;
-    const auto found = Measurements::PartOf(scene).toothMeasurements.find(index);
-    return found != Measurements::PartOf(scene).toothMeasurements.end() ? found->second : nullptr;
+    const auto found = Measurements::ItemsOf(scene).toothMeasurements.find(index);
+    return found != Measurements::ItemsOf(scene).toothMeasurements.end() ? found->second : nullptr;
 }
 
 } // namespace Arches

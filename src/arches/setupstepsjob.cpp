@@ -1,7 +1,7 @@
 #include "arches/setupstepsjob.h"
 
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -79,7 +79,7 @@ void GeometryJobCalculateSetupSteps::DoThreadJob()
     while (i < kFinalPosition) {
         float deviation = 0.0f;
         double cosine = 1.0;
-        for (const auto& entry : Brackets::PartOf(owner).brackets) {
+        for (const auto& entry : Brackets::ItemsOf(owner).brackets) {
             const Brackets::Bracket* bracket = entry.second;
             GeometryObject* tooth = owner->GetToothObject(entry.first);
             if (!bracket || !tooth ||

@@ -21,7 +21,7 @@ namespace Brackets {
 
 using Geometry::GeometryObject;
 
-std::function<void(const QString&, const QString&)> BracketScenePart::libraryMessageSink;
+std::function<void(const QString&, const QString&)> BracketItems::libraryMessageSink;
 
 bool BracketScenePart::ApplyBracketLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw, bool option,
                                                      History::HistorySet* set)

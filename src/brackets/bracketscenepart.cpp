@@ -96,19 +96,19 @@ BracketScenePart* ScenePartOf(Geometry::Geometry& scene)
 
 // ---------------------------------------------------------------- the appliances by tooth
 
-Bracket* BracketScenePart::GetToothBracket(int index) const
+Bracket* BracketItems::GetToothBracket(int index) const
 {
     auto found = brackets.find(index);
     return found == brackets.end() ? nullptr : found->second;
 }
 
-Motion* BracketScenePart::GetMotionByIndex(int index) const
+Motion* BracketItems::GetMotionByIndex(int index) const
 {
     auto found = motions.find(index);
     return found == motions.end() ? nullptr : found->second;
 }
 
-int BracketScenePart::GetToothBracketIndexOfType(int code) const
+int BracketItems::GetToothBracketIndexOfType(int code) const
 {
     const int key = Geometry::ScenePlacement::GetToothMapKey(code);
     return brackets.count(key) ? key : 0;
@@ -143,6 +143,16 @@ BracketScenePart& PartOf(Geometry::Geometry& scene)
 const BracketScenePart& PartOf(const Geometry::Geometry& scene)
 {
     return PartOf(const_cast<Geometry::Geometry&>(scene));
+}
+
+BracketItems& ItemsOf(Geometry::Geometry& scene)
+{
+    return PartOf(scene);
+}
+
+const BracketItems& ItemsOf(const Geometry::Geometry& scene)
+{
+    return PartOf(scene);
 }
 
 // ---------------------------------------------------------------- drawing

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <utility>
 #include <vector>
 
+#include "brackets/bracketitems.h"
 #include "geometry/scenepart.h"
-
-class QString;
 
 namespace Mivo {
 namespace History {
@@ -32,26 +29,17 @@ class Motion;
 // active bracket and its keys, places the appliances anew, picks them in the views and
 // drags attachments over their teeth, adds, edits and seats attachments, and keeps the
 // brackets panel's tooth-point and measurement choices. It owns the brackets and motion
-// appliances by tooth, where the study files and panels read them; the scene reads them
-// through the part's appliance answers.
-class BracketScenePart : public Geometry::ScenePart
+// appliances by tooth, its items (bracketitems.h), where the study files and panels read
+// them; the scene reads them through the part's appliance answers.
+class BracketScenePart : public Geometry::ScenePart, public BracketItems
 {
 public:
     explicit BracketScenePart(Geometry::Geometry& scene);
     // Deletes the scene's motion appliances.
     ~BracketScenePart() override;
 
-    // --- The appliances by tooth (bracketscenepart.cpp) ---
-    // The brackets and the motion appliances by tooth index (0..31); owned.
-    std::map<int32_t, Bracket*> brackets;
-    std::map<int32_t, Motion*> motions;
-    Bracket* GetToothBracket(int index) const;
-    Bracket* GetToothBracketByIndex(int index) const { return GetToothBracket(index); }
-    Motion* GetMotionByIndex(int index) const;
-    Motion* GetMotion(int index) const { return GetMotionByIndex(index); }
-    int GetBracketCount() const { return static_cast<int>(brackets.size()); }
-    // The map key of the code when the bracket map holds it; 0 otherwise.
-    int GetToothBracketIndexOfType(int code) const;
+    // The appliances by tooth (bracketitems.h) as the scene asks for them.
+    void AdoptToothBracket(int index, Bracket* bracket) override;
     void AddToothAppliances(std::vector<std::pair<int, Bracket*>>* appliances) const override;
     bool FindToothAppliance(int key, Bracket** found) const override;
 
@@ -97,22 +85,6 @@ public:
     // The order Tab walks: the teeth with a complete bracket around the arch (18 to 11,
     // 21 to 28, 38 to 31, 41 to 48), into the scene's key state.
     void FillBracketTabOrder();
-    // Picking of the brackets' tooth points stays open while this is on.
-    bool IsToothMeasuringMode() const { return toothMeasuringMode; }
-    void SetToothMeasuringMode(bool on) { toothMeasuringMode = on; }
-    bool toothMeasuringMode = false;
-    // The bracket measurement chosen in the measurement choice windows (0 none, 1..7 the
-    // position measures A1, A2, B, C, D1, D2, E); drawn at the active bracket. Not stored.
-    int32_t BracketMeasurementChoice = 0;
-
-    // --- The bracket's reference points (bracketscenereads.cpp) ---
-    // Whether the tooth points the bracket of the tooth (index 0..31) needs are all set: three
-    // for the first three teeth of a quadrant, four for the others.
-    static bool AreReferencePointsComplete(const Bracket& bracket, int toothIndex);
-    // Tooth point 0 of the bracket when it lies on or above the plane of reference points
-    // 0-2, else tooth point 1; below: the other one.
-    static Math::GeometryObjectPoint GetToothPointAboveBracketPlane(const Bracket& bracket);
-    static Math::GeometryObjectPoint GetToothPointBelowBracketPlane(const Bracket& bracket);
 
     // --- The appliances as a whole (bracketsceneappliances.cpp) ---
     // Switch every complete bracket (or set up the first molars' motion appliances) of the
@@ -123,8 +95,6 @@ public:
                                        History::HistorySet* set);
     bool ApplyMotionLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw, bool option,
                                       History::HistorySet* set);
-    // Shows a critical message box; the main window sets it, tests answer it.
-    static std::function<void(const QString& title, const QString& text)> libraryMessageSink;
     // The tooth's bracket or motion appliance placed at the distance and glued again (no
     // entry is added for a tooth without one); the study is modified.
     void RepositionBracket(int tooth, double value, int option);
@@ -133,9 +103,6 @@ public:
     // glued again; nothing without an appliance on that tooth.
     void SetActiveMotionAngulation(float degrees, bool record);
     void SetActiveMotionNr(int number);
-    // Stores a bracket made outside the scene as the tooth's bracket: the scene owns it and
-    // becomes its scene; an earlier bracket of the tooth is deleted.
-    void AdoptToothBracket(int index, Bracket* bracket);
 
     // --- Picks in the views (bracketscenepicks.cpp); x, y device points, view the view's
     // full matrix ---

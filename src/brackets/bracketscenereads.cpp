@@ -115,7 +115,7 @@ void BondAttachmentRecord(Geometry::Geometry& scene, Geometry::GeometryObject* t
     record.SetFreeMovementAllowed(freeMovement);
 }
 
-bool BracketScenePart::AreReferencePointsComplete(const Bracket& bracket, int toothIndex)
+bool BracketItems::AreReferencePointsComplete(const Bracket& bracket, int toothIndex)
 {
     const BracketSettings& settings = bracket.GetSettings();
     // The first three teeth of a quadrant have no fourth point.
@@ -127,12 +127,12 @@ bool BracketScenePart::AreReferencePointsComplete(const Bracket& bracket, int to
     return true;
 }
 
-Math::GeometryObjectPoint BracketScenePart::GetToothPointAboveBracketPlane(const Bracket& bracket)
+Math::GeometryObjectPoint BracketItems::GetToothPointAboveBracketPlane(const Bracket& bracket)
 {
     return bracket.GetToothObjectPoint(FirstToothPointAboveBracketPlane(bracket) ? 0 : 1);
 }
 
-Math::GeometryObjectPoint BracketScenePart::GetToothPointBelowBracketPlane(const Bracket& bracket)
+Math::GeometryObjectPoint BracketItems::GetToothPointBelowBracketPlane(const Bracket& bracket)
 {
     return bracket.GetToothObjectPoint(FirstToothPointAboveBracketPlane(bracket) ? 1 : 0);
 }

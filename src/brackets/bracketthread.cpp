@@ -2,8 +2,8 @@
 
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
+#include "brackets/bracketitems.h"
 #include "brackets/bracketlibrarytoallteethjob.h"
-#include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/transferablehistoryset.h"
 #include "utils/log.h"
@@ -26,7 +26,7 @@ void BracketThread::run()
         }
         Geometry* scene = job->GetOwner();
         Brackets::Bracket* bracket =
-            scene ? Brackets::PartOf(scene).GetToothBracketByIndex(toothIndex) : nullptr;
+            scene ? Brackets::ItemsOf(scene).GetToothBracketByIndex(toothIndex) : nullptr;
         // Each tooth records on its own; its commands join the run's set under the lock.
         TransferableHistorySet recorded;
         if (bracket && bracket->IsComplete()) {

@@ -1,6 +1,6 @@
 // Seating the motion appliance on its tooth: the head pressed onto the crown, two turns for
 // the best rest, the alignment with the canine's bracket and the sweep of the arm.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/motion.h"
 
 #include <algorithm>
@@ -300,7 +300,7 @@ void Motion::GlueBracket(Geometry::GeometryObject* tooth, bool quick, bool passO
 
     if (AlignWithCanine) {
         const int32_t canineIndex = settings.GetToothIndex() - 3;
-        Bracket* bracket = owner ? Brackets::PartOf(owner).GetToothBracketByIndex(canineIndex) : nullptr;
+        Bracket* bracket = owner ? Brackets::ItemsOf(owner).GetToothBracketByIndex(canineIndex) : nullptr;
         if (bracket) {
             // The canine bracket is re-seated for the measurement only: not an undo step.
             std::unique_ptr<History::HistorySet> hs(new (std::nothrow) History::HistorySet());

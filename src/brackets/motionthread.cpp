@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/motion.h"
 #include "brackets/motionlibrarytoallteethjob.h"
 #include "geometry/geometry.h"
@@ -25,9 +25,9 @@ void MotionThread::run()
         Geometry* scene = job->GetOwner();
         // The first molar and the canine of its quadrant.
         Brackets::Bracket* molar =
-            scene ? Brackets::PartOf(scene).GetToothBracketByIndex(toothIndex) : nullptr;
+            scene ? Brackets::ItemsOf(scene).GetToothBracketByIndex(toothIndex) : nullptr;
         Brackets::Bracket* canine =
-            scene ? Brackets::PartOf(scene).GetToothBracketByIndex(toothIndex - 3) : nullptr;
+            scene ? Brackets::ItemsOf(scene).GetToothBracketByIndex(toothIndex - 3) : nullptr;
         if (!molar || !canine) {
             job->AppendError(L"Missing tooth algorithm will not work\n");
             job->Step();
@@ -51,7 +51,7 @@ void MotionThread::run()
         int32_t length = 0;
         if (!GeometryJobOnSelectedLibraryToAllMotion::ChooseLength(lengths, distance, length))
             continue;
-        if (Brackets::Motion* motion = Brackets::PartOf(scene).GetMotion(toothIndex)) {
+        if (Brackets::Motion* motion = Brackets::ItemsOf(scene).GetMotion(toothIndex)) {
             Brackets::BracketSettings& settings = motion->GetSettings();
             settings.SetAccept(false);
             settings.SetVerticalPosition(0.5f);

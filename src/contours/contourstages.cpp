@@ -1,7 +1,7 @@
 // The stages of the teeth segmentation that the contour panel moves through: analysing
 // the models, accepting the contours for the cut, taking the cut back, and the saved sets
 // of contours and objects that make going back possible.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/segmentationscene.h"
 
 #include <QCoreApplication>
@@ -100,7 +100,7 @@ bool AnalyseModel(Geometry::Geometry& scene)
         parameters.segmentationStage = 1;
     } else {
         // The next attempt starts from the tooth points.
-        for (auto& entry : Brackets::PartOf(scene).brackets) {
+        for (auto& entry : Brackets::ItemsOf(scene).brackets) {
             if (entry.second)
                 entry.second->RecalculateMidPoints();
         }

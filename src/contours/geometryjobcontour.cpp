@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/geometryobjecthelperdata.h"
 #include "contours/historycommandtoothcontourpoint.h"
 #include "contours/meshcheck.h"
@@ -161,7 +161,7 @@ void GeometryJobContour::DoThreadJob()
     if (bCheckBrackets) {
         bool found = false;
         for (int tooth = 0; tooth < 32 && !found; ++tooth) {
-            const Brackets::Bracket* bracket = Brackets::PartOf(owner).GetToothBracket(tooth);
+            const Brackets::Bracket* bracket = Brackets::ItemsOf(owner).GetToothBracket(tooth);
             if (bracket && bracket->IsComplete() && bracket->IsMidPointDefined())
                 found = true;
             else
@@ -304,7 +304,7 @@ bool GeometryJobContour::CreateToothContour(History::HistorySet* set, int toothI
     std::vector<GeometryObjectPoint> guide;
 
     if (bUseBrackets) {
-        Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(t);
+        Brackets::Bracket* bracket = Brackets::ItemsOf(scene).GetToothBracket(t);
         Contours::ToothContour* existing = scene.GetToothContour(t);
         // A finished contour keeps its path, and a tooth without a complete bracket keeps
         // its picked points: neither is seeded.
@@ -446,11 +446,11 @@ bool GeometryJobContour::CreateToothContour(History::HistorySet* set, int toothI
     contour->occlusalDirection = contour->IntoJawDirection(jawWinding) * -1.0;
 
     scene.GetParameters().toolMode = 0;
-    Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(t);
+    Brackets::Bracket* bracket = Brackets::ItemsOf(scene).GetToothBracket(t);
     if (!bracket) {
         bracket = new (std::nothrow) Brackets::Bracket(&scene, 0, 0);
         if (bracket)
-            Brackets::PartOf(scene).brackets[t] = bracket;
+            Brackets::ItemsOf(scene).brackets[t] = bracket;
     }
     contour->SetToothAxisFromContour(bracket, jawWinding);
     Step();

@@ -1,7 +1,7 @@
 // Cutting both jaws into tooth objects along the tooth contours, and what follows the cut:
 // the jaw models give way to the remainders and teeth, the measurements move onto them,
 // and the new teeth's cut borders are evened out.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/geometryjobcontour.h"
 
 #include <algorithm>
@@ -42,7 +42,7 @@
 #include "measurements/historycommandsegmentareameasurement.h"
 #include "measurements/historycommandsegmentmeasurement.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/pointtolinemeasurement.h"
@@ -202,7 +202,7 @@ void Rebind(Measurements::GuideLine* line, Geometry& scene, int32_t lowerCode, i
 ToothContour* ClipContour(Geometry& scene, int32_t tooth)
 {
     ToothContour* contour = scene.GetToothContour(tooth);
-    if (!contour || contour->points.empty() || !Brackets::PartOf(scene).GetToothBracket(tooth))
+    if (!contour || contour->points.empty() || !Brackets::ItemsOf(scene).GetToothBracket(tooth))
         return nullptr;
     return contour;
 }
@@ -388,7 +388,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         ToothContour* contour = ClipContour(scene, t);
         if (!contour)
             continue;
-        Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(t);
+        Brackets::Bracket* bracket = Brackets::ItemsOf(scene).GetToothBracket(t);
         contour->FindNeighbourTeeth(t);
         contour->OrientAgainstBracket(t, set);
         contour->DropFoldBacks(set);
@@ -463,7 +463,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         ToothContour* contour = ClipContour(scene, t);
         if (!contour)
             continue;
-        contour->SelectToothRegion(faces, vertices, region, Brackets::PartOf(scene).GetToothBracket(t),
+        contour->SelectToothRegion(faces, vertices, region, Brackets::ItemsOf(scene).GetToothBracket(t),
                                    false);
         contour->FindContactWithPrevTooth();
         contour->RemoveContactZoneFaces(faces, vertices, region, t, false);
@@ -479,7 +479,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         ToothContour* contour = ClipContour(scene, t);
         if (!contour)
             continue;
-        contour->SelectToothRegion(faces, vertices, region, Brackets::PartOf(scene).GetToothBracket(t),
+        contour->SelectToothRegion(faces, vertices, region, Brackets::ItemsOf(scene).GetToothBracket(t),
                                    false);
         contour->FindContactVertices(faces, vertices, region);
     }
@@ -669,20 +669,20 @@ void GeometryJobContour::UpdateMeasurements(int32_t lowerCode, int32_t upperCode
         if (tooth < 0 || !scene.GetToothContour(tooth))
             continue;
         for (int32_t key : {tooth, tooth + 76}) {
-            const auto it = Measurements::PartOf(scene).toothMeasurements.find(key);
-            if (it != Measurements::PartOf(scene).toothMeasurements.end())
+            const auto it = Measurements::ItemsOf(scene).toothMeasurements.find(key);
+            if (it != Measurements::ItemsOf(scene).toothMeasurements.end())
                 Rebind(it->second, scene, code, code, set);
             done.insert(key);
         }
     }
-    for (auto& entry : Measurements::PartOf(scene).toothMeasurements)
+    for (auto& entry : Measurements::ItemsOf(scene).toothMeasurements)
         if (!done.count(entry.first))
             Rebind(entry.second, scene, lowerCode, upperCode, set);
-    for (Measurements::Measurement* measurement : Measurements::PartOf(scene).measurements)
+    for (Measurements::Measurement* measurement : Measurements::ItemsOf(scene).measurements)
         Rebind(measurement, scene, lowerCode, upperCode, set);
-    for (Measurements::CustomPlane* plane : Measurements::PartOf(scene).planes)
+    for (Measurements::CustomPlane* plane : Measurements::ItemsOf(scene).planes)
         Rebind(plane, scene, lowerCode, upperCode, set);
-    for (Measurements::GuideLine* line : Measurements::PartOf(scene).guideLines)
+    for (Measurements::GuideLine* line : Measurements::ItemsOf(scene).guideLines)
         Rebind(line, scene, lowerCode, upperCode, set);
 }
 

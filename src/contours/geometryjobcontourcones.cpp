@@ -1,7 +1,7 @@
 // Closing the cut teeth: every crown the jaw cut left is cleaned, filled towards its
 // neighbours, given a collar and closed underneath by a cone around its tooth axis. The
 // closed tooth replaces the crown in the scene, recorded into the job's history set.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/geometryjobcontour.h"
 
 #include <QCoreApplication>
@@ -319,7 +319,7 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, int cu
         Step();
         Step();
         ToothContour& contour = *entry.contour;
-        const Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(entry.tooth);
+        const Brackets::Bracket* bracket = Brackets::ItemsOf(scene).GetToothBracket(entry.tooth);
         GeometryObject* result = nullptr;
         if (!bracket) {
             // The bracket went after the cut: the cleaned crown stays the tooth.

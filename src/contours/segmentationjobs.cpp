@@ -27,7 +27,7 @@
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"
 #include "math/point.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 
 namespace Mivo {
 namespace Contours {
@@ -363,7 +363,7 @@ void StartSemiAutomaticSetup(Geometry::Geometry& scene, int upperLibrary, int lo
     if (!scene.contourTeethOrder.empty())
         SetActiveTooth(scene, scene.contourTeethOrder.front(), set);
 
-    Measurements::PartOf(scene).InitToothMeasurementsFromTeeth();
+    Measurements::ItemsOf(scene).InitToothMeasurementsFromTeeth();
     scene.Visibility().UpdateStoredVisibility();
 
     // Every bracket of each jaw on its chosen library, at the library's default position.

@@ -1,6 +1,6 @@
 // Preparing a contour for cutting the jaw: its winding against the tooth axis, the faces
 // under its points and the faces around the tooth.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/toothcontour.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ void ToothContour::OrientAgainstBracket(int32_t tooth, History::HistorySet* set)
     };
     for (size_t i = 0; i < n; ++i)
         winding = Math::AddDoublePoints(winding, Math::DoublePointCrossProduct(edge(i), edge(i + 1)));
-    const Brackets::Bracket* bracket = Brackets::PartOf(geometry).GetToothBracket(tooth);
+    const Brackets::Bracket* bracket = Brackets::ItemsOf(geometry).GetToothBracket(tooth);
     if (!bracket)
         return;
     const Math::Vector v = bracket->GetSettings().GetAxisLineVector();

@@ -1,7 +1,7 @@
 // Closing the rest of the jaw once the crowns have left the working mesh: the faces around
 // the contacts between teeth and small loose pieces go, the gap under each tooth is
 // bridged, and every hole is filled with rings that close towards a centre.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/toothcontour.h"
 
 #include <algorithm>
@@ -494,7 +494,8 @@ void ToothContour::RemoveContactZoneFaces(std::vector<WorkFace>& faces,
                                           const std::vector<WorkVertex>& vertices,
                                           const std::vector<int32_t>& region, int32_t tooth, bool record)
 {
-    const Brackets::Bracket* bracket = geometry ? Brackets::PartOf(geometry).GetToothBracket(tooth) : nullptr;
+    const Brackets::Bracket* bracket =
+        geometry ? Brackets::ItemsOf(geometry).GetToothBracket(tooth) : nullptr;
     if (points.empty() || !bracket)
         return;
     const Math::Vector axis = bracket->GetSettings().GetAxisLineVector();

@@ -1,6 +1,6 @@
 // Drawing a tooth contour, its tooth axis and the preview of the cone that will close the
 // tooth, into the current OpenGL context.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/toothcontour.h"
 
 #include <GL/gl.h>
@@ -135,7 +135,7 @@ void ToothContour::DrawToothAxis(int t) const
 {
     if (!geometry || points.empty())
         return;
-    const Brackets::Bracket* bracket = Brackets::PartOf(geometry).GetToothBracket(t);
+    const Brackets::Bracket* bracket = Brackets::ItemsOf(geometry).GetToothBracket(t);
     if (!bracket)
         return;
     const Math::Matrix m = geometry->Picking().GetGeometryObjectMatrix(points.front().typeCode);
@@ -168,7 +168,7 @@ bool ToothContour::GetConeWidths(int t, double& w1, double& w2) const
     w1 = w2 = 0.0;
     if (!geometry || points.empty())
         return false;
-    const Brackets::Bracket* bracket = Brackets::PartOf(geometry).GetToothBracket(t);
+    const Brackets::Bracket* bracket = Brackets::ItemsOf(geometry).GetToothBracket(t);
     if (!bracket)
         return false;
     const Brackets::BracketSettings& bs = bracket->GetSettings();
@@ -209,7 +209,7 @@ void ToothContour::DrawConePreview(int t) const
     double w1 = 0.0, w2 = 0.0;
     if (!GetConeWidths(t, w1, w2) || w1 < 0.2 || w2 < 0.2)
         return;
-    const Brackets::Bracket* bracket = Brackets::PartOf(geometry).GetToothBracket(t);
+    const Brackets::Bracket* bracket = Brackets::ItemsOf(geometry).GetToothBracket(t);
     const Brackets::BracketSettings& bs = bracket->GetSettings();
     const double r = (w1 + w2) * GetConeRadiusFactor(t);
     const Math::Vector axis = bs.GetAxisLineVector();

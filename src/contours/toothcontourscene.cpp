@@ -1,7 +1,7 @@
 // The tooth contours' share of the scene's own members: the removal of the active tooth's
 // contour and the contours drawn in the set-up panel. Their picks, drags, Tab walk and the
 // deletion of the scene's contour maps are the contours' part's (contourscenepart.h).
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 
 #include <GL/gl.h>
@@ -101,7 +101,7 @@ void SceneDrawing::OGLRenderActiveToothAxis()
     if (Self().parameters.segmentationStage != 3 || !Self().setupTabVisible || tooth == kNoContourTooth)
         return;
     const Contours::ToothContour* contour = Self().GetToothContour(tooth);
-    const Brackets::Bracket* bracket = Brackets::PartOf(Self()).GetToothBracket(tooth);
+    const Brackets::Bracket* bracket = Brackets::ItemsOf(Self()).GetToothBracket(tooth);
     const bool shown = (Self().upperVisible && GeometryParameters::IsUpperToothMeasurement(tooth)) ||
                        (Self().lowerVisible && GeometryParameters::IsLowerToothMeasurement(tooth));
     if (!contour || !bracket || !shown)

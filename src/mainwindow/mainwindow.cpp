@@ -1,6 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/widgets/keptsourcetexts.h"
 
 #include "applicationsettings/applicationsettings.h"
@@ -214,8 +214,8 @@ MainWindow::MainWindow()
     alignerQuestion.reset(new MainWindowAlignerQuestion);
     Mivo::Arches::AlignerDataQuestion::Install(alignerQuestion.get());
     // The library runs' error text: a critical box without a parent, as it may outlive us.
-    if (!Mivo::Brackets::BracketScenePart::libraryMessageSink)
-        Mivo::Brackets::BracketScenePart::libraryMessageSink = [](const QString& title, const QString& text) {
+    if (!Mivo::Brackets::BracketItems::libraryMessageSink)
+        Mivo::Brackets::BracketItems::libraryMessageSink = [](const QString& title, const QString& text) {
             QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
         };
     // The scene's launchers refuse with a warning box, also without a parent.

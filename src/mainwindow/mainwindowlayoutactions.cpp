@@ -16,7 +16,7 @@
 #include "history/historyset.h"
 #include "mainwindow/mainwindowlayouthistory.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "opengl/openglfunctions.h"
 #include "studies/study.h"
 
@@ -182,7 +182,7 @@ void MainWindow::ResetViewActionTriggered()
                     object->GetParameters().visible =
                         !Mivo::Geometry::GeometryObjectTypes::IsClipedTeeth(object->GetType());
             for (Mivo::Measurements::Measurement* measurement :
-                 Mivo::Measurements::PartOf(scene).measurements)
+                 Mivo::Measurements::ItemsOf(scene).measurements)
                 if (measurement)
                     measurement->visible = false;
         }

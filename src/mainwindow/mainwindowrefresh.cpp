@@ -19,7 +19,7 @@
 #include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
 #include "layers/layercontainer.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "studies/study.h"
 
 #include <QAction>
@@ -251,7 +251,7 @@ void MainWindow::UpdateDisplayActionStates(QWidget* layoutWidget, int kind, bool
     En(PrintOcclusionAction, hasStudy && noComparison);
     En(PrintMeasurementsAction, hasStudy && !newModel);
     En(ProjectOnPlaneAction,
-       hasStudy && !newModel && scene && !Mivo::Measurements::PartOf(scene).planes.empty());
+       hasStudy && !newModel && scene && !Mivo::Measurements::ItemsOf(scene).planes.empty());
     const bool compared = hasStudy && !noComparison;
     En(SuperimpositionViewAction, compared);
     SetVisibleUnlessPending(SuperimpositionViewAction, compared);
@@ -372,7 +372,7 @@ void MainWindow::UpdateMeasurementActionStates()
     En(ReferencePointMeasurementAction, study != nullptr);
 
     Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
-    const std::size_t planes = scene ? Mivo::Measurements::PartOf(scene).planes.size() : 0;
+    const std::size_t planes = scene ? Mivo::Measurements::ItemsOf(scene).planes.size() : 0;
     for (QAction* action :
          {PointToPlaneMeasurementAction, SectionByPlaneAction, MovePlaneAnteriorlyAction,
           MovePlaneAnteriorlySmallAction, MovePlanePosteriorlyAction, MovePlanePosteriorlySmallAction})

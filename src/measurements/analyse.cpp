@@ -3,7 +3,7 @@
 #include "geometry/geometry.h"
 #include "math/point.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 
 #include <cmath>
@@ -20,8 +20,8 @@ Measurement* ExistingToothMeasurement(Geometry::Geometry* geometry, int id)
 {
     if (!geometry)
         return nullptr;
-    const auto found = Measurements::PartOf(geometry).toothMeasurements.find(id);
-    return found == Measurements::PartOf(geometry).toothMeasurements.end() ? nullptr : found->second;
+    const auto found = Measurements::ItemsOf(geometry).toothMeasurements.find(id);
+    return found == Measurements::ItemsOf(geometry).toothMeasurements.end() ? nullptr : found->second;
 }
 
 } // namespace

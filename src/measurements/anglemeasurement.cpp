@@ -14,7 +14,7 @@
 #include "math/vector.h"
 #include "measurements/customplane.h"
 #include "measurements/historycommandanglemeasurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "utils/stringconversions.h"
 
 namespace Mivo {
@@ -41,7 +41,7 @@ void AngleMeasurement::GetWorldPoints(Math::Point out[3], bool project) const
         out[i] = WorldPosition(data.points[i]);
     if (!project || !geometry)
         return;
-    CustomPlane* custom = Measurements::PartOf(geometry).GetActiveCustomPlane();
+    CustomPlane* custom = Measurements::ItemsOf(geometry).GetActiveCustomPlane();
     Math::Point p[3];
     if (!custom || !custom->GetPlanePoint(0, p[0]) || !custom->GetPlanePoint(1, p[1]) ||
         !custom->GetPlanePoint(2, p[2]))

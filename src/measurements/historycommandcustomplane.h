@@ -4,7 +4,7 @@
 #include "history/historysceneitemcollections.h"
 #include "measurements/customplane.h"
 #include "measurements/customplanerecord.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 
 namespace Mivo {
 namespace History {
@@ -26,12 +26,12 @@ struct CustomPlaneCommandTraits
     static void AfterExchange(::Mivo::Geometry::Geometry*, Item*) {}
     static void Insert(::Mivo::Geometry::Geometry& geometry, Item* item, int index, Item*&)
     {
-        InsertIntoSceneList<::Mivo::Measurements::CustomPlane>(Mivo::Measurements::PartOf(geometry).planes,
+        InsertIntoSceneList<::Mivo::Measurements::CustomPlane>(Mivo::Measurements::ItemsOf(geometry).planes,
                                                                item, index);
     }
     static void Remove(::Mivo::Geometry::Geometry& geometry, Item* item, int, Item*&)
     {
-        RemoveFromSceneList<::Mivo::Measurements::CustomPlane>(Mivo::Measurements::PartOf(geometry).planes,
+        RemoveFromSceneList<::Mivo::Measurements::CustomPlane>(Mivo::Measurements::ItemsOf(geometry).planes,
                                                                item);
     }
     static void Destroy(Item* item) { delete item; }

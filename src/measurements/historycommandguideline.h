@@ -4,7 +4,7 @@
 #include "history/historysceneitemcollections.h"
 #include "measurements/guideline.h"
 #include "measurements/guidelinerecord.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 
 namespace Mivo {
 namespace History {
@@ -23,12 +23,12 @@ struct GuideLineCommandTraits
     static void AfterExchange(::Mivo::Geometry::Geometry*, Item*) {}
     static void Insert(::Mivo::Geometry::Geometry& geometry, Item* item, int index, Item*&)
     {
-        InsertIntoSceneList<::Mivo::Measurements::GuideLine>(Mivo::Measurements::PartOf(geometry).guideLines,
+        InsertIntoSceneList<::Mivo::Measurements::GuideLine>(Mivo::Measurements::ItemsOf(geometry).guideLines,
                                                              item, index);
     }
     static void Remove(::Mivo::Geometry::Geometry& geometry, Item* item, int, Item*&)
     {
-        RemoveFromSceneList<::Mivo::Measurements::GuideLine>(Mivo::Measurements::PartOf(geometry).guideLines,
+        RemoveFromSceneList<::Mivo::Measurements::GuideLine>(Mivo::Measurements::ItemsOf(geometry).guideLines,
                                                              item);
     }
     static void Destroy(Item* item) { delete item; }

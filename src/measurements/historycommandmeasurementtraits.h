@@ -2,8 +2,8 @@
 
 #include "geometry/historycommandsceneitem.h"
 #include "history/historysceneitemcollections.h"
+#include "measurements/measurementitems.h"
 #include "measurements/measurementrecord.h"
-#include "measurements/measurementscenepart.h"
 
 namespace Mivo {
 namespace History {
@@ -24,12 +24,12 @@ template <class M> struct MeasurementCommandTraits
     static void Insert(::Mivo::Geometry::Geometry& geometry, Item* item, int index, Item*&)
     {
         InsertIntoSceneList<::Mivo::Measurements::Measurement>(
-            Mivo::Measurements::PartOf(geometry).measurements, item, index);
+            Mivo::Measurements::ItemsOf(geometry).measurements, item, index);
     }
     static void Remove(::Mivo::Geometry::Geometry& geometry, Item* item, int, Item*&)
     {
         RemoveFromSceneList<::Mivo::Measurements::Measurement>(
-            Mivo::Measurements::PartOf(geometry).measurements, item);
+            Mivo::Measurements::ItemsOf(geometry).measurements, item);
     }
     static void Destroy(Item* item) { delete item; }
 };

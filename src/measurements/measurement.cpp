@@ -12,7 +12,7 @@
 #include "math/plane.h"
 #include "math/point.h"
 #include "measurements/customplane.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/segmentareameasurement.h"
 #include "measurements/segmentmeasurement.h"
@@ -268,13 +268,13 @@ bool Measurement::GetSelectorPlane(Math::Plane& plane) const
     CustomPlane* custom = nullptr;
     switch (GetSelector()) {
     case 1:
-        custom = Measurements::PartOf(geometry).GetActiveCustomPlane();
+        custom = Measurements::ItemsOf(geometry).GetActiveCustomPlane();
         break;
     case 2:
-        custom = Measurements::PartOf(geometry).GetUpperProjectionPlane();
+        custom = Measurements::ItemsOf(geometry).GetUpperProjectionPlane();
         break;
     case 3:
-        custom = Measurements::PartOf(geometry).GetLowerProjectionPlane();
+        custom = Measurements::ItemsOf(geometry).GetLowerProjectionPlane();
         break;
     default:
         return false;

@@ -17,7 +17,7 @@
 #include "measurements/anglemeasurement.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointpicking.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "utils/colorrgba.h"
@@ -143,7 +143,7 @@ void AngleMeasurement::DrawFigure(const Math::Point p[3], bool current) const
     bool projections = false;
     if (projected && geometry) {
         Math::Plane plane;
-        CustomPlane* custom = Measurements::PartOf(geometry).GetActiveCustomPlane();
+        CustomPlane* custom = Measurements::ItemsOf(geometry).GetActiveCustomPlane();
         if (custom && custom->GetPlane(plane)) {
             projections = true;
             for (int i = 0; i < 3; ++i)

@@ -1,6 +1,6 @@
 // The tooth measurements a loaded model gets from its brackets: the distance of each complete
 // bracket's first two reference points, and "11-41" between the brackets of 11 and 41.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "measurements/measurementscenepart.h"
 
 #include "applicationsettings/applicationsettings.h"
@@ -22,8 +22,8 @@ bool MeasurementScenePart::CreateBracketPointMeasurements()
             teeth = true;
     }
     for (int i = 0; i < 32; ++i) {
-        const Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(i);
-        if (!bracket || !Brackets::BracketScenePart::AreReferencePointsComplete(*bracket, i))
+        const Brackets::Bracket* bracket = Brackets::ItemsOf(scene).GetToothBracket(i);
+        if (!bracket || !Brackets::BracketItems::AreReferencePointsComplete(*bracket, i))
             continue;
         const Geometry::BracketReference reference = Geometry::GetBracketReference(*bracket);
         Math::GeometryObjectPoint first = reference.toothObjectPoints[0];
@@ -48,10 +48,10 @@ void MeasurementScenePart::CreateFrontMeasurement()
 {
     if (!ApplicationSettings::ApplicationSettings::Instance().doFrontMeasurement)
         return;
-    const Brackets::Bracket* upper = Brackets::PartOf(scene).GetToothBracketByIndex(0);
-    const Brackets::Bracket* lower = Brackets::PartOf(scene).GetToothBracketByIndex(24);
-    if (!upper || !lower || !Brackets::BracketScenePart::AreReferencePointsComplete(*upper, 0) ||
-        !Brackets::BracketScenePart::AreReferencePointsComplete(*lower, 24))
+    const Brackets::Bracket* upper = Brackets::ItemsOf(scene).GetToothBracketByIndex(0);
+    const Brackets::Bracket* lower = Brackets::ItemsOf(scene).GetToothBracketByIndex(24);
+    if (!upper || !lower || !Brackets::BracketItems::AreReferencePointsComplete(*upper, 0) ||
+        !Brackets::BracketItems::AreReferencePointsComplete(*lower, 24))
         return;
     Measurement* measurement =
         MakeDistanceMeasurement(scene, Geometry::GetBracketReference(*upper).toothObjectPoints[0],

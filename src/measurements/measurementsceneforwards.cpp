@@ -52,7 +52,7 @@ bool MeasurementScenePart::GetRecordPlanePoints(const Geometry::CustomPlaneRecor
     return Measurements::GetRecordPlanePoints(scene, record, points);
 }
 
-CustomPlane* MeasurementScenePart::GetActiveCustomPlane() const
+CustomPlane* MeasurementItems::GetActiveCustomPlane() const
 {
     for (CustomPlane* plane : planes) {
         if (plane && plane->measurementsProjectionPlane)
@@ -61,7 +61,7 @@ CustomPlane* MeasurementScenePart::GetActiveCustomPlane() const
     return nullptr;
 }
 
-CustomPlane* MeasurementScenePart::GetUpperProjectionPlane() const
+CustomPlane* MeasurementItems::GetUpperProjectionPlane() const
 {
     for (CustomPlane* plane : planes) {
         if (plane && plane->maxillaProjectionPlane)
@@ -70,7 +70,7 @@ CustomPlane* MeasurementScenePart::GetUpperProjectionPlane() const
     return nullptr;
 }
 
-CustomPlane* MeasurementScenePart::GetLowerProjectionPlane() const
+CustomPlane* MeasurementItems::GetLowerProjectionPlane() const
 {
     for (CustomPlane* plane : planes) {
         if (plane && plane->mandibleProjectionPlane)

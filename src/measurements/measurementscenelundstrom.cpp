@@ -1,6 +1,6 @@
 // The twelve Lundstroem segments: two-tooth segments of each jaw measured from contact
 // point to contact point, taken from the brackets placed on the teeth.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 
 #include <new>
@@ -64,8 +64,8 @@ struct BracketSource
             *code = tooth->GetType();
             return scene.GetBracketOfType(*code);
         }
-        const auto found = Brackets::PartOf(scene).brackets.find(ToothIndexOfFdi(fdi));
-        return found == Brackets::PartOf(scene).brackets.end() ? nullptr : found->second;
+        const auto found = Brackets::ItemsOf(scene).brackets.find(ToothIndexOfFdi(fdi));
+        return found == Brackets::ItemsOf(scene).brackets.end() ? nullptr : found->second;
     }
 };
 

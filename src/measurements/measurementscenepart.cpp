@@ -496,24 +496,24 @@ CustomPlane* MeasurementScenePart::GetSelectedPlane() const
     return AtUnsigned(planes, scene.parameters.selectedPlane);
 }
 
-CustomPlane* MeasurementScenePart::GetPlane(unsigned index) const
+CustomPlane* MeasurementItems::GetPlane(unsigned index) const
 {
     return index < planes.size() ? planes[index] : nullptr;
 }
 
-GuideLine* MeasurementScenePart::GetGuideLine(int index) const
+GuideLine* MeasurementItems::GetGuideLine(int index) const
 {
     if (index < 0 || static_cast<size_t>(index) >= guideLines.size())
         return nullptr;
     return guideLines[static_cast<size_t>(index)];
 }
 
-bool MeasurementScenePart::IsCustomPlaneInScene(const CustomPlane* plane) const
+bool MeasurementItems::IsCustomPlaneInScene(const CustomPlane* plane) const
 {
     return std::find(planes.begin(), planes.end(), plane) != planes.end();
 }
 
-bool MeasurementScenePart::FindCustomPlaneIndex(const CustomPlane* plane, int* index) const
+bool MeasurementItems::FindCustomPlaneIndex(const CustomPlane* plane, int* index) const
 {
     const auto found = std::find(planes.begin(), planes.end(), plane);
     const bool inScene = found != planes.end();
@@ -542,6 +542,16 @@ MeasurementScenePart& PartOf(Geometry::Geometry& scene)
 const MeasurementScenePart& PartOf(const Geometry::Geometry& scene)
 {
     return PartOf(const_cast<Geometry::Geometry&>(scene));
+}
+
+MeasurementItems& ItemsOf(Geometry::Geometry& scene)
+{
+    return PartOf(scene);
+}
+
+const MeasurementItems& ItemsOf(const Geometry::Geometry& scene)
+{
+    return PartOf(scene);
 }
 
 } // namespace Measurements

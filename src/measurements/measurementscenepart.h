@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/scenepart.h"
+#include "measurements/measurementitems.h"
 
 #include <cstdint>
 #include <map>
@@ -23,10 +24,10 @@ class Measurement;
 class Symetry;
 
 // The measurements' share of the scene: it keeps the scene's measurements, reference planes,
-// guide lines, tooth measurements, analyses, symmetry and macro records (made with the scene
-// and deleted with it), draws the measuring panels' items and the current analysis, takes
-// the measuring tools' picks and presses on their points and moves the grabbed point.
-class MeasurementScenePart : public Geometry::ScenePart
+// guide lines, tooth measurements, analyses, symmetry and macro records, its items
+// (measurementitems.h, made with the scene and deleted with it), draws the measuring panels' items and the
+// current analysis, takes the measuring tools' picks and presses on their points and moves the grabbed point.
+class MeasurementScenePart : public Geometry::ScenePart, public MeasurementItems
 {
 public:
     explicit MeasurementScenePart(Geometry::Geometry& scene);
@@ -68,9 +69,7 @@ public:
     bool AddSegmentMeasurement(const Math::GeometryObjectPoint& point);
 
     // The measuring panel's operations (measurementsceneoperations.cpp).
-    // Whether plane is one of the scene's custom planes (a measurement's pointer may have
-    // outlived its plane).
-    bool HasCustomPlane(const CustomPlane* plane) const;
+    bool HasCustomPlane(const CustomPlane* plane) const override;
     // Each removal is one undo step; the removed items leave their vectors and the current
     // index becomes 0.
     void RemoveCurrentMeasurement();
@@ -89,23 +88,11 @@ public:
     // one undo step. Nothing for another kind or an unset first point.
     void ShowMeasurementSection();
 
-    // --- Lookups of the scene's measuring items ---
-    // The selected measurement and plane (the scene's selection indices); null for none.
-    Measurement* GetSelectedMeasurement() const;
-    CustomPlane* GetSelectedPlane() const;
-    CustomPlane* GetPlane(unsigned index) const;
-    GuideLine* GetGuideLine(int index) const;
-    // The planes with the projection roles: measurements, upper and lower tooth measurements.
-    CustomPlane* GetActiveCustomPlane() const;
-    CustomPlane* GetUpperProjectionPlane() const;
-    CustomPlane* GetLowerProjectionPlane() const;
-    bool IsCustomPlaneInScene(const CustomPlane* plane) const;
-    bool FindCustomPlaneIndex(const CustomPlane* plane, int* index) const;
-    // The tooth measurement of an id, made on first use (measurementscenetoothmeasurements.cpp).
-    Measurement* GetToothMeasurement(int id);
-    const std::vector<Analyse*>& GetAnalyses() const { return analyses; }
-    Symetry* GetMeasurementRecord() const { return measurementRecord; }
-    Macro* GetMacroRecord() const { return macroRecord; }
+    // --- Lookups of the measuring items that need the scene (measurementitems.h) ---
+    Measurement* GetSelectedMeasurement() const override;
+    CustomPlane* GetSelectedPlane() const override;
+    // Made on first use (measurementscenetoothmeasurements.cpp).
+    Measurement* GetToothMeasurement(int id) override;
 
     // --- The tools' points (measurementsceneforwards.cpp, measurementscenecreation.cpp,
     // measurementscenetoothpoints.cpp) ---
@@ -115,50 +102,36 @@ public:
     bool AddCustomPlane(const Math::GeometryObjectPoint& point);
     void AddCoordinatePlanes();
     bool AddGuideLine(const Math::GeometryObjectPoint& point);
-    // Tooth measurements (mode 15) and the Lundstroem segments from the brackets.
+    // Tooth measurements (mode 15).
     bool AddToothMeasurementPoint(const Math::GeometryObjectPoint& point);
-    void AddLundstromMeasurements();
     // The standard measurement points of the phantom tooth with that code
     // (measurementscenephantompoints.cpp).
     int SetPhantomMeasuremenst(int typeCode, History::HistorySet* set);
-    // The projection roles 1, 2, 3 of the custom planes with those indices (-1 none).
-    void SetProjectionPlanes(int first, int second, int third);
-    // Moves the selected custom plane along its normal.
-    void MovePlane(float distance);
+    // The planes' roles and position (measurementitems.h).
+    void SetProjectionPlanes(int first, int second, int third) override;
+    void MovePlane(float distance) override;
 
     // --- Analyses: choice, stepping and symmetry picking (measurementsceneanalyses.cpp) ---
-    // Makes analysis index current and starts its picking (the symmetry picking for the
-    // symmetry analysis, else its first tooth measurement), in one undo step; an index
-    // outside the analyses changes nothing.
-    void SetCurrentAnalyse(int index);
-    Analyse* GetCurrentAnalyse() const;
-    // Index of the current analysis, -1 when none.
-    int GetCurrentAnalyseIndex() const;
-    // The number of analyses when index names none, else index (made current).
-    int SelectAnalysis(int index);
-    // Picks the next tooth measurement of the current analysis after the one being picked,
-    // along the scene's picking order.
-    void SelectNextAnalyseMeasurement();
-    // The symmetry engine of the scene.
-    Symetry* GetSymetry() const { return measurementRecord; }
+    // The current analysis (measurementitems.h).
+    void SetCurrentAnalyse(int index) override;
+    Analyse* GetCurrentAnalyse() const override;
+    int GetCurrentAnalyseIndex() const override;
+    int SelectAnalysis(int index) override;
+    void SelectNextAnalyseMeasurement() override;
     // Starts the symmetry picking (tool mode 16) with the view on the symmetry's jaw;
     // recorded into set, or with record as an undo step of its own.
     void SetSymetryMode(History::HistorySet* set, bool record);
 
-    // --- Tooth measurements from the teeth and the brackets
-    // (measurementscenetoothmeasurements.cpp, measurementscenebracketpoints.cpp) ---
-    // Tooth-measurement binding of the standard pairs to the tooth objects (one undo step)
-    // and the model-analysis builder the lookup runs for ids 128 and 129.
-    void InitToothMeasurementsFromTeeth();
+    // --- Tooth measurements from the teeth and the brackets (measurementitems.h;
+    // measurementscenetoothmeasurements.cpp, measurementscenebracketpoints.cpp,
+    // measurementscenelundstrom.cpp, measurementsceneparindex.cpp) ---
+    void InitToothMeasurementsFromTeeth() override;
+    // The model-analysis builder the lookup runs for ids 128 and 129.
     virtual void AddModelAnalysisMeasurements();
-    // The distance of the first two reference points of every bracket with complete
-    // points, under tooth-measurement key 76 + tooth index. Not recorded. Always true.
-    bool CreateBracketPointMeasurements();
-    // "11-41" between the brackets of 11 and 41 when the setting asks for it.
-    void CreateFrontMeasurement();
-    // With the preference on: the PAR contact segments (ids 54-75) between neighbouring
-    // teeth from their width measurements, recorded into set (measurementsceneparindex.cpp).
-    void CalculateParIndexSegments(History::HistorySet* set);
+    bool CreateBracketPointMeasurements() override;
+    void CreateFrontMeasurement() override;
+    void AddLundstromMeasurements() override;
+    void CalculateParIndexSegments(History::HistorySet* set) override;
     void CalculateParIndexSegmentFromTeethMeasurements(int32_t first, int32_t second, int32_t segment,
                                                        History::HistorySet* set);
 
@@ -173,14 +146,7 @@ public:
     void ShowOverbiteSection(int index);
     void ShowOverjetSection(int index);
 
-    // --- The scene's measuring items ---
-    std::vector<Analyse*> analyses;                    // owned, the ten analyses
-    std::vector<Measurement*> measurements;            // owned
-    std::vector<CustomPlane*> planes;                  // owned
-    std::vector<GuideLine*> guideLines;                // owned
-    std::map<int32_t, Measurement*> toothMeasurements; // owned
-    Symetry* measurementRecord = nullptr;              // owned
-    Macro* macroRecord = nullptr;                      // owned
+    // --- The items the part keeps for itself ---
     // Tooth measurements replaced by CreateBracketPointMeasurements: undo records may still
     // name them, so they live as long as the scene.
     std::vector<Measurement*> replacedToothMeasurements; // owned

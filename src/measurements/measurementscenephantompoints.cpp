@@ -1,6 +1,6 @@
 // The standard measurement points that arrive with a phantom tooth: the bracket's reference
 // and contact points and the tooth's width, from a table in the phantom meshes' frame.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 
 #include "brackets/bracket.h"
@@ -86,7 +86,7 @@ int MeasurementScenePart::SetPhantomMeasuremenst(int typeCode, History::HistoryS
     if (!row)
         return 0;
     const int index = ToothIndexOfFdi(fdi);
-    Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(index);
+    Brackets::Bracket* bracket = Brackets::ItemsOf(scene).GetToothBracketByIndex(index);
     if (!bracket)
         return 0;
     auto* width = dynamic_cast<PointToPointMeasurement*>(GetToothMeasurement(index));

@@ -1,6 +1,6 @@
 // The standard tooth measurements of the scene: made on first use and bound to their pairs
 // of tooth objects.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "measurements/measurementscenepart.h"
 
 #include "geometry/geometry.h"
@@ -278,10 +278,10 @@ void MeasurementScenePart::AddModelAnalysisMeasurements()
     Brackets::Bracket* bracket46 = nullptr;
     bool teethMissing = false;
     if (!cut) {
-        bracket16 = Brackets::PartOf(scene).GetToothBracket(5);
-        bracket26 = Brackets::PartOf(scene).GetToothBracket(13);
-        bracket36 = Brackets::PartOf(scene).GetToothBracket(21);
-        bracket46 = Brackets::PartOf(scene).GetToothBracket(29);
+        bracket16 = Brackets::ItemsOf(scene).GetToothBracket(5);
+        bracket26 = Brackets::ItemsOf(scene).GetToothBracket(13);
+        bracket36 = Brackets::ItemsOf(scene).GetToothBracket(21);
+        bracket46 = Brackets::ItemsOf(scene).GetToothBracket(29);
     } else {
         Geometry::GeometryObject* tooth16 = scene.GetGeometryObjectOfType(0x1000);
         Geometry::GeometryObject* tooth26 = scene.GetGeometryObjectOfType(0x1A00);
@@ -347,8 +347,8 @@ void MeasurementScenePart::AddModelAnalysisMeasurements()
         }
         source16 = source26 = upperModel;
         source36 = source46 = lowerModel;
-        bracket13 = Brackets::PartOf(scene).GetToothBracket(2);
-        bracket23 = Brackets::PartOf(scene).GetToothBracket(10);
+        bracket13 = Brackets::ItemsOf(scene).GetToothBracket(2);
+        bracket23 = Brackets::ItemsOf(scene).GetToothBracket(10);
         tooth13 = tooth23 = upperModel;
     } else {
         source16 = scene.GetGeometryObjectOfType(0x1000);

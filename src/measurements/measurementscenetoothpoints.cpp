@@ -1,5 +1,5 @@
 // Tool mode 15: a picked point goes to the tooth measurement the user is working on.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 
 #include <new>
@@ -55,7 +55,7 @@ bool MeasurementScenePart::AddToothMeasurementPoint(const Math::GeometryObjectPo
         CalculateParIndexSegments(set);
         // While brackets are placed by their tooth points, the pick is one of them too.
         if (scene.bracketToothMeasurementFlag && id >= 0 && id <= 31)
-            if (Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(id))
+            if (Brackets::Bracket* bracket = Brackets::ItemsOf(scene).GetToothBracket(id))
                 bracket->AddToothPoint(point);
         commit(set);
         return taken;

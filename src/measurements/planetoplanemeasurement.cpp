@@ -13,7 +13,7 @@
 #include "measurements/customplane.h"
 #include "measurements/historycommandplanetoplanemeasurement.h"
 #include "measurements/measurementgl.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 
 namespace Mivo {
 namespace Measurements {
@@ -76,7 +76,7 @@ void PlaneToPlaneMeasurement::RefreshCopies()
     if (!geometry)
         return;
     for (int i = 0; i < 2; ++i)
-        if (data.planes[i] && Measurements::PartOf(geometry).HasCustomPlane(data.planes[i]))
+        if (data.planes[i] && Measurements::ItemsOf(geometry).HasCustomPlane(data.planes[i]))
             CopyPlane(data.planes[i], data.coefficients[i]);
 }
 
@@ -176,8 +176,8 @@ void PlaneToPlaneMeasurement::Draw(bool current)
     Math::Point first[4], second[4];
     GetPlaneQuad(0, first);
     GetPlaneQuad(1, second);
-    const bool firstGone = !geometry || !Measurements::PartOf(geometry).HasCustomPlane(data.planes[0]);
-    const bool secondGone = !geometry || !Measurements::PartOf(geometry).HasCustomPlane(data.planes[1]);
+    const bool firstGone = !geometry || !Measurements::ItemsOf(geometry).HasCustomPlane(data.planes[0]);
+    const bool secondGone = !geometry || !Measurements::ItemsOf(geometry).HasCustomPlane(data.planes[1]);
     Gl::StateGuard guard;
     const Geometry::ColorRGBA colour = Gl::MeasurementColour(current);
     // A deleted plane is drawn by the measurement, in its own colour.

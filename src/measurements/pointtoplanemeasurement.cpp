@@ -11,7 +11,7 @@
 #include "measurements/customplane.h"
 #include "measurements/historycommandpointtoplanemeasurement.h"
 #include "measurements/measurementgl.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 
 namespace Mivo {
 namespace Measurements {
@@ -48,7 +48,7 @@ PointToPlaneMeasurement::~PointToPlaneMeasurement() = default;
 void PointToPlaneMeasurement::RefreshCopy()
 {
     Math::Plane record;
-    if (geometry && data.plane && Measurements::PartOf(geometry).HasCustomPlane(data.plane) &&
+    if (geometry && data.plane && Measurements::ItemsOf(geometry).HasCustomPlane(data.plane) &&
         data.plane->GetPlane(record)) {
         data.coefficients[0] = record.a;
         data.coefficients[1] = record.b;
@@ -113,7 +113,7 @@ void PointToPlaneMeasurement::Draw(bool current)
 {
     if (!visible || !geometry)
         return;
-    const bool inScene = data.plane && Measurements::PartOf(geometry).HasCustomPlane(data.plane);
+    const bool inScene = data.plane && Measurements::ItemsOf(geometry).HasCustomPlane(data.plane);
     RefreshCopy();
     // A deleted or hidden plane is shown by the measurement itself.
     const bool patch = !inScene || !data.plane->IsVisible();

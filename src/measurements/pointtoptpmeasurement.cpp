@@ -9,7 +9,7 @@
 #include "history/historyset.h"
 #include "measurements/historycommandpointtoptpmeasurement.h"
 #include "measurements/measurementgl.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 
 namespace Mivo {
@@ -57,7 +57,7 @@ bool PointToPTPMeasurement::GetLine(Math::Point& a, Math::Point& b) const
     if (!geometry)
         return false;
     auto* line = dynamic_cast<PointToPointMeasurement*>(
-        Measurements::PartOf(geometry).GetToothMeasurement(data.argument));
+        Measurements::ItemsOf(geometry).GetToothMeasurement(data.argument));
     return line && line->GetPoint(0, a) && line->GetPoint(1, b);
 }
 

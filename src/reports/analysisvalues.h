@@ -7,7 +7,7 @@
 
 #include "geometry/geometry.h"
 #include "measurements/analyse.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 
 namespace Mivo {
 namespace Measurements {
@@ -24,7 +24,7 @@ template <class T> T* FindAnalyse(Geometry::Geometry* scene)
     if (!scene)
         return nullptr;
     // A copy: calculating must not be disturbed by a scene that changes its list.
-    const std::vector<Measurements::Analyse*> analyses = Measurements::PartOf(scene).GetAnalyses();
+    const std::vector<Measurements::Analyse*> analyses = Measurements::ItemsOf(scene).GetAnalyses();
     for (Measurements::Analyse* analysis : analyses)
         if (auto* found = dynamic_cast<T*>(analysis))
             return found;

@@ -3,7 +3,7 @@
 
 #include "geometry/geometry.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "reports/anthropometricprotocoltexts.h"
 
 #include <QDir>
@@ -32,9 +32,9 @@ ProtocolToothWidths ProtocolToothWidths::FromScene(Geometry::Geometry& scene)
 {
     ProtocolToothWidths widths;
     for (int c = 0; c < 12; ++c) {
-        if (Measurements::Measurement* m = Measurements::PartOf(scene).GetToothMeasurement(kUpperIds[c]))
+        if (Measurements::Measurement* m = Measurements::ItemsOf(scene).GetToothMeasurement(kUpperIds[c]))
             widths.upper[c] = m->GetValue();
-        if (Measurements::Measurement* m = Measurements::PartOf(scene).GetToothMeasurement(kLowerIds[c]))
+        if (Measurements::Measurement* m = Measurements::ItemsOf(scene).GetToothMeasurement(kLowerIds[c]))
             widths.lower[c] = m->GetValue();
     }
     return widths;

@@ -2,7 +2,7 @@
 
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "utils/log.h"
 
@@ -43,7 +43,7 @@ QString GeometryJobSaveBracketsXml::Document(const Geometry& scene)
     const QLocale locale;
     QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BracketSet>\n");
     for (int index = 0; index < 32; ++index) {
-        const Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(index);
+        const Brackets::Bracket* bracket = Brackets::ItemsOf(scene).GetToothBracketByIndex(index);
         // Only brackets fully placed from a catalogue item are part of the set; they are
         // written as placed, without gluing them again.
         if (!bracket || bracket->GetLibraryID() < 0 || bracket->GetBracketNr() == -1 ||

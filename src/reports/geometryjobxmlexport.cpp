@@ -2,7 +2,7 @@
 
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryfunction.h"
 #include "geometry/geometry.h"
@@ -16,7 +16,7 @@
 #include "measurements/macroprogram.h"
 #include "measurements/macrostep.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/pontanalyse.h"
 #include "measurements/popovithanalyse.h"
@@ -39,7 +39,7 @@ namespace {
 
 template <class T> T* FirstAnalyse(Geometry* scene)
 {
-    const std::vector<Measurements::Analyse*> analyses = Measurements::PartOf(scene).GetAnalyses();
+    const std::vector<Measurements::Analyse*> analyses = Measurements::ItemsOf(scene).GetAnalyses();
     for (Measurements::Analyse* analysis : analyses)
         if (auto* found = dynamic_cast<T*>(analysis))
             return found;
@@ -108,13 +108,13 @@ void GeometryJobXmlExport::SetProgressValue(int value)
 
 QString GeometryJobXmlExport::GetValueText(int id)
 {
-    Measurements::Measurement* measurement = Measurements::PartOf(owner).GetToothMeasurement(id);
+    Measurements::Measurement* measurement = Measurements::ItemsOf(owner).GetToothMeasurement(id);
     return measurement && measurement->IsComplete() ? Number(measurement->GetValue()) : QString();
 }
 
 QString GeometryJobXmlExport::GetUnitText(int id)
 {
-    Measurements::Measurement* measurement = Measurements::PartOf(owner).GetToothMeasurement(id);
+    Measurements::Measurement* measurement = Measurements::ItemsOf(owner).GetToothMeasurement(id);
     return measurement && measurement->IsComplete() ? QString::fromStdWString(measurement->GetUnit())
                                                     : QString();
 }
@@ -306,7 +306,7 @@ void GeometryJobXmlExport::WritePARIndex(QXmlStreamWriter& xml)
 void GeometryJobXmlExport::WriteFreeMeasurements(QXmlStreamWriter& xml)
 {
     xml.writeStartElement(QStringLiteral("FreeMeasurements"));
-    for (Measurements::Measurement* measurement : Measurements::PartOf(owner).measurements) {
+    for (Measurements::Measurement* measurement : Measurements::ItemsOf(owner).measurements) {
         if (!measurement)
             continue;
         Leaf(xml, QStringLiteral("Measurement"),
@@ -319,7 +319,7 @@ void GeometryJobXmlExport::WriteFreeMeasurements(QXmlStreamWriter& xml)
 
 void GeometryJobXmlExport::WriteMeasurementsPrograms(QXmlStreamWriter& xml)
 {
-    Measurements::Macro* macro = Measurements::PartOf(owner).GetMacroRecord();
+    Measurements::Macro* macro = Measurements::ItemsOf(owner).GetMacroRecord();
     if (!macro)
         return;
     for (Measurements::MacroProgram* program : macro->programs) {
@@ -385,7 +385,7 @@ void GeometryJobXmlExport::WriteBrackets(QXmlStreamWriter& xml)
     for (int index = 0; index < 32; ++index) {
         xml.writeStartElement(QStringLiteral("Bracket"));
         Leaf(xml, QStringLiteral("Tooth"), {{"ID", QString::number((index / 8 + 1) * 10 + index % 8 + 1)}});
-        Brackets::Bracket* bracket = Brackets::PartOf(owner).GetToothBracketByIndex(index);
+        Brackets::Bracket* bracket = Brackets::ItemsOf(owner).GetToothBracketByIndex(index);
         if (bracket && bracket->GetLibraryID() >= 0 && bracket->GetBracketNr() != -1 &&
             bracket->IsComplete()) {
             // Glued again so that the written values belong to the tooth as it is now.

@@ -10,7 +10,7 @@
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/referencepointmeasurement.h"
 #include "reports/reportpage.h"
 #include "reports/scenepictures.h"
@@ -690,7 +690,7 @@ Measurements::Measurement* FindReferencePoint(Geometry::Geometry* scene, const s
 {
     if (!scene)
         return nullptr;
-    for (Measurements::Measurement* measurement : Measurements::PartOf(scene).measurements) {
+    for (Measurements::Measurement* measurement : Measurements::ItemsOf(scene).measurements) {
         if (dynamic_cast<Measurements::ReferencePointMeasurement*>(measurement) && measurement->name == name)
             return measurement;
     }

@@ -7,7 +7,7 @@
 #include "measurements/korkhausanalyse.h"
 #include "measurements/lundstromanalyse.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/planetoplanemeasurement.h"
 #include "measurements/pontanalyse.h"
@@ -249,9 +249,9 @@ QString ToothMeasurementLine(Geometry::Geometry* scene, int id, const QString& l
     if (!scene)
         return QString();
     // Only a record the study has: the report reads, it adds no empty measurements.
-    const auto found = Measurements::PartOf(scene).toothMeasurements.find(id);
+    const auto found = Measurements::ItemsOf(scene).toothMeasurements.find(id);
     const Measurements::Measurement* measurement =
-        found == Measurements::PartOf(scene).toothMeasurements.end() ? nullptr : found->second;
+        found == Measurements::ItemsOf(scene).toothMeasurements.end() ? nullptr : found->second;
     if (!measurement || !measurement->IsComplete())
         return QString();
     return label + QStringLiteral(": ") + MeasurementValueText(*measurement) + QStringLiteral("\n");
@@ -351,7 +351,7 @@ QString MeasurementsReportText(Studies::Study* study)
     text += QStringLiteral("\n\n");
 
     // A copy: reading a value text must not be disturbed by a list that changes.
-    const std::vector<Measurements::Measurement*> measurements = Measurements::PartOf(scene).measurements;
+    const std::vector<Measurements::Measurement*> measurements = Measurements::ItemsOf(scene).measurements;
     for (Measurements::Measurement* measurement : measurements)
         if (measurement)
             text += QString::fromStdWString(measurement->GetValueText()) + QStringLiteral("\n");

@@ -1,6 +1,6 @@
 // The arch, lab-bracket, contour, note, picture and attached-file chunks of the older model
 // file.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "studies/oldermodelfilereader.h"
 
 #include "arches/archmandible.h"
@@ -15,7 +15,7 @@
 #include "images/internalimage.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "studies/attachedfile.h"
 #include "studies/regionnote.h"
 #include "studies/studyfilereader.h"
@@ -172,7 +172,7 @@ bool OlderModelFileReader::LoadMIVOLabBrackets(StudyFileReader& in)
         s.SetExtraInfoText(std::wstring());
         s.ExtendAxisLine();
         s.SetMidPointsBuilt(false);
-        Replace(Brackets::PartOf(scene).brackets, tooth, bracket.release());
+        Replace(Brackets::ItemsOf(scene).brackets, tooth, bracket.release());
     }
     return true;
 }
@@ -182,8 +182,8 @@ bool OlderModelFileReader::LoadMIVOLabBracketPoints(StudyFileReader& in)
     const char* who = "LoadMIVOLabBracketPoints";
     for (int tooth = 0; tooth < 32; ++tooth) {
         // The points belong to the brackets of the lab-bracket chunk, which must come first.
-        const auto found = Brackets::PartOf(scene).brackets.find(tooth);
-        if (found == Brackets::PartOf(scene).brackets.end() || !found->second)
+        const auto found = Brackets::ItemsOf(scene).brackets.find(tooth);
+        if (found == Brackets::ItemsOf(scene).brackets.end() || !found->second)
             return FailText("Geometry::LoadMIVOLabBracketPoints bracket not found");
         Brackets::Bracket& bracket = *found->second;
         Brackets::BracketSettings& s = bracket.GetSettings();
@@ -208,11 +208,11 @@ bool OlderModelFileReader::LoadMIVOLabBracketPoints(StudyFileReader& in)
             if (!motion)
                 return FailText("Geometry::LoadMIVOLabBracketPoints memory error");
             motion->GetSettings() = s;
-            Replace(Brackets::PartOf(scene).motions, tooth, motion.release());
+            Replace(Brackets::ItemsOf(scene).motions, tooth, motion.release());
         }
     }
-    Measurements::PartOf(scene).CreateBracketPointMeasurements();
-    Measurements::PartOf(scene).CreateFrontMeasurement();
+    Measurements::ItemsOf(scene).CreateBracketPointMeasurements();
+    Measurements::ItemsOf(scene).CreateFrontMeasurement();
     return true;
 }
 

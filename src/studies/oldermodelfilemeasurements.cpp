@@ -11,7 +11,7 @@
 #include "measurements/analyse.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/guideline.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/parindexanalyse.h"
@@ -65,7 +65,7 @@ const char* FreeReaderName(uint32_t id)
 
 void StoreToothMeasurement(Geometry::Geometry& scene, int32_t id, Measurements::Measurement* measurement)
 {
-    Measurements::Measurement*& slot = Measurements::PartOf(scene).toothMeasurements[id];
+    Measurements::Measurement*& slot = Measurements::ItemsOf(scene).toothMeasurements[id];
     if (slot != measurement)
         delete slot;
     slot = measurement;
@@ -181,7 +181,7 @@ bool OlderModelFileReader::LoadFreeMeasurements(StudyFileReader& in, uint32_t id
         colourField->green = colour[1];
         colourField->blue = colour[2];
         colourField->alpha = 1.0f;
-        Measurements::PartOf(scene).measurements.push_back(measurement.release());
+        Measurements::ItemsOf(scene).measurements.push_back(measurement.release());
     }
     return true;
 }
@@ -258,7 +258,7 @@ bool OlderModelFileReader::LoadMIVOMeasurements(StudyFileReader& in, uint32_t si
 bool OlderModelFileReader::LoadMIVOSymetry(StudyFileReader& in)
 {
     const char* who = "LoadMIVOSymetry";
-    Measurements::Symetry* record = Measurements::PartOf(scene).measurementRecord;
+    Measurements::Symetry* record = Measurements::ItemsOf(scene).measurementRecord;
     int n = 1;
     const auto readRecord = [&](GeometryObjectPoint& point, uint8_t& set) {
         uint8_t jaw = 0, tooth = 0;
@@ -303,7 +303,7 @@ bool OlderModelFileReader::LoadMIVOSymetry(StudyFileReader& in)
 bool OlderModelFileReader::LoadMIVOPARIndex(StudyFileReader& in)
 {
     Measurements::PARIndexAnalyse* par = nullptr;
-    for (Measurements::Analyse* analyse : Measurements::PartOf(scene).analyses) {
+    for (Measurements::Analyse* analyse : Measurements::ItemsOf(scene).analyses) {
         if ((par = dynamic_cast<Measurements::PARIndexAnalyse*>(analyse)) != nullptr)
             break;
     }
@@ -362,7 +362,7 @@ bool OlderModelFileReader::LoadMIVOGuides(StudyFileReader& in, uint32_t size)
         if (!ReadTextField(in, 32, guide->name))
             return Fail(who, 8);
         guide->visible = visible != 0;
-        Measurements::PartOf(scene).guideLines.push_back(guide.release());
+        Measurements::ItemsOf(scene).guideLines.push_back(guide.release());
     }
     return true;
 }

@@ -7,7 +7,7 @@
 #include "arches/archscenepart.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/dumbcommandsset.h"
@@ -18,7 +18,7 @@
 #include "math/md5.h"
 #include "math/plane.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/notescene.h"
 #include "studies/regionnote.h"
@@ -495,8 +495,8 @@ bool OlderModelFileReader::ReadInlineChunk(StudyFileReader& in, uint32_t id, uin
             uint8_t value = 0;
             if (!in.ReadU8(value))
                 return FailText("Geometry::LoadMIVOLabBracketsIsAxisRevert read error (1)");
-            const auto found = Brackets::PartOf(scene).brackets.find(tooth);
-            if (found == Brackets::PartOf(scene).brackets.end() || !found->second) {
+            const auto found = Brackets::ItemsOf(scene).brackets.find(tooth);
+            if (found == Brackets::ItemsOf(scene).brackets.end() || !found->second) {
                 Utils::Log("Geometry::LoadMIVOLabBracketsIsAxisRevert bracket not found");
                 continue;
             }
@@ -601,7 +601,7 @@ void OlderModelFileReader::FinishLoad(const std::wstring& path, const uint8_t st
     {
         // The segments it adds stay; nothing of it reaches the undo history.
         History::HistorySet set;
-        Measurements::PartOf(scene).CalculateParIndexSegments(&set);
+        Measurements::ItemsOf(scene).CalculateParIndexSegments(&set);
     }
     signatureMatched = std::memcmp(stored, computed, 16) == 0;
     if (signatureMatched) {
@@ -617,8 +617,8 @@ void OlderModelFileReader::FinishLoad(const std::wstring& path, const uint8_t st
 
     // Tooth points 0 and 1 of a bracket: point 0 lies above the bracket's plane.
     for (int tooth = 0; tooth < 32; ++tooth) {
-        const auto found = Brackets::PartOf(scene).brackets.find(tooth);
-        if (found == Brackets::PartOf(scene).brackets.end() || !found->second)
+        const auto found = Brackets::ItemsOf(scene).brackets.find(tooth);
+        if (found == Brackets::ItemsOf(scene).brackets.end() || !found->second)
             continue;
         Brackets::Bracket& bracket = *found->second;
         if (!bracket.GetSettings().IsComplete() || !bracket.IsMidPointDefined())
@@ -637,11 +637,11 @@ void OlderModelFileReader::FinishLoad(const std::wstring& path, const uint8_t st
 
     if (scene.GetParameters().segmentationStage == 5) {
         for (int tooth = 0; tooth <= 30; ++tooth) {
-            const auto found = Brackets::PartOf(scene).brackets.find(tooth);
-            if (found == Brackets::PartOf(scene).brackets.end() || !found->second)
+            const auto found = Brackets::ItemsOf(scene).brackets.find(tooth);
+            if (found == Brackets::ItemsOf(scene).brackets.end() || !found->second)
                 continue;
-            const auto entry = Measurements::PartOf(scene).toothMeasurements.find(tooth);
-            if (entry == Measurements::PartOf(scene).toothMeasurements.end())
+            const auto entry = Measurements::ItemsOf(scene).toothMeasurements.find(tooth);
+            if (entry == Measurements::ItemsOf(scene).toothMeasurements.end())
                 continue;
             auto* measurement = dynamic_cast<Measurements::PointToPointMeasurement*>(entry->second);
             if (!measurement)

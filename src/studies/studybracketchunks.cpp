@@ -1,7 +1,7 @@
 #include "studies/studybracketchunks.h"
 
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/bracketsettings.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
@@ -433,11 +433,11 @@ bool ReadLabBracket(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id)
     FinishRecord(block, motionSettings, false, true);
 
     // A second chunk for one tooth leaves the first bracket (and appliance) in place.
-    if (Brackets::PartOf(scene).brackets.find(tooth) == Brackets::PartOf(scene).brackets.end())
-        Brackets::PartOf(scene).brackets[tooth] = bracket.release();
+    if (Brackets::ItemsOf(scene).brackets.find(tooth) == Brackets::ItemsOf(scene).brackets.end())
+        Brackets::ItemsOf(scene).brackets[tooth] = bracket.release();
     if (CarriesMotion(tooth) &&
-        Brackets::PartOf(scene).motions.find(tooth) == Brackets::PartOf(scene).motions.end())
-        Brackets::PartOf(scene).motions[tooth] = motion.release();
+        Brackets::ItemsOf(scene).motions.find(tooth) == Brackets::ItemsOf(scene).motions.end())
+        Brackets::ItemsOf(scene).motions[tooth] = motion.release();
     return true;
 }
 
@@ -450,7 +450,7 @@ bool ReadLabBracketValues(Geometry::Geometry& scene, StudyFileReader& in)
         return false;
     }
     // The pair is stored second value first.
-    if (Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(static_cast<int>(tooth))) {
+    if (Brackets::Bracket* bracket = Brackets::ItemsOf(scene).GetToothBracket(static_cast<int>(tooth))) {
         bracket->GetSettings().SetThirdOffset(first);
         bracket->GetSettings().SetSecondOffset(second);
     }
@@ -464,7 +464,7 @@ bool ReadMotion(Geometry::Geometry& scene, StudyFileReader& in)
     int32_t tooth = 0;
     if (!reader.I32(tooth, "read error(1)"))
         return false;
-    Brackets::Motion* motion = Brackets::PartOf(scene).GetMotion(tooth);
+    Brackets::Motion* motion = Brackets::ItemsOf(scene).GetMotion(tooth);
     // A first molar keeps its appliance also without a bracket: one is made for it.
     std::unique_ptr<Brackets::Motion> created;
     if (!motion && CarriesMotion(tooth)) {
@@ -494,13 +494,13 @@ bool ReadMotion(Geometry::Geometry& scene, StudyFileReader& in)
     s.SetArmAngleX(armAngleX);
     FinishRecord(block, s, block.accept, true);
     if (created)
-        Brackets::PartOf(scene).motions[tooth] = created.release();
+        Brackets::ItemsOf(scene).motions[tooth] = created.release();
     return true;
 }
 
 bool WriteLabBrackets(StudyFileWriter& out, const Geometry::Geometry& scene)
 {
-    for (const auto& entry : Brackets::PartOf(scene).brackets) {
+    for (const auto& entry : Brackets::ItemsOf(scene).brackets) {
         if (!entry.second)
             continue;
         const BracketSettings& s = entry.second->GetSettings();
@@ -523,7 +523,7 @@ bool WriteLabBrackets(StudyFileWriter& out, const Geometry::Geometry& scene)
 
 bool WriteMotions(StudyFileWriter& out, const Geometry::Geometry& scene)
 {
-    for (const auto& entry : Brackets::PartOf(scene).motions) {
+    for (const auto& entry : Brackets::ItemsOf(scene).motions) {
         if (!entry.second)
             continue;
         const BracketSettings& s = entry.second->GetSettings();

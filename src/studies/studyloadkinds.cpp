@@ -11,7 +11,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/oldermodelfilereader.h"
 #include "studies/regionnote.h"
@@ -88,7 +88,7 @@ bool HasToothObjects(const Geometry::Geometry& geometry)
 void RepointToothMeasurements(Geometry::Geometry& geometry)
 {
     const bool hasTeeth = HasToothObjects(geometry);
-    for (auto& entry : Measurements::PartOf(geometry).toothMeasurements) {
+    for (auto& entry : Measurements::ItemsOf(geometry).toothMeasurements) {
         auto* measurement = dynamic_cast<Measurements::PointToPointMeasurement*>(entry.second);
         if (!measurement)
             continue;
@@ -172,7 +172,7 @@ void Study::CheckMeasurements()
     for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries) {
         if (!geometry)
             continue;
-        for (auto& entry : Measurements::PartOf(geometry).toothMeasurements) {
+        for (auto& entry : Measurements::ItemsOf(geometry).toothMeasurements) {
             Measurements::Measurement* measurement = entry.second;
             if (measurement && !measurement->IsComplete()) {
                 Utils::Log("Set unavaliable measureemnt for %d", static_cast<int>(entry.first));
@@ -393,8 +393,8 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries) {
             if (!geometry)
                 continue;
-            Measurements::PartOf(geometry).CreateBracketPointMeasurements();
-            Measurements::PartOf(geometry).AddLundstromMeasurements();
+            Measurements::ItemsOf(geometry).CreateBracketPointMeasurements();
+            Measurements::ItemsOf(geometry).AddLundstromMeasurements();
             if (HasToothObjects(*geometry))
                 geometry->SetDefaultColors();
             RepointToothMeasurements(*geometry);

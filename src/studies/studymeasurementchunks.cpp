@@ -10,7 +10,7 @@
 #include "measurements/macro.h"
 #include "measurements/macroprogram.h"
 #include "measurements/macrostep.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/parindexanalyse.h"
@@ -110,11 +110,11 @@ int32_t PlaneReference(const Geometry::Geometry& scene, const CustomPlane* plane
 {
     if (!plane)
         return -1;
-    const auto at = std::find(Measurements::PartOf(scene).planes.begin(),
-                              Measurements::PartOf(scene).planes.end(), plane);
-    return at == Measurements::PartOf(scene).planes.end()
+    const auto at = std::find(Measurements::ItemsOf(scene).planes.begin(),
+                              Measurements::ItemsOf(scene).planes.end(), plane);
+    return at == Measurements::ItemsOf(scene).planes.end()
                ? -1
-               : static_cast<int32_t>(at - Measurements::PartOf(scene).planes.begin());
+               : static_cast<int32_t>(at - Measurements::ItemsOf(scene).planes.begin());
 }
 
 // The chunk of a free measurement: its id and payload length; id 0 for a kind without one.
@@ -316,7 +316,7 @@ bool WritePointList(StudyFileWriter& out, uint32_t id, const std::vector<Geometr
 
 const PARIndexAnalyse* FindParIndex(const Geometry::Geometry& scene)
 {
-    for (const Analyse* analyse : Measurements::PartOf(scene).GetAnalyses())
+    for (const Analyse* analyse : Measurements::ItemsOf(scene).GetAnalyses())
         if (auto* par = dynamic_cast<const PARIndexAnalyse*>(analyse))
             return par;
     return nullptr;
@@ -324,7 +324,7 @@ const PARIndexAnalyse* FindParIndex(const Geometry::Geometry& scene)
 
 bool HasSymetryAnalyse(const Geometry::Geometry& scene)
 {
-    return Measurements::PartOf(scene).measurementRecord != nullptr;
+    return Measurements::ItemsOf(scene).measurementRecord != nullptr;
 }
 
 bool WriteContourMap(StudyFileWriter& out, uint32_t id, const std::map<int32_t, Contours::ToothContour*>& map)
@@ -465,8 +465,8 @@ bool ReadPickedMeasurement(Fields& f, Measurement& m, Points& points, Sets& sets
 
 CustomPlane* PlaneAt(Geometry::Geometry& scene, uint32_t index)
 {
-    return index < Measurements::PartOf(scene).planes.size() ? Measurements::PartOf(scene).planes[index]
-                                                             : nullptr;
+    return index < Measurements::ItemsOf(scene).planes.size() ? Measurements::ItemsOf(scene).planes[index]
+                                                              : nullptr;
 }
 
 const char* NameOf(uint32_t id)
@@ -617,13 +617,13 @@ bool ReadOld(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id)
             return false;
         read = std::move(m);
     }
-    Measurements::PartOf(scene).measurements.push_back(read.release());
+    Measurements::ItemsOf(scene).measurements.push_back(read.release());
     return true;
 }
 
 void StoreToothMeasurement(Geometry::Geometry& scene, int32_t id, Measurement* m)
 {
-    Measurement*& slot = Measurements::PartOf(scene).toothMeasurements[id];
+    Measurement*& slot = Measurements::ItemsOf(scene).toothMeasurements[id];
     delete slot;
     slot = m;
 }
@@ -688,7 +688,7 @@ bool ReadPlane(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id)
         !f.Numbered(9, plane->measurementsProjectionPlane, plane->maxillaProjectionPlane,
                     plane->mandibleProjectionPlane))
         return false;
-    Measurements::PartOf(scene).planes.push_back(plane.release());
+    Measurements::ItemsOf(scene).planes.push_back(plane.release());
     return true;
 }
 
@@ -699,7 +699,7 @@ bool ReadGuideLine(Geometry::Geometry& scene, StudyFileReader& in)
     if (!f.Name(line->name) || !f.Picked(line->points, line->pointSet) ||
         !f.Shown(line->visible, line->colour))
         return false;
-    Measurements::PartOf(scene).guideLines.push_back(line.release());
+    Measurements::ItemsOf(scene).guideLines.push_back(line.release());
     return true;
 }
 
@@ -709,13 +709,13 @@ bool ReadMacroProgram(Geometry::Geometry& scene, StudyFileReader& in, uint32_t l
         Utils::Log("Study::LoadChunkMACROPROGRAM %s", text);
         return false;
     };
-    if (!Measurements::PartOf(scene).macroRecord)
+    if (!Measurements::ItemsOf(scene).macroRecord)
         return fail("macro not found");
     std::wstring name;
     if (!in.ReadWString(name))
         return fail("read error(1)");
     std::unique_ptr<MacroProgram> program(new (std::nothrow)
-                                              MacroProgram(Measurements::PartOf(scene).macroRecord, name));
+                                              MacroProgram(Measurements::ItemsOf(scene).macroRecord, name));
     if (!program)
         return fail("memory error(1)");
     // Items run to the chunk's end; one that runs past it fails the chunk. Other
@@ -753,7 +753,7 @@ bool ReadMacroProgram(Geometry::Geometry& scene, StudyFileReader& in, uint32_t l
             return false;
         program->steps.push_back(step.release());
     }
-    Measurements::PartOf(scene).macroRecord->programs.push_back(program.release());
+    Measurements::ItemsOf(scene).macroRecord->programs.push_back(program.release());
     return true;
 }
 
@@ -783,7 +783,7 @@ bool ReadPointList(StudyFileReader& in, uint32_t length, std::vector<GeometryObj
 bool ReadParIndex(Geometry::Geometry& scene, StudyFileReader& in)
 {
     PARIndexAnalyse* par = nullptr;
-    for (Analyse* analyse : Measurements::PartOf(scene).analyses)
+    for (Analyse* analyse : Measurements::ItemsOf(scene).analyses)
         if ((par = dynamic_cast<PARIndexAnalyse*>(analyse)) != nullptr)
             break;
     if (!par)
@@ -849,7 +849,7 @@ bool ReadPayload(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id, ui
         std::unique_ptr<Measurement> m = ReadFree(scene, in, id);
         if (!m)
             return false;
-        Measurements::PartOf(scene).measurements.push_back(m.release());
+        Measurements::ItemsOf(scene).measurements.push_back(m.release());
         return true;
     }
     case Chunks::POINT_TO_POINT_MEASUREMENT_OLD:
@@ -871,9 +871,9 @@ bool ReadPayload(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id, ui
     case Chunks::SYMETRY_AXIS_POINTS:
     case Chunks::SYMETRY_UPPERJAW_POINTS:
     case Chunks::SYMETRY_LOWERJAW_POINTS: {
-        if (!Measurements::PartOf(scene).measurementRecord)
+        if (!Measurements::ItemsOf(scene).measurementRecord)
             return in.Skip(length);
-        Symetry& record = *Measurements::PartOf(scene).measurementRecord;
+        Symetry& record = *Measurements::ItemsOf(scene).measurementRecord;
         if (id == Chunks::SYMETRY_AXIS_POINTS)
             return ReadPointList(in, length, record.axisPoints, "SYMETRY_AXIS_POINTS");
         if (id == Chunks::SYMETRY_UPPERJAW_POINTS)
@@ -945,22 +945,22 @@ bool Read(Geometry::Geometry* scene, StudyFileReader& in, uint32_t id, uint32_t 
 
 bool WritePlanesAndMeasurements(StudyFileWriter& out, const Geometry::Geometry& scene)
 {
-    for (const CustomPlane* plane : Measurements::PartOf(scene).planes)
+    for (const CustomPlane* plane : Measurements::ItemsOf(scene).planes)
         if (plane && !WritePlane(out, *plane))
             return false;
-    for (const Measurement* m : Measurements::PartOf(scene).measurements)
+    for (const Measurement* m : Measurements::ItemsOf(scene).measurements)
         if (m && !WriteFree(out, scene, *m))
             return false;
-    if (Measurements::PartOf(scene).macroRecord) {
-        for (const MacroProgram* program : Measurements::PartOf(scene).macroRecord->programs)
+    if (Measurements::ItemsOf(scene).macroRecord) {
+        for (const MacroProgram* program : Measurements::ItemsOf(scene).macroRecord->programs)
             if (program && !WriteMacroProgram(out, scene, *program))
                 return false;
     }
-    for (const auto& entry : Measurements::PartOf(scene).toothMeasurements) // ascending id
+    for (const auto& entry : Measurements::ItemsOf(scene).toothMeasurements) // ascending id
         if (entry.second && !WriteToothMeasurement(out, entry.first, *entry.second))
             return false;
     if (HasSymetryAnalyse(scene)) {
-        const Symetry& record = *Measurements::PartOf(scene).measurementRecord;
+        const Symetry& record = *Measurements::ItemsOf(scene).measurementRecord;
         if (!WritePointList(out, Chunks::SYMETRY_AXIS_POINTS, record.axisPoints) ||
             !WritePointList(out, Chunks::SYMETRY_UPPERJAW_POINTS, record.upperPoints) ||
             !WritePointList(out, Chunks::SYMETRY_LOWERJAW_POINTS, record.lowerPoints))
@@ -989,7 +989,7 @@ bool WriteAuxToothContours(StudyFileWriter& out, const Geometry::Geometry& scene
 
 bool WriteGuideLines(StudyFileWriter& out, const Geometry::Geometry& scene)
 {
-    for (const GuideLine* line : Measurements::PartOf(scene).guideLines) {
+    for (const GuideLine* line : Measurements::ItemsOf(scene).guideLines) {
         if (!line)
             continue;
         out.BeginChunk(Chunks::GUIDELINE, W(line->name) + 2 * kPickedPointSize + 5);

@@ -2,7 +2,7 @@
 // model file is opened, the set-up copy of the first model set, attachments linked to
 // their teeth, and the scenes of a comparison study and of a superimposition.
 #include "arches/archscenepart.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "studies/study.h"
 
 #include "arches/alignersdata.h"
@@ -18,7 +18,7 @@
 #include "measurements/analyse.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/planetoplanemeasurement.h"
@@ -313,23 +313,23 @@ std::shared_ptr<Geometry::Geometry> Study::CreateSetupGeometry()
         }
         // Brackets and motion appliances are copied without their meshes; they are glued
         // again on the set-up teeth.
-        for (const auto& entry : Brackets::PartOf(first).brackets) {
-            if (!entry.second || Brackets::PartOf(scene).brackets.count(entry.first))
+        for (const auto& entry : Brackets::ItemsOf(first).brackets) {
+            if (!entry.second || Brackets::ItemsOf(scene).brackets.count(entry.first))
                 continue;
             std::unique_ptr<Brackets::Bracket> copy(new (std::nothrow) Brackets::Bracket(*entry.second));
             if (!copy)
                 continue;
             copy->SetGeometry(scene.get());
-            Brackets::PartOf(scene).brackets[entry.first] = copy.release();
+            Brackets::ItemsOf(scene).brackets[entry.first] = copy.release();
         }
-        for (const auto& entry : Brackets::PartOf(first).motions) {
-            if (!entry.second || Brackets::PartOf(scene).motions.count(entry.first))
+        for (const auto& entry : Brackets::ItemsOf(first).motions) {
+            if (!entry.second || Brackets::ItemsOf(scene).motions.count(entry.first))
                 continue;
             std::unique_ptr<Brackets::Motion> copy(new (std::nothrow) Brackets::Motion(*entry.second));
             if (!copy)
                 continue;
             copy->SetGeometry(scene.get());
-            Brackets::PartOf(scene).motions[entry.first] = copy.release();
+            Brackets::ItemsOf(scene).motions[entry.first] = copy.release();
         }
         // A bracketed tooth takes its frame from its bracket, which the copies have only now.
         for (GeometryObject* copy : scene->objects) {
@@ -339,25 +339,25 @@ std::shared_ptr<Geometry::Geometry> Study::CreateSetupGeometry()
         // The new scene made the standard analyses itself. An analysis of the first scene
         // that it lacks cannot be shared (each scene owns and deletes its analyses), so
         // it is left out rather than owned twice.
-        for (const Measurements::Analyse* analyse : Measurements::PartOf(first).analyses) {
+        for (const Measurements::Analyse* analyse : Measurements::ItemsOf(first).analyses) {
             bool present = false;
-            for (const Measurements::Analyse* own : Measurements::PartOf(scene).analyses)
+            for (const Measurements::Analyse* own : Measurements::ItemsOf(scene).analyses)
                 present = present || (own && analyse && own->GetName() == analyse->GetName());
             if (!present && analyse)
                 Utils::Log("Study::CreateSetupGeometry analysis not copied: %ls", analyse->GetName().c_str());
         }
-        for (const Measurements::Measurement* measurement : Measurements::PartOf(first).measurements) {
+        for (const Measurements::Measurement* measurement : Measurements::ItemsOf(first).measurements) {
             if (Measurements::Measurement* copy = CloneMeasurement(measurement)) {
                 copy->SetGeometry(scene.get());
-                Measurements::PartOf(scene).measurements.push_back(copy);
+                Measurements::ItemsOf(scene).measurements.push_back(copy);
             }
         }
-        for (const auto& entry : Measurements::PartOf(first).toothMeasurements) {
-            if (Measurements::PartOf(scene).toothMeasurements.count(entry.first))
+        for (const auto& entry : Measurements::ItemsOf(first).toothMeasurements) {
+            if (Measurements::ItemsOf(scene).toothMeasurements.count(entry.first))
                 continue;
             if (Measurements::Measurement* copy = CloneMeasurement(entry.second)) {
                 copy->SetGeometry(scene.get());
-                Measurements::PartOf(scene).toothMeasurements[entry.first] = copy;
+                Measurements::ItemsOf(scene).toothMeasurements[entry.first] = copy;
             }
         }
         Arches::PartOf(scene).fiorelliArch = Arches::PartOf(first).fiorelliArch;

@@ -8,13 +8,13 @@
 #include "arches/archshape.h"
 #include "arches/historycommandarch.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
@@ -73,8 +73,8 @@ protected:
 
     void Width(int tooth, float width, bool missing = false)
     {
-        delete Mivo::Measurements::PartOf(scene).toothMeasurements[tooth];
-        Mivo::Measurements::PartOf(scene).toothMeasurements[tooth] = new FakeWidth(width, true, missing);
+        delete Mivo::Measurements::ItemsOf(scene).toothMeasurements[tooth];
+        Mivo::Measurements::ItemsOf(scene).toothMeasurements[tooth] = new FakeWidth(width, true, missing);
     }
 
     Arches::TeethPositions Layout()
@@ -564,8 +564,8 @@ TEST_F(ArchWire, UpperArchEndsAtTheFirstMolarsFromTheirBrackets)
 {
     const auto bracket = [this](int tooth, Math::Point p0, Math::Point p1) {
         auto* b = new Brackets::Bracket(&scene, tooth, 0);
-        delete Brackets::PartOf(scene).brackets[tooth];
-        Brackets::PartOf(scene).brackets[tooth] = b;
+        delete Brackets::ItemsOf(scene).brackets[tooth];
+        Brackets::ItemsOf(scene).brackets[tooth] = b;
         const Math::Point points[2] = {p0, p1};
         for (unsigned i = 0; i < 2; ++i) {
             Math::GeometryObjectPoint p;
@@ -601,8 +601,8 @@ TEST_F(ArchWire, UpperArchEndsAtTheFirstMolarsFromTheirBrackets)
     scene.AppendGeometryObject(molar);
     scene.SetUpperArchReferencePoints();
     EXPECT_FLOAT_EQ(arch->GetEndClipping(), 6.0f);
-    delete Brackets::PartOf(scene).brackets[4];
-    Brackets::PartOf(scene).brackets.erase(4);
+    delete Brackets::ItemsOf(scene).brackets[4];
+    Brackets::ItemsOf(scene).brackets.erase(4);
     arch->SetEndClipping(0.0f, false);
     scene.SetUpperArchReferencePoints();
     EXPECT_FLOAT_EQ(arch->GetEndClipping(), 0.0f);

@@ -8,7 +8,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/matrix.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "support/scenewithparts.h"
 #include "utils/modifierkeysstate.h"
 
@@ -67,14 +67,14 @@ protected:
 
     void PutWidth(int tooth, float width)
     {
-        delete Mivo::Measurements::PartOf(scene).toothMeasurements[tooth];
-        Mivo::Measurements::PartOf(scene).toothMeasurements[tooth] = new FakeWidth(width);
+        delete Mivo::Measurements::ItemsOf(scene).toothMeasurements[tooth];
+        Mivo::Measurements::ItemsOf(scene).toothMeasurements[tooth] = new FakeWidth(width);
     }
     // A measured tooth whose two points lie at x +- 1 around (x, y).
     void PutTooth(int tooth, float x, float y)
     {
-        delete Mivo::Measurements::PartOf(scene).toothMeasurements[tooth];
-        Mivo::Measurements::PartOf(scene).toothMeasurements[tooth] =
+        delete Mivo::Measurements::ItemsOf(scene).toothMeasurements[tooth];
+        Mivo::Measurements::ItemsOf(scene).toothMeasurements[tooth] =
             new FakeWidth(8.0f, Point(x - 1, y, 0), Point(x + 1, y, 0));
     }
 
@@ -195,7 +195,8 @@ TEST_F(ArchCurveTest, MeasuredTeethAreFoundWithinTheirQuadrant)
 {
     PutWidth(2, 7.0f);
     PutWidth(5, 7.0f);
-    Mivo::Measurements::PartOf(scene).toothMeasurements[3] = new FakeWidth(7.0f, true, true); // missing tooth
+    Mivo::Measurements::ItemsOf(scene).toothMeasurements[3] =
+        new FakeWidth(7.0f, true, true); // missing tooth
     int32_t index = 0;
     ASSERT_NE(upper.FindFirstMeasuredTooth(index), nullptr);
     EXPECT_EQ(index, 2);

@@ -9,7 +9,7 @@
 #include "geometry/geometry_recordingobserver.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +30,8 @@ History::HistoryManager& JawsHistory()
 
 void PutWidth(Geometry::Geometry& scene, int tooth, float width, bool defined = true, bool missing = false)
 {
-    delete Mivo::Measurements::PartOf(scene).toothMeasurements[tooth];
-    Mivo::Measurements::PartOf(scene).toothMeasurements[tooth] = new FakeWidth(width, defined, missing);
+    delete Mivo::Measurements::ItemsOf(scene).toothMeasurements[tooth];
+    Mivo::Measurements::ItemsOf(scene).toothMeasurements[tooth] = new FakeWidth(width, defined, missing);
 }
 
 TEST(ArchJawKinds, LoadEveryFormOfTheirJawInCatalogueOrder)
@@ -176,7 +176,7 @@ TEST(ArchJawKinds, FindMeasuredTeethWithinTheirQuadrant)
         EXPECT_EQ(found != nullptr, c.found) << what;
         EXPECT_EQ(index, c.at) << what;
         if (found) {
-            EXPECT_EQ(found, Mivo::Measurements::PartOf(scene).toothMeasurements.at(index)) << what;
+            EXPECT_EQ(found, Mivo::Measurements::ItemsOf(scene).toothMeasurements.at(index)) << what;
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -130,8 +130,8 @@ public:
     {
         auto* b = new Mivo::Brackets::Bracket(&scene, index, 0);
         b->GetSettings().SetBracketNr(bracketNr);
-        delete Mivo::Brackets::PartOf(scene).brackets[index];
-        Mivo::Brackets::PartOf(scene).brackets[index] = b;
+        delete Mivo::Brackets::ItemsOf(scene).brackets[index];
+        Mivo::Brackets::ItemsOf(scene).brackets[index] = b;
     }
     TestUtil::SceneWithParts scene{nullptr};
 };

@@ -8,7 +8,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "support/scenewithparts.h"
 
@@ -69,7 +69,7 @@ TEST(ArchToothWidths, SumOfWidthsPickedOnContactFacesMatchesAnIndependentRecompu
                 << "not on the contact face";
         }
         auto* measured = dynamic_cast<M::PointToPointMeasurement*>(
-            Mivo::Measurements::PartOf(scene).toothMeasurements[index]);
+            Mivo::Measurements::ItemsOf(scene).toothMeasurements[index]);
         ASSERT_NE(measured, nullptr) << index;
         ASSERT_TRUE(measured->IsComplete()) << index;
         EXPECT_GT(measured->GetValue(), width) << "the points are off the centre line";

@@ -1,7 +1,7 @@
 // What the brackets' part of the scene releases when the scene is cleared.
 #include <gtest/gtest.h>
 
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "motionfixtures.h"
 
 #include "brackets/bracket.h"
@@ -19,27 +19,27 @@ TEST(BracketSceneClear, ClearDropsTheBracketsAndKeepsTheMotionAppliancesUntilThe
     MolarScene m;
     auto* bracket = new Bracket(&m.scene, kMolar, 0);
     SetMolarToothPoints(bracket->GetSettings());
-    Mivo::Brackets::PartOf(m.scene).AdoptToothBracket(kMolar, bracket);
+    Mivo::Brackets::ItemsOf(m.scene).AdoptToothBracket(kMolar, bracket);
     auto* other = new Bracket(&m.scene, 9, 0);
-    Mivo::Brackets::PartOf(m.scene).AdoptToothBracket(9, other);
-    ASSERT_EQ(Mivo::Brackets::PartOf(m.scene).GetBracketCount(), 2);
-    ASSERT_EQ(Mivo::Brackets::PartOf(m.scene).GetToothBracket(kMolar), bracket);
+    Mivo::Brackets::ItemsOf(m.scene).AdoptToothBracket(9, other);
+    ASSERT_EQ(Mivo::Brackets::ItemsOf(m.scene).GetBracketCount(), 2);
+    ASSERT_EQ(Mivo::Brackets::ItemsOf(m.scene).GetToothBracket(kMolar), bracket);
 
     m.scene.Clear();
-    EXPECT_EQ(Mivo::Brackets::PartOf(m.scene).GetBracketCount(), 0);
-    EXPECT_EQ(Mivo::Brackets::PartOf(m.scene).GetToothBracket(kMolar), nullptr);
+    EXPECT_EQ(Mivo::Brackets::ItemsOf(m.scene).GetBracketCount(), 0);
+    EXPECT_EQ(Mivo::Brackets::ItemsOf(m.scene).GetToothBracket(kMolar), nullptr);
     EXPECT_EQ(m.scene.GetBracketOfType(kMolarCode), nullptr);
-    ASSERT_EQ(Mivo::Brackets::PartOf(m.scene).GetMotion(kMolar), m.motion);
+    ASSERT_EQ(Mivo::Brackets::ItemsOf(m.scene).GetMotion(kMolar), m.motion);
     EXPECT_FLOAT_EQ(m.motion->GetSettings().GetVerticalPosition(), 0.5f);
 
     // The cleared scene takes a new bracket for the same tooth; the second clear deletes
     // only it.
     auto* again = new Bracket(&m.scene, kMolar, 0);
-    Mivo::Brackets::PartOf(m.scene).AdoptToothBracket(kMolar, again);
-    EXPECT_EQ(Mivo::Brackets::PartOf(m.scene).GetToothBracket(kMolar), again);
+    Mivo::Brackets::ItemsOf(m.scene).AdoptToothBracket(kMolar, again);
+    EXPECT_EQ(Mivo::Brackets::ItemsOf(m.scene).GetToothBracket(kMolar), again);
     m.scene.Clear();
-    EXPECT_EQ(Mivo::Brackets::PartOf(m.scene).GetBracketCount(), 0);
-    EXPECT_EQ(Mivo::Brackets::PartOf(m.scene).GetMotion(kMolar), m.motion);
+    EXPECT_EQ(Mivo::Brackets::ItemsOf(m.scene).GetBracketCount(), 0);
+    EXPECT_EQ(Mivo::Brackets::ItemsOf(m.scene).GetMotion(kMolar), m.motion);
     // The scene's end deletes the appliance (a sanitizer build reports a leak otherwise).
 }
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "bracketfixtures.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/motion.h"
 #include "brackets/motioncatalog.h"
 #include "geometry/geometry.h"
@@ -73,7 +73,7 @@ struct MolarScene
         tooth->CopyMesh(crown.get(), 0);
         tooth->CalculateNormals();
         motion = new Motion(&scene, kMolar, nullptr);
-        Mivo::Brackets::PartOf(scene).motions[kMolar] = motion;
+        Mivo::Brackets::ItemsOf(scene).motions[kMolar] = motion;
         SetMolarToothPoints(motion->GetSettings());
     }
 };

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "motionfixtures.h"
 
 namespace MotionFixtures {
@@ -49,7 +49,7 @@ inline int AddGluedFirstMolars(Geometry& scene, int subdivisions = 8)
         tooth->CalculateNormals();
         tooth->UpdateBoundBox();
         auto* motion = new Motion(&scene, place.index, nullptr);
-        Mivo::Brackets::PartOf(scene).motions[place.index] = motion;
+        Mivo::Brackets::ItemsOf(scene).motions[place.index] = motion;
         // The tooth points of tooth 16, carried to this molar.
         Mivo::Brackets::BracketSettings probe;
         SetMolarToothPoints(probe);

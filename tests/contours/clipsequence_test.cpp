@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "history/historyset.h"
@@ -24,7 +24,7 @@ namespace {
 Mivo::Brackets::Bracket* AddBracket(Mivo::Geometry::Geometry& scene, int tooth)
 {
     auto* bracket = new Mivo::Brackets::Bracket(&scene, tooth, 0);
-    Mivo::Brackets::PartOf(scene).brackets[tooth] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[tooth] = bracket;
     GeometryObjectPoint e0, e1;
     e1.point = Point(0, 0, 10);
     bracket->GetSettings().SetAxisLine(e0, e1);

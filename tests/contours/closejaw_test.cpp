@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contourfixtures.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
@@ -221,7 +221,7 @@ TEST(CloseJaw, ContactZoneFacesTable)
     // planes x = -0.4 and x = 3.4. A face is made for each point g = (a + b) / 4 + c / 2.
     TestUtil::SceneWithParts scene(nullptr);
     auto* bracket = new Mivo::Brackets::Bracket(&scene, 3, 0);
-    Mivo::Brackets::PartOf(scene).brackets[3] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[3] = bracket;
     Mivo::Math::GeometryObjectPoint e0, e1;
     e1.point = Mivo::Math::Point(0, 0, 10);
     bracket->GetSettings().SetAxisLine(e0, e1);

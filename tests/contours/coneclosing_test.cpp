@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historyset.h"
 #include "jawclipfixture.h"
@@ -89,7 +89,7 @@ bool PutCrownsIntoScene(JawClip& clip, const std::set<int32_t>& leftOut, std::ve
 {
     Mivo::Geometry::Geometry& scene = *clip.scene;
     for (auto& entry : clip.crowns) {
-        auto* bracket = Mivo::Brackets::PartOf(scene).GetToothBracket(entry.first);
+        auto* bracket = Mivo::Brackets::ItemsOf(scene).GetToothBracket(entry.first);
         if (!entry.second || !bracket)
             return false;
         auto& settings = bracket->GetSettings();
@@ -206,8 +206,8 @@ TEST(ConeClosing, TeethMissingANeighbourBracketOrContourStillEndUpInTheScene)
     std::vector<GeometryObject*> crowns;
     const int32_t missing = 2, bracketless = 5, contourless = 14; // 13, 16, 27
     ASSERT_TRUE(PutCrownsIntoScene(clip, {missing}, crowns));
-    delete Mivo::Brackets::PartOf(scene).brackets[bracketless];
-    Mivo::Brackets::PartOf(scene).brackets.erase(bracketless);
+    delete Mivo::Brackets::ItemsOf(scene).brackets[bracketless];
+    Mivo::Brackets::ItemsOf(scene).brackets.erase(bracketless);
     delete scene.toothContours[contourless];
     scene.toothContours.erase(contourless);
     GeometryObject* uncontoured = clip.crowns[contourless];

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "support/scenewithparts.h"
@@ -30,7 +30,7 @@ TEST(ConePreview, CrownWidths)
 {
     TestUtil::SceneWithParts scene(nullptr);
     auto* bracket = new Mivo::Brackets::Bracket(&scene, 4, 0);
-    Mivo::Brackets::PartOf(scene).brackets[4] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[4] = bracket;
     GeometryObjectPoint a, b;
     a.point = Point(0, 0, 0);
     b.point = Point(0, 0, 10);

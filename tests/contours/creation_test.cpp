@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contourfixtures.h"
 #include "contours/geometryjobcontour.h"
 #include "contours/toothcontour.h"
@@ -85,7 +85,7 @@ TEST(ContourCreation, SixPointsAroundTooth11)
     const std::vector<GeometryObjectPoint> picked = contour->points;
     s.scene.GetParameters().activeTooth = 0;
     s.scene.GetParameters().toolMode = 23;
-    ASSERT_EQ(Mivo::Brackets::PartOf(s.scene).GetToothBracket(0), nullptr);
+    ASSERT_EQ(Mivo::Brackets::ItemsOf(s.scene).GetToothBracket(0), nullptr);
 
     Mivo::Geometry::GeometryJobContour job(&s.scene);
     job.SetParams(false, false, false, true, false, false, false, nullptr, true);
@@ -101,7 +101,7 @@ TEST(ContourCreation, SixPointsAroundTooth11)
     }
     EXPECT_EQ(std::abs(Winding(contour->points, s.cx, s.cy)), 1);
     EXPECT_EQ(s.scene.GetToolMode(), 0);
-    const Mivo::Brackets::Bracket* bracket = Mivo::Brackets::PartOf(s.scene).GetToothBracket(0);
+    const Mivo::Brackets::Bracket* bracket = Mivo::Brackets::ItemsOf(s.scene).GetToothBracket(0);
     ASSERT_NE(bracket, nullptr);
     const Point e0 = bracket->GetSettings().GetAxisLinePoint(0);
     const Point e1 = bracket->GetSettings().GetAxisLinePoint(1);

@@ -23,7 +23,7 @@
 #include "arches/alignersteps.h"
 #include "arches/archscenepart.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobmerger.h"
@@ -65,7 +65,7 @@ void PlaceSetupBracket(Geometry& scene, int index)
     bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
     bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
     bracket->GetSettings().SetMidPointsBuilt(true);
-    Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[index] = bracket;
 }
 
 Mivo::Math::Matrix Shift(float x, float y, float z)

@@ -28,7 +28,7 @@
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "studies/study.h"
 #include "support/binarystl.h"
 #include "support/testutil.h"
@@ -477,7 +477,7 @@ bool Next(Geometry& g, std::wstring* failure)
         // teeth are drawn in the views' OpenGL context, which these tests do not have.
         g.Segmentation().SetSegmentationStep(8, set);
         Commit(set);
-        Mivo::Measurements::PartOf(g).InitToothMeasurementsFromTeeth();
+        Mivo::Measurements::ItemsOf(g).InitToothMeasurementsFromTeeth();
         g.Visibility().UpdateStoredVisibility();
         for (GeometryObject* object : g.GetGeometryObjects())
             if (object && Mivo::Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()))

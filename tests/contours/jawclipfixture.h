@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contourfixtures.h"
 #include "contours/geometryjobcontour.h"
 #include "contours/meshwinding.h"
@@ -200,7 +200,7 @@ struct JawClip
             contour->SetFinished(true);
             scene->toothContours[tooth] = contour;
             auto* bracket = new Mivo::Brackets::Bracket(scene, tooth, 0);
-            Mivo::Brackets::PartOf(scene).brackets[tooth] = bracket;
+            Mivo::Brackets::ItemsOf(scene).brackets[tooth] = bracket;
             const QJsonArray toothPoints = record.value("tooth_points").toArray();
             Point mean(0, 0, 0);
             for (unsigned i = 0; i < 4; ++i) {
@@ -226,7 +226,7 @@ struct JawClip
     bool Clipped(int32_t tooth) const
     {
         const auto* c = Contour(tooth);
-        return c && !c->points.empty() && Mivo::Brackets::PartOf(scene).GetToothBracket(tooth);
+        return c && !c->points.empty() && Mivo::Brackets::ItemsOf(scene).GetToothBracket(tooth);
     }
 
     // The whole sequence for the upper jaw; false when a tooth fails (failedTooth says which).
@@ -240,7 +240,7 @@ struct JawClip
             if (!Clipped(t))
                 continue;
             ToothContour* c = Contour(t);
-            auto* bracket = Mivo::Brackets::PartOf(scene).GetToothBracket(t);
+            auto* bracket = Mivo::Brackets::ItemsOf(scene).GetToothBracket(t);
             c->FindNeighbourTeeth(t);
             c->OrientAgainstBracket(t, &set);
             c->AttachPointsToFaces(faces, vertices, &set);
@@ -320,7 +320,7 @@ struct JawClip
             if (!Clipped(t))
                 continue;
             ToothContour* c = Contour(t);
-            c->SelectToothRegion(faces, vertices, region, Mivo::Brackets::PartOf(scene).GetToothBracket(t),
+            c->SelectToothRegion(faces, vertices, region, Mivo::Brackets::ItemsOf(scene).GetToothBracket(t),
                                  false);
             c->FindContactWithPrevTooth();
             c->RemoveContactZoneFaces(faces, vertices, region, t, false);
@@ -332,7 +332,7 @@ struct JawClip
             if (!Clipped(t))
                 continue;
             Contour(t)->SelectToothRegion(faces, vertices, region,
-                                          Mivo::Brackets::PartOf(scene).GetToothBracket(t), false);
+                                          Mivo::Brackets::ItemsOf(scene).GetToothBracket(t), false);
             Contour(t)->FindContactVertices(faces, vertices, region);
         }
         firstFilledFace = faces.size();

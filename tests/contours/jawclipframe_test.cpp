@@ -11,7 +11,7 @@
 #include <cmath>
 #include <limits>
 
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "history/historymanager.h"
 #include "importedjawsfixture.h"
 #include "jawclipfixture.h"
@@ -113,7 +113,7 @@ TEST(JawClipFrame, FixtureJawsAndRecordsLieInTheImportedFrame)
         for (const QJsonValue& value : crowns) {
             const QJsonObject crown = value.toObject();
             const int32_t tooth = ToothIndexOfFdi(crown.value("fdi").toInt());
-            const auto* bracket = Mivo::Brackets::PartOf(scene).GetToothBracket(tooth);
+            const auto* bracket = Mivo::Brackets::ItemsOf(scene).GetToothBracket(tooth);
             ASSERT_NE(bracket, nullptr) << tooth;
             const QJsonArray points = crown.value("tooth_points").toArray();
             for (unsigned i = 0; i < 4; ++i) {
@@ -128,12 +128,12 @@ TEST(JawClipFrame, FixtureJawsAndRecordsLieInTheImportedFrame)
             }
         }
         // The patient's right (teeth 1x and 4x) lies at x > 0 once the importer mirrored x.
-        const Point right = Mivo::Brackets::PartOf(scene)
+        const Point right = Mivo::Brackets::ItemsOf(scene)
                                 .GetToothBracket(clip->lower ? 29 : 5)
                                 ->GetSettings()
                                 .GetToothObjectPoint(0)
                                 .point;
-        const Point left = Mivo::Brackets::PartOf(scene)
+        const Point left = Mivo::Brackets::ItemsOf(scene)
                                .GetToothBracket(clip->lower ? 21 : 13)
                                ->GetSettings()
                                .GetToothObjectPoint(0)

@@ -11,7 +11,7 @@
 #include <map>
 #include <utility>
 
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/workmeshhelpers.h"
 #include "jawclipfixture.h"
 #include "workmeshbuilder.h"
@@ -108,7 +108,7 @@ bool CutCrowns(JawClip& clip)
         c->OrientAgainstBracket(t, &clip.set);
         c->AttachPointsToFaces(clip.faces, clip.vertices, &clip.set);
         c->SelectToothRegion(clip.faces, clip.vertices, region,
-                             Mivo::Brackets::PartOf(clip.scene).GetToothBracket(t), false);
+                             Mivo::Brackets::ItemsOf(clip.scene).GetToothBracket(t), false);
         if (!c->ClipToothByToothContour(clip.faces, clip.vertices, region))
             return false;
         ToothContour::RemoveMarkedFaces(clip.faces);
@@ -212,7 +212,7 @@ RestClosing CloseRest(JawClip& clip, bool removeHanging)
         if (!clip.Clipped(t))
             continue;
         ToothContour* c = clip.Contour(t);
-        c->SelectToothRegion(faces, vertices, region, Mivo::Brackets::PartOf(clip.scene).GetToothBracket(t),
+        c->SelectToothRegion(faces, vertices, region, Mivo::Brackets::ItemsOf(clip.scene).GetToothBracket(t),
                              false);
         c->FindContactWithPrevTooth();
         c->RemoveContactZoneFaces(faces, vertices, region, t, false);
@@ -225,7 +225,7 @@ RestClosing CloseRest(JawClip& clip, bool removeHanging)
         if (!clip.Clipped(t))
             continue;
         clip.Contour(t)->SelectToothRegion(faces, vertices, region,
-                                           Mivo::Brackets::PartOf(clip.scene).GetToothBracket(t), false);
+                                           Mivo::Brackets::ItemsOf(clip.scene).GetToothBracket(t), false);
         clip.Contour(t)->FindContactVertices(faces, vertices, region);
     }
     RestClosing closed;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contourfixtures.h"
 #include "contours/geometryjobcontour.h"
 #include "contours/toothcontour.h"
@@ -60,7 +60,7 @@ struct RealCut
         Mivo::Geometry::GeometryJobContour job(scene);
         job.SetParams(false, false, false, true, false, false, false, nullptr, true);
         job.Run(nullptr, L"Creating tooth contour...");
-        return job.IsOk() && contour->IsFinished() && Mivo::Brackets::PartOf(scene).GetToothBracket(0);
+        return job.IsOk() && contour->IsFinished() && Mivo::Brackets::ItemsOf(scene).GetToothBracket(0);
     }
 
     // The working mesh filled from the jaw, the contour turned against the tooth axis and
@@ -69,7 +69,7 @@ struct RealCut
     {
         FillWorkingMesh(*jaw, faces, vertices);
         const Mivo::Brackets::BracketSettings& settings =
-            Mivo::Brackets::PartOf(scene).GetToothBracket(0)->GetSettings();
+            Mivo::Brackets::ItemsOf(scene).GetToothBracket(0)->GetSettings();
         const Point e0 = settings.GetAxisLinePoint(0), e1 = settings.GetAxisLinePoint(1);
         OrientAgainstAxis(*contour, Mivo::Math::DoublePoint(e1.x - e0.x, e1.y - e0.y, e1.z - e0.z));
         region = RegionAroundContour(*contour, faces, vertices);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/bracketsettings.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
@@ -70,7 +70,7 @@ struct Tooth
         }
         scene.toothContours[tooth] = contour;
         bracket = new Mivo::Brackets::Bracket(&scene, tooth, 0);
-        Mivo::Brackets::PartOf(scene).brackets[tooth] = bracket;
+        Mivo::Brackets::ItemsOf(scene).brackets[tooth] = bracket;
         const float toothPoints[4][3] = {{-4, 0, 3}, {4, 0, 3}, {0, -3, 3}, {0, 3, 3}};
         for (unsigned i = 0; i < 4; ++i) {
             Mivo::Math::GeometryObjectPoint p;

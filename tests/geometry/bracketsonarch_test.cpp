@@ -6,14 +6,14 @@
 #include "arches/contactpicks.h"
 #include "arches/curveangle.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/historycommandbracketsettings.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "support/scenewithparts.h"
 #include "utils/progress.h"
@@ -135,7 +135,7 @@ protected:
         teeth[index] = tooth;
         Bracket* bracket = AddBracket(index, storedSpacing);
         if (width > 0.0f)
-            Mivo::Measurements::PartOf(scene).toothMeasurements[index] = new WidthMeasurement(&scene, width);
+            Mivo::Measurements::ItemsOf(scene).toothMeasurements[index] = new WidthMeasurement(&scene, width);
         return bracket;
     }
     // A bracket alone: its tooth is missing.
@@ -147,10 +147,10 @@ protected:
         bracket->GetSettings().SetOnWire(true);
         bracket->GetSettings().SetWireValue(storedSpacing);
         bracket->SetWirePosition(Point(999.0f, 999.0f, 999.0f));
-        Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
+        Mivo::Brackets::ItemsOf(scene).brackets[index] = bracket;
         return bracket;
     }
-    Bracket* At(int index) { return Mivo::Brackets::PartOf(scene).brackets.at(index); }
+    Bracket* At(int index) { return Mivo::Brackets::ItemsOf(scene).brackets.at(index); }
     float X(int index) { return At(index)->GetWirePosition().x; }
     float Spacing(int index) { return At(index)->GetSettings().GetWireValue(); }
 
@@ -318,7 +318,7 @@ TEST_F(BracketsOnArchTest, LaysOutByWidthsMeasuredOnTheTeethsContactFaces)
         widths[t.index] = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
         EXPECT_NEAR(d.x, t.width, 1e-4) << t.index;
         auto* measured = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(
-            Mivo::Measurements::PartOf(scene).toothMeasurements[t.index]);
+            Mivo::Measurements::ItemsOf(scene).toothMeasurements[t.index]);
         ASSERT_NE(measured, nullptr);
         EXPECT_NEAR(measured->GetValue(), widths[t.index], 1e-4) << t.index;
     }

@@ -9,7 +9,7 @@
 #include "implants/implant.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/attachedfile.h"
 #include "studies/regionnote.h"
@@ -116,13 +116,13 @@ TEST_F(ClearDuplicate, ClearReleasesEveryPartSilentlyAndTheSceneCanBeFilledAgain
     AddGroup(1, L"Group");
     scene.implants.push_back(new Mivo::Implants::Implant(&scene));
     scene.toothContours[5] = new Mivo::Contours::ToothContour(&scene, 5);
-    Mivo::Measurements::PartOf(scene).measurements.push_back(
+    Mivo::Measurements::ItemsOf(scene).measurements.push_back(
         new Mivo::Measurements::PointToPointMeasurement(&scene, L"Distance"));
-    Mivo::Measurements::PartOf(scene).toothMeasurements[20] =
+    Mivo::Measurements::ItemsOf(scene).toothMeasurements[20] =
         new Mivo::Measurements::PointToPointMeasurement(&scene, L"Width");
-    Mivo::Measurements::PartOf(scene).planes.push_back(
+    Mivo::Measurements::ItemsOf(scene).planes.push_back(
         new Mivo::Measurements::CustomPlane(&scene, L"Plane", Mivo::Math::Point(0, 0, 0), 2));
-    Mivo::Measurements::PartOf(scene).guideLines.push_back(
+    Mivo::Measurements::ItemsOf(scene).guideLines.push_back(
         new Mivo::Measurements::GuideLine(&scene, L"Guide", Mivo::Math::Point(1, 2, 3)));
     scene.regionNotes[3] = new Mivo::Studies::RegionNote(&scene);
     scene.attachedFiles.push_back(new Mivo::Studies::AttachedFile());
@@ -137,10 +137,10 @@ TEST_F(ClearDuplicate, ClearReleasesEveryPartSilentlyAndTheSceneCanBeFilledAgain
     EXPECT_TRUE(scene.GetGeometryGroups().empty());
     EXPECT_TRUE(scene.implants.empty());
     EXPECT_TRUE(scene.toothContours.empty());
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements.empty());
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).toothMeasurements.empty());
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes.empty());
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).guideLines.empty());
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).measurements.empty());
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).toothMeasurements.empty());
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).planes.empty());
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).guideLines.empty());
     EXPECT_TRUE(scene.regionNotes.empty());
     EXPECT_TRUE(scene.attachedFiles.empty());
     EXPECT_TRUE(scene.consultationNotes.empty());

@@ -13,7 +13,7 @@
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/customplane.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "support/binarystl.h"
 #include "support/scenewithparts.h"
 #include "support/testutil.h"
@@ -668,8 +668,8 @@ GeometryObject* ImportAndCut(Geometry& scene, const QString& path, float share, 
         plane->points[i].typeCode = -1;
         plane->pointSet[i] = true;
     }
-    Mivo::Measurements::PartOf(scene).planes.push_back(plane);
-    scene.parameters.selectedPlane = int(Mivo::Measurements::PartOf(scene).planes.size()) - 1;
+    Mivo::Measurements::ItemsOf(scene).planes.push_back(plane);
+    scene.parameters.selectedPlane = int(Mivo::Measurements::ItemsOf(scene).planes.size()) - 1;
     scene.Sections().SectionByActivePlane();
     GeometryObject* shown = scene.objects[0];
     if (!shown->GetAlternativeObject()) {

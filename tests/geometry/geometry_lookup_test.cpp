@@ -5,7 +5,7 @@
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "studies/regionnote.h"
 #include "support/scenewithparts.h"
 
@@ -153,13 +153,13 @@ TEST(GeometryLookupTest, SelectionQueries)
     EXPECT_EQ(s.scene.GetSelectedObjectPointCount(), 0);
 
     // Indexed selections answer null past the end and for negative indices.
-    EXPECT_EQ(Mivo::Measurements::PartOf(s.scene).GetSelectedMeasurement(), nullptr);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(s.scene).GetSelectedMeasurement(), nullptr);
     auto* measurement = new Mivo::Measurements::Measurement(&s.scene);
-    Mivo::Measurements::PartOf(s.scene).measurements.push_back(measurement);
-    EXPECT_EQ(Mivo::Measurements::PartOf(s.scene).GetSelectedMeasurement(), measurement);
+    Mivo::Measurements::ItemsOf(s.scene).measurements.push_back(measurement);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(s.scene).GetSelectedMeasurement(), measurement);
     p.selectedMeasurement = -1;
-    EXPECT_EQ(Mivo::Measurements::PartOf(s.scene).GetSelectedMeasurement(), nullptr);
-    EXPECT_EQ(Mivo::Measurements::PartOf(s.scene).GetSelectedPlane(), nullptr);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(s.scene).GetSelectedMeasurement(), nullptr);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(s.scene).GetSelectedPlane(), nullptr);
     EXPECT_EQ(s.scene.GetSelectedImplant(), nullptr);
 }
 
@@ -169,22 +169,22 @@ TEST(GeometryLookupTest, PlanesGuideLinesImplantsAndFlags)
     Mivo::Math::Point origin;
     auto* sagittal = new Mivo::Measurements::CustomPlane(&scene, L"Sagittal plane", origin, 0);
     auto* frontal = new Mivo::Measurements::CustomPlane(&scene, L"Frontal plane", origin, 1);
-    Mivo::Measurements::PartOf(scene).planes = {sagittal, frontal};
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetPlane(1), frontal);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetPlane(2), nullptr);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetActiveCustomPlane(), nullptr);
+    Mivo::Measurements::ItemsOf(scene).planes = {sagittal, frontal};
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetPlane(1), frontal);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetPlane(2), nullptr);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetActiveCustomPlane(), nullptr);
     frontal->measurementsProjectionPlane = true;
     frontal->mandibleProjectionPlane = true;
     sagittal->maxillaProjectionPlane = true;
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetActiveCustomPlane(), frontal);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetUpperProjectionPlane(), sagittal);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetLowerProjectionPlane(), frontal);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetActiveCustomPlane(), frontal);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetUpperProjectionPlane(), sagittal);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetLowerProjectionPlane(), frontal);
 
     auto* guide = new Mivo::Measurements::GuideLine(&scene, L"Guide", origin);
-    Mivo::Measurements::PartOf(scene).guideLines.push_back(guide);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetGuideLine(0), guide);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetGuideLine(-1), nullptr);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetGuideLine(1), nullptr);
+    Mivo::Measurements::ItemsOf(scene).guideLines.push_back(guide);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetGuideLine(0), guide);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetGuideLine(-1), nullptr);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetGuideLine(1), nullptr);
 
     auto* implant = new Mivo::Implants::Implant(&scene);
     scene.implants.push_back(implant);

@@ -7,7 +7,7 @@
 #include "geometry/selection.h"
 #include "measurements/analyse.h"
 #include "measurements/boltonanalyse.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/symetryanalyse.h"
 #include "support/scenewithparts.h"
@@ -30,24 +30,24 @@ TEST(GeometrySceneTest, NewSceneHoldsTheTenAnalysesInOrder)
                                              L"Pont",    L"Popovich", L"Korkhaus", L"Teeth heights",
                                              L"Symetry", L"PAR Index"};
     const std::vector<int> firstMeasurements = {6, 1, 4, 5, 1, 1, 1, 82, 0, 54};
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).GetAnalyses().size(), 10u);
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).GetAnalyses().size(), 10u);
     for (size_t i = 0; i < names.size(); ++i) {
-        EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetAnalyses()[i]->GetName(), names[i]) << i;
-        EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetAnalyses()[i]->GetFirstToothMeasurement(),
+        EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetAnalyses()[i]->GetName(), names[i]) << i;
+        EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetAnalyses()[i]->GetFirstToothMeasurement(),
                   firstMeasurements[i])
             << i;
-        EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetAnalyses()[i]->GetGeometry(), &scene);
+        EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetAnalyses()[i]->GetGeometry(), &scene);
     }
     EXPECT_NE(
-        dynamic_cast<Mivo::Measurements::BoltonAnalyse*>(Mivo::Measurements::PartOf(scene).GetAnalyses()[0]),
+        dynamic_cast<Mivo::Measurements::BoltonAnalyse*>(Mivo::Measurements::ItemsOf(scene).GetAnalyses()[0]),
         nullptr);
-    EXPECT_NE(
-        dynamic_cast<Mivo::Measurements::SymetryAnalyse*>(Mivo::Measurements::PartOf(scene).GetAnalyses()[8]),
-        nullptr);
-    EXPECT_NE(dynamic_cast<Mivo::Measurements::PARIndexAnalyse*>(
-                  Mivo::Measurements::PartOf(scene).GetAnalyses()[9]),
+    EXPECT_NE(dynamic_cast<Mivo::Measurements::SymetryAnalyse*>(
+                  Mivo::Measurements::ItemsOf(scene).GetAnalyses()[8]),
               nullptr);
-    EXPECT_EQ(scene.GetParameters().currentAnalysis, Mivo::Measurements::PartOf(scene).GetAnalyses()[0]);
+    EXPECT_NE(dynamic_cast<Mivo::Measurements::PARIndexAnalyse*>(
+                  Mivo::Measurements::ItemsOf(scene).GetAnalyses()[9]),
+              nullptr);
+    EXPECT_EQ(scene.GetParameters().currentAnalysis, Mivo::Measurements::ItemsOf(scene).GetAnalyses()[0]);
     EXPECT_EQ(scene.GetParameters().currentArch, scene.GetArchMandible());
     EXPECT_NE(scene.GetArchMaxilla(), nullptr);
     EXPECT_TRUE(scene.GetArchMaxilla()->IsMaxilla());
@@ -55,9 +55,9 @@ TEST(GeometrySceneTest, NewSceneHoldsTheTenAnalysesInOrder)
     // A second scene makes its own analyses; nothing is shared between scenes.
     TestUtil::SceneWithParts other(nullptr);
     for (size_t i = 0; i < 10; ++i) {
-        EXPECT_NE(Mivo::Measurements::PartOf(other).GetAnalyses()[i],
-                  Mivo::Measurements::PartOf(scene).GetAnalyses()[i]);
-        EXPECT_EQ(Mivo::Measurements::PartOf(other).GetAnalyses()[i]->GetGeometry(), &other);
+        EXPECT_NE(Mivo::Measurements::ItemsOf(other).GetAnalyses()[i],
+                  Mivo::Measurements::ItemsOf(scene).GetAnalyses()[i]);
+        EXPECT_EQ(Mivo::Measurements::ItemsOf(other).GetAnalyses()[i]->GetGeometry(), &other);
     }
 }
 

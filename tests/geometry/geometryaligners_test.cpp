@@ -5,7 +5,7 @@
 #include "arches/alignersteps.h"
 #include "arches/archscenepart.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -72,7 +72,7 @@ protected:
             b->GetSettings().SetMidPoint(1, Point(0, 0, 5));
             b->GetSettings().SetMidPointsBuilt(true);
         }
-        Mivo::Brackets::PartOf(scene).brackets[index] = b;
+        Mivo::Brackets::ItemsOf(scene).brackets[index] = b;
         return tooth;
     }
 

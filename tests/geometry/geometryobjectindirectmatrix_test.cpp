@@ -9,7 +9,7 @@
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -90,7 +90,7 @@ protected:
         bracket->GetSettings().SetGlued(true);
         if (onWire)
             bracket->GetSettings().SetOnWire(true);
-        Mivo::Brackets::PartOf(scene).brackets[toothIndex] = bracket;
+        Mivo::Brackets::ItemsOf(scene).brackets[toothIndex] = bracket;
         return bracket;
     }
 
@@ -362,7 +362,7 @@ TEST_F(IndirectScene, ToothOnWireSeatsTheBracketBaseOnTheWirePoint)
         bracket->SetWirePosition(wirePoint);
         bracket->SetWireAngle(0.0f);
         setBase(bracket);
-        Mivo::Brackets::PartOf(local).brackets[index] = bracket;
+        Mivo::Brackets::ItemsOf(local).brackets[index] = bracket;
 
         // The tooth's own jaw's wire, turned, moved and scaled: the wire point is already a
         // scaled form point, so only the move and turn carry the tooth.

@@ -35,11 +35,11 @@ public:
     ~CountedObject() override { ++objectsDestroyed; }
 };
 
-class CountedNote : public Mivo::Studies::RegionNote
+class TalliedNote : public Mivo::Studies::RegionNote
 {
 public:
-    explicit CountedNote(Mivo::Geometry::Geometry* owner) : RegionNote(owner) {}
-    ~CountedNote() override { ++notesDestroyed; }
+    explicit TalliedNote(Mivo::Geometry::Geometry* owner) : RegionNote(owner) {}
+    ~TalliedNote() override { ++notesDestroyed; }
 };
 
 class Ownership : public ::testing::Test
@@ -81,8 +81,8 @@ TEST_F(Ownership, ConsultationNotesStillListedGoWithTheScene)
 {
     {
         TestUtil::SceneWithParts scene(nullptr);
-        scene.consultationNotes[1] = new CountedNote(&scene);
-        scene.consultationNotes[4] = new CountedNote(&scene);
+        scene.consultationNotes[1] = new TalliedNote(&scene);
+        scene.consultationNotes[4] = new TalliedNote(&scene);
     }
     EXPECT_EQ(notesDestroyed, 2);
 }

@@ -2,7 +2,7 @@
 // of a scene: one undo step each, the question before a tooth goes, and the indices that
 // follow a removed picture or implant.
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/toothcontour.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
@@ -156,7 +156,7 @@ TEST_F(RemovalScene, ToothTwelveClearsItsBracketAndMeasurementUndoRestoresBoth)
     Mivo::Math::GeometryObjectPoint picked;
     picked.point = Point(1, 2, 3);
     bracket->GetSettings().SetToothPoint(picked, 0);
-    Mivo::Brackets::PartOf(scene).brackets[1] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[1] = bracket;
     auto* measurement = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(
         Mivo::Measurements::PartOf(scene).GetToothMeasurement(1));
     ASSERT_NE(measurement, nullptr);

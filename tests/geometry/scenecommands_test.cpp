@@ -5,7 +5,7 @@
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
 #include "brackets/bracketfixtures.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -106,7 +106,7 @@ protected:
         auto* bracket = new Bracket(BracketFixtures::MakeFrontToothBracket(0));
         bracket->SetGeometry(&scene);
         bracket->GetSettings().RestoreLibraryID(1);
-        Mivo::Brackets::PartOf(scene).brackets[key] = bracket;
+        Mivo::Brackets::ItemsOf(scene).brackets[key] = bracket;
         return tooth;
     }
 
@@ -168,7 +168,7 @@ TEST_F(PanelCommands, AttachmentsOfToothElevenTakeDescendingCodesAndNumberedName
 TEST_F(PanelCommands, AttachmentIsBondedLikeAPadOfTheAttachmentLibrary)
 {
     GeometryObject* tooth = AddToothWithBracket();
-    const Bracket toothBracket = *Mivo::Brackets::PartOf(scene).brackets[0];
+    const Bracket toothBracket = *Mivo::Brackets::ItemsOf(scene).brackets[0];
     GeometryObject* attachment = NewAttachment();
     ASSERT_TRUE(scene.Jobs().CreateAttachment(tooth, attachment));
 
@@ -198,8 +198,8 @@ TEST_F(PanelCommands, AttachmentIsBondedLikeAPadOfTheAttachmentLibrary)
     EXPECT_EQ(record.GetBracketNr(), 3);
     EXPECT_TRUE(record.GetLingualFlag());
     EXPECT_FALSE(record.IsFreeMovementAllowed());
-    EXPECT_EQ(Mivo::Brackets::PartOf(scene).brackets[0]->GetLibraryID(), 1);
-    EXPECT_EQ(Mivo::Brackets::PartOf(scene).brackets[0]->GetBaseMatrix(), toothBracket.GetBaseMatrix());
+    EXPECT_EQ(Mivo::Brackets::ItemsOf(scene).brackets[0]->GetLibraryID(), 1);
+    EXPECT_EQ(Mivo::Brackets::ItemsOf(scene).brackets[0]->GetBaseMatrix(), toothBracket.GetBaseMatrix());
 }
 
 TEST_F(PanelCommands, ToothWithoutBracketGetsNoAttachment)
@@ -239,7 +239,7 @@ TEST_F(PanelCommands, NegativeAttachmentMakesItsToothTranslucentUnlessHidden)
         local.AppendGeometryObject(tooth);
         auto* bracket = new Bracket(BracketFixtures::MakeFrontToothBracket(0));
         bracket->SetGeometry(&local);
-        Mivo::Brackets::PartOf(local).brackets[0] = bracket;
+        Mivo::Brackets::ItemsOf(local).brackets[0] = bracket;
         local.parameters.negativeAttachmentsDisabled = c.hidden;
         GeometryObject* attachment = BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release();
         attachment->GetParameters().attachmentKind = c.kind;
@@ -262,7 +262,7 @@ TEST_F(PanelCommands, AttachmentWarningWithAlignersCanTakeTheNewAttachmentBack)
     local.AppendGeometryObject(tooth);
     auto* bracket = new Bracket(BracketFixtures::MakeFrontToothBracket(0));
     bracket->SetGeometry(&local);
-    Mivo::Brackets::PartOf(local).brackets[0] = bracket;
+    Mivo::Brackets::ItemsOf(local).brackets[0] = bracket;
     GeometryObject* first = BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release();
     ASSERT_TRUE(local.Jobs().CreateAttachment(tooth, first));
     // Aligner steps exist, the set-up panel is shown and an attachment is selected.

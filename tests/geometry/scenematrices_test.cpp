@@ -1,5 +1,5 @@
 // The scene's matrices, boxes, tooth-map keys, manipulator and clip-plane computations.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "placementfixture.h"
 
 #include "brackets/bracket.h"
@@ -233,11 +233,11 @@ TEST_F(SceneMatricesTest, ToothMapKeysTakeCodesAsTheyCome)
     for (const Case& c : cases)
         EXPECT_EQ(Mivo::Geometry::ScenePlacement::GetToothMapKey(c.code), c.key) << std::hex << c.code;
 
-    EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetToothBracketIndexOfType(0x1600), 0); // nothing stored
-    Mivo::Brackets::PartOf(scene).brackets[9] = new Mivo::Brackets::Bracket(&scene, 9, 0);
-    EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetToothBracketIndexOfType(0x1600), 9);
-    EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetToothBracketIndexOfType(0x1300), 0); // key 8 is not stored
-    EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetBracketCount(), 1);
+    EXPECT_EQ(Mivo::Brackets::ItemsOf(scene).GetToothBracketIndexOfType(0x1600), 0); // nothing stored
+    Mivo::Brackets::ItemsOf(scene).brackets[9] = new Mivo::Brackets::Bracket(&scene, 9, 0);
+    EXPECT_EQ(Mivo::Brackets::ItemsOf(scene).GetToothBracketIndexOfType(0x1600), 9);
+    EXPECT_EQ(Mivo::Brackets::ItemsOf(scene).GetToothBracketIndexOfType(0x1300), 0); // key 8 is not stored
+    EXPECT_EQ(Mivo::Brackets::ItemsOf(scene).GetBracketCount(), 1);
 
     EXPECT_EQ(scene.Placement().GetToothContourOfType(0x10000), nullptr);
     EXPECT_EQ(scene.Placement().GetToothContourIndexOfType(0x1600), 0);

@@ -6,7 +6,7 @@
 #include "history/historymanager.h"
 #include "measurements/analyse.h"
 #include "measurements/customplane.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/symetryanalyse.h"
 #include "studies/study.h"
 
@@ -98,11 +98,11 @@ TEST_F(SceneState, MovementRestrictionNeedsItsSwitchAndOneOfTheOthers)
 TEST_F(SceneState, CurrentModeCompleteForEveryToolMode)
 {
     Mivo::Measurements::Analyse* symmetry = nullptr;
-    for (Mivo::Measurements::Analyse* analyse : Mivo::Measurements::PartOf(scene).GetAnalyses())
+    for (Mivo::Measurements::Analyse* analyse : Mivo::Measurements::ItemsOf(scene).GetAnalyses())
         if (dynamic_cast<Mivo::Measurements::SymetryAnalyse*>(analyse))
             symmetry = analyse;
     ASSERT_NE(symmetry, nullptr);
-    Mivo::Measurements::Analyse* bolton = Mivo::Measurements::PartOf(scene).GetAnalyses().front();
+    Mivo::Measurements::Analyse* bolton = Mivo::Measurements::ItemsOf(scene).GetAnalyses().front();
     ASSERT_EQ(scene.GetParameters().currentAnalysis, bolton);
 
     enum Panel
@@ -279,17 +279,17 @@ TEST_F(SceneState, PlanePointsAndPickingFlags)
 TEST_F(SceneState, CustomPlanesAndTheCurrentArch)
 {
     auto* inScene = new Mivo::Measurements::CustomPlane(&scene, L"P", Point(0, 0, 0), 0);
-    Mivo::Measurements::PartOf(scene).planes.push_back(
+    Mivo::Measurements::ItemsOf(scene).planes.push_back(
         new Mivo::Measurements::CustomPlane(&scene, L"P", Point(0, 0, 0), 0));
-    Mivo::Measurements::PartOf(scene).planes.push_back(inScene);
+    Mivo::Measurements::ItemsOf(scene).planes.push_back(inScene);
     Mivo::Measurements::CustomPlane outside(&scene, L"Q", Point(0, 0, 0), 0);
     int index = 7;
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).FindCustomPlaneIndex(inScene, &index));
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).FindCustomPlaneIndex(inScene, &index));
     EXPECT_EQ(index, 1);
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).IsCustomPlaneInScene(inScene));
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).FindCustomPlaneIndex(&outside, &index));
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).IsCustomPlaneInScene(inScene));
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).FindCustomPlaneIndex(&outside, &index));
     EXPECT_EQ(index, -1);
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).IsCustomPlaneInScene(&outside));
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).IsCustomPlaneInScene(&outside));
 
     EXPECT_FALSE(scene.IsCurrentArchMaxilla());
     scene.GetParameters().currentArch = scene.GetArchMaxilla();

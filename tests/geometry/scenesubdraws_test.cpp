@@ -15,7 +15,7 @@
 #include "images/internalimage.h"
 #include "math/point.h"
 #include "measurements/customplane.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -374,7 +374,7 @@ TEST_F(SceneSubDraws, MeasurementsByPanel)
     Measurement* overjet = new OverjetMeasurement(scene.get());
     Measurement* distance = new PointToPointMeasurement(scene.get());
     Measurement* overbite = new OverbiteMeasurement(scene.get());
-    Mivo::Measurements::PartOf(scene).measurements = {overjet, distance, overbite};
+    Mivo::Measurements::ItemsOf(scene).measurements = {overjet, distance, overbite};
     scene->GetParameters().selectedMeasurement = 2;
     struct Case
     {
@@ -411,7 +411,7 @@ TEST_F(SceneSubDraws, PlanesInTheAnalysisPanelGoWithTheirJaw)
     auto* other = new CustomPlane(scene.get(), L"Other", Point(0, 0, 0), 2);
     upperPlane->maxillaProjectionPlane = true;
     lowerPlane->mandibleProjectionPlane = true;
-    Mivo::Measurements::PartOf(scene).planes = {upperPlane, lowerPlane, other};
+    Mivo::Measurements::ItemsOf(scene).planes = {upperPlane, lowerPlane, other};
     scene->analysisTabVisible = 1;
     scene->SetUpperLowerVisible(true, false);
     scene->Drawing().OGLRenderMeasurements();

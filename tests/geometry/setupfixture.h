@@ -5,13 +5,13 @@
 #include "arches/archshape.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "math/geometryobjectpoint.h"
 #include "math/point.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 
 #include "placementfixture.h"
 #include "support/testutil.h"
@@ -65,14 +65,14 @@ inline GeometryObject* AddBoxTooth(Geometry& scene, int fdi, float x0, float x1,
     bracket->GetSettings().SetMidPoint(0, Point(cx, 2, 1));
     bracket->GetSettings().SetMidPoint(1, Point(cx, 2, 7));
     bracket->GetSettings().SetMidPointsBuilt(true);
-    Mivo::Brackets::PartOf(scene).brackets[Index(fdi)] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[Index(fdi)] = bracket;
     return tooth;
 }
 
 inline void RemoveBracket(Geometry& scene, int fdi)
 {
-    delete Mivo::Brackets::PartOf(scene).brackets[Index(fdi)];
-    Mivo::Brackets::PartOf(scene).brackets.erase(Index(fdi));
+    delete Mivo::Brackets::ItemsOf(scene).brackets[Index(fdi)];
+    Mivo::Brackets::ItemsOf(scene).brackets.erase(Index(fdi));
 }
 
 // Where the front of the arch curve turns at the patient's right and left (the midline
@@ -120,8 +120,8 @@ public:
 
 inline void SetToothWidth(Geometry& scene, int fdi, float width)
 {
-    delete Mivo::Measurements::PartOf(scene).toothMeasurements[Index(fdi)];
-    Mivo::Measurements::PartOf(scene).toothMeasurements[Index(fdi)] = new ToothWidth(&scene, width);
+    delete Mivo::Measurements::ItemsOf(scene).toothMeasurements[Index(fdi)];
+    Mivo::Measurements::ItemsOf(scene).toothMeasurements[Index(fdi)] = new ToothWidth(&scene, width);
 }
 
 // Makes a form of the points current on a wire arch (the arch owns it from then on).

@@ -4,7 +4,7 @@
 #include "arches/archscenepart.h"
 #include "arches/archtoothlayout.h"
 #include "arches/fiorelliarch.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometryinterproximalcontacts.h"
 #include "history/historymanager.h"
 
@@ -70,7 +70,7 @@ protected:
         const Matrix frame = arch.GetToothFrame(Code(fdi) / 256, arch.GetOcclusalPlane(), arch.m_vArchPoints);
         EXPECT_NE(frame, Matrix()) << fdi;
         const auto& table = fdi < 30 ? arch.m_UpperParameters : arch.m_LowerParameters;
-        const Matrix bracketFrame = Mivo::Brackets::PartOf(scene)
+        const Matrix bracketFrame = Mivo::Brackets::ItemsOf(scene)
                                         .GetToothBracket(Index(fdi))
                                         ->GetSetupFrameMatrix(torqueOnly, table.GetStripping1(Index(fdi)),
                                                               table.GetSpace(Index(fdi)));
@@ -183,7 +183,7 @@ TEST_F(SetupFromArches, WireArchSetupPlacesTeethAtTheirWirePoints)
                          float offset, bool torqueOnly) {
         const Mivo::Arches::Arch* arch = fdi < 30 ? upper : lower;
         const Matrix bracketFrame =
-            Mivo::Brackets::PartOf(scene)
+            Mivo::Brackets::ItemsOf(scene)
                 .GetToothBracket(Index(fdi))
                 ->GetSetupFrameMatrix(torqueOnly, 0.0f, arch->GetToothLayout().GetToothSpace(Index(fdi)));
         QJsonArray points;
@@ -226,7 +226,7 @@ TEST_F(SetupFromArches, WireArchSetupPlacesTeethAtTheirWirePoints)
     EXPECT_FALSE(t12->HasNamedMatrix(id));
     // The attachment follows its tooth, standing off between the bracket's first two
     // plane points one unit along the tooth's coronal axis.
-    const Bracket* bracket = Mivo::Brackets::PartOf(scene).GetToothBracket(Index(11));
+    const Bracket* bracket = Mivo::Brackets::ItemsOf(scene).GetToothBracket(Index(11));
     const Point w =
         (bracket->GetPlanePoint(0).Transform(v11) + bracket->GetPlanePoint(1).Transform(v11)) * 0.5f -
         Point(0, 0, 0).Transform(v11) + axis;

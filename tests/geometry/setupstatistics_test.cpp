@@ -1,7 +1,7 @@
 // Set-up movement statistics on bracketed teeth moved between the initial position and
 // the set-up.
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -51,7 +51,7 @@ protected:
             bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
             bracket->GetSettings().SetMidPointsBuilt(true);
         }
-        Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
+        Mivo::Brackets::ItemsOf(scene).brackets[index] = bracket;
         return tooth;
     }
 

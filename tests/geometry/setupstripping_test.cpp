@@ -6,7 +6,7 @@
 #include "arches/archscenestripping.h"
 #include "arches/archtoothlayout.h"
 #include "arches/fiorelliarch.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometryinterproximalcontacts.h"
 #include "history/historymanager.h"
 #include "support/scenewithparts.h"
@@ -79,7 +79,7 @@ TEST_F(SetupStripping, StrippingSearchesTheSpaceAndCarriesTheTeeth)
         return list;
     };
     const auto sides = [](const Geometry& scene, int fdi) {
-        const auto* bracket = Mivo::Brackets::PartOf(scene).GetToothBracket(Index(fdi));
+        const auto* bracket = Mivo::Brackets::ItemsOf(scene).GetToothBracket(Index(fdi));
         return QJsonArray{SetupTest::ToJson(bracket->GetOrderedToothPoint(0)),
                           SetupTest::ToJson(bracket->GetOrderedToothPoint(1))};
     };
@@ -128,7 +128,7 @@ TEST_F(SetupStripping, StrippingSearchesTheSpaceAndCarriesTheTeeth)
         ASSERT_NEAR(GetInterproximalDistance(&local, Code(c.first)), 0.2, 1e-5);
         // Both teeth keep their two side points, placed (unmoved here), for the view to mark.
         for (const auto& tooth : {std::make_pair(a, c.first), std::make_pair(b, c.second)}) {
-            const auto* bracket = Mivo::Brackets::PartOf(local).GetToothBracket(Index(tooth.second));
+            const auto* bracket = Mivo::Brackets::ItemsOf(local).GetToothBracket(Index(tooth.second));
             ASSERT_EQ(tooth.first->markerPoints.size(), 2u);
             for (unsigned i = 0; i < 2; ++i)
                 EXPECT_LT(tooth.first->markerPoints[i].DistanceTo(bracket->GetOrderedToothPoint(i)), 1e-5f);
@@ -189,7 +189,7 @@ TEST_F(SetupStripping, StrippingOnTheWireArchSearchesTheLayoutSpace)
         return list;
     };
     const auto sides = [](const Geometry& scene, int fdi) {
-        const auto* bracket = Mivo::Brackets::PartOf(scene).GetToothBracket(Index(fdi));
+        const auto* bracket = Mivo::Brackets::ItemsOf(scene).GetToothBracket(Index(fdi));
         return QJsonArray{SetupTest::ToJson(bracket->GetOrderedToothPoint(0)),
                           SetupTest::ToJson(bracket->GetOrderedToothPoint(1))};
     };

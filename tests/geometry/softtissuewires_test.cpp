@@ -14,7 +14,7 @@
 #include "arches/archscenepart.h"
 #include "arches/archshape.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/geometryjobcontour.h"
 #include "contours/jawclipfixture.h"
 #include "geometry/geometry.h"
@@ -110,7 +110,7 @@ protected:
         auto* shape = new Mivo::Arches::ArchShape();
         for (int fdi : kUpperArch)
             shape->m_vPoints.push_back(
-                GlueFacingTheWire(Mivo::Brackets::PartOf(cut.scene).GetToothBracket(ToothIndexOfFdi(fdi))));
+                GlueFacingTheWire(Mivo::Brackets::ItemsOf(cut.scene).GetToothBracket(ToothIndexOfFdi(fdi))));
         // Past the last molars so that the outer teeth stay on the wire.
         const auto extend = [](const Point& end, const Point& before) { return end + (end - before) * 0.8f; };
         auto& p = shape->m_vPoints;
@@ -155,7 +155,7 @@ TEST_F(SoftTissueOnWires, GingivaFollowsTheTeethOntoTheWireAndOneUndoPutsItBack)
         std::vector<Reach> reaches;
         for (int fdi : kUpperArch) {
             const int32_t tooth = ToothIndexOfFdi(fdi);
-            const auto* bracket = Mivo::Brackets::PartOf(s).GetToothBracket(tooth);
+            const auto* bracket = Mivo::Brackets::ItemsOf(s).GetToothBracket(tooth);
             const int32_t code = Geometry::GetToothTypeCode(tooth);
             ASSERT_NE(s.GetGeometryObjectOfType(code), nullptr) << fdi;
             reaches.push_back({(bracket->GetToothPoint(2) + bracket->GetToothPoint(3)) * 0.5f,

@@ -1,6 +1,6 @@
 // Tooth frames: teeth placed through their brackets along the movement stage and the
 // set-up steps, attachments riding on their teeth, axes and pivot points.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "placementfixture.h"
 
 #include "brackets/bracket.h"
@@ -56,7 +56,7 @@ protected:
         s.RestorePlanePoint(0, Point(-2, 4, 3), true);
         s.RestorePlanePoint(1, Point(1, 4, 4), true);
         s.RestorePlanePoint(2, Point(2, 4, -3), true);
-        Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
+        Mivo::Brackets::ItemsOf(scene).brackets[index] = bracket;
         return tooth;
     }
 
@@ -88,7 +88,7 @@ TEST_F(ToothFramesTest, StageRunsFromTheInitialMatrixToTheTransform)
     tooth->GetParameters().scaleMatrix = Matrix();
     scene.initialNamedMatrix = 500;
     const Matrix half = tooth->GetCurrentMatrix();
-    const Point m0 = Mivo::Brackets::PartOf(scene).GetToothBracket(26)->GetMidPoint(0);
+    const Point m0 = Mivo::Brackets::ItemsOf(scene).GetToothBracket(26)->GetMidPoint(0);
     const Point from = m0.Transform(Product(j, initial));
     const Point to = m0.Transform(Product(j, a));
     ExpectPointNear(m0.Transform(half), (from + to) * 0.5f, 1e-4f);
@@ -225,7 +225,7 @@ TEST_F(ToothFramesTest, AxesAndPivotsFollowTheBracket)
     ExpectPointNear(canine->GetParameters().centerPoints[0], Point(0.5f, 4.0f, 0.6f));
 
     // A canine turns about a point 2 |p1 - p0| beyond plane point 1, away from mid point 1.
-    const Bracket* bracket = Mivo::Brackets::PartOf(scene).GetToothBracket(2);
+    const Bracket* bracket = Mivo::Brackets::ItemsOf(scene).GetToothBracket(2);
     const Point p0 = bracket->GetPlanePoint(0);
     const Point p1 = bracket->GetPlanePoint(1);
     const Point pivot = canine->GetPivotPoint();
@@ -238,7 +238,7 @@ TEST_F(ToothFramesTest, AxesAndPivotsFollowTheBracket)
 
     // A premolar (24, index 11) takes the middle of plane points 1 and 2.
     GeometryObject* premolar = AddTooth(0x1800, 11);
-    const Bracket* second = Mivo::Brackets::PartOf(scene).GetToothBracket(11);
+    const Bracket* second = Mivo::Brackets::ItemsOf(scene).GetToothBracket(11);
     const Point m = (second->GetPlanePoint(1) + second->GetPlanePoint(2)) * 0.5f;
     EXPECT_NEAR((premolar->GetPivotPoint() - m).Length(), 2.0f * (p1 - p0).Length(), 1e-4f);
 

@@ -2,7 +2,7 @@
 #include "arches/archcurve.h"
 #include "arches/curveangle.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -165,7 +165,7 @@ Bracket* AddBracket(Geometry& scene, int index, bool midPoints)
         bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
         bracket->GetSettings().SetMidPointsBuilt(true);
     }
-    Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[index] = bracket;
     return bracket;
 }
 
@@ -208,17 +208,15 @@ TEST_F(ToothNeighbourhood, ToothPointsAboveAndBelowTheBracketPlane)
     b.typeCode = 2;
     bracket->GetSettings().RestoreToothPoint(0, a, true);
     bracket->GetSettings().RestoreToothPoint(1, b, true);
-    const GeometryObjectPoint above =
-        Mivo::Brackets::BracketScenePart::GetToothPointAboveBracketPlane(*bracket);
-    const GeometryObjectPoint below =
-        Mivo::Brackets::BracketScenePart::GetToothPointBelowBracketPlane(*bracket);
+    const GeometryObjectPoint above = Mivo::Brackets::BracketItems::GetToothPointAboveBracketPlane(*bracket);
+    const GeometryObjectPoint below = Mivo::Brackets::BracketItems::GetToothPointBelowBracketPlane(*bracket);
     EXPECT_NE(above.typeCode, below.typeCode);
     bracket->GetSettings().RestoreToothPoint(0, b, true);
     bracket->GetSettings().RestoreToothPoint(1, a, true);
     // Swapping the two points swaps the answers' positions, not their sides.
-    EXPECT_EQ(Mivo::Brackets::BracketScenePart::GetToothPointAboveBracketPlane(*bracket).typeCode,
+    EXPECT_EQ(Mivo::Brackets::BracketItems::GetToothPointAboveBracketPlane(*bracket).typeCode,
               above.typeCode);
-    EXPECT_EQ(Mivo::Brackets::BracketScenePart::GetToothPointBelowBracketPlane(*bracket).typeCode,
+    EXPECT_EQ(Mivo::Brackets::BracketItems::GetToothPointBelowBracketPlane(*bracket).typeCode,
               below.typeCode);
 }
 

@@ -18,7 +18,7 @@
 #include "measurements/historycommandreferencepointmeasurement.h"
 #include "measurements/historycommandsegmentareameasurement.h"
 #include "measurements/historycommandsegmentmeasurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "studies/historycommandconsultationnote.h"
 #include "studies/historycommandregionnote.h"
 #include "studies/regionnote.h"
@@ -78,17 +78,17 @@ TYPED_TEST(MeasurementCommandTest, RemovedMeasurementReturnsToItsPlaceAndIsDestr
     using Item = typename TypeParam::Item;
     std::unique_ptr<Scene> scene(new Scene);
     for (int i = 0; i < 5; ++i)
-        Mivo::Measurements::PartOf(scene).measurements.push_back(new Counted<Item>(scene.get()));
-    Measurements::Measurement* third = Mivo::Measurements::PartOf(scene).measurements[2];
+        Mivo::Measurements::ItemsOf(scene).measurements.push_back(new Counted<Item>(scene.get()));
+    Measurements::Measurement* third = Mivo::Measurements::ItemsOf(scene).measurements[2];
 
-    Mivo::Measurements::PartOf(scene).measurements.erase(
-        Mivo::Measurements::PartOf(scene).measurements.begin() + 2);
+    Mivo::Measurements::ItemsOf(scene).measurements.erase(
+        Mivo::Measurements::ItemsOf(scene).measurements.begin() + 2);
     this->History().AddCommand(new TypeParam(nullptr, 1, scene.get(), static_cast<Item*>(third), 2));
     this->History().Undo();
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 5u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements[2], third);
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), 5u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurements[2], third);
     this->History().Redo();
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 4u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), 4u);
     EXPECT_EQ(destroyedMeasurements, 0);
 
     // Undo, then a new action: the redo list goes, and with it the measurement stays in.
@@ -96,11 +96,11 @@ TYPED_TEST(MeasurementCommandTest, RemovedMeasurementReturnsToItsPlaceAndIsDestr
     this->History().AddCommand(new TypeParam(nullptr, 0, scene.get(), static_cast<Item*>(third),
                                              static_cast<const typename TypeParam::Snapshot*>(nullptr)));
     EXPECT_EQ(destroyedMeasurements, 0);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements[2], third);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurements[2], third);
 
     // Removed again and the history cleared: destroyed once, by the command.
-    Mivo::Measurements::PartOf(scene).measurements.erase(
-        Mivo::Measurements::PartOf(scene).measurements.begin() + 2);
+    Mivo::Measurements::ItemsOf(scene).measurements.erase(
+        Mivo::Measurements::ItemsOf(scene).measurements.begin() + 2);
     this->History().AddCommand(new TypeParam(nullptr, 1, scene.get(), static_cast<Item*>(third), 2));
     this->History().Clear();
     EXPECT_EQ(destroyedMeasurements, 1);
@@ -114,10 +114,10 @@ TYPED_TEST(MeasurementCommandTest, UndoOfCreationTakesItOutAndClearDestroysItOnc
     using Item = typename TypeParam::Item;
     Scene scene;
     auto* item = new Counted<Item>(&scene);
-    Mivo::Measurements::PartOf(scene).measurements.push_back(item);
+    Mivo::Measurements::ItemsOf(scene).measurements.push_back(item);
     this->History().AddCommand(new TypeParam(nullptr, 2, &scene, item, -1));
     this->History().Undo();
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements.empty());
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).measurements.empty());
     EXPECT_EQ(destroyedMeasurements, 0);
     this->History().Clear();
     EXPECT_EQ(destroyedMeasurements, 1);
@@ -128,7 +128,7 @@ TYPED_TEST(MeasurementCommandTest, RecordExchangeRestoresNameFlagsAndData)
     using Item = typename TypeParam::Item;
     Scene scene;
     auto* item = new Item(&scene, L"Before");
-    Mivo::Measurements::PartOf(scene).measurements.push_back(item);
+    Mivo::Measurements::ItemsOf(scene).measurements.push_back(item);
     item->data.colour.red = 0.25f;
     this->History().AddCommand(
         new TypeParam(nullptr, 0, &scene, item, static_cast<const typename TypeParam::Snapshot*>(nullptr)));
@@ -205,9 +205,9 @@ TEST_F(SceneItemCommandTest, PlanesAndGuideLinesExchangeTheirRecords)
 {
     Scene scene;
     auto* plane = new Measurements::CustomPlane(&scene, L"Sagittal plane", Math::Point(1, 2, 3), 0);
-    Mivo::Measurements::PartOf(scene).planes.push_back(plane);
+    Mivo::Measurements::ItemsOf(scene).planes.push_back(plane);
     auto* line = new Measurements::GuideLine(&scene, L"Guide", Math::Point(0, 0, 0));
-    Mivo::Measurements::PartOf(scene).guideLines.push_back(line);
+    Mivo::Measurements::ItemsOf(scene).guideLines.push_back(line);
     auto* set = new History::HistorySet;
     set->Add(new History::Measurements::HistoryCommandCustomPlane(
         nullptr, 0, &scene, plane, static_cast<const Measurements::CustomPlaneRecord*>(nullptr)));
@@ -226,7 +226,7 @@ TEST_F(SceneItemCommandTest, PlanesAndGuideLinesExchangeTheirRecords)
     EXPECT_EQ(line->name, L"Renamed");
 
     // Removed and forgotten: the command destroys the plane.
-    Mivo::Measurements::PartOf(scene).planes.clear();
+    Mivo::Measurements::ItemsOf(scene).planes.clear();
     History().AddCommand(new History::Measurements::HistoryCommandCustomPlane(nullptr, 1, &scene, plane, 0));
     History().Clear();
 }

@@ -18,7 +18,7 @@
 #include "layers/layermask.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/historycommandanglemeasurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "studies/historycommandregionnote.h"
 #include "studies/regionnote.h"
 #include "support/scenewithparts.h"
@@ -201,7 +201,7 @@ TEST_F(CommandsRandomRunTest, ThousandSeededStepsDestroyEveryRemovedItemExactlyO
             }
             case MeasurementItem: {
                 auto* measurement = new CountedMeasurement(g);
-                Mivo::Measurements::PartOf(g).measurements.push_back(measurement);
+                Mivo::Measurements::ItemsOf(g).measurements.push_back(measurement);
                 push(new History::Measurements::HistoryCommandAngleMeasurement(nullptr, 2, g, measurement,
                                                                                -1));
                 break;
@@ -262,7 +262,7 @@ TEST_F(CommandsRandomRunTest, ThousandSeededStepsDestroyEveryRemovedItemExactlyO
                 break;
             }
             case MeasurementItem: {
-                auto& list = Mivo::Measurements::PartOf(g).measurements;
+                auto& list = Mivo::Measurements::ItemsOf(g).measurements;
                 if (list.empty())
                     break;
                 const int index = PickIndex(random, list);
@@ -319,10 +319,10 @@ TEST_F(CommandsRandomRunTest, ThousandSeededStepsDestroyEveryRemovedItemExactlyO
             }
         } else {
             // Edit an item in place (kind 0): the snapshot is taken, then the item changes.
-            if (!Mivo::Measurements::PartOf(g).measurements.empty()) {
+            if (!Mivo::Measurements::ItemsOf(g).measurements.empty()) {
                 auto* measurement = static_cast<Measurements::AngleMeasurement*>(
-                    Mivo::Measurements::PartOf(g)
-                        .measurements[PickIndex(random, Mivo::Measurements::PartOf(g).measurements)]);
+                    Mivo::Measurements::ItemsOf(g)
+                        .measurements[PickIndex(random, Mivo::Measurements::ItemsOf(g).measurements)]);
                 push(new History::Measurements::HistoryCommandAngleMeasurement(
                     nullptr, 0, g, measurement,
                     static_cast<const History::Measurements::AngleMeasurementCommandTraits::Snapshot*>(
@@ -339,7 +339,7 @@ TEST_F(CommandsRandomRunTest, ThousandSeededStepsDestroyEveryRemovedItemExactlyO
         // Everything listed in the scene is alive (a sanitizer run also catches any use of
         // a destroyed item by the commands).
         const size_t listed = g->objects.size() + g->groups.size() +
-                              Mivo::Measurements::PartOf(g).measurements.size() + g->regionNotes.size() +
+                              Mivo::Measurements::ItemsOf(g).measurements.size() + g->regionNotes.size() +
                               g->internalImages.size() + g->implants.size() + volume->masks.size();
         ASSERT_GE(static_cast<size_t>(count.alive), listed);
         ASSERT_EQ(scene->GetUpdateCounter(), 0);

@@ -30,7 +30,7 @@
 #include "measurements/macro.h"
 #include "measurements/macroprogram.h"
 #include "measurements/macrostep.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/symetry.h"
 
@@ -123,7 +123,7 @@ TEST_F(SceneStateCommandTest, NamedMatrixIndexesAndNameAreRestored)
 
 TEST_F(SceneStateCommandTest, SymmetryPointAddUndoRedoAndForget)
 {
-    Measurements::Symetry* symetry = Mivo::Measurements::PartOf(scene).GetMeasurementRecord();
+    Measurements::Symetry* symetry = Mivo::Measurements::ItemsOf(scene).GetMeasurementRecord();
     auto* point = new Math::GeometryObjectPoint;
     symetry->upperPoints.push_back(point);
     symetry->resultValid = true;
@@ -142,7 +142,7 @@ TEST_F(SceneStateCommandTest, SymmetryPointAddUndoRedoAndForget)
 
 TEST_F(SceneStateCommandTest, SymmetryPointMoveIsExchanged)
 {
-    Measurements::Symetry* symetry = Mivo::Measurements::PartOf(scene).GetMeasurementRecord();
+    Measurements::Symetry* symetry = Mivo::Measurements::ItemsOf(scene).GetMeasurementRecord();
     auto* point = new Math::GeometryObjectPoint;
     point->point = Math::Point(1, 2, 3);
     symetry->axisPoints.push_back(point);
@@ -156,7 +156,7 @@ TEST_F(SceneStateCommandTest, SymmetryPointMoveIsExchanged)
 
 TEST_F(SceneStateCommandTest, MacroProgramRemovalAndSteps)
 {
-    Measurements::Macro* macro = Mivo::Measurements::PartOf(scene).GetMacroRecord();
+    Measurements::Macro* macro = Mivo::Measurements::ItemsOf(scene).GetMacroRecord();
     auto* kept = new Measurements::MacroProgram(macro, L"Kept");
     macro->programs.push_back(kept);
     auto* stranger = new Measurements::MacroProgram(macro, L"Elsewhere");
@@ -194,7 +194,7 @@ TEST_F(SceneStateCommandTest, MacroProgramRemovalAndSteps)
 TEST_F(SceneStateCommandTest, ParEntriesAreExchanged)
 {
     Measurements::PARIndexAnalyse* par = nullptr;
-    for (Measurements::Analyse* analyse : Mivo::Measurements::PartOf(scene).GetAnalyses())
+    for (Measurements::Analyse* analyse : Mivo::Measurements::ItemsOf(scene).GetAnalyses())
         if ((par = dynamic_cast<Measurements::PARIndexAnalyse*>(analyse)))
             break;
     ASSERT_NE(par, nullptr);

@@ -6,7 +6,7 @@
 #include "arches/alignersdata.h"
 #include "arches/archscenepart.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/dialogs/modalrunner.h"
 #include "components/tabwidgets/alignerstabwidget.h"
 #include "components/tabwidgets/contourtabwidget.h"
@@ -88,7 +88,7 @@ void AddBracket(Geometry& scene, int index)
     bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
     bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
     bracket->GetSettings().SetMidPointsBuilt(true);
-    Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[index] = bracket;
 }
 
 // Upper teeth 0..3 and lower teeth 16..17; the set-up moves every tooth 2 mm back, and
@@ -166,7 +166,7 @@ TEST(AlignersPanelMainWindow, DistancesAndARowOfTheStepTable)
     Geometry* g = study->GetActiveGeometry();
     ASSERT_NE(g, nullptr);
     for (int i : kTeeth)
-        if (!Mivo::Brackets::PartOf(g).brackets.count(i) || !Mivo::Brackets::PartOf(g).brackets[i])
+        if (!Mivo::Brackets::ItemsOf(g).brackets.count(i) || !Mivo::Brackets::ItemsOf(g).brackets[i])
             AddBracket(*g, i);
     study->NotifyActionsChanged();
     QApplication::processEvents();

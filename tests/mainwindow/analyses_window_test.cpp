@@ -12,7 +12,7 @@
 #include "math/matrix.h"
 #include "measurements/boltonanalyse.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/symetry.h"
 #include "measurements/symetryanalyse.h"
 #include "measurements/tonnanalyse.h"
@@ -87,7 +87,7 @@ void MeasureWidth(Mivo::Geometry::Geometry& scene, int id, int fdi, float x, flo
     a.typeCode = ToothCode(fdi);
     GeometryObjectPoint b = a;
     b.point.x = x + width;
-    M::Measurement* measurement = Mivo::Measurements::PartOf(scene).GetToothMeasurement(id);
+    M::Measurement* measurement = Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(id);
     ASSERT_NE(measurement, nullptr);
     measurement->SetPoint(0, a);
     measurement->SetPoint(1, b);
@@ -150,15 +150,15 @@ TEST(AnalysesMainWindow, ChoosingTonnPicksItsTeethTabStepsAndUndoRestoresBolton)
     GLWidget* view = FirstShownView(window);
     ASSERT_NE(view, nullptr);
     Settle(view);
-    ASSERT_NE(dynamic_cast<M::BoltonAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()),
+    ASSERT_NE(dynamic_cast<M::BoltonAnalyse*>(Mivo::Measurements::ItemsOf(scene).GetCurrentAnalyse()),
               nullptr);
     Point before;
     view->GetCamera(nullptr, &before, nullptr);
 
     // Choosing Tonn starts picking tooth 12 and turns the view to it, on the upper jaw.
-    Mivo::Measurements::PartOf(scene).SetCurrentAnalyse(1);
+    Mivo::Measurements::ItemsOf(scene).SetCurrentAnalyse(1);
     Settle(view);
-    auto* tonn = dynamic_cast<M::TonnAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse());
+    auto* tonn = dynamic_cast<M::TonnAnalyse*>(Mivo::Measurements::ItemsOf(scene).GetCurrentAnalyse());
     ASSERT_NE(tonn, nullptr);
     EXPECT_EQ(scene->GetToolMode(), 15);
     EXPECT_EQ(scene->GetParameters().currentToothMeasurement, 1);
@@ -186,7 +186,7 @@ TEST(AnalysesMainWindow, ChoosingTonnPicksItsTeethTabStepsAndUndoRestoresBolton)
     ASSERT_NE(undo, nullptr);
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
     Settle(view);
-    EXPECT_NE(dynamic_cast<M::BoltonAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()),
+    EXPECT_NE(dynamic_cast<M::BoltonAnalyse*>(Mivo::Measurements::ItemsOf(scene).GetCurrentAnalyse()),
               nullptr);
     Point back;
     view->GetCamera(nullptr, &back, nullptr);
@@ -194,7 +194,7 @@ TEST(AnalysesMainWindow, ChoosingTonnPicksItsTeethTabStepsAndUndoRestoresBolton)
     EXPECT_NE(scene->GetToolMode(), 15);
 
     // Chosen again, Tab in the view steps through Tonn's measurements only.
-    Mivo::Measurements::PartOf(scene).SetCurrentAnalyse(1);
+    Mivo::Measurements::ItemsOf(scene).SetCurrentAnalyse(1);
     Settle(view);
     std::vector<int> walked;
     for (int i = 0; i < 3; ++i) {
@@ -211,8 +211,8 @@ TEST(AnalysesMainWindow, ChoosingTonnPicksItsTeethTabStepsAndUndoRestoresBolton)
     EXPECT_EQ(scene->GetToolMode(), 15);
 
     // The symmetry analysis: its picking, and the grid axis drawn in the view.
-    Mivo::Measurements::PartOf(scene).SetCurrentAnalyse(8);
-    ASSERT_NE(dynamic_cast<M::SymetryAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()),
+    Mivo::Measurements::ItemsOf(scene).SetCurrentAnalyse(8);
+    ASSERT_NE(dynamic_cast<M::SymetryAnalyse*>(Mivo::Measurements::ItemsOf(scene).GetCurrentAnalyse()),
               nullptr);
     EXPECT_EQ(scene->GetToolMode(), 16);
     // A colour nothing else in the view has.
@@ -220,7 +220,7 @@ TEST(AnalysesMainWindow, ChoosingTonnPicksItsTeethTabStepsAndUndoRestoresBolton)
     const auto savedColours = settings.colors;
     Mivo::Geometry::ColorRGBA axis(0.1f, 0.9f, 0.6f, 1.0f);
     settings.colors[8] = axis;
-    Mivo::Measurements::PartOf(scene).GetSymetry()->AxisFromGrid();
+    Mivo::Measurements::ItemsOf(scene).GetSymetry()->AxisFromGrid();
     Settle(view);
     const QImage frame = view->grabFrameBuffer();
     Shot(window, view, "analyses_symmetry_axis");

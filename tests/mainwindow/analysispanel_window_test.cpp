@@ -17,7 +17,7 @@
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/tonnanalyse.h"
 #include "modalsequence.h"
 #include "studies/study.h"
@@ -101,7 +101,7 @@ void MeasureWidth(Mivo::Geometry::Geometry& scene, int fdi, float x, float width
     a.typeCode = ToothObjectCode(fdi);
     GeometryObjectPoint b = a;
     b.point.x = x + width;
-    M::Measurement* measurement = Mivo::Measurements::PartOf(scene).GetToothMeasurement(ToothIndex(fdi));
+    M::Measurement* measurement = Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(ToothIndex(fdi));
     ASSERT_NE(measurement, nullptr);
     measurement->SetPoint(0, a);
     measurement->SetPoint(1, b);
@@ -187,7 +187,7 @@ TEST(AnalysisPanelMainWindow, TabButtonBoltonAndTonnPagesAndPickingFromAField)
     // one would be saved with the study).
     window.UpdateActions();
     QApplication::processEvents();
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.size(), teeth.size());
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).toothMeasurements.size(), teeth.size());
 
     // The Analysis tab button shows the panel; the scenes learn it.
     window.GetSidePanelDock()->show();
@@ -229,7 +229,7 @@ TEST(AnalysisPanelMainWindow, TabButtonBoltonAndTonnPagesAndPickingFromAField)
     selector->setFocus();
     QTest::keyClick(selector, Qt::Key_Down);
     QApplication::processEvents();
-    ASSERT_NE(dynamic_cast<M::TonnAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()), nullptr);
+    ASSERT_NE(dynamic_cast<M::TonnAnalyse*>(Mivo::Measurements::ItemsOf(scene).GetCurrentAnalyse()), nullptr);
     ASSERT_EQ(panel->GetPages()->currentIndex(), AnalisysTabWidget::TonnPage);
     const QStringList expected = TonnByPython(teeth);
     ASSERT_EQ(expected.size(), 8);

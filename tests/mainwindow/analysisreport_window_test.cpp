@@ -11,7 +11,7 @@
 #include "mainwindow/mainwindow.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "modalsequence.h"
 #include "studies/study.h"
 #include "support/testutil.h"
@@ -46,7 +46,7 @@ void MeasureFront(Mivo::Geometry::Geometry& scene, float extra)
     const int ids[] = {0, 1, 2, 8, 9, 10, 16, 17, 18, 24, 25, 26};
     const float widths[] = {8.5f, 6.5f, 8.0f, 8.5f, 6.5f, 8.0f, 5.4f, 6.0f, 6.4f, 5.4f, 6.0f, 6.4f};
     for (int i = 0; i < 12; ++i) {
-        Mivo::Measurements::Measurement* m = Mivo::Measurements::PartOf(scene).GetToothMeasurement(ids[i]);
+        Mivo::Measurements::Measurement* m = Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(ids[i]);
         ASSERT_NE(m, nullptr);
         GeometryObjectPoint a;
         a.point = Point(0.0f, 0.0f, 0.0f);

@@ -3,7 +3,7 @@
 // through the tab buttons and Tools. VELUNDA_SCREENSHOT_DIR, when set, receives the window.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/motion.h"
 #include "components/brackets/bracketmesurementsfloatingwindow.h"
 #include "components/measurements/measurementedit.h"
@@ -144,7 +144,7 @@ protected:
     {
         int glued = 0;
         for (int tooth = 0; tooth < 32; ++tooth)
-            if (Bracket* bracket = Mivo::Brackets::PartOf(scene).GetToothBracketByIndex(tooth))
+            if (Bracket* bracket = Mivo::Brackets::ItemsOf(scene).GetToothBracketByIndex(tooth))
                 glued += bracket->IsGlued() && bracket->IsUsed() && bracket->GetLibraryID() > 0 ? 1 : 0;
         return glued;
     }
@@ -173,13 +173,13 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     // The first molars' appliances picked on the same four points as their brackets.
     Geometry* jawsScene = study->GetActiveGeometry();
     for (int tooth : {5, 13, 21, 29}) {
-        Bracket* bracket = Mivo::Brackets::PartOf(jawsScene).GetToothBracketByIndex(tooth);
+        Bracket* bracket = Mivo::Brackets::ItemsOf(jawsScene).GetToothBracketByIndex(tooth);
         ASSERT_NE(bracket, nullptr) << tooth;
         auto* appliance = new Mivo::Brackets::Motion(jawsScene, tooth, nullptr);
         for (unsigned k = 0; k < 4; ++k)
             appliance->GetSettings().RestoreToothPoint(k, bracket->GetSettings().GetToothObjectPoint(k),
                                                        true);
-        Mivo::Brackets::PartOf(jawsScene).motions[tooth] = appliance;
+        Mivo::Brackets::ItemsOf(jawsScene).motions[tooth] = appliance;
     }
     Mivo::History::HistoryManager::Instance().Clear();
 
@@ -250,7 +250,7 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
             c.y /= std::max(1, c.n);
         }
         for (int tooth = 0; tooth < 32; ++tooth) {
-            Bracket* glued = Mivo::Brackets::PartOf(scene).GetToothBracketByIndex(tooth);
+            Bracket* glued = Mivo::Brackets::ItemsOf(scene).GetToothBracketByIndex(tooth);
             const Mivo::Geometry::GeometryObject* object = toothObject(tooth);
             if (!glued || !object || !glued->IsGlued() || !glued->IsUsed() || glued->GetLibraryID() <= 0)
                 continue;
@@ -276,7 +276,7 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     if (!brackets->GetToothField(0)->hasFocus())
         FocusIn(brackets->GetToothField(0));
     EXPECT_EQ(scene->GetParameters().activeBracketTooth, 0);
-    Bracket* bracket = Mivo::Brackets::PartOf(scene).GetToothBracketByIndex(0);
+    Bracket* bracket = Mivo::Brackets::ItemsOf(scene).GetToothBracketByIndex(0);
     ASSERT_NE(bracket, nullptr);
     ASSERT_TRUE(brackets->GetRefineButton()->isEnabled());
     QTest::mouseClick(brackets->GetRefineButton(), Qt::LeftButton);
@@ -321,7 +321,7 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     const QImage withoutMeasure = Frame(view);
     brackets->GetMeasurementsWindow()->buttonB->click();
     QApplication::processEvents();
-    EXPECT_NE(Mivo::Brackets::PartOf(scene).BracketMeasurementChoice, 0);
+    EXPECT_NE(Mivo::Brackets::ItemsOf(scene).BracketMeasurementChoice, 0);
     EXPECT_GT(Differing(withoutMeasure, Frame(view)), 20) << "measure B is drawn";
     Shoot(window, QStringLiteral("ipa_measure_b"));
     QTest::mouseClick(brackets->GetMeasurementsButton(), Qt::LeftButton);
@@ -346,7 +346,7 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), motion);
     motion->GetSetChooser()->setCurrentIndex(1);
     QTest::mouseClick(motion->GetApplySetButton(), Qt::LeftButton);
-    Mivo::Brackets::Motion* appliance = Mivo::Brackets::PartOf(scene).GetMotionByIndex(5);
+    Mivo::Brackets::Motion* appliance = Mivo::Brackets::ItemsOf(scene).GetMotionByIndex(5);
     ASSERT_NE(appliance, nullptr);
     ASSERT_TRUE(motion->GetToothField(5)->isEnabled());
     QTest::mouseClick(motion->GetToothField(5), Qt::LeftButton);

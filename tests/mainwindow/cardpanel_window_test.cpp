@@ -15,7 +15,7 @@
 #include "mainwindow/mainwindow.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "rusiancardwindow.h"
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
@@ -51,7 +51,7 @@ namespace {
 
 void Measure(Mivo::Geometry::Geometry& scene, int id, float width)
 {
-    Mivo::Measurements::Measurement* m = Mivo::Measurements::PartOf(scene).GetToothMeasurement(id);
+    Mivo::Measurements::Measurement* m = Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(id);
     ASSERT_NE(m, nullptr);
     GeometryObjectPoint a;
     a.point = Point(0.0f, 0.0f, 0.0f);

@@ -4,7 +4,7 @@
 // window and the view.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/views/glwidget.h"
 #include "contours/realcutfixture.h"
 #include "filedialogdriver.h"
@@ -67,8 +67,8 @@ TEST(ContourCutMainWindow, CrownAndRestOfTheJawOpenFromTheFileMenu)
         scene.toothContours.erase(0);
         delete cut.contour;
         cut.contour = nullptr;
-        delete Mivo::Brackets::PartOf(scene).brackets[0];
-        Mivo::Brackets::PartOf(scene).brackets.erase(0);
+        delete Mivo::Brackets::ItemsOf(scene).brackets[0];
+        Mivo::Brackets::ItemsOf(scene).brackets.erase(0);
         scene.RemoveGeometryObjectOfType(0, nullptr, true);
         scene.AppendGeometryObject(crown);
         scene.AppendGeometryObject(rest);

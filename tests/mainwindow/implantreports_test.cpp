@@ -17,7 +17,7 @@
 #include "mainwindow/mainwindow.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/referencepointmeasurement.h"
 #include "opengl/printrenderflags.h"
 #include "studies/study.h"
@@ -421,7 +421,7 @@ Mivo::Measurements::ReferencePointMeasurement* AddReferencePoint(Mivo::Geometry:
     point.typeCode = code;
     auto* measurement = new Mivo::Measurements::ReferencePointMeasurement(scene, name, point, 2);
     measurement->data.pointSet = true;
-    Mivo::Measurements::PartOf(scene).measurements.push_back(measurement);
+    Mivo::Measurements::ItemsOf(scene).measurements.push_back(measurement);
     return measurement;
 }
 

@@ -14,7 +14,7 @@
 #include "implants/implantsettings.h"
 #include "mainwindow/mainwindow.h"
 #include "math/geometryobjectpoint.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/referencepointmeasurement.h"
 #include "menudriver.h"
 #include "modalsequence.h"
@@ -170,7 +170,7 @@ protected:
             at.typeCode = point.second;
             auto* measurement = new Mivo::Measurements::ReferencePointMeasurement(scene, point.first, at, 2);
             measurement->data.pointSet = true;
-            Mivo::Measurements::PartOf(scene).measurements.push_back(measurement);
+            Mivo::Measurements::ItemsOf(scene).measurements.push_back(measurement);
         }
         HistoryManager::Instance().Clear();
         return scene;

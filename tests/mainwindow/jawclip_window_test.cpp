@@ -4,7 +4,7 @@
 // VELUNDA_SCREENSHOT_DIR, when set, receives the window and the view.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/views/glwidget.h"
 #include "contours/jawclipfixture.h"
 #include "filedialogdriver.h"
@@ -63,9 +63,9 @@ TEST(JawClipMainWindow, CrownsAndClosedJawOpenFromTheFileMenu)
         for (auto& contour : scene.toothContours)
             delete contour.second;
         scene.toothContours.clear();
-        for (auto& bracket : Mivo::Brackets::PartOf(scene).brackets)
+        for (auto& bracket : Mivo::Brackets::ItemsOf(scene).brackets)
             delete bracket.second;
-        Mivo::Brackets::PartOf(scene).brackets.clear();
+        Mivo::Brackets::ItemsOf(scene).brackets.clear();
         scene.RemoveGeometryObjectOfType(0, nullptr, true);
         clip.jaw = nullptr;
         clip.rest->SetTypeCode(0);

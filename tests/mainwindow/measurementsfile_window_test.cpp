@@ -16,7 +16,7 @@
 #include "measurements/macro.h"
 #include "measurements/macroprogram.h"
 #include "measurements/macrostep.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/planetoplanemeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/segmentmeasurement.h"
@@ -48,7 +48,7 @@ Mivo::Studies::Study* MakeStudy()
     scene.GetParameters().name = L"Pomiary \U0001F600";
     auto* plane = new Mivo::Measurements::CustomPlane(&scene, L"Sagittal", Mivo::Math::Point(0, 0, 0), 2);
     plane->measurementsProjectionPlane = true;
-    Mivo::Measurements::PartOf(scene).planes.push_back(plane);
+    Mivo::Measurements::ItemsOf(scene).planes.push_back(plane);
     auto* distance = new Mivo::Measurements::PointToPointMeasurement(&scene, L"Odległość \U0001F600");
     distance->data.points[1].point = Mivo::Math::Point(3, 4, 0);
     distance->data.pointSet[0] = distance->data.pointSet[1] = true;
@@ -56,16 +56,16 @@ Mivo::Studies::Study* MakeStudy()
     planes->data.planes[0] = plane;
     auto* segment = new Mivo::Measurements::SegmentMeasurement(&scene, L"Segment");
     segment->data.points.resize(3);
-    Mivo::Measurements::PartOf(scene).measurements = {distance, planes, segment};
+    Mivo::Measurements::ItemsOf(scene).measurements = {distance, planes, segment};
     auto* program =
-        new Mivo::Measurements::MacroProgram(Mivo::Measurements::PartOf(scene).macroRecord, L"Makro");
+        new Mivo::Measurements::MacroProgram(Mivo::Measurements::ItemsOf(scene).macroRecord, L"Makro");
     program->steps.push_back(
         new Mivo::Measurements::MacroStep(program, new Mivo::Measurements::AngleMeasurement(&scene, L"a")));
-    Mivo::Measurements::PartOf(scene).macroRecord->programs.push_back(program);
+    Mivo::Measurements::ItemsOf(scene).macroRecord->programs.push_back(program);
     auto* width = new Mivo::Measurements::PointToPointMeasurement(&scene, L"Width");
     width->unavailable = true;
-    Mivo::Measurements::PartOf(scene).toothMeasurements[20] = width;
-    Mivo::Measurements::PartOf(scene).guideLines.push_back(
+    Mivo::Measurements::ItemsOf(scene).toothMeasurements[20] = width;
+    Mivo::Measurements::ItemsOf(scene).guideLines.push_back(
         new Mivo::Measurements::GuideLine(&scene, L"Guide", Mivo::Math::Point(1, 2, 3)));
     auto* contour = new Mivo::Contours::ToothContour(&scene, 5);
     contour->points.resize(4);
@@ -120,7 +120,7 @@ TEST(MeasurementsFileWindow, LoadStudyThenSaveAsKeepsEveryChunk)
     ASSERT_NE(window.GetStudy(), nullptr);
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 3u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), 3u);
     EXPECT_EQ(scene->implants.size(), 1u);
     EXPECT_NE(scene->zebrisData, nullptr);
 

@@ -4,7 +4,7 @@
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/parindexanalyse.h"
 #include "menudriver.h"
 #include "modalwatcher.h"
@@ -62,7 +62,7 @@ protected:
     static void Finish(Mivo::Geometry::Geometry* scene, int id, const wchar_t* name)
     {
         Mivo::Measurements::Measurement* measurement =
-            Mivo::Measurements::PartOf(scene).GetToothMeasurement(id);
+            Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(id);
         ASSERT_NE(measurement, nullptr);
         measurement->name = name;
         measurement->unavailable = true;
@@ -158,7 +158,7 @@ TEST_F(MeasurementsReportTest, ParScoresSumWithUnsetAsZero)
 {
     Mivo::Geometry::Geometry* scene = OpenEmptyStudy();
     Mivo::Measurements::PARIndexAnalyse* par = nullptr;
-    for (Mivo::Measurements::Analyse* analysis : Mivo::Measurements::PartOf(scene).GetAnalyses())
+    for (Mivo::Measurements::Analyse* analysis : Mivo::Measurements::ItemsOf(scene).GetAnalyses())
         if ((par = dynamic_cast<Mivo::Measurements::PARIndexAnalyse*>(analysis)))
             break;
     ASSERT_NE(par, nullptr);
@@ -282,7 +282,7 @@ TEST_F(MeasurementsReportTest, PreviewLeavesTheStudyUnchanged)
     const QByteArray first = save(QStringLiteral("first.qel"));
     const QByteArray before = save(QStringLiteral("before.qel"));
     ASSERT_EQ(RoundTrip::CompareSaves(first, before), "");
-    const size_t records = Mivo::Measurements::PartOf(scene).toothMeasurements.size();
+    const size_t records = Mivo::Measurements::ItemsOf(scene).toothMeasurements.size();
     const int undo = HistoryManager::Instance().GetUndoCount();
 
     ModalWatcher watcher([](QWidget* modal) { modal->close(); });
@@ -290,7 +290,7 @@ TEST_F(MeasurementsReportTest, PreviewLeavesTheStudyUnchanged)
     for (int i = 0; i < 100 && !watcher.Seen(); ++i)
         QTest::qWait(50);
     ASSERT_TRUE(watcher.Seen());
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.size(), records);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).toothMeasurements.size(), records);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
     const QByteArray after = save(QStringLiteral("after.qel"));
     EXPECT_EQ(RoundTrip::CompareSaves(before, after), "") << "the preview changed the saved study";

@@ -18,7 +18,7 @@
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "measurements/customplane.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "menudriver.h"
 #include "studies/study.h"
@@ -174,9 +174,9 @@ TEST_F(MeasurePointsWindowTest, DistanceAndSagittalPlaneByClicksShowInTheViewUnt
     ASSERT_EQ(scene->GetToolMode(), 7);
     ViewDriver::Click(view, upper[upper.size() / 5], Qt::RightButton);
     ViewDriver::Click(view, upper[upper.size() * 4 / 5], Qt::RightButton);
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), 1u);
     auto* measured = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(
-        Mivo::Measurements::PartOf(scene).measurements[0]);
+        Mivo::Measurements::ItemsOf(scene).measurements[0]);
     ASSERT_NE(measured, nullptr);
     ASSERT_TRUE(measured->HasBothPoints());
     double w[2][3];
@@ -199,8 +199,8 @@ TEST_F(MeasurePointsWindowTest, DistanceAndSagittalPlaneByClicksShowInTheViewUnt
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, sagittal));
     ASSERT_EQ(scene->GetToolMode(), 12);
     ViewDriver::Click(view, upper[upper.size() / 2], Qt::RightButton);
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 1u);
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes[0]->IsComplete());
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).planes.size(), 1u);
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).planes[0]->IsComplete());
     const QImage planeImage = ViewImage(window, "measurepoints_plane.png");
     EXPECT_GT(ChangedPixels(measuredImage, planeImage), planeImage.width() * planeImage.height() / 20);
 
@@ -208,8 +208,8 @@ TEST_F(MeasurePointsWindowTest, DistanceAndSagittalPlaneByClicksShowInTheViewUnt
     QAction* undo = window.GetAction(QStringLiteral("UndoAction"));
     ASSERT_NE(undo, nullptr);
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes.empty());
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).planes.empty());
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), 1u);
     const QImage undone = ViewImage(window, "measurepoints_undone.png");
     EXPECT_LT(ChangedPixels(measuredImage, undone), 50);
 }

@@ -5,7 +5,7 @@
 // are not shown on the wires.
 // VELUNDA_SCREENSHOT_DIR, when set, receives the view.
 #include "applicationsettings/applicationsettings.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/motioncatalog.h"
 #include "brackets/motionmolars.h"
 #include "components/views/glwidget.h"
@@ -138,7 +138,7 @@ TEST(MotionDrawMainWindow, GluedAppliancesAreDrawnInTheColoursOfTheirState)
     ASSERT_NE(scene, made);
     Motion* motions[4] = {};
     for (int i = 0; i < 4; ++i) {
-        motions[i] = Mivo::Brackets::PartOf(scene).GetMotion(kFirstMolars[i].index);
+        motions[i] = Mivo::Brackets::ItemsOf(scene).GetMotion(kFirstMolars[i].index);
         ASSERT_NE(motions[i], nullptr) << i;
         ASSERT_TRUE(motions[i]->GetSettings().IsGlued()) << i;
     }

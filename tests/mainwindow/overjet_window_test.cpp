@@ -18,7 +18,7 @@
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "measurements/customplane.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/overjetmeasurement.h"
 #include "menudriver.h"
 #include "studies/study.h"
@@ -165,9 +165,9 @@ TEST_F(OverjetWindowTest, ThreeClicksCutTheModelsTurnTheViewAndMeasureAlongY)
     std::vector<QPoint> upper = ViewDriver::ObjectPixels(view, 0x0);
     ASSERT_GE(upper.size(), 20u);
     ViewDriver::Click(view, upper[upper.size() / 2], Qt::RightButton);
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), 1u);
     auto* measured = dynamic_cast<Mivo::Measurements::OverjetMeasurement*>(
-        Mivo::Measurements::PartOf(scene).measurements[0]);
+        Mivo::Measurements::ItemsOf(scene).measurements[0]);
     ASSERT_NE(measured, nullptr);
     ASSERT_TRUE(measured->data.pointSet[0]);
     EXPECT_NE(scene->GetGeometryObjects()[0], uncut[0]) << "the upper jaw is cut";
@@ -202,7 +202,7 @@ TEST_F(OverjetWindowTest, ThreeClicksCutTheModelsTurnTheViewAndMeasureAlongY)
         EXPECT_NE(scene->GetGeometryObjects()[0], uncut[0]);
     }
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements.empty());
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).measurements.empty());
     EXPECT_EQ(scene->GetGeometryObjects()[0], uncut[0]);
     EXPECT_EQ(scene->GetGeometryObjects()[1], uncut[1]);
     EXPECT_TRUE(SameCamera(before, ActiveCamera(scene)));

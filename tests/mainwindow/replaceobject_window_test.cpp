@@ -4,7 +4,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -235,7 +235,7 @@ TEST_F(ReplaceObjectWindow, ALoadedAttachmentJoinsTheSelectedToothInOneUndoStep)
     } else {
         // The tooth number of the code: upper right central incisor, the first slot.
         record = new Mivo::Brackets::Bracket(BracketFixtures::MakeFrontToothBracket());
-        Mivo::Brackets::PartOf(scene).brackets[0] = record;
+        Mivo::Brackets::ItemsOf(scene).brackets[0] = record;
     }
     record->SetGeometry(scene);
     ASSERT_EQ(scene->GetBracketOfType(kTooth11), record);

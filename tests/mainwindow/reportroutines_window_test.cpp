@@ -9,7 +9,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "mainwindow/mainwindow.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/referencepointmeasurement.h"
 #include "studies/study.h"
@@ -473,7 +473,7 @@ TEST_F(ReportRoutinesTest, ToothMeasurementLineOnlyForCompleteMeasurements)
     ASSERT_NE(scene, nullptr);
     // A measurement whose points are not set is not complete.
     EXPECT_TRUE(MainWindow::ToothMeasurementLine(scene, 1, QStringLiteral("Width")).isEmpty());
-    Mivo::Measurements::Measurement* measurement = Mivo::Measurements::PartOf(scene).GetToothMeasurement(1);
+    Mivo::Measurements::Measurement* measurement = Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(1);
     ASSERT_NE(measurement, nullptr);
     measurement->name = L"Tooth 11";
     measurement->unavailable = true;
@@ -496,8 +496,8 @@ TEST_F(ReportRoutinesTest, ReferencePointFoundByExactName)
     auto* embedded = new ReferencePointMeasurement(scene, std::wstring(L"Ref A\0x", 7));
     auto* first = new ReferencePointMeasurement(scene, std::wstring(L"Ref A"));
     auto* second = new ReferencePointMeasurement(scene, std::wstring(L"Ref A"));
-    Mivo::Measurements::PartOf(scene).measurements.insert(
-        Mivo::Measurements::PartOf(scene).measurements.end(), {other, longer, embedded, first, second});
+    Mivo::Measurements::ItemsOf(scene).measurements.insert(
+        Mivo::Measurements::ItemsOf(scene).measurements.end(), {other, longer, embedded, first, second});
 
     EXPECT_EQ(window->FindReferencePointMeasurement(L"Ref A"), first);
     EXPECT_EQ(window->FindReferencePointMeasurement(std::wstring(L"Ref A\0x", 7)), embedded);

@@ -18,7 +18,7 @@
 #include "history/historymanager.h"
 #include "jawfixtures.h"
 #include "mainwindow/mainwindow.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "menudriver.h"
 #include "studies/study.h"
 #include "support/testutil.h"
@@ -64,8 +64,8 @@ void SaveShot(QWidget& widget, const char* name)
 
 void Put(Mivo::Geometry::Geometry* scene, int id, float value, const Point& first, const Point& second)
 {
-    delete Mivo::Measurements::PartOf(scene).toothMeasurements[id];
-    Mivo::Measurements::PartOf(scene).toothMeasurements[id] = new ArchTest::FakeWidth(value, first, second);
+    delete Mivo::Measurements::ItemsOf(scene).toothMeasurements[id];
+    Mivo::Measurements::ItemsOf(scene).toothMeasurements[id] = new ArchTest::FakeWidth(value, first, second);
 }
 
 // Without a window manager the window is made active by hand; other test programs on the

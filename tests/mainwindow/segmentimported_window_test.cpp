@@ -17,7 +17,7 @@
 #include "arches/alignersdata.h"
 #include "arches/archscenepart.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/dialogs/modalrunner.h"
 #include "components/dialogs/progressdialog.h"
 #include "components/measurements/analysesemiprodialog.h"
@@ -226,7 +226,7 @@ void SegPlaceBracket(Geometry& scene, int index)
     bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
     bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
     bracket->GetSettings().SetMidPointsBuilt(true);
-    Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[index] = bracket;
 }
 
 } // namespace SegmentImportedTest

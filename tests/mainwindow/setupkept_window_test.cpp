@@ -8,7 +8,7 @@
 #include "arches/alignersdata.h"
 #include "arches/archscenepart.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/tabwidgets/contourtabwidget.h"
 #include "components/widgets/mydockwidget.h"
 #include "components/widgets/mytoolbar.h"
@@ -64,7 +64,7 @@ void AddKeptBracket(Geometry& scene, int index)
     bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
     bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
     bracket->GetSettings().SetMidPointsBuilt(true);
-    Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[index] = bracket;
 }
 
 // The chunks of a saved study, but for the save history (0x2700) and the checksum counter
@@ -218,7 +218,7 @@ TEST_F(SetupKeptWindow, ChosenSetupAndAlignerStepsStayThroughPanelsUndoAndReopen
     g = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(g, nullptr);
     for (int i = 0; i < kKeptTeeth; ++i)
-        if (!Mivo::Brackets::PartOf(g).brackets.count(i) || !Mivo::Brackets::PartOf(g).brackets[i])
+        if (!Mivo::Brackets::ItemsOf(g).brackets.count(i) || !Mivo::Brackets::ItemsOf(g).brackets[i])
             AddKeptBracket(*g, i);
     window.GetStudy()->NotifyActionsChanged();
     QApplication::processEvents();

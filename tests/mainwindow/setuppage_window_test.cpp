@@ -6,7 +6,7 @@
 // window at each of those moments.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/pictures/imagealphamaskchanger.h"
 #include "components/tabwidgets/contourtabwidget.h"
 #include "components/views/baseviewwidget.h"
@@ -88,7 +88,7 @@ void AddBracket(Geometry& scene, int index)
     bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
     bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
     bracket->GetSettings().SetMidPointsBuilt(true);
-    Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[index] = bracket;
 }
 
 QPoint SliderHandleCentre(QSlider* slider)
@@ -191,7 +191,7 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
     ASSERT_EQ(g->GetNames().size(), 2u);
     // The brackets the teeth are placed by (kept with the study when it has them).
     for (int i = 0; i < kTeeth; ++i)
-        if (!Mivo::Brackets::PartOf(g).brackets.count(i) || !Mivo::Brackets::PartOf(g).brackets[i])
+        if (!Mivo::Brackets::ItemsOf(g).brackets.count(i) || !Mivo::Brackets::ItemsOf(g).brackets[i])
             AddBracket(*g, i);
     study->NotifyActionsChanged();
     QApplication::processEvents();

@@ -6,7 +6,7 @@
 // stays. VELUNDA_SCREENSHOT_DIR, when set, receives the view before, after the drag and
 // after Undo.
 #include "applicationsettings/applicationsettings.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/views/glwidget.h"
 #include "contours/jawclipfixture.h"
 #include "filedialogdriver.h"
@@ -106,9 +106,9 @@ TEST(ToothDragMainWindow, TeethMoveWithControlAndTurnWithShiftOneUndoStepEach)
             for (auto& contour : scene.toothContours)
                 delete contour.second;
             scene.toothContours.clear();
-            for (auto& bracket : Mivo::Brackets::PartOf(scene).brackets)
+            for (auto& bracket : Mivo::Brackets::ItemsOf(scene).brackets)
                 delete bracket.second;
-            Mivo::Brackets::PartOf(scene).brackets.clear();
+            Mivo::Brackets::ItemsOf(scene).brackets.clear();
             scene.RemoveGeometryObjectOfType(clip->JawCode(), nullptr, true);
             clip->jaw = nullptr;
             clip->rest->SetTypeCode(lowerJaw ? 0x10700 : 0x700);

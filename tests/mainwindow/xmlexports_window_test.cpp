@@ -6,7 +6,7 @@
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "menudriver.h"
 #include "modalwatcher.h"
 #include "studies/study.h"
@@ -56,7 +56,7 @@ protected:
         ASSERT_NE(scene, nullptr);
         // Two measured widths.
         for (int id : {0, 8}) {
-            Mivo::Measurements::Measurement* m = Mivo::Measurements::PartOf(scene).GetToothMeasurement(id);
+            Mivo::Measurements::Measurement* m = Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(id);
             ASSERT_NE(m, nullptr);
             m->unavailable = true;
         }

@@ -30,7 +30,7 @@
 #include "measurements/boltonanalyse.h"
 #include "measurements/korkhausanalyse.h"
 #include "measurements/lundstromanalyse.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/modellanalyse.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -61,7 +61,7 @@ GeometryObjectPoint NoTypePoint(float x, float y, float z)
 
 template <class T> T* Find(Geometry& scene)
 {
-    for (M::Analyse* analysis : Mivo::Measurements::PartOf(scene).GetAnalyses())
+    for (M::Analyse* analysis : Mivo::Measurements::ItemsOf(scene).GetAnalyses())
         if (auto* found = dynamic_cast<T*>(analysis))
             return found;
     return nullptr;
@@ -80,13 +80,13 @@ public:
         if (id == 52 || id == 53) {
             const int partner = id == 52 ? 50 : 49;
             auto* line = dynamic_cast<M::PointToPointMeasurement*>(
-                Mivo::Measurements::PartOf(scene).GetToothMeasurement(partner));
+                Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(partner));
             ASSERT_NE(line, nullptr);
             if (!line->HasBothPoints()) {
                 line->SetPoint(0, NoTypePoint(-20.0f, 0.0f, 0.0f));
                 line->SetPoint(1, NoTypePoint(20.0f, 0.0f, 0.0f));
             }
-            M::Measurement* lu = Mivo::Measurements::PartOf(scene).GetToothMeasurement(id);
+            M::Measurement* lu = Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(id);
             ASSERT_NE(lu, nullptr);
             lu->SetPoint(0, NoTypePoint(0.0f, value, 0.0f));
             return;
@@ -95,7 +95,7 @@ public:
     }
     void SetPoints(int id, const Point& a, const Point& b)
     {
-        M::Measurement* m = Mivo::Measurements::PartOf(scene).GetToothMeasurement(id);
+        M::Measurement* m = Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(id);
         ASSERT_NE(m, nullptr);
         m->SetPoint(0, NoTypePoint(a.x, a.y, a.z));
         m->SetPoint(1, NoTypePoint(b.x, b.y, b.z));
@@ -107,10 +107,10 @@ public:
     }
     void Missing(int id)
     {
-        Mivo::Measurements::PartOf(scene).GetToothMeasurement(id)->SetUnavailable(nullptr);
+        Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(id)->SetUnavailable(nullptr);
     }
     // Unfinished again: its points unset.
-    void Open(int id) { Mivo::Measurements::PartOf(scene).GetToothMeasurement(id)->ClearPoints(nullptr); }
+    void Open(int id) { Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(id)->ClearPoints(nullptr); }
 
     Geometry& scene;
 };
@@ -415,7 +415,7 @@ TEST_F(Analyses, BaseReadsAndTheModelAnalysis)
 
     M::ModellAnalyse model(&scene);
     for (int id : {128, 129, 130, 131, 132, 133, 134})
-        Mivo::Measurements::PartOf(scene).GetToothMeasurement(id)->ClearPoints(nullptr);
+        Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(id)->ClearPoints(nullptr);
     widths.Set(133, 9.0f);
     EXPECT_EQ(model.GetDifference133And129(), 0.0f); // 129 unfinished
     widths.Missing(129);
@@ -433,10 +433,10 @@ TEST_F(Analyses, BaseReadsAndTheModelAnalysis)
 
 TEST_F(Analyses, SceneChoosesAnalysesInOneUndoStep)
 {
-    const std::vector<M::Analyse*>& all = Mivo::Measurements::PartOf(scene).GetAnalyses();
+    const std::vector<M::Analyse*>& all = Mivo::Measurements::ItemsOf(scene).GetAnalyses();
     ASSERT_EQ(all.size(), 10u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse(), all[0]);
-    EXPECT_NE(dynamic_cast<M::BoltonAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()),
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetCurrentAnalyse(), all[0]);
+    EXPECT_NE(dynamic_cast<M::BoltonAnalyse*>(Mivo::Measurements::ItemsOf(scene).GetCurrentAnalyse()),
               nullptr);
 
     // Before any Calculate every getter answers 0.
@@ -452,26 +452,26 @@ TEST_F(Analyses, SceneChoosesAnalysesInOneUndoStep)
     EXPECT_EQ(Find<M::PARIndexAnalyse>(scene)->GetSegmentScore(0), 0);
 
     HistoryManager& history = HistoryManager::Instance();
-    Mivo::Measurements::PartOf(scene).SetCurrentAnalyse(int(all.size()));
-    Mivo::Measurements::PartOf(scene).SetCurrentAnalyse(-1);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse(), all[0]);
+    Mivo::Measurements::ItemsOf(scene).SetCurrentAnalyse(int(all.size()));
+    Mivo::Measurements::ItemsOf(scene).SetCurrentAnalyse(-1);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetCurrentAnalyse(), all[0]);
     EXPECT_FALSE(history.CanUndo());
 
-    Mivo::Measurements::PartOf(scene).SetCurrentAnalyse(1);
-    EXPECT_NE(dynamic_cast<M::TonnAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()), nullptr);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetCurrentAnalyseIndex(), 1);
+    Mivo::Measurements::ItemsOf(scene).SetCurrentAnalyse(1);
+    EXPECT_NE(dynamic_cast<M::TonnAnalyse*>(Mivo::Measurements::ItemsOf(scene).GetCurrentAnalyse()), nullptr);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetCurrentAnalyseIndex(), 1);
     EXPECT_EQ(scene.GetToolMode(), 15);
     EXPECT_EQ(scene.GetParameters().currentToothMeasurement, 1);
     history.Undo();
     EXPECT_FALSE(history.CanUndo());
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse(), all[0]);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetCurrentAnalyse(), all[0]);
     history.Redo();
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetCurrentAnalyseIndex(), 1);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetCurrentAnalyseIndex(), 1);
 
     // Stepping walks Tonn's own measurements only.
     std::vector<int> walked;
     for (int i = 0; i < 8; ++i) {
-        Mivo::Measurements::PartOf(scene).SelectNextAnalyseMeasurement();
+        Mivo::Measurements::ItemsOf(scene).SelectNextAnalyseMeasurement();
         walked.push_back(scene.GetParameters().currentToothMeasurement);
     }
     for (int id : walked)
@@ -482,11 +482,11 @@ TEST_F(Analyses, SceneChoosesAnalysesInOneUndoStep)
     EXPECT_EQ(distinct, (std::vector<int>{0, 1, 8, 9, 16, 17, 24, 25}));
 
     // The symmetry analysis starts the symmetry picking instead.
-    Mivo::Measurements::PartOf(scene).SetCurrentAnalyse(8);
-    EXPECT_NE(dynamic_cast<M::SymetryAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()),
+    Mivo::Measurements::ItemsOf(scene).SetCurrentAnalyse(8);
+    EXPECT_NE(dynamic_cast<M::SymetryAnalyse*>(Mivo::Measurements::ItemsOf(scene).GetCurrentAnalyse()),
               nullptr);
     EXPECT_EQ(scene.GetToolMode(), 16);
-    Mivo::Measurements::PartOf(scene).SetCurrentAnalyse(7);
+    Mivo::Measurements::ItemsOf(scene).SetCurrentAnalyse(7);
     EXPECT_EQ(scene.GetParameters().currentToothMeasurement, 82);
 }
 

@@ -25,7 +25,7 @@
 #include "measurements/anglemeasurement.h"
 #include "measurements/customplane.h"
 #include "measurements/measurementdrawfixture.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "support/testutil.h"
 #include "utils/colorrgba.h"
@@ -42,7 +42,7 @@ TEST_F(MeasurementDrawing, HorizontalPlaneFillsItsSquareAtItsHeight)
 {
     AddObject(kUpper, Matrix());
     auto* plane = new M::CustomPlane(&scene, L"Horizontal plane", Point(0, 0, 5), 2);
-    Mivo::Measurements::PartOf(scene).planes.push_back(plane);
+    Mivo::Measurements::ItemsOf(scene).planes.push_back(plane);
     // As the scene makes it: the picked point is its first.
     plane->points[0] = On(kUpper, 0, 0, 5);
     plane->pointSet[0] = true;
@@ -87,7 +87,7 @@ TEST_F(MeasurementDrawing, PointsOnHiddenObjectsDrawNothingButKeepTheirValue)
     plane->pointSet[0] = plane->pointSet[1] = plane->pointSet[2] = true;
     plane->visible = false;
     plane->measurementsProjectionPlane = true;
-    Mivo::Measurements::PartOf(scene).planes.push_back(plane);
+    Mivo::Measurements::ItemsOf(scene).planes.push_back(plane);
     M::PointToPointMeasurement distance(&scene, L"Point to point");
     distance.AppendPoint(On(kUpper, -30.5f, 20.5f, 0));
     distance.AppendPoint(On(kLower, 40.5f, 20.5f, 10));

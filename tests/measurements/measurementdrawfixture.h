@@ -23,7 +23,7 @@
 #include "math/matrix.h"
 #include "math/point.h"
 #include "measurements/customplane.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "support/scenewithparts.h"
 #include "support/testutil.h"
 
@@ -91,9 +91,9 @@ protected:
     void TearDown() override
     {
         HistoryManager::Instance().Clear();
-        for (M::CustomPlane* plane : Mivo::Measurements::PartOf(scene).planes)
+        for (M::CustomPlane* plane : Mivo::Measurements::ItemsOf(scene).planes)
             delete plane;
-        Mivo::Measurements::PartOf(scene).planes.clear();
+        Mivo::Measurements::ItemsOf(scene).planes.clear();
         target.reset();
         if (context)
             context->doneCurrent();

@@ -26,7 +26,7 @@
 #include "math/point.h"
 #include "measurements/customplane.h"
 #include "measurements/measurementdrawfixture.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/planetoplanemeasurement.h"
 #include "measurements/pointtoplanemeasurement.h"
 #include "measurements/segmentareameasurement.h"
@@ -47,14 +47,14 @@ protected:
             plane->points[i] = On(-1, pts[i].x, pts[i].y, pts[i].z);
             plane->pointSet[i] = true;
         }
-        Mivo::Measurements::PartOf(scene).planes.push_back(plane);
+        Mivo::Measurements::ItemsOf(scene).planes.push_back(plane);
         return plane;
     }
     void Drop(M::CustomPlane* plane)
     {
-        Mivo::Measurements::PartOf(scene).planes.erase(
-            std::find(Mivo::Measurements::PartOf(scene).planes.begin(),
-                      Mivo::Measurements::PartOf(scene).planes.end(), plane));
+        Mivo::Measurements::ItemsOf(scene).planes.erase(
+            std::find(Mivo::Measurements::ItemsOf(scene).planes.begin(),
+                      Mivo::Measurements::ItemsOf(scene).planes.end(), plane));
         dropped.emplace_back(plane);
     }
     std::vector<std::unique_ptr<M::CustomPlane>> dropped;

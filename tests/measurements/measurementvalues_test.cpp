@@ -22,7 +22,7 @@
 #include "math/point.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/customplane.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/segmentareameasurement.h"
 #include "measurements/segmentmeasurement.h"
@@ -82,9 +82,9 @@ protected:
     void TearDown() override
     {
         HistoryManager::Instance().Clear();
-        for (M::CustomPlane* plane : Mivo::Measurements::PartOf(scene).planes)
+        for (M::CustomPlane* plane : Mivo::Measurements::ItemsOf(scene).planes)
             delete plane;
-        Mivo::Measurements::PartOf(scene).planes.clear();
+        Mivo::Measurements::ItemsOf(scene).planes.clear();
     }
 
     GeometryObject* AddObject(int code, const Matrix& matrix)
@@ -107,7 +107,7 @@ protected:
         }
         plane->measurementsProjectionPlane = active;
         plane->maxillaProjectionPlane = upper;
-        Mivo::Measurements::PartOf(scene).planes.push_back(plane);
+        Mivo::Measurements::ItemsOf(scene).planes.push_back(plane);
         return plane;
     }
 

@@ -17,7 +17,7 @@
 #include "math/point.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "support/scenewithparts.h"
 
 using Mivo::Geometry::Geometry;
@@ -190,7 +190,7 @@ TEST_F(PlanesAndGuides, RolesRecordOnlyChangesAndJoinAGivenSet)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     plane->SetMaxillaProjectionPlane(true, nullptr);
     EXPECT_TRUE(plane->IsMaxillaProjectionPlane());
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetUpperProjectionPlane(),
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetUpperProjectionPlane(),
               nullptr); // not in the scene's list
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     auto* set = new Mivo::History::HistorySet;

@@ -6,7 +6,7 @@
 #include "arches/archmaxilla.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "support/scenewithparts.h"
 
 #include <QGLWidget>
@@ -84,8 +84,8 @@ protected:
     }
     void Width(int tooth, float width)
     {
-        delete Mivo::Measurements::PartOf(scene).toothMeasurements[tooth];
-        Mivo::Measurements::PartOf(scene).toothMeasurements[tooth] = new ArchTest::FakeWidth(width);
+        delete Mivo::Measurements::ItemsOf(scene).toothMeasurements[tooth];
+        Mivo::Measurements::ItemsOf(scene).toothMeasurements[tooth] = new ArchTest::FakeWidth(width);
     }
 
     ArchTest::FakeWireCatalog catalog{

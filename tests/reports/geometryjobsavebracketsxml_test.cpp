@@ -5,7 +5,7 @@
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
 #include "brackets/bracketfixtures.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "support/scenewithparts.h"
 
@@ -76,7 +76,7 @@ protected:
         // The fixture's bracket has all four tooth points; one taken back leaves it incomplete.
         if (!complete)
             bracket->GetSettings().RestoreToothPoint(3, BracketFixtures::Picked(4, 12, 0), false);
-        Mivo::Brackets::PartOf(scene).brackets[key] = bracket;
+        Mivo::Brackets::ItemsOf(scene).brackets[key] = bracket;
         return bracket;
     }
     static bool XmlLintAccepts(const QString& path)

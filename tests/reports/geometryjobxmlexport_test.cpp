@@ -11,7 +11,7 @@
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "support/scenewithparts.h"
 
 #include <QDomDocument>
@@ -117,7 +117,7 @@ TEST_F(XmlExport, EntriesGoToTheirJaw)
 {
     // Height of tooth 12 only; the lower arch length; an upper segment.
     for (int id : {77, 52, 32}) {
-        Mivo::Measurements::Measurement* m = Mivo::Measurements::PartOf(scene).GetToothMeasurement(id);
+        Mivo::Measurements::Measurement* m = Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(id);
         ASSERT_NE(m, nullptr);
         m->unavailable = true;
     }

@@ -14,7 +14,7 @@
 #include "implants/implantsettings.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/referencepointmeasurement.h"
 #include "reports/pdfpages.h"
 #include "reports/scenepictures.h"
@@ -367,7 +367,7 @@ TEST_F(ImplantReportPages, SurgicalGuideShowsEachPageItsJawsAndTreatmentStages)
     point.typeCode = 0x200;
     auto* reference = new Mivo::Measurements::ReferencePointMeasurement(scene, L"16", point, 2);
     reference->data.pointSet = true;
-    Mivo::Measurements::PartOf(scene).measurements.push_back(reference);
+    Mivo::Measurements::ItemsOf(scene).measurements.push_back(reference);
     EXPECT_EQ(Mivo::Reports::FindReferencePoint(scene, L"16"), reference);
     EXPECT_EQ(Mivo::Reports::FindReferencePoint(scene, L"13"), nullptr);
     HistoryManager::Instance().Clear();

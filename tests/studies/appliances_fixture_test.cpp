@@ -4,7 +4,7 @@
 #include "arches/archcurve.h"
 #include "arches/archscenepart.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -56,7 +56,7 @@ TEST(AppliancesFixture, ReadersFollowTheFileTables)
         {"bracket_tail", true,
          [](Studies::Study&, Geometry::Geometry& scene) {
              // Six (set flag, Point) pairs, then the mid-points-stored byte.
-             Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracket(5);
+             Brackets::Bracket* bracket = Brackets::ItemsOf(scene).GetToothBracket(5);
              ASSERT_TRUE(bracket);
              const Brackets::BracketSettings& s = bracket->GetSettings();
              EXPECT_TRUE(s.IsMidPointSet(0));
@@ -68,7 +68,7 @@ TEST(AppliancesFixture, ReadersFollowTheFileTables)
              EXPECT_FALSE(s.IsPlanePointSet(1));
              EXPECT_FLOAT_EQ(s.GetPlanePoint(3).y, 25.0f);
              // Tooth 5 is a first molar: its motion appliance comes with the bracket.
-             EXPECT_TRUE(Brackets::PartOf(scene).GetMotion(5));
+             EXPECT_TRUE(Brackets::ItemsOf(scene).GetMotion(5));
          }},
         {"attachment_short_a1", true,
          [](Studies::Study& study, Geometry::Geometry& scene) {
@@ -88,10 +88,10 @@ TEST(AppliancesFixture, ReadersFollowTheFileTables)
         {"motion_tooth13", true,
          [](Studies::Study&, Geometry::Geometry& scene) {
              // A first molar without a bracket still gets its appliance.
-             ASSERT_TRUE(Brackets::PartOf(scene).GetMotion(13));
-             EXPECT_FALSE(Brackets::PartOf(scene).GetToothBracket(13));
-             EXPECT_FLOAT_EQ(Brackets::PartOf(scene).GetMotion(13)->GetSettings().GetArmAngleZ(), 5.0f);
-             EXPECT_FLOAT_EQ(Brackets::PartOf(scene).GetMotion(13)->GetSettings().GetArmAngleX(), 6.0f);
+             ASSERT_TRUE(Brackets::ItemsOf(scene).GetMotion(13));
+             EXPECT_FALSE(Brackets::ItemsOf(scene).GetToothBracket(13));
+             EXPECT_FLOAT_EQ(Brackets::ItemsOf(scene).GetMotion(13)->GetSettings().GetArmAngleZ(), 5.0f);
+             EXPECT_FLOAT_EQ(Brackets::ItemsOf(scene).GetMotion(13)->GetSettings().GetArmAngleX(), 6.0f);
          }},
         {"arch_curve_20", true,
          [](Studies::Study& study, Geometry::Geometry& scene) {

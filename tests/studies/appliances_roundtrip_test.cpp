@@ -5,7 +5,7 @@
 #include "arches/archcurve.h"
 #include "arches/archscenepart.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -96,11 +96,11 @@ TEST(AppliancesRoundTrip, SaveLoadSaveKeepsEverything)
     EXPECT_FLOAT_EQ(scene.lowerArchRecord->m_vPoints[4].z, -1.0f);
 
     // Motion appliances on 5 (with its bracket) and 13 (without one), own arm angles.
-    ASSERT_TRUE(Brackets::PartOf(scene).GetMotion(5) && Brackets::PartOf(scene).GetMotion(13));
-    EXPECT_FALSE(Brackets::PartOf(scene).GetToothBracket(13));
-    EXPECT_FLOAT_EQ(Brackets::PartOf(scene).GetMotion(5)->GetSettings().GetArmAngleZ(), 12.5f);
-    EXPECT_FLOAT_EQ(Brackets::PartOf(scene).GetMotion(13)->GetSettings().GetArmAngleZ(), -7.25f);
-    EXPECT_FLOAT_EQ(Brackets::PartOf(scene).GetMotion(13)->GetSettings().GetArmAngleX(), 9.0f);
+    ASSERT_TRUE(Brackets::ItemsOf(scene).GetMotion(5) && Brackets::ItemsOf(scene).GetMotion(13));
+    EXPECT_FALSE(Brackets::ItemsOf(scene).GetToothBracket(13));
+    EXPECT_FLOAT_EQ(Brackets::ItemsOf(scene).GetMotion(5)->GetSettings().GetArmAngleZ(), 12.5f);
+    EXPECT_FLOAT_EQ(Brackets::ItemsOf(scene).GetMotion(13)->GetSettings().GetArmAngleZ(), -7.25f);
+    EXPECT_FLOAT_EQ(Brackets::ItemsOf(scene).GetMotion(13)->GetSettings().GetArmAngleX(), 9.0f);
 
     // Attachments: both kinds, vectors loaded; the kind-2 one with its appliance.
     Geometry::GeometryObject* first = Find(scene, -28161);

@@ -7,7 +7,7 @@
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/anglemeasurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
 
@@ -34,7 +34,7 @@ TEST(CheckMeasurements, OnlyIncompleteToothMeasurementsBecomeUnavailableWithoutU
     M::PointToPointMeasurement* widths[3];
     for (int i = 0; i < 3; ++i) {
         widths[i] = new M::PointToPointMeasurement(scene.get(), int32_t(2));
-        Mivo::Measurements::PartOf(scene).toothMeasurements[i] = widths[i];
+        Mivo::Measurements::ItemsOf(scene).toothMeasurements[i] = widths[i];
         widths[i]->data.points[0] = At(float(i));
         widths[i]->data.pointSet[0] = true;
         if (i < 2) {
@@ -43,7 +43,7 @@ TEST(CheckMeasurements, OnlyIncompleteToothMeasurementsBecomeUnavailableWithoutU
         }
     }
     auto* angle = new M::AngleMeasurement(scene.get());
-    Mivo::Measurements::PartOf(scene).toothMeasurements[3] = angle;
+    Mivo::Measurements::ItemsOf(scene).toothMeasurements[3] = angle;
     angle->AppendPointWithoutUndo(At(1.0f));
 
     study.modified = 0;

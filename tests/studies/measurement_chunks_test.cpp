@@ -9,7 +9,7 @@
 #include "measurements/macro.h"
 #include "measurements/macroprogram.h"
 #include "measurements/macrostep.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/planetoplanemeasurement.h"
@@ -80,32 +80,32 @@ TEST(MeasurementChunks, EveryKindSurvivesSaveLoadSave)
     ASSERT_TRUE(reloaded);
     Geometry::Geometry& scene = *reloaded->GetGeometry(0);
 
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 2u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes[0]->name, L"Sagittal \U0001F600");
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes[0]->planeType, 2);
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes[0]->measurementsProjectionPlane);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetActiveCustomPlane(),
-              Mivo::Measurements::PartOf(scene).planes[0]);
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).planes[1]->visible);
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes[1]->mandibleProjectionPlane);
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).planes.size(), 2u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).planes[0]->name, L"Sagittal \U0001F600");
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).planes[0]->planeType, 2);
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).planes[0]->measurementsProjectionPlane);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetActiveCustomPlane(),
+              Mivo::Measurements::ItemsOf(scene).planes[0]);
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).planes[1]->visible);
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).planes[1]->mandibleProjectionPlane);
 
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 10u);
-    auto* p2p = As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).measurements[0]);
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), 10u);
+    auto* p2p = As<PointToPointMeasurement>(Mivo::Measurements::ItemsOf(scene).measurements[0]);
     ASSERT_TRUE(p2p);
     EXPECT_EQ(p2p->name, L"Odległość \U0001F600");
     EXPECT_FLOAT_EQ(p2p->data.points[1].point.y, 5.5f);
     EXPECT_EQ(p2p->data.points[1].typeCode, 0x10000);
     EXPECT_EQ(p2p->data.points[1].faceIndex, 9u);
     EXPECT_EQ(p2p->data.kind, 1);
-    auto* angle = As<AngleMeasurement>(Mivo::Measurements::PartOf(scene).measurements[1]);
+    auto* angle = As<AngleMeasurement>(Mivo::Measurements::ItemsOf(scene).measurements[1]);
     ASSERT_TRUE(angle);
     EXPECT_FALSE(angle->data.pointSet[1]);
     EXPECT_TRUE(angle->data.pointSet[2]);
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements[2]->unavailable);
-    EXPECT_TRUE(As<OverbiteMeasurement>(Mivo::Measurements::PartOf(scene).measurements[3]));
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).measurements[3]->visible);
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).measurements[2]->unavailable);
+    EXPECT_TRUE(As<OverbiteMeasurement>(Mivo::Measurements::ItemsOf(scene).measurements[3]));
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).measurements[3]->visible);
 
-    auto* segment = As<SegmentMeasurement>(Mivo::Measurements::PartOf(scene).measurements[4]);
+    auto* segment = As<SegmentMeasurement>(Mivo::Measurements::ItemsOf(scene).measurements[4]);
     ASSERT_TRUE(segment);
     ASSERT_EQ(segment->data.points.size(), 3u);
     EXPECT_FLOAT_EQ(segment->data.points[2].point.point.y, 4.0f);
@@ -113,27 +113,27 @@ TEST(MeasurementChunks, EveryKindSurvivesSaveLoadSave)
     EXPECT_FALSE(segment->data.points[2].picked);
     EXPECT_TRUE(segment->data.allFinished);
 
-    auto* onPlane = As<PointToPlaneMeasurement>(Mivo::Measurements::PartOf(scene).measurements[7]);
+    auto* onPlane = As<PointToPlaneMeasurement>(Mivo::Measurements::ItemsOf(scene).measurements[7]);
     ASSERT_TRUE(onPlane);
-    EXPECT_EQ(onPlane->data.plane, Mivo::Measurements::PartOf(scene).planes[1]);
+    EXPECT_EQ(onPlane->data.plane, Mivo::Measurements::ItemsOf(scene).planes[1]);
     EXPECT_DOUBLE_EQ(onPlane->data.coefficients[3], -12.5);
     // Its plane was taken out of the list: stored as -1, read back without a plane but with
     // the stored coefficients.
-    auto* onRemoved = As<PointToPlaneMeasurement>(Mivo::Measurements::PartOf(scene).measurements[8]);
+    auto* onRemoved = As<PointToPlaneMeasurement>(Mivo::Measurements::ItemsOf(scene).measurements[8]);
     ASSERT_TRUE(onRemoved);
     EXPECT_EQ(onRemoved->data.plane, nullptr);
     EXPECT_DOUBLE_EQ(onRemoved->data.coefficients[2], 1.0);
-    auto* planes = As<PlaneToPlaneMeasurement>(Mivo::Measurements::PartOf(scene).measurements[9]);
+    auto* planes = As<PlaneToPlaneMeasurement>(Mivo::Measurements::ItemsOf(scene).measurements[9]);
     ASSERT_TRUE(planes);
     EXPECT_TRUE(planes->visible);
     EXPECT_FALSE(planes->unavailable);
-    EXPECT_EQ(planes->data.planes[0], Mivo::Measurements::PartOf(scene).planes[0]);
-    EXPECT_EQ(planes->data.planes[1], Mivo::Measurements::PartOf(scene).planes[1]);
+    EXPECT_EQ(planes->data.planes[0], Mivo::Measurements::ItemsOf(scene).planes[0]);
+    EXPECT_EQ(planes->data.planes[1], Mivo::Measurements::ItemsOf(scene).planes[1]);
     EXPECT_DOUBLE_EQ(planes->data.coefficients[1][3], 3.75);
 
     // The macro program keeps its two nestable items, outside the measurement list.
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).macroRecord->programs.size(), 2u);
-    MacroProgram& program = *Mivo::Measurements::PartOf(scene).macroRecord->programs[0];
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).macroRecord->programs.size(), 2u);
+    MacroProgram& program = *Mivo::Measurements::ItemsOf(scene).macroRecord->programs[0];
     EXPECT_EQ(program.name, L"Makro \U0001F600");
     ASSERT_EQ(program.steps.size(), 2u);
     EXPECT_EQ(program.steps[0]->measurement->name, L"Macro angle");
@@ -144,39 +144,39 @@ TEST(MeasurementChunks, EveryKindSurvivesSaveLoadSave)
     EXPECT_FALSE(program.steps[0]->mandible);
     EXPECT_TRUE(As<OverbiteMeasurement>(program.steps[1]->measurement));
     EXPECT_TRUE(program.steps[1]->mandible);
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).macroRecord->programs[1]->steps.empty());
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).macroRecord->programs[1]->steps.empty());
 
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.size(), 4u);
-    EXPECT_EQ(As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).toothMeasurements[3])->data.kind,
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).toothMeasurements.size(), 4u);
+    EXPECT_EQ(As<PointToPointMeasurement>(Mivo::Measurements::ItemsOf(scene).toothMeasurements[3])->data.kind,
               2);
-    EXPECT_EQ(As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).toothMeasurements[20])->data.kind,
-              3);
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).toothMeasurements[20]->unavailable);
-    auto* line = As<PointToLineMeasurement>(Mivo::Measurements::PartOf(scene).toothMeasurements[53]);
+    EXPECT_EQ(
+        As<PointToPointMeasurement>(Mivo::Measurements::ItemsOf(scene).toothMeasurements[20])->data.kind, 3);
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).toothMeasurements[20]->unavailable);
+    auto* line = As<PointToLineMeasurement>(Mivo::Measurements::ItemsOf(scene).toothMeasurements[53]);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->data.kind, 2);
     EXPECT_EQ(line->data.points[2].faceIndex, 2u);
-    auto* ptp = As<PointToPTPMeasurement>(Mivo::Measurements::PartOf(scene).toothMeasurements[90]);
+    auto* ptp = As<PointToPTPMeasurement>(Mivo::Measurements::ItemsOf(scene).toothMeasurements[90]);
     ASSERT_TRUE(ptp);
     EXPECT_EQ(ptp->data.argument, 42);
     EXPECT_EQ(ptp->data.point.faceIndex, 99u);
 
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurementRecord->axisPoints.size(), 3u);
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurementRecord->upperPoints.size(), 2u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurementRecord->upperPoints[1]->typeCode, 0x1500);
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurementRecord->lowerPoints.empty());
-    EXPECT_TRUE(Mivo::Measurements::PartOf(reloaded->GetGeometry(1)).measurementRecord->axisPoints.empty());
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurementRecord->axisPoints.size(), 3u);
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).measurementRecord->upperPoints.size(), 2u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurementRecord->upperPoints[1]->typeCode, 0x1500);
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).measurementRecord->lowerPoints.empty());
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(reloaded->GetGeometry(1)).measurementRecord->axisPoints.empty());
 
-    for (Analyse* analyse : Mivo::Measurements::PartOf(scene).analyses)
+    for (Analyse* analyse : Mivo::Measurements::ItemsOf(scene).analyses)
         if (auto* par = dynamic_cast<PARIndexAnalyse*>(analyse)) {
             EXPECT_EQ(par->values[12], 37);
         }
 
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).guideLines.size(), 2u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).guideLines[0]->name, L"Guide \U0001F600");
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).guideLines[0]->pointSet[0]);
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).guideLines[0]->pointSet[1]);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).guideLines[0]->points[1].faceIndex, 8u);
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).guideLines.size(), 2u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).guideLines[0]->name, L"Guide \U0001F600");
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).guideLines[0]->pointSet[0]);
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).guideLines[0]->pointSet[1]);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).guideLines[0]->points[1].faceIndex, 8u);
 
     ASSERT_EQ(scene.toothContours.size(), 2u);
     EXPECT_EQ(scene.toothContours[5]->points.size(), 4u);
@@ -232,31 +232,31 @@ TEST(MeasurementChunks, OlderFormsLoad)
     ASSERT_TRUE(loaded);
     Geometry::Geometry& scene = *study.GetGeometry(0);
 
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 2u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes[0]->name, L"Płaszczyzna żółta");
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes[0]->planeType, 2);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes[0]->points[0].typeCode, 0x10000);
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).planes[0]->pointSet[1]);
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).planes.size(), 2u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).planes[0]->name, L"Płaszczyzna żółta");
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).planes[0]->planeType, 2);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).planes[0]->points[0].typeCode, 0x10000);
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).planes[0]->pointSet[1]);
     // The first version of CUSTOM_PLANE has no role flags; a visible byte of 2 is not 1.
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes[1]->name, L"Frontal");
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).planes[1]->measurementsProjectionPlane);
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).planes[1]->visible);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).GetActiveCustomPlane(), nullptr);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).planes[1]->name, L"Frontal");
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).planes[1]->measurementsProjectionPlane);
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).planes[1]->visible);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).GetActiveCustomPlane(), nullptr);
 
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 3u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements[0]->name, L"Odległość");
-    EXPECT_TRUE(As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).measurements[0]));
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).measurements[0]->unavailable);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements[1]->name, L"Kąt");
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).measurements[1]->visible);
-    auto* onPlane = As<PointToPlaneMeasurement>(Mivo::Measurements::PartOf(scene).measurements[2]);
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), 3u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurements[0]->name, L"Odległość");
+    EXPECT_TRUE(As<PointToPointMeasurement>(Mivo::Measurements::ItemsOf(scene).measurements[0]));
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).measurements[0]->unavailable);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurements[1]->name, L"Kąt");
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).measurements[1]->visible);
+    auto* onPlane = As<PointToPlaneMeasurement>(Mivo::Measurements::ItemsOf(scene).measurements[2]);
     ASSERT_TRUE(onPlane);
     EXPECT_EQ(onPlane->name, L"Ściana");
-    EXPECT_EQ(onPlane->data.plane, Mivo::Measurements::PartOf(scene).planes[1]);
+    EXPECT_EQ(onPlane->data.plane, Mivo::Measurements::ItemsOf(scene).planes[1]);
     EXPECT_DOUBLE_EQ(onPlane->data.coefficients[3], -2.0);
 
-    auto* upper = As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(3));
-    auto* lower = As<PointToPointMeasurement>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(20));
+    auto* upper = As<PointToPointMeasurement>(Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(3));
+    auto* lower = As<PointToPointMeasurement>(Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(20));
     ASSERT_TRUE(upper && lower);
     EXPECT_EQ(upper->data.kind, 2);
     EXPECT_EQ(lower->data.kind, 3);
@@ -279,7 +279,7 @@ TEST(MeasurementChunks, BadMacroItemsFailTheLoad)
         Studies::Study study(false);
         EXPECT_FALSE(RoundTrip::LoadInto(study, dir.filePath(name))) << name;
         Geometry::Geometry& scene = *study.currentGeometry;
-        EXPECT_TRUE(Mivo::Measurements::PartOf(scene).macroRecord->programs.empty()) << name;
+        EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).macroRecord->programs.empty()) << name;
         EXPECT_NE(scene.Segmentation().GetSegmentationStage(), 4) << name;
     }
 }

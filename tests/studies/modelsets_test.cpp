@@ -1,13 +1,13 @@
 // The model sets after opening a model file, the set-up copy, the removal of a model set,
 // and the compared jaws of comparison and superimposition studies.
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historyset.h"
 #include "math/md5.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
 
@@ -173,12 +173,12 @@ TEST(ModelSets, SetupCopyOwnsItsCopies)
     Geometry::Geometry& first = *study->GetGeometry(0);
     AddTetrahedron(first, 0x0B00, 0);
     AddTetrahedron(first, 0x10001, 2);
-    Brackets::PartOf(first).brackets[0] = new Brackets::Bracket(&first, 0, 0);
-    Brackets::PartOf(first).brackets[0]->GetSettings().SetOffset(0.5f);
-    Brackets::PartOf(first).motions[5] = new Brackets::Motion(&first, 5, nullptr);
+    Brackets::ItemsOf(first).brackets[0] = new Brackets::Bracket(&first, 0, 0);
+    Brackets::ItemsOf(first).brackets[0]->GetSettings().SetOffset(0.5f);
+    Brackets::ItemsOf(first).motions[5] = new Brackets::Motion(&first, 5, nullptr);
     auto* measurement = new Measurements::PointToPointMeasurement(&first, L"Odcinek");
-    Mivo::Measurements::PartOf(first).measurements.push_back(measurement);
-    Mivo::Measurements::PartOf(first).toothMeasurements[3] =
+    Mivo::Measurements::ItemsOf(first).measurements.push_back(measurement);
+    Mivo::Measurements::ItemsOf(first).toothMeasurements[3] =
         new Measurements::PointToPointMeasurement(&first, L"Ząb");
     first.comment = L"model";
 
@@ -186,20 +186,20 @@ TEST(ModelSets, SetupCopyOwnsItsCopies)
     ASSERT_EQ(study->GetGeometryCount(), 2);
     EXPECT_EQ(setup->setupScene, 1);
     EXPECT_EQ(setup->comment, L"model");
-    ASSERT_EQ(Brackets::PartOf(setup).brackets.count(0), 1u);
-    EXPECT_NE(Brackets::PartOf(setup).brackets[0], Brackets::PartOf(first).brackets[0]);
-    EXPECT_EQ(Brackets::PartOf(setup).brackets[0]->GetGeometry(), setup.get());
-    EXPECT_FLOAT_EQ(Brackets::PartOf(setup).brackets[0]->GetSettings().GetOffset(), 0.5f);
-    ASSERT_EQ(Brackets::PartOf(setup).motions.count(5), 1u);
-    EXPECT_EQ(Brackets::PartOf(setup).motions[5]->GetGeometry(), setup.get());
-    ASSERT_EQ(Mivo::Measurements::PartOf(setup).measurements.size(), 1u);
-    EXPECT_NE(Mivo::Measurements::PartOf(setup).measurements[0], measurement);
-    EXPECT_EQ(Mivo::Measurements::PartOf(setup).measurements[0]->GetGeometry(), setup.get());
+    ASSERT_EQ(Brackets::ItemsOf(setup).brackets.count(0), 1u);
+    EXPECT_NE(Brackets::ItemsOf(setup).brackets[0], Brackets::ItemsOf(first).brackets[0]);
+    EXPECT_EQ(Brackets::ItemsOf(setup).brackets[0]->GetGeometry(), setup.get());
+    EXPECT_FLOAT_EQ(Brackets::ItemsOf(setup).brackets[0]->GetSettings().GetOffset(), 0.5f);
+    ASSERT_EQ(Brackets::ItemsOf(setup).motions.count(5), 1u);
+    EXPECT_EQ(Brackets::ItemsOf(setup).motions[5]->GetGeometry(), setup.get());
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(setup).measurements.size(), 1u);
+    EXPECT_NE(Mivo::Measurements::ItemsOf(setup).measurements[0], measurement);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(setup).measurements[0]->GetGeometry(), setup.get());
     EXPECT_TRUE(dynamic_cast<Measurements::PointToPointMeasurement*>(
-        Mivo::Measurements::PartOf(setup).measurements[0]));
-    ASSERT_EQ(Mivo::Measurements::PartOf(setup).toothMeasurements.count(3), 1u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(setup).analyses.size(),
-              Mivo::Measurements::PartOf(first).analyses.size());
+        Mivo::Measurements::ItemsOf(setup).measurements[0]));
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(setup).toothMeasurements.count(3), 1u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(setup).analyses.size(),
+              Mivo::Measurements::ItemsOf(first).analyses.size());
     // Lower-jaw objects of the copy follow the base matrix.
     EXPECT_TRUE(setup->GetGeometryObjectOfType(0x10001)->GetParameters().followsBaseMatrix);
     setup.reset();

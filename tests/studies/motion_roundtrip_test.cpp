@@ -1,7 +1,7 @@
 // A study whose four first molars carry motion appliances glued from the catalogue
 // library saves, opens and saves again to the same chunks, and the opened appliances keep
 // their placement.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/motionmolars.h"
 #include "geometry/geometry.h"
 #include "studies/roundtrip/roundtripstudy.h"
@@ -37,8 +37,8 @@ TEST_F(MotionStudyRoundTrip, FourGluedAppliancesSaveLoadAndSaveToTheSameBytes)
     Mivo::Geometry::Geometry& opened = *reloaded->GetGeometry(0);
     for (const MotionFixtures::MolarPlace& place : MotionFixtures::kFirstMolars) {
         SCOPED_TRACE(place.index);
-        const Mivo::Brackets::Motion* before = Mivo::Brackets::PartOf(scene).GetMotion(place.index);
-        const Mivo::Brackets::Motion* after = Mivo::Brackets::PartOf(opened).GetMotion(place.index);
+        const Mivo::Brackets::Motion* before = Mivo::Brackets::ItemsOf(scene).GetMotion(place.index);
+        const Mivo::Brackets::Motion* after = Mivo::Brackets::ItemsOf(opened).GetMotion(place.index);
         ASSERT_TRUE(before && after);
         const auto& s = after->GetSettings();
         EXPECT_TRUE(s.IsGlued());

@@ -5,7 +5,7 @@
 #include "history/recordingstudyobserver.h"
 #include "images/internalimage.h"
 #include "measurements/analyse.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
 
@@ -189,9 +189,9 @@ TEST(StudyTest, DestroyingAStudyWithSeveralScenesIsClean)
         kept = study.GetGeometryShared(1);
         ASSERT_EQ(study.GetGeometryCount(), 3);
         // Every scene has analyses of its own.
-        EXPECT_NE(Mivo::Measurements::PartOf(study.GetGeometry(0)).GetAnalyses().front(),
-                  Mivo::Measurements::PartOf(study.GetGeometry(1)).GetAnalyses().front());
-        EXPECT_EQ(Mivo::Measurements::PartOf(study.GetGeometry(2)).GetAnalyses().front()->GetGeometry(),
+        EXPECT_NE(Mivo::Measurements::ItemsOf(study.GetGeometry(0)).GetAnalyses().front(),
+                  Mivo::Measurements::ItemsOf(study.GetGeometry(1)).GetAnalyses().front());
+        EXPECT_EQ(Mivo::Measurements::ItemsOf(study.GetGeometry(2)).GetAnalyses().front()->GetGeometry(),
                   study.GetGeometry(2));
         study.GetPersonalInformation()->firstName = L"Test";
         EXPECT_FALSE(kept.expired());

@@ -1,7 +1,7 @@
 // Bonded brackets and motion appliances in the study file: the stored settings block, its
 // older versions, and what loading derives from it.
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/bracketsettings.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
@@ -119,9 +119,9 @@ TEST(StudyBracketChunks, EveryStoredFieldOfABracketSurvivesSaveAndLoad)
     BracketSettings& s = bracket->GetSettings();
     FillDistinct(s);
     s.SetExtraText(L"text");
-    Brackets::PartOf(scene).brackets[13] = bracket;
+    Brackets::ItemsOf(scene).brackets[13] = bracket;
     auto* plain = new Brackets::Bracket(scene.get(), 3, 0);
-    Brackets::PartOf(scene).brackets[3] = plain;
+    Brackets::ItemsOf(scene).brackets[3] = plain;
 
     const QString path = dir.filePath("brackets.qel");
     source.SetSaveFile(path.toStdWString(), nullptr, false);
@@ -146,8 +146,8 @@ TEST(StudyBracketChunks, EveryStoredFieldOfABracketSurvivesSaveAndLoad)
     Studies::Study loaded(false);
     ASSERT_TRUE(LoadInto(loaded, path));
     Geometry::Geometry& back = *loaded.GetGeometry(0);
-    ASSERT_EQ(Brackets::PartOf(back).brackets.size(), 2u);
-    const Brackets::Bracket* read = Brackets::PartOf(back).GetToothBracket(13);
+    ASSERT_EQ(Brackets::ItemsOf(back).brackets.size(), 2u);
+    const Brackets::Bracket* read = Brackets::ItemsOf(back).GetToothBracket(13);
     ASSERT_NE(read, nullptr);
     const BracketSettings& r = read->GetSettings();
     EXPECT_EQ(r.GetToothIndex(), 13);
@@ -210,17 +210,17 @@ TEST(StudyBracketChunks, EveryStoredFieldOfABracketSurvivesSaveAndLoad)
     EXPECT_FALSE(r.GetAxialHandle());
 
     // Tooth 13 is a first molar: its motion appliance comes with it, in use and open.
-    ASSERT_NE(Brackets::PartOf(back).GetMotion(13), nullptr);
-    const BracketSettings& m = Brackets::PartOf(back).GetMotion(13)->GetSettings();
+    ASSERT_NE(Brackets::ItemsOf(back).GetMotion(13), nullptr);
+    const BracketSettings& m = Brackets::ItemsOf(back).GetMotion(13)->GetSettings();
     EXPECT_TRUE(m.GetUseBracket());
     EXPECT_FALSE(m.GetAccept());
     EXPECT_TRUE(m.GetZAxis());
     EXPECT_TRUE(m.GetSagittalHandle());
     EXPECT_EQ(m.GetWireValue(), -1.0f);
-    EXPECT_EQ(Brackets::PartOf(back).GetMotion(3), nullptr);
+    EXPECT_EQ(Brackets::ItemsOf(back).GetMotion(3), nullptr);
 
     // A bracket never placed: its empty tooth points stay unset and its positions as new.
-    const BracketSettings& p = Brackets::PartOf(back).GetToothBracket(3)->GetSettings();
+    const BracketSettings& p = Brackets::ItemsOf(back).GetToothBracket(3)->GetSettings();
     EXPECT_FALSE(p.IsComplete());
     EXPECT_EQ(p.GetVerticalPosition(), BracketSettings().GetVerticalPosition());
     EXPECT_EQ(p.GetArcPosition(), BracketSettings().GetArcPosition());
@@ -346,7 +346,7 @@ TEST(StudyBracketChunks, OlderVersionsFillWhatTheyHold)
     Geometry::Geometry& scene = *study.GetGeometry(0);
 
     // Version 0: no after mode, angles, offset or object points.
-    const BracketSettings& a = Brackets::PartOf(scene).GetToothBracket(12)->GetSettings();
+    const BracketSettings& a = Brackets::ItemsOf(scene).GetToothBracket(12)->GetSettings();
     EXPECT_FALSE(a.GetAfterMode());
     EXPECT_EQ(a.GetValueAroundSagittal(), 0.0f);
     EXPECT_EQ(a.GetOffset(), 0.0f);
@@ -354,31 +354,31 @@ TEST(StudyBracketChunks, OlderVersionsFillWhatTheyHold)
     EXPECT_EQ(a.GetWireValue(), -1.0f);
     EXPECT_EQ(a.GetLibraryID(), 7);
     EXPECT_TRUE(a.IsComplete());
-    EXPECT_EQ(Brackets::PartOf(scene).GetMotion(12), nullptr); // not a first molar
+    EXPECT_EQ(Brackets::ItemsOf(scene).GetMotion(12), nullptr); // not a first molar
 
     // Version 2: the wire value goes to the bracket only; the stored use flag to the
     // bracket only.
-    const BracketSettings& b = Brackets::PartOf(scene).GetToothBracket(13)->GetSettings();
+    const BracketSettings& b = Brackets::ItemsOf(scene).GetToothBracket(13)->GetSettings();
     EXPECT_EQ(b.GetWireValue(), 4.5f);
     EXPECT_EQ(b.GetValueAroundSagittal(), 20.0f);
     EXPECT_EQ(b.GetObjectPoint(0).point.x, 9.0f);
     EXPECT_FALSE(b.GetUseBracket());
     EXPECT_EQ(b.GetRefinedAngulation(), 0.0f);
-    ASSERT_NE(Brackets::PartOf(scene).GetMotion(13), nullptr);
-    EXPECT_EQ(Brackets::PartOf(scene).GetMotion(13)->GetSettings().GetWireValue(), -1.0f);
-    EXPECT_TRUE(Brackets::PartOf(scene).GetMotion(13)->GetSettings().GetUseBracket());
+    ASSERT_NE(Brackets::ItemsOf(scene).GetMotion(13), nullptr);
+    EXPECT_EQ(Brackets::ItemsOf(scene).GetMotion(13)->GetSettings().GetWireValue(), -1.0f);
+    EXPECT_TRUE(Brackets::ItemsOf(scene).GetMotion(13)->GetSettings().GetUseBracket());
 
     // Version 3: the mid points come from the pairs; the refined angulation is the
     // bracket's alone.
-    const BracketSettings& c = Brackets::PartOf(scene).GetToothBracket(21)->GetSettings();
+    const BracketSettings& c = Brackets::ItemsOf(scene).GetToothBracket(21)->GetSettings();
     ExpectPoint(c.GetMidPoint(0), 1, 0, 0);
     ExpectPoint(c.GetMidPoint(1), 0, 2, 0);
     EXPECT_FALSE(c.AreMidPointsBuilt());
     EXPECT_EQ(c.GetRefinedAngulation(), 8.0f);
     EXPECT_EQ(c.GetAngulation(), 8.0f);
-    ASSERT_NE(Brackets::PartOf(scene).GetMotion(21), nullptr);
-    EXPECT_EQ(Brackets::PartOf(scene).GetMotion(21)->GetSettings().GetRefinedAngulation(), 0.0f);
-    ExpectPoint(Brackets::PartOf(scene).GetMotion(21)->GetSettings().GetMidPoint(1), 0, 2, 0);
+    ASSERT_NE(Brackets::ItemsOf(scene).GetMotion(21), nullptr);
+    EXPECT_EQ(Brackets::ItemsOf(scene).GetMotion(21)->GetSettings().GetRefinedAngulation(), 0.0f);
+    ExpectPoint(Brackets::ItemsOf(scene).GetMotion(21)->GetSettings().GetMidPoint(1), 0, 2, 0);
 }
 
 TEST(StudyBracketChunks, SwitchesFollowAcceptAndAfterMode)
@@ -404,7 +404,7 @@ TEST(StudyBracketChunks, SwitchesFollowAcceptAndAfterMode)
         ASSERT_TRUE(
             LoadInto(study, StudyWith(dir, LabBracket(4, v), ("switches" + std::to_string(n++)).c_str())));
         Geometry::Geometry& scene = *study.GetGeometry(0);
-        const BracketSettings& s = Brackets::PartOf(scene).GetToothBracket(29)->GetSettings();
+        const BracketSettings& s = Brackets::ItemsOf(scene).GetToothBracket(29)->GetSettings();
         EXPECT_EQ(s.GetAccept(), c.accept);
         EXPECT_EQ(s.GetAfterMode(), c.afterMode);
         EXPECT_EQ(s.GetXAxis(), c.x) << c.accept << c.afterMode;
@@ -414,7 +414,7 @@ TEST(StudyBracketChunks, SwitchesFollowAcceptAndAfterMode)
         EXPECT_EQ(s.GetAxialHandle(), c.rings) << c.accept << c.afterMode;
         // The appliance of the same chunk is never accepted: every switch on, the rings
         // with the after mode.
-        const BracketSettings& m = Brackets::PartOf(scene).GetMotion(29)->GetSettings();
+        const BracketSettings& m = Brackets::ItemsOf(scene).GetMotion(29)->GetSettings();
         EXPECT_FALSE(m.GetAccept());
         EXPECT_TRUE(m.GetXAxis() && m.GetYAxis() && m.GetZAxis());
         EXPECT_EQ(m.GetSagittalHandle(), c.afterMode);
@@ -432,7 +432,7 @@ TEST(StudyBracketChunks, StoredMidPointsAndRepeatedTeeth)
     repeat.library = 99;
     Studies::Study study(false);
     ASSERT_TRUE(LoadInto(study, StudyWith(dir, LabBracket(4, stored) + LabBracket(4, repeat), "mids")));
-    const BracketSettings& s = Brackets::PartOf(study.GetGeometry(0)).GetToothBracket(4)->GetSettings();
+    const BracketSettings& s = Brackets::ItemsOf(study.GetGeometry(0)).GetToothBracket(4)->GetSettings();
     ExpectPoint(s.GetMidPoint(0), 50, 1, 1);
     ExpectPoint(s.GetPlanePoint(3), 60, 1, 1);
     EXPECT_TRUE(s.IsPlanePointSet(3));
@@ -440,7 +440,7 @@ TEST(StudyBracketChunks, StoredMidPointsAndRepeatedTeeth)
     EXPECT_TRUE(s.IsMidPointDefined());
     // The second chunk for the tooth leaves the first bracket in place.
     EXPECT_EQ(s.GetLibraryID(), 7);
-    EXPECT_EQ(Brackets::PartOf(study.GetGeometry(0)).brackets.size(), 1u);
+    EXPECT_EQ(Brackets::ItemsOf(study.GetGeometry(0)).brackets.size(), 1u);
 }
 
 QByteArray MotionChunk(int32_t tooth)
@@ -475,7 +475,7 @@ TEST(StudyBracketChunks, MotionChunkNeedsItsAppliance)
         ASSERT_TRUE(LoadInto(study, StudyWith(dir, LabBracket(4, molar) + MotionChunk(5), "motion")));
         EXPECT_EQ(BracketSettings::GetLastUsedLibraryID(), 3);
         BracketSettings::ForgetLastUsedLibraryID();
-        const BracketSettings& m = Brackets::PartOf(study.GetGeometry(0)).GetMotion(5)->GetSettings();
+        const BracketSettings& m = Brackets::ItemsOf(study.GetGeometry(0)).GetMotion(5)->GetSettings();
         EXPECT_EQ(m.GetMotionVariant(), 3);
         EXPECT_TRUE(m.IsRightSide());
         EXPECT_FALSE(m.IsUpperJaw());

@@ -1,7 +1,7 @@
 // Study::Load: the jaw-scan imports (kinds 4 and 5), the object import (7), the study and
 // model file opens (1, 3), the folder read (8) and the kinds without a reader yet.
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -10,7 +10,7 @@
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"
 #include "math/meshtopology.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
 
@@ -399,9 +399,9 @@ TEST_F(StudyLoadKinds, ModelFileOpensWithTheLundstromSegmentsOfItsBrackets)
             p.typeCode = 0;
             bracket->GetSettings().RestoreToothPoint(i, p, true);
         }
-        Brackets::PartOf(made).brackets[index] = bracket;
+        Brackets::ItemsOf(made).brackets[index] = bracket;
     }
-    ASSERT_EQ(Mivo::Measurements::PartOf(made).toothMeasurements.count(136), 0u);
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(made).toothMeasurements.count(136), 0u);
     const QString saved = dir.filePath("brackets.qel");
     source.SetSaveFile(saved.toStdWString(), nullptr, false);
     ASSERT_TRUE(source.Save());
@@ -414,13 +414,13 @@ TEST_F(StudyLoadKinds, ModelFileOpensWithTheLundstromSegmentsOfItsBrackets)
     for (int i = 0; i < opened.GetGeometryCount(); ++i) {
         SCOPED_TRACE(i);
         const Geometry::Geometry& scene = *opened.GetGeometry(i);
-        if (Brackets::PartOf(scene).brackets.size() != 2)
+        if (Brackets::ItemsOf(scene).brackets.size() != 2)
             continue;
         ++withBrackets;
-        EXPECT_FLOAT_EQ(Brackets::PartOf(scene).brackets.at(5)->GetToothPoint(0).x, 16.0f)
+        EXPECT_FLOAT_EQ(Brackets::ItemsOf(scene).brackets.at(5)->GetToothPoint(0).x, 16.0f)
             << "the bracket came back";
-        const auto found = Mivo::Measurements::PartOf(scene).toothMeasurements.find(136);
-        ASSERT_NE(found, Mivo::Measurements::PartOf(scene).toothMeasurements.end());
+        const auto found = Mivo::Measurements::ItemsOf(scene).toothMeasurements.find(136);
+        ASSERT_NE(found, Mivo::Measurements::ItemsOf(scene).toothMeasurements.end());
         auto* s1 = dynamic_cast<const Measurements::PointToPointMeasurement*>(found->second);
         ASSERT_NE(s1, nullptr);
         EXPECT_EQ(s1->name, L"TM_LUNDSTROM_S1");
@@ -428,8 +428,8 @@ TEST_F(StudyLoadKinds, ModelFileOpensWithTheLundstromSegmentsOfItsBrackets)
         EXPECT_FLOAT_EQ(s1->data.points[1].point.x, 14.0f);
         EXPECT_EQ(s1->data.points[0].typeCode, 0);
         EXPECT_EQ(s1->data.points[1].typeCode, 0);
-        EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.count(137), 0u);
-        EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.count(142), 0u);
+        EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).toothMeasurements.count(137), 0u);
+        EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).toothMeasurements.count(142), 0u);
     }
     EXPECT_GE(withBrackets, 1);
 }

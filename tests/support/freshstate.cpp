@@ -6,7 +6,7 @@
 // libraries save into the old home first. The message sinks a main window installs go too: a
 // fresh process has none, and a later suite's own window installs them again.
 #include "applicationsettings/applicationsettings.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "cephalometry/cephalometry.h"
 #include "implants/implantslibrary.h"
 #include "implants/scanbodieslibrary.h"
@@ -39,7 +39,7 @@ void FreshProcessState::TakeDown()
     ImplantsLibrary::Instance().~ImplantsLibrary();
     TestUtil::TakeDownSceneState();
     ::Mivo::Cephalometry::Cephalometry::messageSink = nullptr;
-    ::Mivo::Brackets::BracketScenePart::libraryMessageSink = nullptr;
+    ::Mivo::Brackets::BracketItems::libraryMessageSink = nullptr;
 }
 
 void FreshProcessState::Build()

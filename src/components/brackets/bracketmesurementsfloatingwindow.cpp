@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/brackets/bracketmeasurementchoice.h"
 #include "geometry/geometry.h"
 
@@ -71,7 +71,7 @@ void BracketMesurementsFloatingWindow::ApplyMeasurementChoice()
         return;
     const QAbstractButton* const buttons[7] = {buttonA1, buttonA2, buttonB, buttonC,
                                                buttonD1, buttonD2, buttonE};
-    Brackets::PartOf(geometry).BracketMeasurementChoice = BracketMeasurementChoice::FromButtons(buttons);
+    Brackets::ItemsOf(geometry).BracketMeasurementChoice = BracketMeasurementChoice::FromButtons(buttons);
 }
 
 } // namespace Components

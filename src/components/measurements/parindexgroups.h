@@ -3,7 +3,7 @@
 // the checked button, and the scores of overjet and overbite measurements.
 #include "geometry/geometry.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -69,7 +69,7 @@ void FillMeasurementChoice(QComboBox* selector, std::vector<int>& scores, Geomet
     scores.clear();
     if (!scene)
         return;
-    for (Measurements::Measurement* measurement : Measurements::PartOf(scene).measurements) {
+    for (Measurements::Measurement* measurement : Measurements::ItemsOf(scene).measurements) {
         if (!dynamic_cast<M*>(measurement))
             continue;
         const int value = score(measurement->GetValue());
@@ -88,7 +88,7 @@ template <class M> void EndSectionView(Geometry::Geometry* scene)
         return;
     scene->ReplaceModifiedGeometryObjects(nullptr, false);
     for (Measurements::Measurement* measurement :
-         std::vector<Measurements::Measurement*>(Measurements::PartOf(scene).measurements))
+         std::vector<Measurements::Measurement*>(Measurements::ItemsOf(scene).measurements))
         if (dynamic_cast<M*>(measurement))
             measurement->SetVisible(false);
 }

@@ -7,7 +7,7 @@
 
 #include "geometry/geometry.h"
 #include "measurements/customplane.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 
 namespace Mivo {
 namespace Components {
@@ -47,7 +47,7 @@ void PlaneToPlaneMeasurementWidget::SetGeometry(Geometry::Geometry* geometry)
     firstBox->clear();
     secondBox->clear();
     if (geometry) {
-        for (const Measurements::CustomPlane* plane : Measurements::PartOf(geometry).planes) {
+        for (const Measurements::CustomPlane* plane : Measurements::ItemsOf(geometry).planes) {
             const QString name = plane ? QString::fromStdWString(plane->GetName()) : QString();
             firstBox->addItem(name);
             secondBox->addItem(name);

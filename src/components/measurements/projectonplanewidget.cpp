@@ -7,7 +7,7 @@
 
 #include "geometry/geometry.h"
 #include "measurements/customplane.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 
 namespace Mivo {
 namespace Components {
@@ -54,8 +54,8 @@ void ProjectOnPlaneWidget::SetGeometry(Geometry::Geometry* value)
     }
     if (!geometry)
         return;
-    for (size_t i = 0; i < Measurements::PartOf(geometry).planes.size(); ++i) {
-        const Measurements::CustomPlane* plane = Measurements::PartOf(geometry).planes[i];
+    for (size_t i = 0; i < Measurements::ItemsOf(geometry).planes.size(); ++i) {
+        const Measurements::CustomPlane* plane = Measurements::ItemsOf(geometry).planes[i];
         const QString name = plane ? QString::fromStdWString(plane->GetName()) : QString();
         for (QComboBox* box : {measurementsBox, maxillaBox, mandibleBox})
             box->addItem(name);
@@ -74,9 +74,9 @@ void ProjectOnPlaneWidget::SetGeometry(Geometry::Geometry* value)
 void ProjectOnPlaneWidget::OkClickSlot()
 {
     if (geometry)
-        Measurements::PartOf(geometry).SetProjectionPlanes(measurementsBox->currentIndex() - 1,
-                                                           maxillaBox->currentIndex() - 1,
-                                                           mandibleBox->currentIndex() - 1);
+        Measurements::ItemsOf(geometry).SetProjectionPlanes(measurementsBox->currentIndex() - 1,
+                                                            maxillaBox->currentIndex() - 1,
+                                                            mandibleBox->currentIndex() - 1);
     accept();
 }
 

@@ -9,7 +9,7 @@
 #include "math/point.h"
 #include "math/segmentintersection.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -38,7 +38,7 @@ Measured SemiAutomaticSetupDialogRead(Geometry::Geometry* scene, int id)
 {
     Measured result;
     Measurements::Measurement* measurement =
-        scene ? Measurements::PartOf(scene).GetToothMeasurement(id) : nullptr;
+        scene ? Measurements::ItemsOf(scene).GetToothMeasurement(id) : nullptr;
     if (!measurement || !measurement->IsComplete())
         return result;
     for (int i = 0; i < 2; ++i)

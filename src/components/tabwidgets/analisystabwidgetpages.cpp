@@ -12,7 +12,7 @@
 #include "measurements/korkhausanalyse.h"
 #include "measurements/lundstromanalyse.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/modellanalyse.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/pontanalyse.h"
@@ -47,13 +47,13 @@ QString AnalisysTabWidgetPagesFixed(float value, int decimals)
 // the measurement: a measurement made only to be shown would be saved with the study.
 M::Measurement* ExistingToothMeasurement(Geometry::Geometry* scene, int32_t code)
 {
-    auto found = Measurements::PartOf(scene).toothMeasurements.find(code);
-    return found == Measurements::PartOf(scene).toothMeasurements.end() ? nullptr : found->second;
+    auto found = Measurements::ItemsOf(scene).toothMeasurements.find(code);
+    return found == Measurements::ItemsOf(scene).toothMeasurements.end() ? nullptr : found->second;
 }
 
 template <class Kind> Kind* CurrentOf(Geometry::Geometry* scene)
 {
-    return scene ? dynamic_cast<Kind*>(Measurements::PartOf(scene).GetCurrentAnalyse()) : nullptr;
+    return scene ? dynamic_cast<Kind*>(Measurements::ItemsOf(scene).GetCurrentAnalyse()) : nullptr;
 }
 
 const QString kUnavailableStyle =
@@ -96,10 +96,10 @@ void AnalisysTabWidget::SetStudy(Studies::Study* value, bool quick)
         UpdatePARIndexPage();
         UpdateModellPage();
     }
-    if (!scene || !Measurements::PartOf(scene).GetCurrentAnalyse())
+    if (!scene || !Measurements::ItemsOf(scene).GetCurrentAnalyse())
         return;
-    M::Analyse* current = Measurements::PartOf(scene).GetCurrentAnalyse();
-    const std::vector<M::Analyse*>& analyses = Measurements::PartOf(scene).GetAnalyses();
+    M::Analyse* current = Measurements::ItemsOf(scene).GetCurrentAnalyse();
+    const std::vector<M::Analyse*>& analyses = Measurements::ItemsOf(scene).GetAnalyses();
 
     updating = true;
     if (analysisSelector->count() != int(analyses.size())) {
@@ -154,7 +154,7 @@ void AnalisysTabWidget::SetStudy(Studies::Study* value, bool quick)
 void AnalisysTabWidget::UpdateFields()
 {
     Geometry::Geometry* scene = Scene();
-    M::Analyse* current = scene ? Measurements::PartOf(scene).GetCurrentAnalyse() : nullptr;
+    M::Analyse* current = scene ? Measurements::ItemsOf(scene).GetCurrentAnalyse() : nullptr;
     if (!current)
         return;
     for (MeasurementEdit* edit : measurementEdits) {
@@ -170,7 +170,7 @@ void AnalisysTabWidget::UpdateFields()
         const bool picking =
             scene->GetToolMode() == 15 && scene->GetParameters().currentToothMeasurement == code;
         // The measurement being picked is made now; the picking fills it anyway.
-        M::Measurement* measurement = picking ? Measurements::PartOf(scene).GetToothMeasurement(code)
+        M::Measurement* measurement = picking ? Measurements::ItemsOf(scene).GetToothMeasurement(code)
                                               : ExistingToothMeasurement(scene, code);
         edit->setText(AnalisysTabWidgetPagesFixed(measurement ? measurement->GetValue() : 0.0f, 1));
         if (!measurement) {
@@ -559,7 +559,7 @@ void AnalisysTabWidget::MeasurementDoubleClickSlot(MeasurementEdit* edit)
     Geometry::Geometry* scene = Scene();
     if (!scene || !edit)
         return;
-    M::Measurement* measurement = Measurements::PartOf(scene).GetToothMeasurement(edit->GetCode());
+    M::Measurement* measurement = Measurements::ItemsOf(scene).GetToothMeasurement(edit->GetCode());
     // Marking it again would record a step that changes nothing.
     if (measurement && !measurement->IsUnavailable())
         measurement->SetUnavailable(nullptr);
@@ -570,7 +570,7 @@ void AnalisysTabWidget::AnalysisIndexChangedSlot(int index)
     if (updating)
         return;
     if (Geometry::Geometry* scene = Scene())
-        Measurements::PartOf(scene).SetCurrentAnalyse(index);
+        Measurements::ItemsOf(scene).SetCurrentAnalyse(index);
 }
 
 void AnalisysTabWidget::CreateJuxtapositionClicked()

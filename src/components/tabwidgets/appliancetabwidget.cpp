@@ -1,7 +1,7 @@
 #include "components/tabwidgets/appliancetabwidget.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/measurements/measurementedit.h"
 #include "components/setup/toothedit.h"
 #include "components/tabwidgets/appliancepanels.h"
@@ -145,7 +145,7 @@ void ApplianceTabWidget::WarnIfUnusable(
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    bool any = Brackets::PartOf(scene).IsToothMeasuringMode();
+    bool any = Brackets::ItemsOf(scene).IsToothMeasuringMode();
     for (int tooth = 0; tooth < 32 && !any; ++tooth)
         any = complete(*scene, tooth);
     if (!any)

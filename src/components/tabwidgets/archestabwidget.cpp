@@ -10,7 +10,7 @@
 #include "arches/archshape.h"
 #include "arches/wirecatalog.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -82,7 +82,7 @@ float BracketDistance(Geometry::Geometry& scene, const Geometry::GeometryObjectI
     Math::Point points[2];
     const int teeth[2] = {first, second};
     for (int i = 0; i < 2; ++i) {
-        const Brackets::Bracket* bracket = Brackets::PartOf(scene).GetToothBracketByIndex(teeth[i]);
+        const Brackets::Bracket* bracket = Brackets::ItemsOf(scene).GetToothBracketByIndex(teeth[i]);
         Geometry::GeometryObject* tooth = scene.GetToothObject(teeth[i]);
         if (!bracket || !tooth)
             return 0.0f;

@@ -25,7 +25,7 @@
 #include "history/historycommandcontourtabwidget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "opengl/openglfunctions.h"
 #include "studies/study.h"
 
@@ -223,7 +223,7 @@ void ContourTabWidget::CutTeeth(Geometry::Geometry* g)
 
 void ContourTabWidget::PrepareSetup(Geometry::Geometry* g)
 {
-    Measurements::PartOf(g).InitToothMeasurementsFromTeeth();
+    Measurements::ItemsOf(g).InitToothMeasurementsFromTeeth();
     g->Visibility().UpdateStoredVisibility();
     for (Geometry::GeometryObject* object : g->GetGeometryObjects())
         if (object && Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()))

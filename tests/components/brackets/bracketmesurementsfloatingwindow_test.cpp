@@ -4,7 +4,7 @@
 #include <QAbstractButton>
 #include <QMetaMethod>
 
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/brackets/bracketmesurementsfloatingwindow.h"
 #include "components/measurements/analysisfloatingwindow.h"
 #include "geometry/geometry.h"
@@ -20,7 +20,7 @@ template <class Window> void CheckWindow()
 {
     HistoryManager::Instance().Clear();
     TestUtil::SceneWithParts scene(nullptr);
-    EXPECT_EQ(Mivo::Brackets::PartOf(scene).BracketMeasurementChoice, 0);
+    EXPECT_EQ(Mivo::Brackets::ItemsOf(scene).BracketMeasurementChoice, 0);
     Window window;
     window.SetGeometry(&scene);
     QAbstractButton* const buttons[7] = {window.buttonA1, window.buttonA2, window.buttonB, window.buttonC,
@@ -28,9 +28,9 @@ template <class Window> void CheckWindow()
     // Each button alone gives its own value, through the click that checks it.
     for (int i = 0; i < 7; ++i) {
         buttons[i]->click();
-        EXPECT_EQ(Mivo::Brackets::PartOf(scene).BracketMeasurementChoice, i + 1) << i;
+        EXPECT_EQ(Mivo::Brackets::ItemsOf(scene).BracketMeasurementChoice, i + 1) << i;
         buttons[i]->click();
-        EXPECT_EQ(Mivo::Brackets::PartOf(scene).BracketMeasurementChoice, 0) << i;
+        EXPECT_EQ(Mivo::Brackets::ItemsOf(scene).BracketMeasurementChoice, 0) << i;
     }
     // B and D1 checked: B decides, whichever slot fires and whatever its argument.
     window.buttonB->setChecked(true);
@@ -44,9 +44,9 @@ template <class Window> void CheckWindow()
         ASSERT_GE(index, 0) << slotNames[i];
         EXPECT_EQ(index - meta->methodOffset(), i) << slotNames[i];
         for (int argument : {0, 2, -7}) {
-            Mivo::Brackets::PartOf(scene).BracketMeasurementChoice = 99;
+            Mivo::Brackets::ItemsOf(scene).BracketMeasurementChoice = 99;
             ASSERT_TRUE(meta->method(index).invoke(&window, Qt::DirectConnection, Q_ARG(int, argument)));
-            EXPECT_EQ(Mivo::Brackets::PartOf(scene).BracketMeasurementChoice, 3)
+            EXPECT_EQ(Mivo::Brackets::ItemsOf(scene).BracketMeasurementChoice, 3)
                 << slotNames[i] << " " << argument;
         }
     }
@@ -54,10 +54,10 @@ template <class Window> void CheckWindow()
 
     // Without a scene nothing happens.
     window.SetGeometry(nullptr);
-    Mivo::Brackets::PartOf(scene).BracketMeasurementChoice = 5;
+    Mivo::Brackets::ItemsOf(scene).BracketMeasurementChoice = 5;
     window.buttonA1->click();
     window.EClicked(2);
-    EXPECT_EQ(Mivo::Brackets::PartOf(scene).BracketMeasurementChoice, 5);
+    EXPECT_EQ(Mivo::Brackets::ItemsOf(scene).BracketMeasurementChoice, 5);
 }
 
 TEST(BracketMeasurementChoiceWindows, BracketMeasurementsWindow)

@@ -11,7 +11,7 @@
 #include "math/geometryobjectpoint.h"
 #include "math/point.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/personalinformation.h"
@@ -57,7 +57,7 @@ GeometryObjectPoint AnalysisReportTestFree(float x, float y, float z)
 
 void AnalysisReportTestSetPoints(Geometry& scene, int id, const Point& a, const Point& b)
 {
-    M::Measurement* m = Mivo::Measurements::PartOf(scene).GetToothMeasurement(id);
+    M::Measurement* m = Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(id);
     ASSERT_NE(m, nullptr);
     m->SetPoint(0, AnalysisReportTestFree(a.x, a.y, a.z));
     m->SetPoint(1, AnalysisReportTestFree(b.x, b.y, b.z));
@@ -76,7 +76,7 @@ void AnalysisReportTestMeasure(Geometry& scene, const std::map<int, float>& valu
         const auto found = values.find(lu);
         if (found == values.end())
             continue;
-        M::Measurement* m = Mivo::Measurements::PartOf(scene).GetToothMeasurement(lu);
+        M::Measurement* m = Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(lu);
         ASSERT_NE(m, nullptr);
         m->SetPoint(0, AnalysisReportTestFree(1.0f, found->second, 0.0f));
     }
@@ -119,7 +119,7 @@ protected:
         Geometry& second = *study->GetGeometry(1);
         for (int id = 54; id <= 75; ++id)
             AnalysisReportTestSetPoints(second, id, Point(0.0f, 0.0f, 0.0f), Point(id == 60 ? 2.5f : 0.5f, 0.0f, 3.0f));
-        for (M::Analyse* analysis : Mivo::Measurements::PartOf(second).GetAnalyses())
+        for (M::Analyse* analysis : Mivo::Measurements::ItemsOf(second).GetAnalyses())
             if (auto* par = dynamic_cast<M::PARIndexAnalyse*>(analysis)) {
                 par->SetOverjet(1, 2, 1);
                 par->SetCenterline(1);

@@ -11,7 +11,7 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "history/recordingstudyobserver.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "studies/study.h"
 
 #include <QComboBox>
@@ -73,8 +73,8 @@ protected:
 
     void Put(int id, float value, const Point& first, const Point& second)
     {
-        delete Mivo::Measurements::PartOf(scene).toothMeasurements[id];
-        Mivo::Measurements::PartOf(scene).toothMeasurements[id] = new FakeWidth(value, first, second);
+        delete Mivo::Measurements::ItemsOf(scene).toothMeasurements[id];
+        Mivo::Measurements::ItemsOf(scene).toothMeasurements[id] = new FakeWidth(value, first, second);
     }
 
     // Upper: the 6-6 line y = 0 (its points off the plane), the direction (3, -10) and the
@@ -115,7 +115,7 @@ TEST_F(RoruroPanel, WithoutMeasurementsTheQuantitiesAreTheUsableArchLengthsAndZe
     scene->GetArchMaxilla()->SetBeginClipping(2.0f, false);
     scene->GetArchMaxilla()->SetEndClipping(3.0f, false);
     scene->GetArchMandible()->SetEndClipping(1.5f, false);
-    const size_t measurements = Mivo::Measurements::PartOf(scene).toothMeasurements.size();
+    const size_t measurements = Mivo::Measurements::ItemsOf(scene).toothMeasurements.size();
     panel.SetStudy(&study);
     EXPECT_FALSE(panel.GetRoruroBox()->isHidden());
     EXPECT_NEAR(Current(0), scene->GetArchMaxilla()->GetLength() - 5.0f, 0.006);
@@ -131,7 +131,7 @@ TEST_F(RoruroPanel, WithoutMeasurementsTheQuantitiesAreTheUsableArchLengthsAndZe
     for (int i = 0; i < 8; ++i)
         EXPECT_TRUE(panel.GetMeasurementEdit(i)->text().isEmpty()) << i;
     // Refreshing the panel adds no measurement records to the study.
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.size(), measurements);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).toothMeasurements.size(), measurements);
 }
 
 TEST_F(RoruroPanel, QuantitiesComeFromTheirMeasurementsAndTheHeightsMatchTheSetupDialog)
@@ -158,7 +158,7 @@ TEST_F(RoruroPanel, QuantitiesComeFromTheirMeasurementsAndTheHeightsMatchTheSetu
     EXPECT_EQ(panel.GetCurrentValueEdit(7)->text(), QString::number(dialog.GetMeasures()[7], 'f', 2));
 
     // A measurement whose picking was taken back no longer counts, and its edit is cleared.
-    static_cast<FakeWidth*>(Mivo::Measurements::PartOf(scene).toothMeasurements[121])->defined = false;
+    static_cast<FakeWidth*>(Mivo::Measurements::ItemsOf(scene).toothMeasurements[121])->defined = false;
     panel.SetStudy(&study);
     EXPECT_EQ(panel.GetCurrentValueEdit(2)->text(), QStringLiteral("0.00"));
     EXPECT_TRUE(panel.GetMeasurementEdit(1)->text().isEmpty());
@@ -185,7 +185,7 @@ TEST_F(RoruroPanel, CopyStoresTheCurrentValuesInSceneOrderAndEveryDifferenceRead
         EXPECT_NEAR(Mivo::Arches::PartOf(scene).archParameters[i], ordered[i], 0.006) << i;
 
     // A changed measurement shows up as a difference of its own quantity only.
-    static_cast<FakeWidth*>(Mivo::Measurements::PartOf(scene).toothMeasurements[124])->width = 29.5f;
+    static_cast<FakeWidth*>(Mivo::Measurements::ItemsOf(scene).toothMeasurements[124])->width = 29.5f;
     panel.SetStudy(&study);
     for (int q = 0; q < 8; ++q)
         EXPECT_EQ(panel.GetDifferenceEdit(q)->text(),

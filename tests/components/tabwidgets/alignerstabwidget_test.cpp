@@ -5,7 +5,7 @@
 #include "arches/alignersdata.h"
 #include "arches/archscenepart.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/dialogs/progressdialog.h"
 #include "components/tabwidgets/alignerstabwidget.h"
 #include "components/tabwidgets/contourtabwidget.h"
@@ -88,7 +88,7 @@ protected:
         bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
         bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
         bracket->GetSettings().SetMidPointsBuilt(true);
-        Mivo::Brackets::PartOf(g).brackets[index] = bracket;
+        Mivo::Brackets::ItemsOf(g).brackets[index] = bracket;
         return tooth;
     }
 

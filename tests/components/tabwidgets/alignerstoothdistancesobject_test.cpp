@@ -6,7 +6,7 @@
 #include "arches/alignerstoothdistancesobject.h"
 #include "arches/archscenepart.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
@@ -69,7 +69,7 @@ protected:
         bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
         bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
         bracket->GetSettings().SetMidPointsBuilt(true);
-        Mivo::Brackets::PartOf(g).brackets[index] = bracket;
+        Mivo::Brackets::ItemsOf(g).brackets[index] = bracket;
         return tooth;
     }
 

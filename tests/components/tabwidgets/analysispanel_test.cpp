@@ -33,7 +33,7 @@
 #include "measurements/boltonanalyse.h"
 #include "measurements/lundstromanalyse.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/modellanalyse.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/rusiananalyse.h"
@@ -62,7 +62,7 @@ const QString kRed =
 
 int AnalysisPanelTestIndexOf(Mivo::Geometry::Geometry* scene, bool (*is)(M::Analyse*))
 {
-    const auto& analyses = Mivo::Measurements::PartOf(scene).GetAnalyses();
+    const auto& analyses = Mivo::Measurements::ItemsOf(scene).GetAnalyses();
     for (size_t i = 0; i < analyses.size(); ++i)
         if (is(analyses[i]))
             return int(i);
@@ -101,7 +101,7 @@ protected:
     // A distance of the given length along x.
     void Measure(int id, float length)
     {
-        M::Measurement* m = Mivo::Measurements::PartOf(scene).GetToothMeasurement(id);
+        M::Measurement* m = Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(id);
         ASSERT_NE(m, nullptr);
         GeometryObjectPoint a;
         a.point = Point(0.0f, 0.0f, 0.0f);
@@ -125,7 +125,7 @@ protected:
     }
     void Choose(int index)
     {
-        Mivo::Measurements::PartOf(scene).SetCurrentAnalyse(index);
+        Mivo::Measurements::ItemsOf(scene).SetCurrentAnalyse(index);
         panel->SetStudy(study.get(), false);
     }
     QString Value(const char* name)
@@ -145,7 +145,7 @@ protected:
 TEST_F(AnalysisPanelTest, SelectorListsTheScenesAnalysesAndFollowsTheCurrentOne)
 {
     panel->SetStudy(study.get(), false);
-    const auto& analyses = Mivo::Measurements::PartOf(scene).GetAnalyses();
+    const auto& analyses = Mivo::Measurements::ItemsOf(scene).GetAnalyses();
     ASSERT_EQ(panel->GetAnalysisSelector()->count(), int(analyses.size()));
     for (size_t i = 0; i < analyses.size(); ++i)
         EXPECT_EQ(panel->GetAnalysisSelector()->itemText(int(i)),
@@ -156,13 +156,13 @@ TEST_F(AnalysisPanelTest, SelectorListsTheScenesAnalysesAndFollowsTheCurrentOne)
     HistoryManager::Instance().Clear();
     const int tonn = IndexOfKind<M::TonnAnalyse>(scene);
     panel->GetAnalysisSelector()->setCurrentIndex(tonn);
-    EXPECT_NE(dynamic_cast<M::TonnAnalyse*>(Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()), nullptr);
+    EXPECT_NE(dynamic_cast<M::TonnAnalyse*>(Mivo::Measurements::ItemsOf(scene).GetCurrentAnalyse()), nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     panel->SetStudy(study.get(), false);
     EXPECT_EQ(panel->GetPages()->currentIndex(), AnalisysTabWidget::TonnPage);
 
     // Filling the selector while refreshing chooses nothing.
-    Mivo::Measurements::PartOf(scene).SetCurrentAnalyse(IndexOfKind<M::PARIndexAnalyse>(scene));
+    Mivo::Measurements::ItemsOf(scene).SetCurrentAnalyse(IndexOfKind<M::PARIndexAnalyse>(scene));
     HistoryManager::Instance().Clear();
     panel->SetStudy(study.get(), false);
     EXPECT_EQ(panel->GetAnalysisSelector()->currentIndex(), IndexOfKind<M::PARIndexAnalyse>(scene));
@@ -176,7 +176,7 @@ TEST_F(AnalysisPanelTest, SelectorListsTheScenesAnalysesAndFollowsTheCurrentOne)
         if (edit->GetCode() > 53)
             continue;
         const bool used =
-            Mivo::Measurements::PartOf(scene).GetCurrentAnalyse()->UsesToothMeasurement(edit->GetCode());
+            Mivo::Measurements::ItemsOf(scene).GetCurrentAnalyse()->UsesToothMeasurement(edit->GetCode());
         EXPECT_EQ(edit->isVisible(), used) << edit->GetCode();
         // Its caption goes with it.
         for (QLabel* label :
@@ -234,7 +234,7 @@ TEST_F(AnalysisPanelTest, BoltonPageShowsItsValuesAndVerdicts)
 TEST_F(AnalysisPanelTest, UncalculatedBoltonShowsZerosAndTooBig)
 {
     MeasureBoltonTeeth();
-    Mivo::Measurements::PartOf(scene).GetToothMeasurement(0)->ClearPoints(nullptr);
+    Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(0)->ClearPoints(nullptr);
     Choose(IndexOfKind<M::BoltonAnalyse>(scene));
     int values = 0;
     for (const char* name :
@@ -258,7 +258,7 @@ TEST_F(AnalysisPanelTest, UncalculatedBoltonShowsZerosAndTooBig)
 TEST_F(AnalysisPanelTest, HoveringAValueHighlightsTheFieldsItReads)
 {
     Measure(3, 7.0f);
-    Mivo::Measurements::PartOf(scene).GetToothMeasurement(16)->SetUnavailable(nullptr);
+    Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(16)->SetUnavailable(nullptr);
     Choose(IndexOfKind<M::BoltonAnalyse>(scene));
     MeasurementEdit* red = panel->FindMeasurementEdit(16);
     ASSERT_NE(red, nullptr);
@@ -357,7 +357,7 @@ TEST_F(AnalysisPanelTest, FieldsStartPickingAndMarkMeasurementsUnavailable)
     HistoryManager::Instance().Clear();
     Measure(9, 7.0f);
     QTest::mouseDClick(field, Qt::LeftButton);
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).GetToothMeasurement(9)->IsUnavailable());
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(9)->IsUnavailable());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     QTest::mouseDClick(field, Qt::LeftButton);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
@@ -371,9 +371,9 @@ TEST_F(AnalysisPanelTest, FieldsStartPickingAndMarkMeasurementsUnavailable)
 TEST_F(AnalysisPanelTest, RussianAnalysisHidesTheResultsModelAnalysisShowsThem)
 {
     panel->show();
-    Mivo::Measurements::PartOf(scene).analyses.push_back(new M::RusianAnalyse(scene));
-    Mivo::Measurements::PartOf(scene).analyses.push_back(new M::ModellAnalyse(scene));
-    const int rusian = int(Mivo::Measurements::PartOf(scene).analyses.size()) - 2;
+    Mivo::Measurements::ItemsOf(scene).analyses.push_back(new M::RusianAnalyse(scene));
+    Mivo::Measurements::ItemsOf(scene).analyses.push_back(new M::ModellAnalyse(scene));
+    const int rusian = int(Mivo::Measurements::ItemsOf(scene).analyses.size()) - 2;
     Measure(128, 36.5f);
     Measure(133, 9.0f);
     Measure(129, 4.0f);
@@ -420,7 +420,7 @@ TEST_F(AnalysisPanelTest, SymmetryPageFillsTheCurrentTableWithTheSettingsColours
     const auto saved = settings.colors;
     settings.colors[9] = Mivo::Geometry::ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f);
     settings.colors[10] = Mivo::Geometry::ColorRGBA(0.0f, 0.0f, 1.0f, 1.0f);
-    M::Symetry* record = Mivo::Measurements::PartOf(scene).GetSymetry();
+    M::Symetry* record = Mivo::Measurements::ItemsOf(scene).GetSymetry();
     ASSERT_NE(record, nullptr);
     // Points mode: the upper jaw's points alternate first side, second side.
     record->parameters.pointsMode = 1;
@@ -480,7 +480,7 @@ TEST_F(AnalysisPanelTest, PARTotalCountsOnlyTheSetComponents)
     for (int id = 54; id <= 75; ++id)
         Measure(id, 0.5f);
     auto* par = dynamic_cast<M::PARIndexAnalyse*>(
-        Mivo::Measurements::PartOf(scene).GetAnalyses()[size_t(IndexOfKind<M::PARIndexAnalyse>(scene))]);
+        Mivo::Measurements::ItemsOf(scene).GetAnalyses()[size_t(IndexOfKind<M::PARIndexAnalyse>(scene))]);
     ASSERT_NE(par, nullptr);
     par->SetOverjet(0, 0, 3);
     Choose(IndexOfKind<M::PARIndexAnalyse>(scene));
@@ -497,7 +497,7 @@ TEST_F(AnalysisPanelTest, PARButtonsOpenTheirPopupsAndApplyWritesTheAnalysis)
 {
     panel->show();
     auto* par = dynamic_cast<M::PARIndexAnalyse*>(
-        Mivo::Measurements::PartOf(scene).GetAnalyses()[size_t(IndexOfKind<M::PARIndexAnalyse>(scene))]);
+        Mivo::Measurements::ItemsOf(scene).GetAnalyses()[size_t(IndexOfKind<M::PARIndexAnalyse>(scene))]);
     ASSERT_NE(par, nullptr);
 
     // Not current: the buttons do nothing.

@@ -5,7 +5,7 @@
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/tabwidgets/archestabwidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
@@ -39,7 +39,7 @@ void ArchBeginEndBracket(Mivo::Geometry::Geometry* scene, const Mivo::Math::Matr
     bracket->GetSettings().SetToothPoint(contact, 0);
     contact.point = Mivo::Math::Point(b, 0.0f, 0.0f).Transform(placement);
     bracket->GetSettings().SetToothPoint(contact, 1);
-    Mivo::Brackets::PartOf(scene).AdoptToothBracket(index, bracket);
+    Mivo::Brackets::ItemsOf(scene).AdoptToothBracket(index, bracket);
 }
 
 } // namespace
@@ -68,7 +68,7 @@ TEST(ArchBeginEnd, TheButtonClipsTheWiresToTheBracketedTeeth)
     Mivo::Math::GeometryObjectPoint far;
     far.point = Mivo::Math::Point(-19.0f, 0.0f, 0.0f).Transform(placement);
     half->GetSettings().SetToothPoint(far, 0);
-    Mivo::Brackets::PartOf(scene).AdoptToothBracket(3, half);
+    Mivo::Brackets::ItemsOf(scene).AdoptToothBracket(3, half);
 
     ArchesTabWidget panel(nullptr);
     panel.Update(study.get());

@@ -6,7 +6,7 @@
 #include "arches/archscenepart.h"
 #include "arches/archshape.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/tabwidgets/archestabwidget.h"
 #include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
@@ -263,8 +263,8 @@ TEST_F(ArchesPanelTest, CanineDistanceIsMeasuredBetweenThePlacedBracketPoints)
     auto* b = new Mivo::Brackets::Bracket(scene, 10, 0);
     a->GetSettings().RestorePlanePoint(1, Point(-17, 4, 1), true);
     b->GetSettings().RestorePlanePoint(1, Point(16, 5, -1), true);
-    Mivo::Brackets::PartOf(scene).brackets[2] = a;
-    Mivo::Brackets::PartOf(scene).brackets[10] = b;
+    Mivo::Brackets::ItemsOf(scene).brackets[2] = a;
+    Mivo::Brackets::ItemsOf(scene).brackets[10] = b;
     panel->Update(study.get());
 
     // The test's own placement of both points: object matrix x scene matrix x current.

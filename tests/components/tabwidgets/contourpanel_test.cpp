@@ -6,7 +6,7 @@
 #include "brackets/attachmentcatalog.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/brackets/attachmentselectiondialog.h"
 #include "components/dialogs/tipdialog.h"
 #include "components/measurements/analysesemiprodialog.h"
@@ -519,7 +519,7 @@ protected:
         a->AppendGeometryObject(tooth);
         auto* record = new Mivo::Brackets::Bracket(BracketFixtures::MakeFrontToothBracket());
         record->SetGeometry(a);
-        Mivo::Brackets::PartOf(a).brackets[1] = record;
+        Mivo::Brackets::ItemsOf(a).brackets[1] = record;
         panel->SetStudy(study.get());
         saved = Mivo::Brackets::GetAttachmentCatalog();
     }

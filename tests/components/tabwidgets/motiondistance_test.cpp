@@ -5,7 +5,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/motion.h"
 #include "components/measurements/measurementedit.h"
 #include "components/tabwidgets/appliancecatalogs.h"
@@ -64,13 +64,13 @@ struct MotionDistanceStudy
             s.SetSectionPosition(0.5f);
             s.SetEdgeDistance(1.0f);
             s.SetUsed(true);
-            Mivo::Brackets::PartOf(scene).AdoptToothBracket(i, bracket);
+            Mivo::Brackets::ItemsOf(scene).AdoptToothBracket(i, bracket);
             bracket->GlueBracket(tooth, false);
             auto* motion = new Motion(scene, i, nullptr);
             for (unsigned k = 0; k < 4; ++k)
                 motion->GetSettings().RestoreToothPoint(k, s.GetToothObjectPoint(k), true);
             motion->GetSettings().SetUseBracket(true);
-            Mivo::Brackets::PartOf(scene).motions[i] = motion;
+            Mivo::Brackets::ItemsOf(scene).motions[i] = motion;
         }
     }
 };
@@ -95,10 +95,10 @@ TEST(MotionDistance, TheFieldSetsTheAppliancesDistanceToThePreviousOneAndLeavesT
     HistoryManager::Instance().Clear();
     {
         MotionDistanceStudy fixture;
-        Bracket* bracket = Mivo::Brackets::PartOf(fixture.scene).GetToothBracketByIndex(5);
+        Bracket* bracket = Mivo::Brackets::ItemsOf(fixture.scene).GetToothBracketByIndex(5);
         ASSERT_NE(bracket, nullptr);
         ASSERT_TRUE(bracket->IsGlued());
-        Motion* motion = Mivo::Brackets::PartOf(fixture.scene).GetMotionByIndex(5);
+        Motion* motion = Mivo::Brackets::ItemsOf(fixture.scene).GetMotionByIndex(5);
         ASSERT_NE(motion, nullptr);
         EXPECT_LT(motion->GetSettings().GetWireValue(), 0.0f) << "none given yet";
 
@@ -127,11 +127,11 @@ TEST(MotionDistance, TheFieldSetsTheAppliancesDistanceToThePreviousOneAndLeavesT
         EXPECT_EQ(bracket->GetBaseMatrix(), bracketBase);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
         // The other appliance keeps its own value.
-        EXPECT_LT(Mivo::Brackets::PartOf(fixture.scene).GetMotionByIndex(13)->GetSettings().GetWireValue(),
+        EXPECT_LT(Mivo::Brackets::ItemsOf(fixture.scene).GetMotionByIndex(13)->GetSettings().GetWireValue(),
                   0.0f);
 
         // Each tooth chosen shows its appliance's value.
-        Mivo::Brackets::PartOf(fixture.scene).GetMotionByIndex(13)->GetSettings().SetWireValue(4.0f);
+        Mivo::Brackets::ItemsOf(fixture.scene).GetMotionByIndex(13)->GetSettings().SetWireValue(4.0f);
         panel.EditFocusInSlot(panel.GetToothField(13));
         ASSERT_EQ(fixture.scene->GetParameters().activeMotion, 13);
         EXPECT_NEAR(field->value(), 4.0, 1e-6);

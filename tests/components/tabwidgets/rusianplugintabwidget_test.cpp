@@ -17,7 +17,7 @@
 #include "images/internalimage.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/measurement.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "reports/anthropometricprotocol.h"
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
@@ -263,7 +263,7 @@ protected:
     }
     void Measure(int id, float length)
     {
-        Mivo::Measurements::Measurement* m = Mivo::Measurements::PartOf(scene).GetToothMeasurement(id);
+        Mivo::Measurements::Measurement* m = Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(id);
         ASSERT_NE(m, nullptr);
         Mivo::Math::GeometryObjectPoint a;
         a.point = Mivo::Math::Point(0.0f, 0.0f, 0.0f);

@@ -4,7 +4,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/tabwidgets/contourtabwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -157,7 +157,7 @@ protected:
         bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
         bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
         bracket->GetSettings().SetMidPointsBuilt(true);
-        Mivo::Brackets::PartOf(g).brackets[index] = bracket;
+        Mivo::Brackets::ItemsOf(g).brackets[index] = bracket;
         return object;
     }
 

@@ -19,7 +19,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/contourfixtures.h"
 #include "contours/geometryjobcontour.h"
 #include "contours/jawclipfixture.h"
@@ -35,7 +35,7 @@
 #include "history/historyset.h"
 #include "math/meshtopology.h"
 #include "measurements/customplane.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "support/scenewithparts.h"
 #include "utils/log.h"
@@ -144,14 +144,14 @@ PointToPointMeasurement* AddMeasurement(Geometry& scene, int32_t codeA, int32_t 
     m->data.points[0].typeCode = codeA;
     m->data.points[1].typeCode = codeB;
     m->data.pointSet[0] = m->data.pointSet[1] = true;
-    Mivo::Measurements::PartOf(scene).measurements.push_back(m);
+    Mivo::Measurements::ItemsOf(scene).measurements.push_back(m);
     return m;
 }
 
 PointToPointMeasurement* ToothMeasurement(Geometry& scene, int id, int32_t code)
 {
     auto* m =
-        dynamic_cast<PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).GetToothMeasurement(id));
+        dynamic_cast<PointToPointMeasurement*>(Mivo::Measurements::ItemsOf(scene).GetToothMeasurement(id));
     if (m)
         for (auto& p : m->data.points)
             p.typeCode = code;
@@ -230,7 +230,7 @@ TEST_F(ContourJob, CheckBracketsNeedsACompleteBracketWithMidPoint)
         TestUtil::SceneWithParts scene(nullptr);
         if (c.complete || c.midPoint) {
             auto* bracket = new Mivo::Brackets::Bracket(&scene, 5, 0);
-            Mivo::Brackets::PartOf(scene).brackets[5] = bracket;
+            Mivo::Brackets::ItemsOf(scene).brackets[5] = bracket;
             for (unsigned i = 0; i < 4; ++i) {
                 GeometryObjectPoint p;
                 p.point = Point(float(i), 1.0f, 2.0f);
@@ -259,7 +259,7 @@ TEST_F(ContourJob, GivenSetIsNeverCommitted)
 {
     TestUtil::SceneWithParts scene(nullptr);
     auto* bracket = new Mivo::Brackets::Bracket(&scene, 0, 0);
-    Mivo::Brackets::PartOf(scene).brackets[0] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[0] = bracket;
     for (unsigned i = 0; i < 4; ++i)
         bracket->GetSettings().RestoreToothPoint(i, GeometryObjectPoint(), true);
     bracket->GetSettings().RestoreMidPoint(0, Point(1.0f, 2.0f, 3.0f), true);
@@ -320,7 +320,7 @@ TEST_F(ContourJob, RunsWithoutCutLeaveExistingTeethUnchanged)
     GeometryObject* tooth = AddMesh(scene, Mivo::Geometry::Geometry::GetToothTypeCode(0), points, triangles);
     ASSERT_TRUE(tooth);
     auto* bracket = new Mivo::Brackets::Bracket(&scene, 0, 0);
-    Mivo::Brackets::PartOf(scene).brackets[0] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[0] = bracket;
     for (unsigned i = 0; i < 4; ++i)
         bracket->GetSettings().RestoreToothPoint(i, GeometryObjectPoint(), true);
     bracket->GetSettings().RestoreMidPoint(0, Point(1.0f, 2.0f, 3.0f), true);
@@ -436,7 +436,7 @@ struct CrownedJaws
         lower = AddCrownedJaw(scene, 0x10000, -30.0f, {c11});
         AddCrownTooth(scene, 0, c11, 0.0f);
         AddCrownTooth(scene, 8, c21, 0.0f);
-        Mivo::Brackets::PartOf(scene).GetToothBracket(8)->GetSettings().RestoreToothPoint(
+        Mivo::Brackets::ItemsOf(scene).GetToothBracket(8)->GetSettings().RestoreToothPoint(
             3, GeometryObjectPoint(), false);
         AddCrownTooth(scene, 2, c13, 0.0f, false);
         AddCrownTooth(scene, 24, c11, -30.0f);
@@ -446,7 +446,7 @@ struct CrownedJaws
         width41 = ToothMeasurement(scene, 24, 0x10000);
         plane = new Mivo::Measurements::CustomPlane(&scene, L"plane", Point(0, 0, 0), 2);
         plane->points[0].typeCode = 0x10000;
-        Mivo::Measurements::PartOf(scene).planes.push_back(plane);
+        Mivo::Measurements::ItemsOf(scene).planes.push_back(plane);
     }
 
     std::vector<PointToPointMeasurement*> Measurements() const

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/contourfixtures.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
@@ -86,7 +86,7 @@ struct CutScene
         if (!withBracket)
             return contour;
         auto* bracket = new Mivo::Brackets::Bracket(&scene, tooth, 0);
-        Mivo::Brackets::PartOf(scene).brackets[tooth] = bracket;
+        Mivo::Brackets::ItemsOf(scene).brackets[tooth] = bracket;
         Point mean(0, 0, 0);
         for (unsigned i = 0; i < 4; ++i) {
             const GeometryObjectPoint p = ToPoint(record.value("tooth_points").toArray()[int(i)], code);
@@ -155,7 +155,7 @@ inline Mivo::Contours::ToothContour* AddCrownTooth(Geometry& scene, int32_t toot
     if (!withBracket)
         return contour;
     auto* bracket = new Mivo::Brackets::Bracket(&scene, tooth, 0);
-    Mivo::Brackets::PartOf(scene).brackets[tooth] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[tooth] = bracket;
     for (unsigned i = 0; i < 4; ++i) {
         const double a = M_PI / 2.0 * i;
         GeometryObjectPoint p;

@@ -2,7 +2,7 @@
 // the set-up, divided by the largest movement and turn allowed per step.
 #include "arches/setupstepsjob.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -75,7 +75,7 @@ protected:
         bracket->GetSettings().SetMidPoint(0, kMidPoints[0]);
         bracket->GetSettings().SetMidPoint(1, kMidPoints[1]);
         bracket->GetSettings().SetMidPointsBuilt(true);
-        Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
+        Mivo::Brackets::ItemsOf(scene).brackets[index] = bracket;
         return tooth;
     }
 
@@ -115,7 +115,7 @@ protected:
         put(&count, 4);
         const int32_t shown = scene.initialNamedMatrix;
         for (int index : indices) {
-            const Bracket* bracket = Mivo::Brackets::PartOf(scene).brackets[index];
+            const Bracket* bracket = Mivo::Brackets::ItemsOf(scene).brackets[index];
             const int32_t refs = Bracket::IsAnterior(index) ? 3 : 4;
             const int32_t mid = 1;
             put(&refs, 4);
@@ -248,7 +248,7 @@ TEST_F(SetupSteps, NothingMeasuredGivesTheWholeMove)
     bool ok = false;
     EXPECT_EQ(Run(0.5f, 0.5f, &ok), (std::vector<int32_t>{0, 1000}));
     EXPECT_TRUE(ok);
-    Mivo::Brackets::PartOf(scene).brackets[9] = new Bracket(&scene, 9, 0);
+    Mivo::Brackets::ItemsOf(scene).brackets[9] = new Bracket(&scene, 9, 0);
     EXPECT_EQ(Run(0.5f, 0.5f, &ok), (std::vector<int32_t>{0, 1000}));
 
     GeometryJobCalculateSetupSteps orphan(nullptr);

@@ -17,7 +17,7 @@
 #include "history/historymanager.h"
 #include "math/planeclipper.h"
 #include "measurements/customplane.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "meshfixtures.h"
 #include "support/scenewithparts.h"
 #include "support/testutil.h"
@@ -369,8 +369,8 @@ void AddSectionPlane(Geometry& scene, float height)
         plane->points[i].typeCode = -1;
         plane->pointSet[i] = true;
     }
-    Mivo::Measurements::PartOf(scene).planes.push_back(plane);
-    scene.parameters.selectedPlane = int(Mivo::Measurements::PartOf(scene).planes.size()) - 1;
+    Mivo::Measurements::ItemsOf(scene).planes.push_back(plane);
+    scene.parameters.selectedPlane = int(Mivo::Measurements::ItemsOf(scene).planes.size()) - 1;
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
 #include "arches/archscenepart.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "history/historymanager.h"
 
 #include "geometry/setupfixture.h"
@@ -30,7 +30,7 @@ void AddTooth(Geometry& scene, int fdi, float x0, float x1, bool withObject)
     const float y = fdi % 10 == 5 ? 5.0f : 0.0f;
     SetupTest::SetToothPoint(bracket, 0, Point(x0, y, 0));
     SetupTest::SetToothPoint(bracket, 1, Point(x1, y, 0));
-    Mivo::Brackets::PartOf(scene).brackets[Index(fdi)] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[Index(fdi)] = bracket;
 }
 
 // Premolars at +-15, molars from +-20 (near) to +-28 (far), in both jaws; both wires run
@@ -83,12 +83,12 @@ TEST_F(ArchEnds, BothArchesEndAtTheirFirstMolars)
 TEST_F(ArchEnds, OnATiePointOneIsNear)
 {
     PrepareJaws(scene);
-    SetupTest::SetToothPoint(Mivo::Brackets::PartOf(scene).brackets[Index(15)], 0,
+    SetupTest::SetToothPoint(Mivo::Brackets::ItemsOf(scene).brackets[Index(15)], 0,
                              Point(-24, 5, 0)); // 4 from -20 and -28
     Mivo::Arches::PartOf(scene).CalculateArchLengthsFromBrackets();
     EXPECT_NEAR(Upper().GetBeginClipping(), 10.0f, 1e-4); // 16's point 1 lies at -20
-    SetupTest::SetToothPoint(Mivo::Brackets::PartOf(scene).brackets[Index(16)], 0, Point(-20, 0, 0));
-    SetupTest::SetToothPoint(Mivo::Brackets::PartOf(scene).brackets[Index(16)], 1, Point(-28, 0, 0));
+    SetupTest::SetToothPoint(Mivo::Brackets::ItemsOf(scene).brackets[Index(16)], 0, Point(-20, 0, 0));
+    SetupTest::SetToothPoint(Mivo::Brackets::ItemsOf(scene).brackets[Index(16)], 1, Point(-28, 0, 0));
     Mivo::Arches::PartOf(scene).CalculateArchLengthsFromBrackets();
     EXPECT_NEAR(Upper().GetBeginClipping(), 2.0f, 1e-4);
 }

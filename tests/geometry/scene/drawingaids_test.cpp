@@ -3,7 +3,7 @@
 // a real OpenGL context.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"
@@ -18,7 +18,7 @@
 #include "implants/implantlayer.h"
 #include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "support/scenewithparts.h"
 #include "support/testutil.h"
@@ -90,7 +90,7 @@ protected:
             p.faceIndex = i;
             bracket->GetSettings().RestoreToothPoint(i, p, true);
         }
-        Mivo::Brackets::PartOf(scene).brackets[tooth] = bracket;
+        Mivo::Brackets::ItemsOf(scene).brackets[tooth] = bracket;
         return bracket;
     }
 
@@ -115,16 +115,16 @@ TEST_F(DrawingAids, BracketPointMeasurementsFollowTheTeethOfTheScene)
         AddBracket(6, 3);  // ... and has only three
         AddBracket(20, 4); // a lower molar
         auto* old = new PointToPointMeasurement(&scene, int32_t(0));
-        Mivo::Measurements::PartOf(scene).toothMeasurements[76 + 5] = old;
+        Mivo::Measurements::ItemsOf(scene).toothMeasurements[76 + 5] = old;
         observer.calls.clear();
 
-        EXPECT_TRUE(Mivo::Measurements::PartOf(scene).CreateBracketPointMeasurements());
-        EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.count(76 + 6), 0u);
-        EXPECT_NE(Mivo::Measurements::PartOf(scene).toothMeasurements[76 + 5], old);
+        EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).CreateBracketPointMeasurements());
+        EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).toothMeasurements.count(76 + 6), 0u);
+        EXPECT_NE(Mivo::Measurements::ItemsOf(scene).toothMeasurements[76 + 5], old);
         for (int tooth : {0, 5, 20}) {
             SCOPED_TRACE(tooth);
             auto* m = dynamic_cast<PointToPointMeasurement*>(
-                Mivo::Measurements::PartOf(scene).toothMeasurements[76 + tooth]);
+                Mivo::Measurements::ItemsOf(scene).toothMeasurements[76 + tooth]);
             ASSERT_NE(m, nullptr);
             const int32_t code = tooth <= 15 ? (teeth ? 0x700 : 0x0) : (teeth ? 0x10700 : 0x10000);
             EXPECT_EQ(m->data.kind, 0);
@@ -152,11 +152,11 @@ TEST_F(DrawingAids, FrontMeasurementOnlyWithTheSetting)
     AddBracket(24, 3);
     for (bool on : {false, true}) {
         settings.doFrontMeasurement = on;
-        Mivo::Measurements::PartOf(scene).CreateFrontMeasurement();
+        Mivo::Measurements::ItemsOf(scene).CreateFrontMeasurement();
     }
     settings.doFrontMeasurement = saved;
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
-    auto* m = dynamic_cast<PointToPointMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0]);
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), 1u);
+    auto* m = dynamic_cast<PointToPointMeasurement*>(Mivo::Measurements::ItemsOf(scene).measurements[0]);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->GetName(), L"11-41");
     EXPECT_FALSE(m->IsVisible());
@@ -166,12 +166,12 @@ TEST_F(DrawingAids, FrontMeasurementOnlyWithTheSetting)
 
     // An incomplete bracket of 41: nothing more.
     settings.doFrontMeasurement = true;
-    delete Mivo::Brackets::PartOf(scene).brackets[24];
-    Mivo::Brackets::PartOf(scene).brackets.erase(24);
+    delete Mivo::Brackets::ItemsOf(scene).brackets[24];
+    Mivo::Brackets::ItemsOf(scene).brackets.erase(24);
     AddBracket(24, 2);
-    Mivo::Measurements::PartOf(scene).CreateFrontMeasurement();
+    Mivo::Measurements::ItemsOf(scene).CreateFrontMeasurement();
     settings.doFrontMeasurement = saved;
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), 1u);
 }
 
 // A library record becomes a built implant at the placement, selected, one undo step.

@@ -1,13 +1,13 @@
 // The Lundstroem segments follow the brackets: a segment needs a bracket at each end, an
 // end falls back to the neighbouring tooth's opposite contact, and uncut jaws carry the
 // jaw models' codes.
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 
 #include <gtest/gtest.h>
 
 #include "brackets/bracket.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "support/scenewithparts.h"
 
@@ -38,13 +38,13 @@ protected:
             p.typeCode = 0;
             bracket->AddToothPoint(p);
         }
-        Mivo::Brackets::PartOf(scene).brackets[Index(fdi)] = bracket;
+        Mivo::Brackets::ItemsOf(scene).brackets[Index(fdi)] = bracket;
     }
 
     M::PointToPointMeasurement* Segment(int id)
     {
-        const auto found = Mivo::Measurements::PartOf(scene).toothMeasurements.find(id);
-        return found == Mivo::Measurements::PartOf(scene).toothMeasurements.end()
+        const auto found = Mivo::Measurements::ItemsOf(scene).toothMeasurements.find(id);
+        return found == Mivo::Measurements::ItemsOf(scene).toothMeasurements.end()
                    ? nullptr
                    : dynamic_cast<M::PointToPointMeasurement*>(found->second);
     }
@@ -61,7 +61,7 @@ TEST_F(Lundstrom, SegmentsNeedABracketAtEachEnd)
     Place(36, 36);
     Place(35, 35);
     Place(34, 34);
-    Mivo::Measurements::PartOf(scene).AddLundstromMeasurements();
+    Mivo::Measurements::ItemsOf(scene).AddLundstromMeasurements();
     M::PointToPointMeasurement* s1 = Segment(136);
     ASSERT_NE(s1, nullptr);
     EXPECT_EQ(s1->name, L"TM_LUNDSTROM_S1");
@@ -90,7 +90,7 @@ TEST_F(Lundstrom, SegmentsNeedABracketAtEachEnd)
 
     // A second run replaces the segments with new ones from the current brackets.
     Place(17, 17);
-    Mivo::Measurements::PartOf(scene).AddLundstromMeasurements();
+    Mivo::Measurements::ItemsOf(scene).AddLundstromMeasurements();
     s1 = Segment(136);
     ASSERT_NE(s1, nullptr);
     EXPECT_EQ(s1->data.points[0].point.x, 17.0f);

@@ -1,6 +1,6 @@
 // Contours rebuilt from the brackets of a generated upper jaw with the real contour job.
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "contours/contourfixtures.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
@@ -82,7 +82,7 @@ struct BracketedJaw
             const int fdi = record.value("fdi").toInt();
             const int tooth = fdi / 10 == 1 ? fdi % 10 - 1 : 8 + fdi % 10 - 1;
             auto* bracket = new Mivo::Brackets::Bracket(&scene, tooth, 0);
-            Mivo::Brackets::PartOf(scene).brackets[tooth] = bracket;
+            Mivo::Brackets::ItemsOf(scene).brackets[tooth] = bracket;
             const QJsonArray toothPoints = record.value("tooth_points").toArray();
             Point mean(0, 0, 0);
             for (unsigned i = 0; i < 4; ++i) {

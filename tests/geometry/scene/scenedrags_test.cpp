@@ -4,7 +4,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
@@ -35,7 +35,7 @@ namespace {
 constexpr int kUpperTooth = 11 << 8;             // 0x0B00
 constexpr int kLowerTooth = 0x10000 | (41 << 8); // tooth 41
 
-void SetKeys(bool shift, bool control)
+void SetDragKeys(bool shift, bool control)
 {
     Mivo::Utils::ModifierKeysState& keys = Mivo::Utils::GetModifierKeysState();
     keys.shift = shift;
@@ -63,7 +63,7 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        SetKeys(false, false);
+        SetDragKeys(false, false);
         scene.parameters.segmentationStage = 5;
         scene.initialNamedMatrix = 1000;
         scene.finalNamedMatrix = 1000;
@@ -74,7 +74,7 @@ protected:
     }
     void TearDown() override
     {
-        SetKeys(false, false);
+        SetDragKeys(false, false);
         HistoryManager::Instance().Clear();
     }
 
@@ -128,7 +128,7 @@ TEST_F(SceneDrags, PressGrabsTheSelectedToothWithExactlyOneModifier)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        SetKeys(row.shift, row.control);
+        SetDragKeys(row.shift, row.control);
         scene.parameters.segmentationStage = row.stage;
         scene.parameters.selectedObjectType = row.selected;
         scene.mouseState.dragKind = 0;
@@ -143,7 +143,7 @@ TEST_F(SceneDrags, PressGrabsTheSelectedToothWithExactlyOneModifier)
         }
     }
     // A set-up step shown, or the brackets on the wires: nothing is grabbed.
-    SetKeys(false, true);
+    SetDragKeys(false, true);
     scene.parameters.segmentationStage = 5;
     scene.parameters.selectedObjectType = kUpperTooth;
     scene.initialNamedMatrix = 3;
@@ -169,7 +169,7 @@ TEST_F(SceneDrags, ToothTranslatesWithControlAndRotatesWithShift)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         upper->SetMatrix(Matrix());
-        SetKeys(row.shift, row.control);
+        SetDragKeys(row.shift, row.control);
         DragTooth(kUpperTooth, {Point(0.5f, 0, 0), Point(0.25f, 0.25f, 0)});
         const Matrix m = upper->GetMatrix();
         const Point moved = Point(0, 0, 0).Transform(m);
@@ -193,13 +193,13 @@ TEST_F(SceneDrags, ToothTranslatesWithControlAndRotatesWithShift)
 
 TEST_F(SceneDrags, FirstMoveMovesNothingAndTheChoiceHoldsForTheDrag)
 {
-    SetKeys(false, true);
+    SetDragKeys(false, true);
     DragTooth(kUpperTooth, {});
     EXPECT_EQ(upper->GetMatrix(), Matrix()) << "the first move only records";
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     // Translation chosen: letting go of Control and holding Shift keeps translating.
     scene.Picking().DragAppliance(Matrix(), Point(0, 0, 0), Point(1, 0, 0), Vector(1, 0, 0), false);
-    SetKeys(true, false);
+    SetDragKeys(true, false);
     scene.Picking().DragAppliance(Matrix(), Point(1, 0, 0), Point(2, 0, 0), Vector(1, 0, 0), false);
     ExpectMatrixNear(upper->GetMatrix(), PlacementTest::Translation(2, 0, 0));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "later moves record nothing";
@@ -207,9 +207,9 @@ TEST_F(SceneDrags, FirstMoveMovesNothingAndTheChoiceHoldsForTheDrag)
 
     // Rotation chosen: releasing Shift halfway keeps rotating.
     upper->SetMatrix(Matrix());
-    SetKeys(true, false);
+    SetDragKeys(true, false);
     DragTooth(kUpperTooth, {Point(1, 0, 0)});
-    SetKeys(false, false);
+    SetDragKeys(false, false);
     scene.Picking().DragAppliance(Matrix(), Point(1, 0, 0), Point(2, 0, 0), Vector(1, 0, 0), false);
     EXPECT_NEAR(PlacementTest::RotationAngle(upper->GetMatrix()), 2.0, 1e-3);
     scene.Picking().FinishToolDrag();
@@ -217,7 +217,7 @@ TEST_F(SceneDrags, FirstMoveMovesNothingAndTheChoiceHoldsForTheDrag)
 
 TEST_F(SceneDrags, LowerToothTurnsTheOtherWay)
 {
-    SetKeys(true, false);
+    SetDragKeys(true, false);
     DragTooth(kUpperTooth, {Point(0, 3, 0)});
     DragTooth(kLowerTooth, {Point(0, 3, 0)});
     Point a;
@@ -236,7 +236,7 @@ TEST_F(SceneDrags, OneUndoPutsTheToothAndTheSceneRecordBack)
     scene.parameters.selectedObjectType = kLowerTooth;
     const Matrix start = PlacementTest::Translation(0, 0, 2);
     upper->SetMatrix(start);
-    SetKeys(false, true);
+    SetDragKeys(false, true);
     DragTooth(kUpperTooth, {Point(1, 0, 0), Point(1, 1, 0), Point(0, 1, 0)});
     scene.Picking().FinishToolDrag();
     ASSERT_NE(upper->GetMatrix(), start);
@@ -279,7 +279,7 @@ TEST_F(SceneDrags, BoneRestrictionStopsACentreBeyondTheBoneThickness)
         upper->GetParameters().centerPoints[0] = Point(0, 0, 0);
         scene.SetMovementRestriction(row.restriction);
         scene.Placement().upperBonePoints = row.bone;
-        SetKeys(false, true);
+        SetDragKeys(false, true);
         DragTooth(kUpperTooth, {Point(row.moves ? 2.0f : 0.0f, row.moves ? 0.0f : 6.0f, 0)});
         scene.Picking().FinishToolDrag();
         const Point moved = Point(0, 0, 0).Transform(upper->GetMatrix());
@@ -307,7 +307,7 @@ TEST_F(SceneDrags, ReleaseRecomputesAnAutomaticOcclusionOnce)
     scene.parameters.colourMapOn = true;
     scene.parameters.colourMapMode = 1;
     scene.parameters.autoUpdateOcclusion = true;
-    SetKeys(false, true);
+    SetDragKeys(false, true);
     DragTooth(kUpperTooth, {Point(1, 0, 0), Point(1, 0, 0), Point(1, 0, 0)});
     EXPECT_EQ(count(), 0) << "nothing is recomputed while moving";
     scene.Picking().FinishToolDrag();
@@ -328,7 +328,7 @@ TEST_F(SceneDrags, ReleaseRecomputesAnAutomaticOcclusionOnce)
 
 TEST_F(SceneDrags, MissingToothFallsBackToTheLowerGingivaOrEndsQuietly)
 {
-    SetKeys(false, true);
+    SetDragKeys(false, true);
     DragTooth(0x0C00, {Point(1, 0, 0)});
     EXPECT_EQ(upper->GetMatrix(), Matrix());
     EXPECT_EQ(lower->GetMatrix(), Matrix());
@@ -422,7 +422,7 @@ TEST_F(SceneDrags, AxisHandlesMoveOnlyAlongTheirAxisWithOneUndoStep)
 {
     // Plane points (kind 1) and the bracket's axis line (kind 6).
     auto* bracket = new Mivo::Brackets::Bracket(&scene, 0, 0);
-    Mivo::Brackets::PartOf(scene).brackets[0] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[0] = bracket;
     scene.parameters.activeTooth = 0;
     struct Row
     {

@@ -9,7 +9,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
@@ -72,11 +72,11 @@ std::vector<SetterRow> SetterRows()
          {1, 15, 2},
          [](const Geometry& g) { return g.parameters.selectedPlane == 3; }},
         {"SelectAnalysis symmetry",
-         [](Geometry& g) { Mivo::Measurements::PartOf(g).SelectAnalysis(8); },
+         [](Geometry& g) { Mivo::Measurements::ItemsOf(g).SelectAnalysis(8); },
          1,
          {5, 9, 2, 0},
          [](const Geometry& g) {
-             return g.parameters.currentAnalysis == Mivo::Measurements::PartOf(g).analyses[8] &&
+             return g.parameters.currentAnalysis == Mivo::Measurements::ItemsOf(g).analyses[8] &&
                     g.parameters.toolMode == 16;
          }},
         {"SelectMaxillaArch",
@@ -325,7 +325,7 @@ TEST_F(SceneSetters, GuardedSettersWithTheStoredValueRecordAndNotifyNothing)
         {"SelectMeasurement", [](Geometry& g) { g.SelectMeasurement(0); }},
         {"SelectPlane", [](Geometry& g) { g.SelectPlane(0); }},
         {"SelectAnalysis outside",
-         [](Geometry& g) { EXPECT_EQ(Mivo::Measurements::PartOf(g).SelectAnalysis(10), 10); }},
+         [](Geometry& g) { EXPECT_EQ(Mivo::Measurements::ItemsOf(g).SelectAnalysis(10), 10); }},
         {"SelectMaxillaArch lower", [](Geometry& g) { g.SelectMaxillaArch(false); }},
         {"SetFlag", [](Geometry& g) { g.DrillGuide().SetFlag(&g.parameters.showImplants, true); }},
         {"SetFlag outside the record",

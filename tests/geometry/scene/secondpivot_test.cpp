@@ -1,7 +1,7 @@
 // The second pivot point: placed behind each bracket, averaged for groups, one undo step.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -48,7 +48,7 @@ protected:
         bracket->GetSettings().SetMidPoint(0, at + Point(width / 2, 2, 0));
         bracket->GetSettings().SetMidPoint(1, at + Point(width, 2, 0));
         bracket->GetSettings().SetMidPointsBuilt(true);
-        Mivo::Brackets::PartOf(scene).brackets[index] = bracket;
+        Mivo::Brackets::ItemsOf(scene).brackets[index] = bracket;
         return tooth;
     }
     GeometryGroup* AddGroup(int id)

@@ -7,7 +7,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/customplane.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "support/scenewithparts.h"
 #include "support/testutil.h"
 
@@ -49,7 +49,7 @@ void BuildPlaneScene(Geometry& scene, GeometryObject** crossed, GeometryObject**
         plane->points[i].typeCode = -1;
         plane->pointSet[i] = true;
     }
-    Mivo::Measurements::PartOf(scene).planes.push_back(plane);
+    Mivo::Measurements::ItemsOf(scene).planes.push_back(plane);
     scene.parameters.selectedPlane = 0;
 }
 
@@ -193,7 +193,7 @@ TEST_F(SceneSections, IncompletePlaneAndCutWithoutSetChangeNothing)
     GeometryObject* crossed = nullptr;
     GeometryObject* apart = nullptr;
     BuildPlaneScene(scene, &crossed, &apart);
-    Mivo::Measurements::PartOf(scene).planes[0]->pointSet[2] = false;
+    Mivo::Measurements::ItemsOf(scene).planes[0]->pointSet[2] = false;
     scene.Sections().SectionByActivePlane();
     scene.parameters.selectedPlane = 4;
     scene.Sections().SectionByActivePlane();

@@ -5,7 +5,7 @@
 #include "geometry/scene/scenemeshes.h"
 #include "history/historymanager.h"
 #include "measurements/customplane.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ protected:
             plane->points[i].typeCode = -1;
             plane->pointSet[i] = true;
         }
-        Mivo::Measurements::PartOf(scene).planes.push_back(plane);
+        Mivo::Measurements::ItemsOf(scene).planes.push_back(plane);
         scene.parameters.selectedPlane = 0;
         scene.Sections().SectionByActivePlane();
         ASSERT_NE(scene.objects[0], crossed);

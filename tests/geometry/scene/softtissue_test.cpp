@@ -1,7 +1,7 @@
 // The gum follows the bracketed teeth: weights by distance from each tooth's centre, the
 // movement clamped, the lower jaw measured against itself, the switch and undo.
 #include "applicationsettings/applicationsettings.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/face.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
@@ -52,7 +52,7 @@ GeometryObject* AddTooth(Geometry& scene, int fdi, const Point& c, float radius)
     SetupTest::SetToothPoint(bracket, 1, c + Point(radius * 0.5f, 0, 0));
     SetupTest::SetToothPoint(bracket, 2, c - Point(0, 1, 0));
     SetupTest::SetToothPoint(bracket, 3, c + Point(0, 1, 0));
-    Mivo::Brackets::PartOf(scene).brackets[Index(fdi)] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[Index(fdi)] = bracket;
     return tooth;
 }
 
@@ -189,7 +189,7 @@ TEST_F(SoftTissue, WeightsAreKeptUntilCleared)
     ExpectOffset(gum, 1, Point(0, 0, 0));
 
     // Tooth 11's bracket now reaches the vertex at (0, 20, 0): centre (0, 15, 0), radius 10.
-    Mivo::Brackets::Bracket* bracket = Mivo::Brackets::PartOf(scene).brackets[Index(11)];
+    Mivo::Brackets::Bracket* bracket = Mivo::Brackets::ItemsOf(scene).brackets[Index(11)];
     SetupTest::SetToothPoint(bracket, 2, Point(0, 14, 0));
     SetupTest::SetToothPoint(bracket, 3, Point(0, 16, 0));
     scene.Placement().CalculateSoftTissueMovement(true, true, nullptr, false);

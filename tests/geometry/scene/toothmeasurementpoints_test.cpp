@@ -9,7 +9,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "history/historymanager.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtolinemeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "measurements/pointtoptpmeasurement.h"
@@ -54,7 +54,7 @@ protected:
     M::PointToPointMeasurement* Width(int id)
     {
         return dynamic_cast<M::PointToPointMeasurement*>(
-            Mivo::Measurements::PartOf(scene).toothMeasurements[id]);
+            Mivo::Measurements::ItemsOf(scene).toothMeasurements[id]);
     }
 
     TestUtil::SceneWithParts scene{nullptr};
@@ -79,7 +79,7 @@ TEST_F(ToothMeasurementPoints, FirstPickMakesTheMeasurementOfTheIdsClass)
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Pick(c.id, 1.0f)) << c.id;
-        M::Measurement* m = Mivo::Measurements::PartOf(scene).toothMeasurements[c.id];
+        M::Measurement* m = Mivo::Measurements::ItemsOf(scene).toothMeasurements[c.id];
         ASSERT_NE(m, nullptr) << c.id;
         EXPECT_EQ(typeid(*m), c.kind) << c.id;
         int code = -1;
@@ -98,7 +98,7 @@ TEST_F(ToothMeasurementPoints, FirstPickMakesTheMeasurementOfTheIdsClass)
 TEST_F(ToothMeasurementPoints, WidthTakesTwoPointsEachAnUndoStep)
 {
     EXPECT_FALSE(Pick(-1, 1.0f)) << "no tooth measurement chosen";
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).toothMeasurements.empty());
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).toothMeasurements.empty());
     EXPECT_TRUE(Pick(5, 1.0f));
     EXPECT_TRUE(Pick(5, 2.0f));
     ASSERT_NE(Width(5), nullptr);
@@ -115,8 +115,8 @@ TEST_F(ToothMeasurementPoints, WidthTakesTwoPointsEachAnUndoStep)
     // The reference points are undone the same way; a second pick replaces the point.
     EXPECT_TRUE(Pick(126, 4.0f));
     EXPECT_TRUE(Pick(126, 5.0f));
-    auto* reference =
-        dynamic_cast<M::ReferencePointMeasurement*>(Mivo::Measurements::PartOf(scene).toothMeasurements[126]);
+    auto* reference = dynamic_cast<M::ReferencePointMeasurement*>(
+        Mivo::Measurements::ItemsOf(scene).toothMeasurements[126]);
     ASSERT_NE(reference, nullptr);
     EXPECT_EQ(reference->data.point.point, Point(5, 0, 0));
     HistoryManager::Instance().Undo();

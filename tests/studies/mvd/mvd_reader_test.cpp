@@ -6,7 +6,7 @@
 #include "arches/archscenepart.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "brackets/motion.h"
 #include "contours/toothcontour.h"
 #include "geometry/face.h"
@@ -19,7 +19,7 @@
 #include "math/md5.h"
 #include "measurements/analyse.h"
 #include "measurements/guideline.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/parindexanalyse.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -231,21 +231,21 @@ TEST_P(OlderModelFile, EveryChunkKindOpensAsAModelSet)
     // Tooth measurements: 52 and 53 are point-to-PTP with 50 and 49; 7 (hidden with both
     // points) is a missing tooth; 76 to 107 from the mid-point chunk.
     auto* m52 = dynamic_cast<Measurements::PointToPTPMeasurement*>(
-        Mivo::Measurements::PartOf(scene).toothMeasurements.at(52));
+        Mivo::Measurements::ItemsOf(scene).toothMeasurements.at(52));
     auto* m53 = dynamic_cast<Measurements::PointToPTPMeasurement*>(
-        Mivo::Measurements::PartOf(scene).toothMeasurements.at(53));
+        Mivo::Measurements::ItemsOf(scene).toothMeasurements.at(53));
     ASSERT_NE(m52, nullptr);
     ASSERT_NE(m53, nullptr);
     EXPECT_EQ(m52->data.argument, 50);
     EXPECT_EQ(m53->data.argument, 49);
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).toothMeasurements.at(7)->unavailable);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.count(56), 1u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.count(107), 1u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).toothMeasurements.count(108), 0u);
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).toothMeasurements.at(7)->unavailable);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).toothMeasurements.count(56), 1u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).toothMeasurements.count(107), 1u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).toothMeasurements.count(108), 0u);
 
     // PAR byte 11 = 70: input 7 = 1, input 9 = 6.
     Measurements::PARIndexAnalyse* par = nullptr;
-    for (Measurements::Analyse* analyse : Mivo::Measurements::PartOf(scene).analyses)
+    for (Measurements::Analyse* analyse : Mivo::Measurements::ItemsOf(scene).analyses)
         if (!par)
             par = dynamic_cast<Measurements::PARIndexAnalyse*>(analyse);
     ASSERT_NE(par, nullptr);
@@ -255,28 +255,28 @@ TEST_P(OlderModelFile, EveryChunkKindOpensAsAModelSet)
 
     // 32 brackets, motion appliances on the first molars; step 16 gives bracket 3 the points
     // of tooth measurement 3, bracket 31 keeps those of its record.
-    EXPECT_EQ(Brackets::PartOf(scene).brackets.size(), 32u);
-    ASSERT_EQ(Brackets::PartOf(scene).motions.size(), 4u);
+    EXPECT_EQ(Brackets::ItemsOf(scene).brackets.size(), 32u);
+    ASSERT_EQ(Brackets::ItemsOf(scene).motions.size(), 4u);
     for (int tooth : {5, 13, 21, 29})
-        EXPECT_EQ(Brackets::PartOf(scene).motions.count(tooth), 1u) << tooth;
-    EXPECT_TRUE(Near(Brackets::PartOf(scene).brackets.at(3)->GetToothPoint(0), -1.0f, 3.0f, 0.0f));
-    EXPECT_NEAR(Brackets::PartOf(scene).brackets.at(31)->GetToothPoint(0).z, 1.0f, 1e-5f);
-    EXPECT_TRUE(Brackets::PartOf(scene).brackets.at(0)->GetSettings().IsAxisLineReversed());
-    EXPECT_FALSE(Brackets::PartOf(scene).brackets.at(1)->GetSettings().IsAxisLineReversed());
-    EXPECT_TRUE(Brackets::PartOf(scene).brackets.at(3)->GetSettings().AreMidPointsBuilt());
+        EXPECT_EQ(Brackets::ItemsOf(scene).motions.count(tooth), 1u) << tooth;
+    EXPECT_TRUE(Near(Brackets::ItemsOf(scene).brackets.at(3)->GetToothPoint(0), -1.0f, 3.0f, 0.0f));
+    EXPECT_NEAR(Brackets::ItemsOf(scene).brackets.at(31)->GetToothPoint(0).z, 1.0f, 1e-5f);
+    EXPECT_TRUE(Brackets::ItemsOf(scene).brackets.at(0)->GetSettings().IsAxisLineReversed());
+    EXPECT_FALSE(Brackets::ItemsOf(scene).brackets.at(1)->GetSettings().IsAxisLineReversed());
+    EXPECT_TRUE(Brackets::ItemsOf(scene).brackets.at(3)->GetSettings().AreMidPointsBuilt());
 
     // Free measurements in file order; the overbite's points 1 and 2 are the foot on the
     // plane z = 0, point 3 the file's point, all turned.
-    ASSERT_GE(Mivo::Measurements::PartOf(scene).measurements.size(), 5u);
+    ASSERT_GE(Mivo::Measurements::ItemsOf(scene).measurements.size(), 5u);
     auto* p2p = dynamic_cast<Measurements::PointToPointMeasurement*>(
-        Mivo::Measurements::PartOf(scene).measurements[0]);
+        Mivo::Measurements::ItemsOf(scene).measurements[0]);
     ASSERT_NE(p2p, nullptr);
     EXPECT_EQ(p2p->data.kind, 1);
     EXPECT_EQ(p2p->name, L"P2P");
     EXPECT_TRUE(Near(p2p->data.points[0].point, -2.0f, 1.0f, 3.0f));
     EXPECT_EQ(p2p->data.points[1].typeCode, 0x11F00);
     auto* overbite =
-        dynamic_cast<Measurements::OverbiteMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[3]);
+        dynamic_cast<Measurements::OverbiteMeasurement*>(Mivo::Measurements::ItemsOf(scene).measurements[3]);
     ASSERT_NE(overbite, nullptr);
     EXPECT_TRUE(Near(overbite->data.points[0].point, -4.0f, 3.0f, 0.0f));
     EXPECT_TRUE(Near(overbite->data.points[1].point, -4.0f, 3.0f, 0.0f));
@@ -289,12 +289,12 @@ TEST_P(OlderModelFile, EveryChunkKindOpensAsAModelSet)
     EXPECT_TRUE(Near(Mivo::Arches::PartOf(scene).fiorelliArch.m_vUpperCurve[0], -2.0f, -1.0f, 3.0f));
     EXPECT_EQ(Mivo::Arches::PartOf(scene).fiorelliArch.m_vToothPoints[0].size(), 1u);
     EXPECT_EQ(Mivo::Arches::PartOf(scene).fiorelliArch.m_vToothPoints[3].size(), 1u);
-    ASSERT_NE(Mivo::Measurements::PartOf(scene).measurementRecord, nullptr);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurementRecord->axisPoints.size(), 2u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurementRecord->upperPoints.size(), 2u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurementRecord->lowerPoints.size(), 1u);
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).guideLines.size(), 1u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).guideLines[0]->name, L"Guide A");
+    ASSERT_NE(Mivo::Measurements::ItemsOf(scene).measurementRecord, nullptr);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurementRecord->axisPoints.size(), 2u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurementRecord->upperPoints.size(), 2u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurementRecord->lowerPoints.size(), 1u);
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).guideLines.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).guideLines[0]->name, L"Guide A");
 
     // Picture, attached file, texts, the values the study keeps beside the scene.
     ASSERT_EQ(scene.internalImages.size(), 1u);
@@ -383,7 +383,7 @@ TEST_F(OlderModelFileCases, VersionOneEmptyAndForeignFiles)
     EXPECT_EQ(scene.objects[0]->GetName(), L"Maxilla");
     EXPECT_EQ(scene.objects[1]->GetType(), 0x10000);
     EXPECT_EQ(scene.objects[1]->GetName(), L"Mandible");
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements.empty());
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).measurements.empty());
     EXPECT_NE(scene.GetParameters().segmentationStage, 5);
     EXPECT_FALSE(Logged(log, "Skipped chunk"));
 
@@ -482,7 +482,7 @@ TEST_F(OlderModelFileCases, ReplacingTheModelsOfTheCurrentSet)
     for (const Geometry::GeometryObject* object : scene->objects)
         EXPECT_EQ(object->GetGeometry(), scene);
     // Only the models: the file's brackets and measurements stay out of this model set.
-    EXPECT_TRUE(Brackets::PartOf(scene).brackets.empty());
+    EXPECT_TRUE(Brackets::ItemsOf(scene).brackets.empty());
     EXPECT_EQ(history.GetUndoCount(), undoBefore + 1);
 
     history.Undo();
@@ -516,20 +516,20 @@ TEST_F(OlderModelFileCases, SavedAsStudyFileAndReopenedIdentically)
             EXPECT_EQ(a.objects[i]->GetName(), b.objects[i]->GetName());
             EXPECT_EQ(a.objects[i]->GetFaceCount(), b.objects[i]->GetFaceCount());
         }
-        EXPECT_EQ(Mivo::Measurements::PartOf(a).measurements.size(),
-                  Mivo::Measurements::PartOf(b).measurements.size())
+        EXPECT_EQ(Mivo::Measurements::ItemsOf(a).measurements.size(),
+                  Mivo::Measurements::ItemsOf(b).measurements.size())
             << g;
-        EXPECT_EQ(Mivo::Measurements::PartOf(a).toothMeasurements.size(),
-                  Mivo::Measurements::PartOf(b).toothMeasurements.size())
+        EXPECT_EQ(Mivo::Measurements::ItemsOf(a).toothMeasurements.size(),
+                  Mivo::Measurements::ItemsOf(b).toothMeasurements.size())
             << g;
-        EXPECT_EQ(Brackets::PartOf(a).brackets.size(), Brackets::PartOf(b).brackets.size()) << g;
-        EXPECT_EQ(Brackets::PartOf(a).motions.size(), Brackets::PartOf(b).motions.size()) << g;
+        EXPECT_EQ(Brackets::ItemsOf(a).brackets.size(), Brackets::ItemsOf(b).brackets.size()) << g;
+        EXPECT_EQ(Brackets::ItemsOf(a).motions.size(), Brackets::ItemsOf(b).motions.size()) << g;
         EXPECT_EQ(a.toothContours.size(), b.toothContours.size()) << g;
         EXPECT_EQ(a.regionNotes.size(), b.regionNotes.size()) << g;
         EXPECT_EQ(a.internalImages.size(), b.internalImages.size()) << g;
         EXPECT_EQ(a.attachedFiles.size(), b.attachedFiles.size()) << g;
-        EXPECT_EQ(Mivo::Measurements::PartOf(a).guideLines.size(),
-                  Mivo::Measurements::PartOf(b).guideLines.size())
+        EXPECT_EQ(Mivo::Measurements::ItemsOf(a).guideLines.size(),
+                  Mivo::Measurements::ItemsOf(b).guideLines.size())
             << g;
         EXPECT_EQ(std::memcmp(a.modelSignature, b.modelSignature, 16), 0) << g;
     }

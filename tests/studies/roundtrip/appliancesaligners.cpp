@@ -3,7 +3,7 @@
 // vectors, arch curves, set-up lengths, distance tables, aligner parameters, a textured
 // object, named-matrix sets, a curve object, a locked object and smile-design points.
 #include "arches/archscenepart.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "studies/roundtrip/roundtripstudy.h"
 
 #include "arches/alignersdata.h"
@@ -165,7 +165,7 @@ void AddAppliancesAligners(Studies::Study& study, const QString& workDir)
     for (int index : {0, 5}) {
         auto* bracket = new Brackets::Bracket(&scene, index, 0);
         FillSettings(bracket->GetSettings(), index);
-        Brackets::PartOf(scene).brackets[index] = bracket;
+        Brackets::ItemsOf(scene).brackets[index] = bracket;
     }
     for (int index : {5, 13}) {
         auto* motion = new Brackets::Motion(&scene, index, nullptr);
@@ -175,7 +175,7 @@ void AddAppliancesAligners(Studies::Study& study, const QString& workDir)
         motion->GetSettings().SetUpperJaw(true);
         motion->GetSettings().SetArmAngleZ(index == 5 ? 12.5f : -7.25f);
         motion->GetSettings().SetArmAngleX(index == 5 ? 3.0f : 9.0f);
-        Brackets::PartOf(scene).motions[index] = motion;
+        Brackets::ItemsOf(scene).motions[index] = motion;
     }
 
     // Two attachments of tooth 11 (0xB00): kinds 0 and 2; the second carries an appliance
@@ -195,7 +195,7 @@ void AddAppliancesAligners(Studies::Study& study, const QString& workDir)
         const int32_t seat = 17;
         std::memcpy(&attachment->furtherPoints[4].x, &seat, sizeof(seat));
         if (n == 2) {
-            p.appliance = *Brackets::PartOf(scene).brackets[0];
+            p.appliance = *Brackets::ItemsOf(scene).brackets[0];
             p.appliance.GetSettings().SetOffset(0.75f);
             p.appliance.GetSettings().SetPlainAngulation(-3.0f);
             p.appliance.SetLingual(true);

@@ -22,7 +22,7 @@
 #include "measurements/macro.h"
 #include "measurements/macroprogram.h"
 #include "measurements/macrostep.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/parindexanalyse.h"
@@ -95,7 +95,7 @@ void AddMeasurements(Geometry::Geometry& scene)
     frontal->pointSet[0] = true;
     frontal->visible = false;
     frontal->mandibleProjectionPlane = true;
-    Mivo::Measurements::PartOf(scene).planes = {sagittal, frontal};
+    Mivo::Measurements::ItemsOf(scene).planes = {sagittal, frontal};
     RemovedPlanes().emplace_back(new CustomPlane(&scene, L"removed", Math::Point(0, 0, 0), 0));
     CustomPlane* removed = RemovedPlanes().back().get();
 
@@ -149,12 +149,12 @@ void AddMeasurements(Geometry::Geometry& scene)
     planes->data.coefficients[1][3] = 3.75;
     planes->data.colour = Colour(0x11223344u);
 
-    Mivo::Measurements::PartOf(scene).measurements = {p2p,  angle,     overjet, overbite,  segment,
-                                                      area, reference, onPlane, onRemoved, planes};
+    Mivo::Measurements::ItemsOf(scene).measurements = {p2p,  angle,     overjet, overbite,  segment,
+                                                       area, reference, onPlane, onRemoved, planes};
 
     // A macro program with an angle and an overbite item, and a segment step that the file
     // cannot carry.
-    auto* program = new MacroProgram(Mivo::Measurements::PartOf(scene).macroRecord, L"Makro \U0001F600");
+    auto* program = new MacroProgram(Mivo::Measurements::ItemsOf(scene).macroRecord, L"Makro \U0001F600");
     auto* first = new MacroStep(program, new AngleMeasurement(&scene, L"Macro angle"));
     first->data.rotation = Math::Point(10, 20, 30);
     first->data.translation = Math::Point(-1, -2, -3);
@@ -166,9 +166,9 @@ void AddMeasurements(Geometry::Geometry& scene)
     second->mandible = true;
     auto* dropped = new MacroStep(program, new SegmentMeasurement(&scene, L"Macro segment"));
     program->steps = {first, dropped, second};
-    Mivo::Measurements::PartOf(scene).macroRecord->programs.push_back(program);
-    Mivo::Measurements::PartOf(scene).macroRecord->programs.push_back(
-        new MacroProgram(Mivo::Measurements::PartOf(scene).macroRecord, L"Empty"));
+    Mivo::Measurements::ItemsOf(scene).macroRecord->programs.push_back(program);
+    Mivo::Measurements::ItemsOf(scene).macroRecord->programs.push_back(
+        new MacroProgram(Mivo::Measurements::ItemsOf(scene).macroRecord, L"Empty"));
 
     // Tooth measurements: a width of an upper (3) and a lower (20) tooth, a point-to-line
     // (53) and a point-to-PTP (90) one.
@@ -191,18 +191,18 @@ void AddMeasurements(Geometry::Geometry& scene)
     // Loading a study marks every incomplete tooth measurement unavailable; these are
     // marked already, so a study opened and saved again in the program keeps its bytes.
     upper->unavailable = line->unavailable = ptp->unavailable = true;
-    Mivo::Measurements::PartOf(scene).toothMeasurements[3] = upper;
-    Mivo::Measurements::PartOf(scene).toothMeasurements[20] = lower;
-    Mivo::Measurements::PartOf(scene).toothMeasurements[53] = line;
-    Mivo::Measurements::PartOf(scene).toothMeasurements[90] = ptp;
+    Mivo::Measurements::ItemsOf(scene).toothMeasurements[3] = upper;
+    Mivo::Measurements::ItemsOf(scene).toothMeasurements[20] = lower;
+    Mivo::Measurements::ItemsOf(scene).toothMeasurements[53] = line;
+    Mivo::Measurements::ItemsOf(scene).toothMeasurements[90] = ptp;
 
-    Symetry& symetry = *Mivo::Measurements::PartOf(scene).measurementRecord;
+    Symetry& symetry = *Mivo::Measurements::ItemsOf(scene).measurementRecord;
     for (int i = 0; i < 3; ++i)
         symetry.axisPoints.push_back(new GeometryObjectPoint(Pick(float(i), 0, 0, 0, i)));
     symetry.upperPoints.push_back(new GeometryObjectPoint(Pick(1, 2, 3, 0x1100, 5)));
     symetry.upperPoints.push_back(new GeometryObjectPoint(Pick(-1, 2, 3, 0x1500, 6)));
 
-    for (Analyse* analyse : Mivo::Measurements::PartOf(scene).analyses)
+    for (Analyse* analyse : Mivo::Measurements::ItemsOf(scene).analyses)
         if (auto* par = dynamic_cast<PARIndexAnalyse*>(analyse))
             for (int i = 0; i < PARIndexAnalyse::kValueCount; ++i)
                 par->values[i] = uint8_t(i * 3 + 1);
@@ -211,8 +211,8 @@ void AddMeasurements(Geometry::Geometry& scene)
     guide->points[1] = Pick(4, 5, 6, 0x10000, 8);
     guide->pointSet[0] = true;
     guide->colour = Colour(0xFF0000FFu);
-    Mivo::Measurements::PartOf(scene).guideLines.push_back(guide);
-    Mivo::Measurements::PartOf(scene).guideLines.push_back(
+    Mivo::Measurements::ItemsOf(scene).guideLines.push_back(guide);
+    Mivo::Measurements::ItemsOf(scene).guideLines.push_back(
         new GuideLine(&scene, L"Second", Math::Point(0, 0, 0)));
 
     auto contour = [&scene](int tooth, int points, bool closed) {

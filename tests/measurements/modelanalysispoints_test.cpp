@@ -3,11 +3,11 @@
 // two angles with the points searched on the upper first molars, each row stored whole.
 // The jaws are lattice boxes, so every searched vertex can be told from the geometry.
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/latticebox.h"
 #include "history/historymanager.h"
-#include "latticebox.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -49,7 +49,7 @@ Bracket* AnalysisMolar(Geometry& scene, GeometryObject* jaw, int index, float x0
     s.SetMidPoint(0, m0);
     s.SetMidPoint(1, m1);
     s.SetObjectPoint(3, AnalysisPicked(Point(x0 + 5, 9, 4), code));
-    Mivo::Brackets::PartOf(scene).AdoptToothBracket(index, bracket);
+    Mivo::Brackets::ItemsOf(scene).AdoptToothBracket(index, bracket);
     bracket->CalculatePosition(jaw, true);
     EXPECT_TRUE(bracket->IsPositionComputed());
     return bracket;
@@ -95,7 +95,7 @@ TEST(ModelAnalysisPoints, AllRowsAreBuiltFromTheBracketsOfTheJawModels)
         auto* bracket = new Bracket(&scene, canine.first, 0);
         bracket->GetSettings().SetToothPoint(AnalysisPicked(Point(canine.second, 10, 4), 0), 0);
         bracket->GetSettings().SetToothPoint(AnalysisPicked(Point(canine.second + 5, 10, 4), 0), 1);
-        Mivo::Brackets::PartOf(scene).AdoptToothBracket(canine.first, bracket);
+        Mivo::Brackets::ItemsOf(scene).AdoptToothBracket(canine.first, bracket);
     }
 
     // Asking for 128 builds the whole set.
@@ -168,8 +168,8 @@ TEST(ModelAnalysisPoints, AllRowsAreBuiltFromTheBracketsOfTheJawModels)
     EXPECT_EQ(mp->data.points[0].typeCode, 0) << "the upper jaw model's code";
 
     // Without the canines' brackets the angle rows are not built; the rest is.
-    delete Mivo::Brackets::PartOf(scene).brackets[2];
-    Mivo::Brackets::PartOf(scene).brackets.erase(2);
+    delete Mivo::Brackets::ItemsOf(scene).brackets[2];
+    Mivo::Brackets::ItemsOf(scene).brackets.erase(2);
     for (int id : {130, 131, 132}) {
         delete Mivo::Measurements::PartOf(scene).toothMeasurements[id];
         Mivo::Measurements::PartOf(scene).toothMeasurements.erase(id);

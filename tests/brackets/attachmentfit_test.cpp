@@ -5,8 +5,8 @@
 #include "brackets/bracketfixtures.h"
 #include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
+#include "geometry/geometry_recordingobserver.h"
 #include "geometry/geometryobject.h"
-#include "geometry_recordingobserver.h"
 #include "history/historymanager.h"
 #include "support/scenewithparts.h"
 

@@ -1,7 +1,7 @@
 // The measurement points a phantom tooth brings with it: the bracket's reference and contact
 // points and the width measurement, placed by the import of the tooth.
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -51,7 +51,7 @@ protected:
     Bracket* AddBracketRecord(int fdi)
     {
         auto* bracket = new Bracket(&scene, ToothIndex(fdi), 0);
-        Mivo::Brackets::PartOf(scene).brackets[ToothIndex(fdi)] = bracket;
+        Mivo::Brackets::ItemsOf(scene).brackets[ToothIndex(fdi)] = bracket;
         return bracket;
     }
 
@@ -121,7 +121,7 @@ TEST_F(PhantomPoints, PhantomTeethArriveWithTheirWidthAndBracketPoints)
     Mivo::History::HistoryManager::Instance().Undo();
     EXPECT_FALSE(Width(37)->data.pointSet[0]);
     EXPECT_FALSE(
-        Mivo::Brackets::PartOf(scene).GetToothBracket(ToothIndex(37))->GetSettings().IsPlanePointSet(0));
+        Mivo::Brackets::ItemsOf(scene).GetToothBracket(ToothIndex(37))->GetSettings().IsPlanePointSet(0));
     EXPECT_TRUE(Width(16)->data.pointSet[0]);
 }
 
@@ -164,7 +164,7 @@ TEST_F(PhantomPoints, ScannedTeethAndTeethWithoutBracketRecordGetNoPoints)
 
     // A phantom tooth without a bracket record: nothing at all.
     ASSERT_TRUE(Import(21, true));
-    EXPECT_EQ(Mivo::Brackets::PartOf(scene).GetToothBracket(ToothIndex(21)), nullptr);
+    EXPECT_EQ(Mivo::Brackets::ItemsOf(scene).GetToothBracket(ToothIndex(21)), nullptr);
     EXPECT_FALSE(Width(21)->data.pointSet[0]);
 
     // Direct calls for codes that name no phantom tooth change nothing.

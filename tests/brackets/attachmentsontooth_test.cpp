@@ -102,7 +102,7 @@ TEST_F(AttachmentDrag, TheAttachmentGoesWhereThePointersRayMeetsTheTooth)
         const char* what;
         Matrix view;
         Matrix toothPlacement;
-        Point step; // on the labial face, from where the attachment sits
+        Point step;         // on the labial face, from where the attachment sits
         float grabOnScreen; // the pointer's x offset from the seat when the drag began
         Point grab;         // that offset on the tooth
     };

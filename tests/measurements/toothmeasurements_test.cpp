@@ -10,7 +10,7 @@
 #include "measurements/pointtoptpmeasurement.h"
 #include "measurements/referencepointmeasurement.h"
 
-#include "placementfixture.h"
+#include "geometry/placementfixture.h"
 #include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
