@@ -3,7 +3,7 @@
 // against the same adjacency and collision tests without the depth measure, and the ratio.
 #include "arches/alignersdata.h"
 #include "arches/alignerstoothdistancesobject.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
 #include "geometry/face.h"
@@ -124,8 +124,8 @@ int main(int argc, char** argv)
         teeth.push_back(tooth);
     }
     for (int s = 0; s < kSteps; ++s) {
-        Mivo::Arches::PartOf(scene).alignersData.upperPositions[uint32_t(s)] = L"u";
-        Mivo::Arches::PartOf(scene).alignersData.lowerPositions[uint32_t(s)] = L"l";
+        Mivo::Arches::ItemsOf(scene).alignersData.upperPositions[uint32_t(s)] = L"u";
+        Mivo::Arches::ItemsOf(scene).alignersData.lowerPositions[uint32_t(s)] = L"l";
     }
     std::printf("teeth %zu, faces per tooth %u, steps %d\n", teeth.size(), teeth[0]->GetFaceCount(), kSteps);
 
@@ -139,7 +139,7 @@ int main(int argc, char** argv)
     worker.calculateAlignersDistances();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     size_t pairs = 0;
-    for (const auto& row : Mivo::Arches::PartOf(scene).alignersData.alignerDistances)
+    for (const auto& row : Mivo::Arches::ItemsOf(scene).alignersData.alignerDistances)
         pairs += row.distances.size();
 
     // The same walk with the adjacency and the collision tests only.

@@ -18,8 +18,8 @@
 #include "geometry/geometryobject.h"
 #include "implants/guidepartexporter.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "scene/registersceneparts.h"
 
@@ -102,7 +102,7 @@ int main(int argc, char** argv)
         Mivo::Math::Matrix placement;
         placement.Translate(i * 12.0f, 0.0f, 0.0f);
         placement.RotateX(float(i));
-        if (!Mivo::Implants::PartOf(scene).CreateImplant(&type, placement)) {
+        if (!Mivo::Implants::ItemsOf(scene).CreateImplant(&type, placement)) {
             std::fprintf(stderr, "cannot build the implants\n");
             return 1;
         }

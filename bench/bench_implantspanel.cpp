@@ -6,8 +6,8 @@
 #include "components/widgets/listwidget.h"
 #include "geometry/geometry.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "studies/study.h"
 
@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 40; ++i) {
         Mivo::Math::Matrix at;
         at.Translate(float(i) * 6.0f, 0.0f, 0.0f);
-        if (!Mivo::Implants::PartOf(scene).CreateImplant(&type, at))
+        if (!Mivo::Implants::ItemsOf(scene).CreateImplant(&type, at))
             return 2;
     }
     for (int i = 0; i < 40; ++i)

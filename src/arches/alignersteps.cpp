@@ -4,7 +4,7 @@
 #include "arches/alignersteps.h"
 
 #include "arches/alignersdata.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "arches/setupstepsjob.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
@@ -152,7 +152,8 @@ void GiveInitialStep(Scene& scene, bool upper)
 {
     for (GeometryObject* object : GetAlignerTeeth(scene, upper ? AlignersUpperJaw : AlignersLowerJaw))
         object->GetParameters().stepMatrices[0] = object->GetToothCoordinateSystem(0, 0);
-    auto& names = upper ? Arches::PartOf(scene).alignersData.upperPositions : Arches::PartOf(scene).alignersData.lowerPositions;
+    auto& names = upper ? Arches::ItemsOf(scene).alignersData.upperPositions
+                        : Arches::ItemsOf(scene).alignersData.lowerPositions;
     names[0] = StepName(upper, 0);
 }
 
@@ -315,7 +316,7 @@ void CreateAlignerSteps(Scene& scene, int jaws, float maxDistance, float maxRota
         lists.emplace_back(object, std::move(list));
     }
 
-    AlignersData& data = Arches::PartOf(scene).alignersData;
+    AlignersData& data = Arches::ItemsOf(scene).alignersData;
     const auto fill = [&](bool upper, int32_t count) {
         auto& names = upper ? data.upperPositions : data.lowerPositions;
         for (int32_t k = 0; k < count; ++k) {
@@ -429,7 +430,7 @@ void CreateAlignerStepsAlongChain(Scene& scene, int jaws, float maxDistance, flo
     }
     scene.SetInitialId(first, set);
     scene.SetActiveId(last, set);
-    AlignersData& data = Arches::PartOf(scene).alignersData;
+    AlignersData& data = Arches::ItemsOf(scene).alignersData;
     const auto name = [&](bool upper, int32_t count) {
         auto& names = upper ? data.upperPositions : data.lowerPositions;
         for (int32_t k = 0; k < count; ++k)

@@ -1,7 +1,7 @@
 #include "arches/alignerstoothdistancesobject.h"
 
 #include "arches/alignersdata.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -51,8 +51,8 @@ ToothDistancesRow AlignersToothDistancesObject::FillRow(int32_t rowNumber,
 {
     ToothDistancesRow row;
     row.rowNumber = rowNumber;
-    const int32_t upperCount = int32_t(Arches::PartOf(scene).alignersData.upperPositions.size());
-    const int32_t lowerCount = int32_t(Arches::PartOf(scene).alignersData.lowerPositions.size());
+    const int32_t upperCount = int32_t(Arches::ItemsOf(scene).alignersData.upperPositions.size());
+    const int32_t lowerCount = int32_t(Arches::ItemsOf(scene).alignersData.lowerPositions.size());
     for (GeometryObject* tooth : teeth) {
         const int32_t code = tooth->GetType();
         const bool upper = GeometryObjectTypes::IsUpperJawObject(code);
@@ -82,8 +82,8 @@ void AlignersToothDistancesObject::calculateAlignersDistances()
         return;
     }
     alignerRows.clear();
-    const int32_t upperCount = int32_t(Arches::PartOf(scene).alignersData.upperPositions.size());
-    const int32_t lowerCount = int32_t(Arches::PartOf(scene).alignersData.lowerPositions.size());
+    const int32_t upperCount = int32_t(Arches::ItemsOf(scene).alignersData.upperPositions.size());
+    const int32_t lowerCount = int32_t(Arches::ItemsOf(scene).alignersData.lowerPositions.size());
     const int32_t n = std::max(upperCount, lowerCount);
     if (n == 0) {
         emit returnError(tr("No aligners"));
@@ -107,7 +107,7 @@ void AlignersToothDistancesObject::calculateAlignersDistances()
         reportTitleChange(tr("Calculating step %1").arg(m + 1).toStdWString());
         alignerRows.push_back(FillRow(m, teeth, true, m));
     }
-    Arches::PartOf(scene).alignersData.alignerDistances = alignerRows;
+    Arches::ItemsOf(scene).alignersData.alignerDistances = alignerRows;
     scene->Placement().alignerStepsOn = switchOn;
     scene->Placement().commonAlignerStep = common;
     scene->initialNamedMatrix = initial;
@@ -121,8 +121,8 @@ void AlignersToothDistancesObject::calculateOnePart(bool upper)
         emit returnError(tr("No geometry loaded"));
         return;
     }
-    const int32_t count = int32_t(upper ? Arches::PartOf(scene).alignersData.upperPositions.size()
-                                        : Arches::PartOf(scene).alignersData.lowerPositions.size());
+    const int32_t count = int32_t(upper ? Arches::ItemsOf(scene).alignersData.upperPositions.size()
+                                        : Arches::ItemsOf(scene).alignersData.lowerPositions.size());
     if (count == 0) {
         emit returnError(tr("No aligners"));
         return;
@@ -150,7 +150,7 @@ void AlignersToothDistancesObject::calculateOnePart(bool upper)
                               .toStdWString());
         alignerRows.push_back(FillRow(e, teeth, false, e));
     }
-    Arches::PartOf(scene).alignersData.alignerDistances = alignerRows;
+    Arches::ItemsOf(scene).alignersData.alignerDistances = alignerRows;
     scene->Placement().alignerStepsOn = switchOn;
     scene->Placement().commonAlignerStep = common;
     scene->Placement().upperAlignerStep = upperStep;
@@ -205,7 +205,7 @@ void AlignersToothDistancesObject::calculateSetupDistances()
     }
     for (size_t i = 0; i < teeth.size(); ++i)
         teeth[i]->GetParameters().transform = own[i];
-    Arches::PartOf(scene).alignersData.setupDistances = setupRows;
+    Arches::ItemsOf(scene).alignersData.setupDistances = setupRows;
     scene->initialNamedMatrix = initial;
     scene->Placement().alignerStepsOn = switchOn;
     emit setProgress(100);

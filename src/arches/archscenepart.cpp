@@ -64,6 +64,16 @@ const ArchScenePart& PartOf(const Geometry::Geometry& scene)
     return PartOf(const_cast<Geometry::Geometry&>(scene));
 }
 
+ArchItems& ItemsOf(Geometry::Geometry& scene)
+{
+    return PartOf(scene);
+}
+
+const ArchItems& ItemsOf(const Geometry::Geometry& scene)
+{
+    return PartOf(scene);
+}
+
 void ArchScenePart::Draw(Geometry::ScenePass pass)
 {
     if (pass == Geometry::ScenePass::Wires)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "arches/alignersdata.h"
-#include "arches/fiorelliarch.h"
+#include "arches/architems.h"
 #include "geometry/scenepart.h"
 
 #include <cstdint>
@@ -22,8 +21,9 @@ class Arch;
 // points of the wires and the control points of the arch curves to the handle picks and
 // moves them by their drags. It lays the brackets out along the wires. It makes the arch wires
 // and arch curves with the scene and deletes them with it; the scene holds them for the
-// study files, which store them. It keeps the scene's aligner records and Fiorelli arch.
-class ArchScenePart : public Geometry::ScenePart
+// study files, which store them. It keeps the scene's aligner records and Fiorelli arch, its
+// items (architems.h).
+class ArchScenePart : public Geometry::ScenePart, public ArchItems
 {
 public:
     // Makes the scene's arch wires and arch curves (the mandible's wire the current arch);
@@ -39,29 +39,12 @@ public:
     bool EndHandleDrag(int kind) override;
     bool DoSceneJob(int operation) override;
 
-    // The scene's aligner records (positions, distance tables, parameters) and its Fiorelli
-    // arch, which the study files store with the scene.
-    AlignersData alignersData;
-    FiorelliArch fiorelliArch;
-    FiorelliArch& GetFiorelliArch() { return fiorelliArch; }
-
     // --- The selected arch and the arches panel (archscene.cpp) ---
     // Makes the arch the selected one, recording the scene's parameters into the set (its
     // own history entry without one) when that changes anything.
     void SelectArch(Arch* arch, History::HistorySet* set);
     // Stores whether the arches panel is shown; a change repaints and rebuilds the actions.
     void ShowArchesTab(bool shown);
-    uint8_t showArchesGlobal = 0;    // the arches panel's global arches switch
-    uint8_t bracketsOnArchShown = 0; // brackets drawn on the arch in the arches panel
-    // The 3-3 and 6-6 widths of each arch are shown.
-    bool upperWidth33Shown = true;
-    bool upperWidth66Shown = true;
-    bool lowerWidth33Shown = true;
-    bool lowerWidth66Shown = true;
-    // The arch measures of the semi-automatic set-up, zero in a new scene: upper contour
-    // length, upper width 3-3, upper width 6-6, lower contour length, lower width 3-3, lower
-    // width 6-6, upper height, lower height.
-    float archParameters[8] = {};
 
     // --- Set-ups from the arches and brackets (archscenesetup.cpp) ---
     // Each one undo step that adds a named matrix set and makes it current.

@@ -19,7 +19,7 @@ namespace Arches {
 
 // ---------------------------------------------------------------- the part's records
 
-ArchScenePart::ArchScenePart(Geometry::Geometry& scene) : Geometry::ScenePart(scene), fiorelliArch(&scene)
+ArchScenePart::ArchScenePart(Geometry::Geometry& scene) : Geometry::ScenePart(scene), ArchItems(scene)
 {
     // unique_ptr guards keep a failed construction from leaking what was built so far.
     std::unique_ptr<ArchMaxilla> maxilla(new ArchMaxilla(&scene));

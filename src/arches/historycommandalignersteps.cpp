@@ -1,7 +1,7 @@
 #include "arches/historycommandalignersteps.h"
 
 #include "arches/alignersteps.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -47,7 +47,7 @@ HistoryCommandAlignerSteps::State HistoryCommandAlignerSteps::Take(::Mivo::Geome
         if (object && ::Mivo::Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()) &&
             !object->IsAttachment())
             taken.steps[object->GetType()] = object->GetParameters().stepMatrices;
-    taken.data = Mivo::Arches::PartOf(scene).alignersData;
+    taken.data = Mivo::Arches::ItemsOf(scene).alignersData;
     taken.initialStep = scene.initialNamedMatrix;
     taken.finalStep = scene.finalNamedMatrix;
     return taken;
@@ -65,7 +65,7 @@ void HistoryCommandAlignerSteps::Put(::Mivo::Geometry::Geometry& scene, const St
         else
             object->GetParameters().stepMatrices.clear();
     }
-    Mivo::Arches::PartOf(scene).alignersData = state.data;
+    Mivo::Arches::ItemsOf(scene).alignersData = state.data;
     scene.initialNamedMatrix = state.initialStep;
     scene.finalNamedMatrix = state.finalStep;
 }

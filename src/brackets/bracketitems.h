@@ -19,9 +19,9 @@ class Bracket;
 class Motion;
 
 // What the brackets' part keeps for its readers: the brackets and motion appliances by
-// tooth, which the study files, panels, reports and other subsystems read, and the brackets
-// panel's choices. The part (brackets/bracketscenepart.h) derives from it and adds its tools,
-// drawing and picks, which only their callers include; a change there leaves the readers
+// tooth, which the study files, panels, reports and other subsystems read, the choice of the
+// active bracket and the brackets panel's choices. The part (brackets/bracketscenepart.h) derives from it and
+// adds its tools, drawing and picks, which only their callers include; a change there leaves the readers
 // uncompiled.
 class BracketItems
 {
@@ -44,6 +44,12 @@ public:
     // Stores a bracket made outside the scene as the tooth's bracket: the scene owns it and
     // becomes its scene; an earlier bracket of the tooth is deleted.
     virtual void AdoptToothBracket(int index, Bracket* bracket) = 0;
+
+    // --- The active bracket ---
+    // Makes the tooth's bracket the active one, one undo step; the views may turn to it.
+    virtual void SetActiveBracket(int tooth) = 0;
+    // The same, or lets go of the tooth's bracket when it is the active one.
+    virtual void ToggleActiveBracket(int tooth) = 0;
 
     // --- The bracket's reference points ---
     // Whether the tooth points the bracket of the tooth (index 0..31) needs are all set: three

@@ -66,10 +66,9 @@ public:
     bool TakeKey(Geometry::SceneKey key) override;
 
     // --- The active bracket (bracketsceneactive.cpp) ---
-    // Makes the tooth's bracket the active one, one undo step; the views may turn to it.
-    void SetActiveBracket(int tooth);
-    // The same, or lets go of the tooth's bracket when it is the active one.
-    void ToggleActiveBracket(int tooth);
+    // The choice of the active bracket (bracketitems.h).
+    void SetActiveBracket(int tooth) override;
+    void ToggleActiveBracket(int tooth) override;
     // Each forwards to the bracket of the active bracket tooth with that tooth's object;
     // false (and nothing changed or recorded) without such a bracket.
     bool SetActiveBracketAngulation(float degrees, bool record);

@@ -6,9 +6,9 @@
 #include "cephalometry/cephalometrycomputation.h"
 #include "cephalometry/cephalometrycontour.h"
 #include "cephalometry/cephalometryhelpline.h"
+#include "cephalometry/cephalometryitems.h"
 #include "cephalometry/cephalometryline.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "cephalometry/cephalometryscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/stereocolortable.h"
 
@@ -58,12 +58,12 @@ bool Shown(const CephalometryLine* l)
 
 float Cephalometry::GetPointDiameter() const
 {
-    return geometry ? float(PartOf(geometry).GetCephalometryPointSize()) / 100.0f : 1.0f;
+    return geometry ? float(ItemsOf(geometry).GetCephalometryPointSize()) / 100.0f : 1.0f;
 }
 
 float Cephalometry::GetLabelSize() const
 {
-    return geometry ? float(PartOf(geometry).GetCephalometryLabelSize()) / 100.0f : 1.0f;
+    return geometry ? float(ItemsOf(geometry).GetCephalometryLabelSize()) / 100.0f : 1.0f;
 }
 
 Math::Point Cephalometry::Place(const Math::Point& p) const

@@ -227,5 +227,15 @@ const CephalometryScenePart& PartOf(const Geometry::Geometry& scene)
     return PartOf(const_cast<Geometry::Geometry&>(scene));
 }
 
+CephalometryItems& ItemsOf(Geometry::Geometry& scene)
+{
+    return PartOf(scene);
+}
+
+const CephalometryItems& ItemsOf(const Geometry::Geometry& scene)
+{
+    return PartOf(scene);
+}
+
 } // namespace Cephalometry
 } // namespace Mivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cephalometry/cephalometryitems.h"
 #include "geometry/scenepart.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ class Cephalometry;
 // cephalometry panel on the scene (the X-ray adjustments, the tracing and the compared one,
 // the tracing tools) and passes the view's mouse events on to the tracing. The tracings
 // themselves belong to the pictures, which the study files store.
-class CephalometryScenePart : public Geometry::ScenePart
+class CephalometryScenePart : public Geometry::ScenePart, public CephalometryItems
 {
 public:
     explicit CephalometryScenePart(Geometry::Geometry& scene);
@@ -36,42 +37,23 @@ public:
     // The compared tracing is not the scene's: it is forgotten with the scene's contents.
     void Clear() override;
 
-    // --- The tracings of the X-ray picture (cephalometryscene.cpp) ---
-    // The tracing of the scene's X-ray picture, which then notifies this scene; null when the
-    // picture has none or the X-ray index names no picture.
-    Cephalometry* GetCephalometry() const;
-    // The compared (second) tracing drawn over the X-ray tracing in its placement; null
-    // for none.
-    Cephalometry* GetCompareCephalometry() const { return activeCephalometry; }
-    Cephalometry* GetActiveCephalometry() const { return activeCephalometry; }
-    Cephalometry* activeCephalometry = nullptr; // not owned
-    // The compared tracing is drawn while the first switch is set, with its landmarks,
-    // lines and soft-tissue outlines as the other three say.
-    bool cephalometryComparison = false;
-    bool cephalometryShowLandmarks = true;
-    bool cephalometryShowLines = true;
-    bool cephalometryShowSoftTissues = true;
-    // The landmark sphere diameter and the label size in hundredths (100 means 1.0), as
-    // the X-ray adjustments store them.
-    int32_t GetCephalometryPointSize() const;
-    int32_t GetCephalometryLabelSize() const;
+    // --- The tracings and the X-ray adjustments (cephalometryitems.h;
+    // cephalometryscene.cpp, cephalometryscenepanel.cpp) ---
+    Cephalometry* GetCephalometry() const override;
+    void SetCompareCephalometry(Cephalometry* cephalometry) override;
+    void SetCephalometry(Cephalometry* cephalometry) override;
+    void AttachCephalometryToXRay(Cephalometry* cephalometry) override;
+    int32_t GetCephalometryPointSize() const override;
+    int32_t GetCephalometryLabelSize() const override;
+    int32_t GetBrightness() const override;
+    int32_t GetContrast() const override;
+    int32_t GetGamma() const override;
 
-    // --- Cephalometry panel state (cephalometryscenepanel.cpp) ---
-    // The X-ray adjustments as the panel's sliders show them: brightness (0 neutral),
-    // contrast and gamma in percent (100 neutral).
-    int32_t GetBrightness() const;
-    int32_t GetContrast() const;
-    int32_t GetGamma() const;
+    // --- The cephalometry panel's tools (cephalometryscenepanel.cpp) ---
     // Stores the five adjustments (with record, a snapshot of the scene first, as its own
     // step) and has the X-ray texture rebuilt; no notification.
     void SetCephalometryAdjustments(int brightness, int contrast, int gamma, int pointSize, int labelSize,
                                     bool record);
-    // The compared tracing: its own undo step, then the actions notification.
-    void SetCompareCephalometry(Cephalometry* cephalometry);
-    void SetCephalometry(Cephalometry* cephalometry);
-    // The tracing becomes the one of the picture the X-ray index names (nothing when it
-    // names none).
-    void AttachCephalometryToXRay(Cephalometry* cephalometry);
     // Tool mode 28 (a click places the current landmark), recorded into set.
     void SetCephalometryPointMode(History::HistorySet* set);
     // Tool mode 33 (drawing soft tissue) as its own step.

@@ -3,8 +3,8 @@
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrycontour.h"
 #include "cephalometry/cephalometryhelpline.h"
+#include "cephalometry/cephalometryitems.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "cephalometry/cephalometryscenepart.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 
@@ -112,7 +112,7 @@ void HistoryCommandCephalometry::Swap()
     }
     if (kind == 9) {
         if (geometry)
-            std::swap(held, ::Mivo::Cephalometry::PartOf(geometry).activeCephalometry);
+            std::swap(held, ::Mivo::Cephalometry::ItemsOf(geometry).activeCephalometry);
         return;
     }
     ::Mivo::Cephalometry::Cephalometry* analysis = Analysis();

@@ -5,8 +5,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "math/boundbox.h"
 #include "math/matrix.h"
@@ -186,7 +186,7 @@ void GeometryJobCheckImplantsSafetyZones::DoThreadJob()
             const GeometryObject* zone = PrepareZone(implant);
             if (!zone)
                 continue;
-            const Math::Matrix m2 = Implants::PartOf(owner).GetViewMatrix(implant);
+            const Math::Matrix m2 = Implants::ItemsOf(owner).GetViewMatrix(implant);
             if (BoxesCollide(*object, object->GetBoundBoxGrid(), m1, *zone, zone->GetBoundBoxGrid(), m2)) {
                 collide(object->GetName(), Describe(*implant, int(k) + 1));
                 return;
@@ -201,7 +201,7 @@ void GeometryJobCheckImplantsSafetyZones::DoThreadJob()
         if (!first || !first->IsVisible())
             continue;
         if (const GeometryObject* zoneI = PrepareZone(first)) {
-            const Math::Matrix m1 = Implants::PartOf(owner).GetViewMatrix(first);
+            const Math::Matrix m1 = Implants::ItemsOf(owner).GetViewMatrix(first);
             for (size_t j = i + 1; j < implants.size(); ++j) {
                 Implants::Implant* second = implants[j];
                 if (!second || !second->IsVisible())
@@ -209,7 +209,7 @@ void GeometryJobCheckImplantsSafetyZones::DoThreadJob()
                 const GeometryObject* zoneJ = PrepareZone(second);
                 if (!zoneJ)
                     continue;
-                const Math::Matrix m2 = Implants::PartOf(owner).GetViewMatrix(second);
+                const Math::Matrix m2 = Implants::ItemsOf(owner).GetViewMatrix(second);
                 if (BoxesCollide(*zoneI, zoneI->GetBoundBoxGrid(), m1, *zoneJ, zoneJ->GetBoundBoxGrid(),
                                  m2)) {
                     collide(Describe(*first, int(i) + 1), Describe(*second, int(j) + 1));

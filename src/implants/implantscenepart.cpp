@@ -267,5 +267,15 @@ const ImplantScenePart& PartOf(const Geometry::Geometry& scene)
     return PartOf(const_cast<Geometry::Geometry&>(scene));
 }
 
+ImplantItems& ItemsOf(Geometry::Geometry& scene)
+{
+    return PartOf(scene);
+}
+
+const ImplantItems& ItemsOf(const Geometry::Geometry& scene)
+{
+    return PartOf(scene);
+}
+
 } // namespace Implants
 } // namespace Mivo

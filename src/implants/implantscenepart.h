@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/scenepart.h"
+#include "implants/implantitems.h"
 
 #include <string>
 
@@ -24,7 +25,7 @@ class ImplantSettings;
 // It draws the implants, runs their long jobs and answers the release of a selection move
 // and a change of the drill guide's insert values. The scene keeps the implant list itself,
 // in the order the study files store it.
-class ImplantScenePart : public Geometry::ScenePart
+class ImplantScenePart : public Geometry::ScenePart, public ImplantItems
 {
 public:
     explicit ImplantScenePart(Geometry::Geometry& scene);
@@ -38,9 +39,14 @@ public:
                        History::CommandsSet& set) override;
     void ForEachScanBody(const Geometry::SceneScanBodyVisit& visit) const override;
 
-    // The first implant flagged as the leading one, or as having the leading abutment.
-    Implant* GetImplantWithFlag1() const;
-    Implant* GetImplantWithFlag3() const;
+    // The implants on the scene's list (implantitems.h; implantscenepart.cpp,
+    // implantscene.cpp).
+    Implant* GetImplantWithFlag1() const override;
+    Implant* GetImplantWithFlag3() const override;
+    bool CreateImplant(const ImplantSettings* type, const Math::Matrix& placement) override;
+    void RemoveImplant(Implant* implant) override;
+    bool AreAllImplantsVisible() const override;
+    Math::Matrix GetViewMatrix(const Implant* implant) const override;
 
     // The selected implant takes the library record's data, name and colour; one undo
     // step. Nothing without a selected implant.
@@ -62,18 +68,11 @@ public:
     // 3D view is off, locked or there is no shown selected implant.
     int PickImplantManipulator(const Math::Matrix& view, float x, float y, bool rings);
 
-    // Removal is one undo step that keeps the implant until the history forgets it.
-    void RemoveImplant(Implant* implant);
+    // Removal of the selected implant, one undo step that keeps the implant until the
+    // history forgets it.
     void RemoveSelectedImplant();
 
-    // --- The implants on the scene's list (implantscene.cpp) ---
-    // Whether no implant of the scene is hidden.
-    bool AreAllImplantsVisible() const;
-    // A new implant of the library record at the placement, built and selected; one undo
-    // step. False without a record or when the implant cannot be built.
-    bool CreateImplant(const ImplantSettings* type, const Math::Matrix& placement);
-    // The scene's matrix times the implant's own; the identity without an implant.
-    Math::Matrix GetViewMatrix(const Implant* implant) const;
+    // --- The selected implant, drawing and rebuilding (implantscene.cpp) ---
     // The selected implant's colour (one undo step) and name (none); nothing without a
     // selection.
     void SetSelectedImplantColor(const Geometry::ColorRGBA& colour);

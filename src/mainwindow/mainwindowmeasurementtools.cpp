@@ -10,7 +10,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "studies/study.h"
 
 #include <QAction>
@@ -116,22 +116,22 @@ void MainWindow::ResetSectionClickedSlot()
 // The posterior moves pass negative distances although their texts read "+1" and "+0.1".
 void MainWindow::MovePlaneAnteriorlyActionTriggered()
 {
-    RunTool(*this, [](Scene& scene) { Mivo::Measurements::PartOf(scene).MovePlane(1.0f); });
+    RunTool(*this, [](Scene& scene) { Mivo::Measurements::ItemsOf(scene).MovePlane(1.0f); });
 }
 
 void MainWindow::MovePlaneAnteriorlySmallActionTriggered()
 {
-    RunTool(*this, [](Scene& scene) { Mivo::Measurements::PartOf(scene).MovePlane(0.1f); });
+    RunTool(*this, [](Scene& scene) { Mivo::Measurements::ItemsOf(scene).MovePlane(0.1f); });
 }
 
 void MainWindow::MovePlanePosteriorlyActionTriggered()
 {
-    RunTool(*this, [](Scene& scene) { Mivo::Measurements::PartOf(scene).MovePlane(-1.0f); });
+    RunTool(*this, [](Scene& scene) { Mivo::Measurements::ItemsOf(scene).MovePlane(-1.0f); });
 }
 
 void MainWindow::MovePlanePosteriorlySmallActionTriggered()
 {
-    RunTool(*this, [](Scene& scene) { Mivo::Measurements::PartOf(scene).MovePlane(-0.1f); });
+    RunTool(*this, [](Scene& scene) { Mivo::Measurements::ItemsOf(scene).MovePlane(-0.1f); });
 }
 
 void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot()
@@ -156,7 +156,7 @@ void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot()
         // A row outside the plane list (none chosen) is refused by the scene.
         if (first < 0 || second < 0)
             return;
-        Mivo::Measurements::PartOf(scene).AddPlaneToPlaneMeasurement(unsigned(first), unsigned(second));
+        Mivo::Measurements::ItemsOf(scene).AddPlaneToPlaneMeasurement(unsigned(first), unsigned(second));
     });
 }
 

@@ -5,7 +5,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
-#include "cephalometry/cephalometryscenepart.h"
+#include "cephalometry/cephalometryitems.h"
 #include "components/settings/tabvisibility.h"
 #include "components/tabwidgets/bracketstabwidget.h"
 #include "components/tabwidgets/cephalometrytabwidget.h"
@@ -694,7 +694,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         for (int i = 0; i < study->GetGeometryCount(); ++i)
             if (Mivo::Geometry::Geometry* scene = study->GetGeometry(i))
                 if (Mivo::Cephalometry::Cephalometry* cephalometry =
-                        Mivo::Cephalometry::PartOf(scene).GetCephalometry())
+                        Mivo::Cephalometry::ItemsOf(scene).GetCephalometry())
                     cephalometry->NotifyChanged();
         if (auto* brackets = qobject_cast<Mivo::Components::BracketsTabWidget*>(GetBuiltSidePanel(BracketsPanel)))
             brackets->HidePositionWidget();

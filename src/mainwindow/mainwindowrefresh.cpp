@@ -1,9 +1,9 @@
 // The action-state refresh: after every change of the open study, every undo and redo and
 // every layout signal, each action is enabled, checked and shown from the open study, its
 // active model set and the layout on top of the stack. It runs often, so it only reads.
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "arches/fiorelliarch.h"
-#include "cephalometry/cephalometryscenepart.h"
+#include "cephalometry/cephalometryitems.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowlab.h"
 #include "mainwindow/mainwindownotespanel.h"
@@ -230,7 +230,7 @@ void MainWindow::UpdateDisplayActionStates(QWidget* layoutWidget, int kind, bool
         Chk(HideBasesAction, scene->GetParameters().hideBases);
         Chk(HideLeftAction, scene->GetParameters().hiddenSide == 1);
         Chk(HideRightAction, scene->GetParameters().hiddenSide == 2);
-        const bool canHide = noComparison && Mivo::Arches::PartOf(scene).GetFiorelliArch().IsValid();
+        const bool canHide = noComparison && Mivo::Arches::ItemsOf(scene).GetFiorelliArch().IsValid();
         SetVisibleUnlessPending(HideLeftAction, canHide);
         SetVisibleUnlessPending(HideRightAction, canHide);
         Chk(ShowGridAction, scene->IsGridShown());
@@ -310,7 +310,7 @@ void MainWindow::UpdateModeActionStates(QWidget* layoutWidget, bool cephActive)
         En(TranslateObjectAction, false);
     } else {
         bool movable = layout->AreObjectsShown(layout->GetFocusedGLWidget()) && scene->IsSelectionMoveable();
-        if (Mivo::Cephalometry::PartOf(scene).GetActiveCephalometry() && scene->GetToolMode() == 33)
+        if (Mivo::Cephalometry::ItemsOf(scene).GetActiveCephalometry() && scene->GetToolMode() == 33)
             movable = true;
         bool scale = movable;
         bool pivot = movable;

@@ -87,6 +87,15 @@ public:
     // Moves the selected custom plane along its normal.
     virtual void MovePlane(float distance) = 0;
 
+    // --- Items made without a pick ---
+    // The measurement between the custom planes with those indices (the measuring tool's
+    // plane-to-plane kind), one undo step; false with fewer than two planes or an index
+    // naming none.
+    virtual bool AddPlaneToPlaneMeasurement(unsigned first, unsigned second) = 0;
+    // The coordinate planes XZ, XY and YZ the scene lacks, as custom planes on the upper
+    // jaw, one undo step; nothing when all three are there.
+    virtual void AddCoordinatePlanes() = 0;
+
     // --- Tooth measurements made from the teeth and the brackets (on a study's loading, the
     // segmentation's end and the brackets' change) ---
     // Tooth-measurement binding of the standard pairs to the tooth objects (one undo step).

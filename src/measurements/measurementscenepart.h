@@ -61,7 +61,7 @@ public:
     bool AddAngleMeasurement(const Math::GeometryObjectPoint& point);
     bool AddOverbiteMeasurement(const Math::GeometryObjectPoint& point);
     bool AddOverjetMeasurement(const Math::GeometryObjectPoint& point);
-    bool AddPlaneToPlaneMeasurement(unsigned first, unsigned second);
+    bool AddPlaneToPlaneMeasurement(unsigned first, unsigned second) override;
     bool AddPointToPlaneMeasurement(const Math::GeometryObjectPoint& point);
     bool AddPointToPointMeasurement(const Math::GeometryObjectPoint& point);
     bool AddReferencePointMeasurement(const Math::GeometryObjectPoint& point);
@@ -98,9 +98,10 @@ public:
     // measurementscenetoothpoints.cpp) ---
     // Stretches the line through the two points (x and y only) to the models' extent.
     void ClipLineToModelBounds(Math::Point& first, Math::Point& second) const;
-    // Reference planes (modes 12-14), the three coordinate planes and guide lines (mode 22).
+    // Reference planes (modes 12-14), the three coordinate planes (measurementitems.h) and
+    // guide lines (mode 22).
     bool AddCustomPlane(const Math::GeometryObjectPoint& point);
-    void AddCoordinatePlanes();
+    void AddCoordinatePlanes() override;
     bool AddGuideLine(const Math::GeometryObjectPoint& point);
     // Tooth measurements (mode 15).
     bool AddToothMeasurementPoint(const Math::GeometryObjectPoint& point);

@@ -1,7 +1,7 @@
 #include "reports/alignerspdfgenerator.h"
 
 #include "arches/alignersdata.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -116,7 +116,7 @@ float AlignersPdfGenerator::ContactStripping(const Contact& contact, int step) c
 {
     GeometryObject* a = Tooth(contact.first);
     GeometryObject* b = Tooth(contact.second);
-    const auto& rows = Arches::PartOf(scene).alignersData.alignerDistances;
+    const auto& rows = Arches::ItemsOf(scene).alignersData.alignerDistances;
     if (!a || !b || step < 0 || step >= int(rows.size()))
         return 0.0f;
     const uint32_t codeA = uint32_t(a->GetType());
@@ -169,7 +169,8 @@ void AlignersPdfGenerator::DrawChart(QPainter& painter, int chartHeight)
             const int right = centre + boxWidth / 2 + (i - 6) * (boxWidth + 5);
             QString text = dotted;
             if (Tooth(contact.first) && Tooth(contact.second)) {
-                const int steps = std::min(stepCount, int(Arches::PartOf(scene).alignersData.alignerDistances.size()));
+                const int steps =
+                    std::min(stepCount, int(Arches::ItemsOf(scene).alignersData.alignerDistances.size()));
                 float total = 0.0f;
                 for (int step = 0; step < steps; ++step)
                     total = std::max(total, ContactStripping(contact, step));
@@ -241,7 +242,7 @@ void AlignersPdfGenerator::DrawCell(QPainter& painter, int fdi, int row, int top
         if (colour.isValid())
             painter.fillRect(cell, colour);
     }
-    if (row >= int(Arches::PartOf(scene).alignersData.alignerDistances.size()))
+    if (row >= int(Arches::ItemsOf(scene).alignersData.alignerDistances.size()))
         return;
 
     const bool upper = quadrant <= 2;

@@ -3,8 +3,8 @@
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrycontour.h"
+#include "cephalometry/cephalometryitems.h"
 #include "cephalometry/cephalometryscene.h"
-#include "cephalometry/cephalometryscenepart.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 #include "reports/savefiledialog.h"
@@ -47,7 +47,7 @@ Cephalometry::Cephalometry* ActiveTracing(Studies::Study* study)
     if (!study)
         return nullptr;
     Geometry::Geometry* scene = study->GetActiveGeometry();
-    return scene ? Cephalometry::PartOf(scene).GetCephalometry() : nullptr;
+    return scene ? Cephalometry::ItemsOf(scene).GetCephalometry() : nullptr;
 }
 
 QString AskSavePath(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)

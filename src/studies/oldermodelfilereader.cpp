@@ -2,9 +2,9 @@
 // it decodes itself, the signature pass and the steps after loading.
 #include "studies/oldermodelfilereader.h"
 
+#include "arches/architems.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
-#include "arches/archscenepart.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
@@ -419,8 +419,8 @@ bool OlderModelFileReader::ReadInlineChunk(StudyFileReader& in, uint32_t id, uin
         const bool upper = id == kFiorelliUpper;
         if (size % 12 != 0)
             return Fail(upper ? "LoadMIVOFiorelliArchUpper" : "LoadMIVOFiorelliArchLower", 1);
-        std::vector<Math::Point>& list =
-            upper ? Arches::PartOf(scene).fiorelliArch.m_vUpperCurve : Arches::PartOf(scene).fiorelliArch.m_vLowerCurve;
+        std::vector<Math::Point>& list = upper ? Arches::ItemsOf(scene).fiorelliArch.m_vUpperCurve
+                                               : Arches::ItemsOf(scene).fiorelliArch.m_vLowerCurve;
         while (in.BytesLeft() > 0) {
             Math::Point point;
             if (!in.ReadPoint(point))
@@ -443,7 +443,7 @@ bool OlderModelFileReader::ReadInlineChunk(StudyFileReader& in, uint32_t id, uin
             if (index > 3)
                 continue;
             point.x = -point.x;
-            Arches::PartOf(scene).fiorelliArch.m_vToothPoints[index].push_back(QuarterTurn(point));
+            Arches::ItemsOf(scene).fiorelliArch.m_vToothPoints[index].push_back(QuarterTurn(point));
         }
         return true;
     }

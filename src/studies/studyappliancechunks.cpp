@@ -2,7 +2,7 @@
 
 #include "arches/alignersdata.h"
 #include "arches/archcurve.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -143,7 +143,7 @@ bool IsStoredAttachment(const GeometryObject& object)
 bool WriteBeforeSetupLengths(StudyFileWriter& out, const Geometry::Geometry& scene)
 {
     out.BeginChunk(Chunks::BEFORE_SETUP_LENGTHS, kBeforeSetupLengthsLength);
-    for (uint32_t value : Arches::PartOf(scene).alignersData.beforeSetupLengths)
+    for (uint32_t value : Arches::ItemsOf(scene).alignersData.beforeSetupLengths)
         out.WriteU32(value);
     return out.EndChunk();
 }
@@ -176,7 +176,7 @@ bool WriteArchCurves(StudyFileWriter& out, const Geometry::Geometry& scene)
 
 bool WriteAlignersMatrices(StudyFileWriter& out, const Geometry::Geometry& scene)
 {
-    const Arches::AlignersData& data = Arches::PartOf(scene).alignersData;
+    const Arches::AlignersData& data = Arches::ItemsOf(scene).alignersData;
     const std::vector<const GeometryObject*> teeth = AlignerTeeth(scene);
     // The pair count and the tooth count make the "+ 1".
     uint64_t length = PositionsSize(data.upperPositions) + PositionsSize(data.lowerPositions) +
@@ -209,12 +209,13 @@ bool WriteAlignersMatrices(StudyFileWriter& out, const Geometry::Geometry& scene
 bool WriteAlignersDistances(StudyFileWriter& out, const Geometry::Geometry& scene)
 {
     return WriteDistanceTable(out, Chunks::GEOMETRYOBJECT_ALIGNERS_DISTANCES,
-                              Arches::PartOf(scene).alignersData.alignerDistances);
+                              Arches::ItemsOf(scene).alignersData.alignerDistances);
 }
 
 bool WriteSetupDistances(StudyFileWriter& out, const Geometry::Geometry& scene)
 {
-    return WriteDistanceTable(out, Chunks::GEOMETRYOBJECT_SETUP_DISTANCES, Arches::PartOf(scene).alignersData.setupDistances);
+    return WriteDistanceTable(out, Chunks::GEOMETRYOBJECT_SETUP_DISTANCES,
+                              Arches::ItemsOf(scene).alignersData.setupDistances);
 }
 
 bool WriteAttachmentTypes(StudyFileWriter& out, const Geometry::Geometry& scene)
@@ -272,7 +273,7 @@ bool WriteDsdAdditionalAttachments(StudyFileWriter& out, const Geometry::Geometr
 bool WriteAlignersParameters(StudyFileWriter& out, const Geometry::Geometry& scene)
 {
     out.BeginChunk(Chunks::ALIGNERS_PARAMETERS, kAlignersParametersLength);
-    for (float value : Arches::PartOf(scene).alignersData.parameters)
+    for (float value : Arches::ItemsOf(scene).alignersData.parameters)
         out.WriteFloat(value);
     return out.EndChunk();
 }
@@ -343,7 +344,7 @@ bool Study::LoadBeforeSetupLengths(std::istream& stream, uint32_t length, uint32
             return false;
         }
     }
-    std::copy(values, values + count, Arches::PartOf(geometry).alignersData.beforeSetupLengths);
+    std::copy(values, values + count, Arches::ItemsOf(geometry).alignersData.beforeSetupLengths);
     const uint32_t read = 4 * static_cast<uint32_t>(count);
     if (length > read && !in.Skip(length - read)) {
         Utils::Log("Study::LoadBeforeSetupLengths read error(%d)", count);
@@ -366,7 +367,7 @@ bool Study::LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES(std::istream& stream, uint3
         return true;
     if (length == 8)
         return in.Skip(8) || fail("1");
-    Arches::AlignersData& data = Arches::PartOf(geometry).alignersData;
+    Arches::AlignersData& data = Arches::ItemsOf(geometry).alignersData;
     std::map<uint32_t, std::wstring>* tables[2] = {&data.upperPositions, &data.lowerPositions};
     for (int t = 0; t < 2; ++t) {
         uint32_t count = 0;
@@ -424,15 +425,17 @@ bool Study::LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES(std::istream& stream, uint3
 bool Study::LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES(std::istream& stream, uint32_t length)
 {
     Geometry::Geometry* geometry = currentGeometry.get();
-    return geometry && ReadDistanceTable(stream, length, Arches::PartOf(geometry).alignersData.alignerDistances,
-                                         "GEOMETRYOBJECT_ALIGNERS_DISTANCES");
+    return geometry &&
+           ReadDistanceTable(stream, length, Arches::ItemsOf(geometry).alignersData.alignerDistances,
+                             "GEOMETRYOBJECT_ALIGNERS_DISTANCES");
 }
 
 bool Study::LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES(std::istream& stream, uint32_t length)
 {
     Geometry::Geometry* geometry = currentGeometry.get();
-    return geometry && ReadDistanceTable(stream, length, Arches::PartOf(geometry).alignersData.setupDistances,
-                                         "GEOMETRYOBJECT_SETUP_DISTANCES");
+    return geometry &&
+           ReadDistanceTable(stream, length, Arches::ItemsOf(geometry).alignersData.setupDistances,
+                             "GEOMETRYOBJECT_SETUP_DISTANCES");
 }
 
 bool Study::IsApplianceOrSideChunk(uint32_t id)

@@ -11,9 +11,9 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "arches/alignersdata.h"
+#include "arches/architems.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
-#include "arches/archscenepart.h"
 #include "arches/fiorelliarch.h"
 #include "geometry/facecross.h"
 #include "geometry/geometry.h"
@@ -1422,8 +1422,8 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
             return Inline::Failed;
         }
         std::vector<Math::Point>& list = id == Chunks::FIORELLIARCH_UPPER
-                                             ? Arches::PartOf(geometry).fiorelliArch.m_vUpperCurve
-                                             : Arches::PartOf(geometry).fiorelliArch.m_vLowerCurve;
+                                             ? Arches::ItemsOf(geometry).fiorelliArch.m_vUpperCurve
+                                             : Arches::ItemsOf(geometry).fiorelliArch.m_vLowerCurve;
         for (int64_t left = length; left > 0; left -= 12) {
             Math::Point point;
             if (!in.ReadPoint(point))
@@ -1443,16 +1443,16 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
             if (!ReadNumbered(in, "Study::LoadChunkFIORELLIARCH_POINTS", 1, kind, point))
                 return Inline::Failed;
             if (kind < 4)
-                Arches::PartOf(geometry).fiorelliArch.m_vToothPoints[kind].push_back(point);
+                Arches::ItemsOf(geometry).fiorelliArch.m_vToothPoints[kind].push_back(point);
         }
-        Arches::PartOf(geometry).fiorelliArch.Calculate();
+        Arches::ItemsOf(geometry).fiorelliArch.Calculate();
         return Inline::Ok;
     }
     case Chunks::FIORELLIARCH_TOOTH_PARAMETERS: {
         // Tolerant of short chunks: values the chunk does not hold stay as they are.
         if (!geometry)
             return in.Skip(length) ? Inline::Ok : Inline::Failed;
-        Arches::FiorelliArch& arch = Arches::PartOf(geometry).fiorelliArch;
+        Arches::FiorelliArch& arch = Arches::ItemsOf(geometry).fiorelliArch;
         Arches::ArchToothParameters* records[2] = {&arch.m_UpperParameters, &arch.m_LowerParameters};
         uint32_t remaining = length;
         // Four sets of eight entries: the upper record's two halves, then the lower one's.
@@ -1637,7 +1637,7 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
                 return Inline::Failed;
             }
         }
-        std::copy(values, values + 3, Arches::PartOf(geometry).alignersData.parameters);
+        std::copy(values, values + 3, Arches::ItemsOf(geometry).alignersData.parameters);
         return Inline::Ok;
     }
     default:

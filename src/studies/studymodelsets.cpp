@@ -1,7 +1,7 @@
 // The study's model sets beyond reading them: the original and set-up arrangement after a
 // model file is opened, the set-up copy of the first model set, attachments linked to
 // their teeth, and the scenes of a comparison study and of a superimposition.
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "brackets/bracketitems.h"
 #include "studies/study.h"
 
@@ -360,7 +360,7 @@ std::shared_ptr<Geometry::Geometry> Study::CreateSetupGeometry()
                 Measurements::ItemsOf(scene).toothMeasurements[entry.first] = copy;
             }
         }
-        Arches::PartOf(scene).fiorelliArch = Arches::PartOf(first).fiorelliArch;
+        Arches::ItemsOf(scene).fiorelliArch = Arches::ItemsOf(first).fiorelliArch;
         scene->comment = first->comment;
     }
     scene->setupScene = 1;
@@ -412,7 +412,7 @@ void Study::UpdateSetupDistances(QProgressDialog* dialog)
             continue;
         geometry->NamedMatrixSets().StoreNamedMatrices();
         // Only a scene whose stored rows fall short of its set-ups is measured again.
-        std::vector<Arches::ToothDistanceRow>& rows = Arches::PartOf(geometry).alignersData.setupDistances;
+        std::vector<Arches::ToothDistanceRow>& rows = Arches::ItemsOf(geometry).alignersData.setupDistances;
         if (!geometry->HasMovedObjects() || rows.size() + 1 >= geometry->GetNames().size())
             continue;
         rows.clear();

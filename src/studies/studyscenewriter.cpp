@@ -1,9 +1,9 @@
 #include "studies/studyscenewriter.h"
 
 #include "arches/arch.h"
+#include "arches/architems.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
-#include "arches/archscenepart.h"
 #include "arches/fiorelliarch.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
@@ -856,7 +856,7 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
     if (scene.archMandible && !WriteArchChunk(out, Chunks::MANDIBLEARCH, *scene.archMandible))
         return false;
 
-    if (!WriteFiorelliArchChunks(out, Arches::PartOf(scene).fiorelliArch))
+    if (!WriteFiorelliArchChunks(out, Arches::ItemsOf(scene).fiorelliArch))
         return false;
 
     // 11. The grid.

@@ -5,8 +5,8 @@
 
 #include "geometry/geometry.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "studies/study.h"
 
@@ -39,7 +39,7 @@ bool Study::GetImplantSectionPoints(Point& centre, Point& a, Point& b, float& he
     a.z -= lower;
     b.z -= lower;
 
-    const Math::Matrix m = Implants::PartOf(scene).GetViewMatrix(implant);
+    const Math::Matrix m = Implants::ItemsOf(scene).GetViewMatrix(implant);
     for (Point* p : {&a, &centre, &b}) {
         *p = p->Transform(m);
         p->x = -p->x;

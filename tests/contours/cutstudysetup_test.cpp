@@ -21,7 +21,7 @@
 
 #include "arches/alignersdata.h"
 #include "arches/alignersteps.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
 #include "contours/toothcontour.h"
@@ -203,7 +203,7 @@ void SetupMergeChecked(const GeneratedJaws& jaws, const QString& path, QTemporar
     // Aligner steps for the movement: none moves a tooth farther than the limit, the first
     // holds the teeth where they stood and the last where the set-up puts them.
     Mivo::Arches::CreateAlignerSteps(*g, Mivo::Arches::AlignersUpperJaw, kAlignerMaxMove, 2.0f);
-    const size_t stepCount = Mivo::Arches::PartOf(g).alignersData.upperPositions.size();
+    const size_t stepCount = Mivo::Arches::ItemsOf(g).alignersData.upperPositions.size();
     EXPECT_EQ(stepCount, size_t(std::ceil(kExpansion / kAlignerMaxMove)) + 1);
     const Point probe(3.0f, -2.0f, 1.0f);
     for (GeometryObject* tooth : upperTeeth) {

@@ -1,7 +1,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "implants/implant.h"
-#include "implants/implantscenepart.h"
+#include "implants/implantitems.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
 #include "measurements/measurement.h"
@@ -189,9 +189,9 @@ TEST(GeometryLookupTest, PlanesGuideLinesImplantsAndFlags)
     auto* implant = new Mivo::Implants::Implant(&scene);
     scene.implants.push_back(implant);
     EXPECT_EQ(scene.GetSelectedImplant(), implant);
-    EXPECT_EQ(Mivo::Implants::PartOf(scene).GetImplantWithFlag1(), nullptr);
+    EXPECT_EQ(Mivo::Implants::ItemsOf(scene).GetImplantWithFlag1(), nullptr);
     implant->parameters.leadingAbutment = true;
-    EXPECT_EQ(Mivo::Implants::PartOf(scene).GetImplantWithFlag3(), implant);
+    EXPECT_EQ(Mivo::Implants::ItemsOf(scene).GetImplantWithFlag3(), implant);
 }
 
 TEST(GeometryLookupTest, FreeRegionNoteIds)

@@ -4,8 +4,8 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "placementfixture.h"
 #include "support/scenewithparts.h"
@@ -34,7 +34,7 @@ TEST(ImplantDrag, ReleaseEndsTheDragOfTheMovedImplant)
     ImplantSettings type;
     type.GetLayer(0)->SetHeightVector({10.0});
     type.GetLayer(0)->SetRadiusVector({2.0, 2.0});
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, Matrix()));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&type, Matrix()));
     Implant& implant = *scene.implants[0];
     Mivo::Geometry::GeometryObject* tooth = scene.GetGeometryObjectOfType(kTooth11);
     ASSERT_TRUE(tooth);

@@ -1,7 +1,7 @@
 // The set-up callouts beside the teeth: movement warnings, penetration depths and the
 // tooth distances of the aligner steps, as the views receive them.
 #include "arches/alignersdata.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "geometry/overlayscene.h"
 #include "geometry/setupfixture.h"
 
@@ -213,7 +213,7 @@ TEST_F(SceneCallouts, AlignerDistancesShowTheStepAndTheDeepest)
     scene.parameters.calculatePenetration = true;
     SetDepth(11, 21, -0.9f);
     auto key = [](int a, int b) { return std::make_pair(uint32_t(Code(a)), uint32_t(Code(b))); };
-    auto& rows = Mivo::Arches::PartOf(scene).alignersData.alignerDistances;
+    auto& rows = Mivo::Arches::ItemsOf(scene).alignersData.alignerDistances;
     rows.resize(3);
     rows[1].distances[key(11, 21)] = -0.2f;
     rows[1].distances[key(21, 22)] = -0.04f;

@@ -4,8 +4,8 @@
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrycontour.h"
 #include "cephalometry/cephalometryhelpline.h"
+#include "cephalometry/cephalometryitems.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "cephalometry/cephalometryscenepart.h"
 #include "cephalometry/historycommandcephalometry.h"
 #include "cephalometry/historycommandcephalometrycontour.h"
 #include "cephalometry/historycommandcephalometryhelpline.h"
@@ -271,12 +271,12 @@ TEST_F(PictureTracingTest, ReplacedTracingComesBackAndIsDestroyedOnceWhenCleared
 
 TEST_F(PictureTracingTest, SceneActiveTracingIsClearedByUndoAndSetAgainByRedo)
 {
-    Mivo::Cephalometry::PartOf(scene).activeCephalometry = analysis;
+    Mivo::Cephalometry::ItemsOf(scene).activeCephalometry = analysis;
     History().AddCommand(new HistoryCommandCephalometry(nullptr, 9, analysis, &scene));
     History().Undo();
-    EXPECT_EQ(Mivo::Cephalometry::PartOf(scene).activeCephalometry, nullptr);
+    EXPECT_EQ(Mivo::Cephalometry::ItemsOf(scene).activeCephalometry, nullptr);
     History().Redo();
-    EXPECT_EQ(Mivo::Cephalometry::PartOf(scene).activeCephalometry, analysis);
+    EXPECT_EQ(Mivo::Cephalometry::ItemsOf(scene).activeCephalometry, analysis);
     // The scene's tracing is not the command's: clearing leaves it alive for its picture.
     History().Clear();
     EXPECT_EQ(picture.GetCephalometry(), analysis);

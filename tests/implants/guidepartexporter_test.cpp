@@ -22,8 +22,8 @@
 #include "implants/guidepartexporter.h"
 #include "implants/guidinglayer.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "support/scenewithparts.h"
 
@@ -139,7 +139,7 @@ protected:
     Mivo::Implants::Implant* Add(const wchar_t* name, std::vector<double> sleeve, float x, int32_t tooth = -1)
     {
         Mivo::Implants::ImplantSettings type = Type(name, std::move(sleeve));
-        if (!Mivo::Implants::PartOf(scene).CreateImplant(&type, Translation(x, 0.0f, 0.0f)))
+        if (!Mivo::Implants::ItemsOf(scene).CreateImplant(&type, Translation(x, 0.0f, 0.0f)))
             return nullptr;
         Mivo::Implants::Implant* implant = scene->implants.back();
         implant->parameters.tooth = tooth;

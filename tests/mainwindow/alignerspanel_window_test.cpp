@@ -4,7 +4,7 @@
 // VELUNDA_SCREENSHOT_DIR, when set, receives the window at the end.
 #include "applicationsettings/applicationsettings.h"
 #include "arches/alignersdata.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
 #include "components/dialogs/modalrunner.h"
@@ -184,9 +184,9 @@ TEST(AlignersPanelMainWindow, DistancesAndARowOfTheStepTable)
     QTest::mouseClick(contours->GetCreateAlignersButton(), Qt::LeftButton);
     QApplication::processEvents();
     // 3.6 mm for the pushed tooth in 0.5 mm steps; 2 mm for the lower teeth.
-    const size_t upperSteps = Mivo::Arches::PartOf(g).alignersData.upperPositions.size();
+    const size_t upperSteps = Mivo::Arches::ItemsOf(g).alignersData.upperPositions.size();
     ASSERT_GE(upperSteps, 7u);
-    ASSERT_EQ(Mivo::Arches::PartOf(g).alignersData.lowerPositions.size(), 5u);
+    ASSERT_EQ(Mivo::Arches::ItemsOf(g).alignersData.lowerPositions.size(), 5u);
     EXPECT_TRUE(study->IsModified());
     Shot(window, "alignerspanel_setup_movement.png");
 
@@ -209,7 +209,7 @@ TEST(AlignersPanelMainWindow, DistancesAndARowOfTheStepTable)
     // The distances: the pushed tooth runs into its neighbour in the last steps.
     QTest::mouseClick(panel->GetCalculateDistancesButton(), Qt::LeftButton);
     QApplication::processEvents();
-    const auto& rows = Mivo::Arches::PartOf(g).alignersData.alignerDistances;
+    const auto& rows = Mivo::Arches::ItemsOf(g).alignersData.alignerDistances;
     ASSERT_EQ(rows.size(), upperSteps);
     EXPECT_TRUE(rows.front().distances.empty());
     const auto key =

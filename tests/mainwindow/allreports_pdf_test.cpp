@@ -8,8 +8,8 @@
 // test-results/all-reports folder for a person to look at.
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
+#include "cephalometry/cephalometryitems.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "cephalometry/cephalometryscenepart.h"
 #include "components/implants/drillguidedialog.h"
 #include "components/implants/surgicalguidedialog.h"
 #include "components/tabwidgets/bracketstabwidget.h"
@@ -511,7 +511,7 @@ std::vector<Report> AllReportsPdfTest::Reports()
                            dialogs.open = [](const QUrl&) {};
                            auto* panel = window->GetCephalometryPanel();
                            Mivo::Cephalometry::Cephalometry* tracing =
-                               Mivo::Cephalometry::PartOf(Scene()).GetCephalometry();
+                               Mivo::Cephalometry::ItemsOf(Scene()).GetCephalometry();
                            if (!panel || !tracing)
                                return false;
                            // The tracing is finished: every landmark clicked, as the results need.

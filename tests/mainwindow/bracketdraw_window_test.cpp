@@ -7,7 +7,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/views/glwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
@@ -236,7 +236,7 @@ TEST(BracketDrawMainWindow, BracketsAreDrawnInTheColoursOfTheirState)
     s.SetSectionPosition(0.5f);
     s.SetEdgeDistance(3.0f);
     s.SetUsed(true);
-    Mivo::Brackets::PartOf(made).brackets[1] = bracket;
+    Mivo::Brackets::ItemsOf(made).brackets[1] = bracket;
     bracket->GlueBracket(madeTooth, false);
     ASSERT_TRUE(bracket->IsGlued());
     window.SaveStudyAsActionTriggered();
@@ -257,7 +257,7 @@ TEST(BracketDrawMainWindow, BracketsAreDrawnInTheColoursOfTheirState)
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene, made);
-    Bracket* opened = Mivo::Brackets::PartOf(scene).GetToothBracket(1);
+    Bracket* opened = Mivo::Brackets::ItemsOf(scene).GetToothBracket(1);
     GeometryObject* tooth = scene->GetToothObject(1);
     ASSERT_NE(opened, nullptr);
     ASSERT_NE(tooth, nullptr);
@@ -265,7 +265,7 @@ TEST(BracketDrawMainWindow, BracketsAreDrawnInTheColoursOfTheirState)
 
     // What the brackets panel does when it is shown and a bracket is chosen.
     scene->Panels().ShowIPATab(true);
-    Mivo::Brackets::PartOf(scene).SetActiveBracket(1);
+    Mivo::Brackets::ItemsOf(scene).SetActiveBracket(1);
     ASSERT_EQ(scene->parameters.activeBracketTooth, 1);
     ASSERT_TRUE(opened->IsGlued());
     GLWidget* view = FirstVisibleView(window);
@@ -315,7 +315,7 @@ TEST(BracketDrawMainWindow, BracketsAreDrawnInTheColoursOfTheirState)
     quarterTurn.RotateY(90.0f);
     view->RotateBy(quarterTurn);
     const QImage unchosen = Frame(view);
-    Mivo::Brackets::PartOf(scene).BracketMeasurementChoice = 3;
+    Mivo::Brackets::ItemsOf(scene).BracketMeasurementChoice = 3;
     const QImage chosen = Frame(view);
     EXPECT_GT(NewlyWhite(unchosen, chosen), 100);
 

@@ -16,8 +16,8 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "layers/layercontainer.h"
@@ -328,7 +328,7 @@ TEST(CbctFinishMainWindow, AnImplantPlacedAtAMarkedToothFromASliceViewTurnsTheIm
     EXPECT_EQ(scene->GetSelectedImplant(), implant);
     // The implant axis sits in the implant's middle, as the layout's own selection puts it.
     const Point centre = implant->GetBoundBox().GetBoundBoxCenter().Transform(
-        Mivo::Implants::PartOf(scene).GetViewMatrix(implant));
+        Mivo::Implants::ItemsOf(scene).GetViewMatrix(implant));
     const Point axis = study->GetLayers().GetAxis(false).position;
     EXPECT_NEAR(axis.x, -centre.x, 1e-3f);
     EXPECT_NEAR(axis.y, centre.y, 1e-3f);

@@ -5,8 +5,8 @@
 // file as writes the same chunks apart from the save history and the checksum counter.
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryfunction.h"
+#include "cephalometry/cephalometryitems.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "cephalometry/cephalometryscenepart.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
@@ -128,7 +128,7 @@ TEST(CephalometryWindow, TracedPictureOfTheSecondModelSetLoadsComputesAndSaves)
     QApplication::processEvents();
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_EQ(scene, window.GetStudy()->GetGeometry(1));
-    Mivo::Cephalometry::Cephalometry* tracing = Mivo::Cephalometry::PartOf(scene).GetCephalometry();
+    Mivo::Cephalometry::Cephalometry* tracing = Mivo::Cephalometry::ItemsOf(scene).GetCephalometry();
     ASSERT_NE(tracing, nullptr);
     EXPECT_EQ(tracing->GetGeometry(), scene);
     EXPECT_EQ(tracing->name, L"Lateral analysis");
@@ -142,7 +142,7 @@ TEST(CephalometryWindow, TracedPictureOfTheSecondModelSetLoadsComputesAndSaves)
         EXPECT_NEAR(value, expected.value(QString::number(f->id)).toDouble(), 1e-4) << "function " << f->id;
     }
     // The first model set has no picture of its own: no tracing there.
-    EXPECT_EQ(Mivo::Cephalometry::PartOf(window.GetStudy()->GetGeometry(0)).GetCephalometry(), nullptr);
+    EXPECT_EQ(Mivo::Cephalometry::ItemsOf(window.GetStudy()->GetGeometry(0)).GetCephalometry(), nullptr);
 
     const QString saved = dir.filePath(QStringLiteral("saved.qel"));
     QAction* saveAs = window.GetFileAction("saveStudyAsAction");

@@ -6,9 +6,9 @@
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryfunction.h"
+#include "cephalometry/cephalometryitems.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "cephalometry/cephalometryscene.h"
-#include "cephalometry/cephalometryscenepart.h"
 #include "components/cephalometry/cephalometrylivetable.h"
 #include "components/pictures/custompicturewidget.h"
 #include "components/pictures/picturewidget.h"
@@ -237,7 +237,7 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     ASSERT_NE(picture->GetImage(), nullptr);
     EXPECT_EQ(picture->GetImage()->width(), 800);
     EXPECT_EQ(picture->GetImage()->height(), 960);
-    Mivo::Cephalometry::Cephalometry* tracing = Mivo::Cephalometry::PartOf(scene).GetCephalometry();
+    Mivo::Cephalometry::Cephalometry* tracing = Mivo::Cephalometry::ItemsOf(scene).GetCephalometry();
     ASSERT_NE(tracing, nullptr);
     EXPECT_EQ(tracing->GetName(), L"Lateral analysis");
     EXPECT_EQ(panel->GetToolBox()->currentIndex(), 1);

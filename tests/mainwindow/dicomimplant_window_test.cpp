@@ -21,7 +21,7 @@
 #include "geometry/scenedrawrecorder.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
-#include "implants/implantscenepart.h"
+#include "implants/implantitems.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "layers/layercontainer.h"
@@ -133,7 +133,7 @@ int ImplantPixels(const QImage& image)
 
 Mivo::Math::Vector ImplantAxis(Mivo::Geometry::Geometry& scene, const Mivo::Implants::Implant* implant)
 {
-    const Mivo::Math::Matrix m = Mivo::Implants::PartOf(scene).GetViewMatrix(implant);
+    const Mivo::Math::Matrix m = Mivo::Implants::ItemsOf(scene).GetViewMatrix(implant);
     Mivo::Math::Vector axis(Mivo::Math::Point(0.0f, 0.0f, 1.0f).Transform(m) -
                             Mivo::Math::Point(0.0f, 0.0f, 0.0f).Transform(m));
     axis.Normalize();
@@ -237,7 +237,7 @@ TEST(DicomImplantWindow, ImportedVolumeTakesImplantsAtOnceAndKeepsThemThroughSav
     // (half a turn about y), lies on the implant's axis.
     const Mivo::Math::Point clicked(-clickedVolume.x, clickedVolume.y, -clickedVolume.z);
     const Mivo::Math::Point origin =
-        Mivo::Math::Point(0.0f, 0.0f, 0.0f).Transform(Mivo::Implants::PartOf(scene).GetViewMatrix(placed));
+        Mivo::Math::Point(0.0f, 0.0f, 0.0f).Transform(Mivo::Implants::ItemsOf(scene).GetViewMatrix(placed));
     const Mivo::Math::Vector off(clicked - origin);
     const Mivo::Math::Vector across = off - axis * float(off.DotProduct(axis));
     EXPECT_LT(across.Length(), 0.01f);

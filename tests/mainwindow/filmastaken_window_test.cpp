@@ -7,10 +7,10 @@
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryfunction.h"
+#include "cephalometry/cephalometryitems.h"
 #include "cephalometry/cephalometryline.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "cephalometry/cephalometryscene.h"
-#include "cephalometry/cephalometryscenepart.h"
 #include "components/cephalometry/cephalometrylivetable.h"
 #include "components/pictures/picturewidget.h"
 #include "components/pictures/viewpicturewidget.h"
@@ -208,7 +208,7 @@ protected:
         ASSERT_TRUE(picture->calibrated);
         ASSERT_EQ(picture->GetImage()->width(), 800);
         EXPECT_EQ(picture->noseDirectionRight, noseRight);
-        tracing = Mivo::Cephalometry::PartOf(scene).GetCephalometry();
+        tracing = Mivo::Cephalometry::ItemsOf(scene).GetCephalometry();
         ASSERT_NE(tracing, nullptr);
         view = FilmView(*window);
         ASSERT_NE(view, nullptr);
@@ -464,7 +464,7 @@ void FilmAsTakenWindowTest::OpenModelFileWithItsFilm(const QString& path)
     ASSERT_NE(study, nullptr);
     int withFilm = -1;
     for (int i = 0; i < study->GetGeometryCount(); ++i)
-        if (study->GetGeometry(i) && Mivo::Cephalometry::PartOf(study->GetGeometry(i)).GetCephalometry())
+        if (study->GetGeometry(i) && Mivo::Cephalometry::ItemsOf(study->GetGeometry(i)).GetCephalometry())
             withFilm = i;
     ASSERT_GE(withFilm, 0) << "the traced model set came back";
     QComboBox* sets = window->GetModelSetComboBox();
@@ -474,7 +474,7 @@ void FilmAsTakenWindowTest::OpenModelFileWithItsFilm(const QString& path)
     ASSERT_EQ(study->GetActiveGeometryIndex(), withFilm);
     scene = study->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
-    tracing = Mivo::Cephalometry::PartOf(scene).GetCephalometry();
+    tracing = Mivo::Cephalometry::ItemsOf(scene).GetCephalometry();
     ASSERT_NE(tracing, nullptr);
     ASSERT_TRUE(tracing->IsComplete());
 }
@@ -597,7 +597,7 @@ TEST_F(FilmAsTakenWindowTest, TracingLinesOverTheFilmAndTheReopenedStudyPrintsIt
     ASSERT_TRUE(Choose(*window, saved));
     scene = window->GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
-    tracing = Mivo::Cephalometry::PartOf(scene).GetCephalometry();
+    tracing = Mivo::Cephalometry::ItemsOf(scene).GetCephalometry();
     ASSERT_NE(tracing, nullptr);
     ASSERT_TRUE(tracing->IsComplete());
     panel = window->GetCephalometryPanel();

@@ -27,8 +27,8 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "mainwindow/mainwindow.h"
@@ -111,8 +111,8 @@ TEST(ImplantPropertiesToolbarWindow, ToggleSelectChangeUndoAndExport)
         left.Translate(-12.0f, 0.0f, 5.0f);
         Matrix right;
         right.Translate(12.0f, 0.0f, 5.0f);
-        ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&first, left));
-        ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&second, right));
+        ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&first, left));
+        ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&second, right));
         scene.GetParameters().selectedImplant = 0;
         scene.Panels().SetImplantsPanelShown(true);
         study.SetSaveFile(source.toStdWString(), nullptr, false);

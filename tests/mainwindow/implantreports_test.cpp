@@ -11,8 +11,8 @@
 #include "history/historyset.h"
 #include "images/internalimage.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "mainwindow/mainwindow.h"
 #include "math/geometryobjectpoint.h"
@@ -192,7 +192,7 @@ protected:
         const Mivo::Implants::ImplantSettings type = Type(spec);
         Mivo::Math::Matrix at;
         at.Translate(x, 0.0f, 0.0f);
-        EXPECT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, at));
+        EXPECT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&type, at));
         Mivo::Implants::Implant* implant = scene->implants.back();
         implant->GetParameters().visible = spec.shown;
         return implant;

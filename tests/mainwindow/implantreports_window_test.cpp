@@ -9,8 +9,8 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "mainwindow/mainwindow.h"
 #include "math/geometryobjectpoint.h"
@@ -162,7 +162,7 @@ protected:
             type.GetLayer(0)->SetRadiusVector({2.0, 2.0});
             Mivo::Math::Matrix at;
             at.Translate(x, 0.0f, 12.0f);
-            EXPECT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, at));
+            EXPECT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&type, at));
         }
         for (auto point : {std::make_pair(L"11", 0x100), std::make_pair(L"41", 0x10100)}) {
             Mivo::Math::GeometryObjectPoint at;

@@ -40,8 +40,8 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "mainwindow/mainwindow.h"
@@ -144,7 +144,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
             Mivo::Math::Matrix m;
             m.Translate(axis.x, axis.y, axis.z);
             m.RotateX(180.0f);
-            ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, m));
+            ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&type, m));
         }
         study.SetSaveFile(source.toStdWString(), nullptr, false);
         ASSERT_TRUE(study.Save());

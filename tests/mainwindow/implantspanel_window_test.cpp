@@ -14,8 +14,8 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "mainwindow/mainwindow.h"
@@ -87,8 +87,8 @@ TEST(ImplantsPanelMainWindow, TabButtonListSelectionAndSwitches)
     Mivo::Math::Matrix left, right;
     left.Translate(-12.0f, 0.0f, 0.0f);
     right.Translate(12.0f, 0.0f, 0.0f);
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&a, left));
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&b, right));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&a, left));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&b, right));
     window.UpdateActions();
     QApplication::processEvents();
 

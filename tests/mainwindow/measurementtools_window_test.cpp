@@ -18,7 +18,7 @@
 #include "math/geometryobjectpoint.h"
 #include "math/plane.h"
 #include "measurements/customplane.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "menudriver.h"
 #include "studies/study.h"
@@ -139,10 +139,10 @@ TEST_F(MeasurementToolsWindowTest, PlaneMovesGoAlongTheNormalByTheirDistance)
     // Without a plane the moves do nothing.
     window.MovePlaneAnteriorlyActionTriggered();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    Mivo::Measurements::PartOf(scene).AddCoordinatePlanes();
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 3u);
+    Mivo::Measurements::ItemsOf(scene).AddCoordinatePlanes();
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).planes.size(), 3u);
     scene->GetParameters().selectedPlane = 0;
-    const Mivo::Measurements::CustomPlane& plane = *Mivo::Measurements::PartOf(scene).planes[0];
+    const Mivo::Measurements::CustomPlane& plane = *Mivo::Measurements::ItemsOf(scene).planes[0];
     const struct
     {
         void (MainWindow::*slot)();
@@ -204,8 +204,8 @@ TEST_F(MeasurementToolsWindowTest, PlaneToPlaneTakesTheDialogsAnswer)
 
     OpenSample(window);
     Geometry* scene = window.GetStudy()->GetActiveGeometry();
-    Mivo::Measurements::PartOf(scene).AddCoordinatePlanes();
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 3u);
+    Mivo::Measurements::ItemsOf(scene).AddCoordinatePlanes();
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).planes.size(), 3u);
     const struct
     {
         Answer answer;
@@ -220,7 +220,7 @@ TEST_F(MeasurementToolsWindowTest, PlaneToPlaneTakesTheDialogsAnswer)
                      << row.answer.accepted << " " << row.answer.first << " " << row.answer.second);
         answer = row.answer;
         window.PlaneToPlaneMeasurementButtonClickedSlot();
-        EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), row.measurements);
+        EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), row.measurements);
     }
     EXPECT_EQ(asked, 5);
     EXPECT_EQ(window.GetSidePanelStack()->currentWidget(),
@@ -228,7 +228,7 @@ TEST_F(MeasurementToolsWindowTest, PlaneToPlaneTakesTheDialogsAnswer)
     // The last measurement made is the active one and undo takes it away.
     EXPECT_EQ(scene->GetParameters().selectedMeasurement, 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), 1u);
     EXPECT_EQ(scene->GetParameters().selectedMeasurement, 0);
 
     window.ProjectOnPlaneActionTriggered();
@@ -244,7 +244,7 @@ TEST_F(MeasurementToolsWindowTest, PlaneToPlaneTakesTheDialogsAnswer)
     });
     window.PlaneToPlaneMeasurementButtonClickedSlot();
     EXPECT_TRUE(closed);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), 1u);
 }
 
 // The set-up position: step 0 while its action is checked, otherwise no step (1000), as
@@ -416,9 +416,9 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
     EXPECT_TRUE(pointToPoint->isChecked());
     ViewDriver::Click(view, a, Qt::RightButton);
     ViewDriver::Click(view, b, Qt::RightButton);
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), 1u);
     auto* measured = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(
-        Mivo::Measurements::PartOf(scene).measurements[0]);
+        Mivo::Measurements::ItemsOf(scene).measurements[0]);
     ASSERT_NE(measured, nullptr);
     EXPECT_TRUE(measured->data.pointSet[0] && measured->data.pointSet[1]);
     EXPECT_EQ(measured->data.points[0].typeCode, 0);
@@ -426,10 +426,10 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
     MeasurementToolsSaveShot(window, "measurementtools_pointtopoint.png");
     // The second point is its own step; the creation's step takes the measurement away.
     HistoryManager::Instance().Undo();
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), 1u);
     EXPECT_FALSE(measured->data.pointSet[1]);
     HistoryManager::Instance().Undo();
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements.empty());
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).measurements.empty());
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, pointToPoint));
     EXPECT_EQ(scene->GetToolMode(), 0) << "the second choice ends the tool";
 
@@ -437,10 +437,10 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, sagittal));
     EXPECT_EQ(scene->GetToolMode(), 12);
     ViewDriver::Click(view, middle, Qt::RightButton);
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 1u);
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes[0]->IsDefined());
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).planes.size(), 1u);
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).planes[0]->IsDefined());
     EXPECT_EQ(scene->GetParameters().selectedPlane, 0);
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements.empty());
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).measurements.empty());
     MeasurementToolsSaveShot(window, "measurementtools_plane.png");
 
     // The section by that plane cuts the models.

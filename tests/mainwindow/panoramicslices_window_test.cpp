@@ -12,8 +12,8 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "layers/layercontainer.h"
 #include "mainwindow/mainwindow.h"
@@ -200,7 +200,7 @@ TEST(PanoramicSlicesWindowTest, ImplantViewShowsTheSectionsThroughTheSelectedImp
         layer->SetHeight(1, 3.0);
         settings.SetLayer(kind, layer);
     }
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&settings, Mivo::Math::Matrix()));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&settings, Mivo::Math::Matrix()));
     Mivo::Implants::Implant* implant = scene->implants.back();
     scene->DrillGuide().SelectImplantObject(implant, nullptr);
     HistoryManager::Instance().Clear();

@@ -4,7 +4,7 @@
 // 0.00. VELUNDA_SCREENSHOT_DIR, when set, receives the window at each stage.
 #include "applicationsettings/applicationsettings.h"
 #include "arches/arch_fakecatalog.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "components/measurements/measurementedit.h"
 #include "components/measurements/rorurotabwidget.h"
 #include "components/widgets/mydockwidget.h"
@@ -243,8 +243,8 @@ TEST_F(RoruroWindow, PanelsMenuShowsThePanelAndCopyLeavesNoDifference)
         EXPECT_EQ(panel->GetDifferenceEdit(q)->text(), QStringLiteral("0.00")) << q;
         EXPECT_EQ(panel->GetStoredValueEdit(q)->text(), panel->GetCurrentValueEdit(q)->text()) << q;
     }
-    EXPECT_FLOAT_EQ(Mivo::Arches::PartOf(scene).archParameters[1], 34.0f);
-    EXPECT_NEAR(Mivo::Arches::PartOf(scene).archParameters[6], 20.006f, 1e-3);
+    EXPECT_FLOAT_EQ(Mivo::Arches::ItemsOf(scene).archParameters[1], 34.0f);
+    EXPECT_NEAR(Mivo::Arches::ItemsOf(scene).archParameters[6], 20.006f, 1e-3);
     SaveShot(window, "roruro_copied.png");
 }
 

@@ -15,7 +15,7 @@
 // window after the cut, the merge, the undo and the reopening.
 #include "applicationsettings/applicationsettings.h"
 #include "arches/alignersdata.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
 #include "components/dialogs/modalrunner.h"
@@ -517,7 +517,7 @@ void SegRunWindowRoad(const GeneratedJaws& jaws, const PickPattern& pattern, boo
     QTest::mouseClick(panel->GetCreateAlignersButton(), Qt::LeftButton);
     QApplication::processEvents();
     // 0.5 mm in steps of at most 0.2 mm: three steps after the start.
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.upperPositions.size(), 4u);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.upperPositions.size(), 4u);
     for (GeometryObject* tooth : upperTeeth)
         EXPECT_EQ(tooth->GetParameters().stepMatrices.size(), 4u) << tooth->GetType();
 

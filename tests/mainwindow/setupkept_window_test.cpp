@@ -6,7 +6,7 @@
 // study opened again from the File menu.
 #include "applicationsettings/applicationsettings.h"
 #include "arches/alignersdata.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
 #include "components/tabwidgets/contourtabwidget.h"
@@ -272,7 +272,7 @@ TEST_F(SetupKeptWindow, ChosenSetupAndAlignerStepsStayThroughPanelsUndoAndReopen
     EXPECT_EQ(Mivo::History::HistoryManager::Instance().GetUndoCount(), undoBefore + 1);
     const auto steps = StepMatrices(*g);
     ASSERT_GT(steps.at(tooth->GetType()).size(), 2u) << "6 mm make more than one step";
-    const size_t upperNames = Mivo::Arches::PartOf(g).alignersData.upperPositions.size();
+    const size_t upperNames = Mivo::Arches::ItemsOf(g).alignersData.upperPositions.size();
     EXPECT_EQ(upperNames, steps.at(tooth->GetType()).size());
     const QByteArray created = Save(*window.GetStudy(), dir.filePath(QStringLiteral("created.qel")));
     EXPECT_NE(ChunkDifferences(before, created), "");
@@ -282,14 +282,14 @@ TEST_F(SetupKeptWindow, ChosenSetupAndAlignerStepsStayThroughPanelsUndoAndReopen
     ASSERT_TRUE(undo && redo);
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
     QApplication::processEvents();
-    EXPECT_TRUE(Mivo::Arches::PartOf(g).alignersData.upperPositions.empty());
+    EXPECT_TRUE(Mivo::Arches::ItemsOf(g).alignersData.upperPositions.empty());
     for (const auto& entry : StepMatrices(*g))
         EXPECT_TRUE(entry.second.empty()) << "tooth " << (entry.first >> 8) << " kept steps";
     EXPECT_EQ(ChunkDifferences(before, Save(*window.GetStudy(), dir.filePath(QStringLiteral("undone.qel")))), "");
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, redo));
     QApplication::processEvents();
     EXPECT_EQ(StepMatrices(*g), steps);
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.upperPositions.size(), upperNames);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.upperPositions.size(), upperNames);
     const QString redonePath = dir.filePath(QStringLiteral("redone.qel"));
     EXPECT_EQ(ChunkDifferences(created, Save(*window.GetStudy(), redonePath)), "");
 
@@ -306,6 +306,6 @@ TEST_F(SetupKeptWindow, ChosenSetupAndAlignerStepsStayThroughPanelsUndoAndReopen
     EXPECT_NEAR(g->GetToothObject(1)->GetCurrentMatrix()[13], shown(*g), 1e-4);
     EXPECT_EQ(panel->GetFinalMatrixList()->currentRow(), 1);
     EXPECT_EQ(StepMatrices(*g), steps);
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.upperPositions.size(), upperNames);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.upperPositions.size(), upperNames);
     window.SetStudy(nullptr, true);
 }

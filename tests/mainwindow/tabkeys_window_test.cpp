@@ -4,7 +4,7 @@
 // VELUNDA_SCREENSHOT_DIR, when set, receives the window.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "components/views/glwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -72,7 +72,7 @@ void AddCompleteBracket(Mivo::Geometry::Geometry& scene, int tooth)
         p.point = Point(float(slot), 0.0f, 0.0f);
         bracket->GetSettings().RestoreToothPoint(unsigned(slot), p, true);
     }
-    Mivo::Brackets::PartOf(scene).brackets[tooth] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[tooth] = bracket;
 }
 
 } // namespace
@@ -100,7 +100,7 @@ TEST(TabKeysMainWindow, TabInTheViewWalksTheBracketsAndTheContourTeeth)
     for (int tooth : {22, 8, 0, 6})
         AddCompleteBracket(*scene, tooth);
     scene->SetMode(1);
-    Mivo::Brackets::PartOf(scene).SetActiveBracket(6);
+    Mivo::Brackets::ItemsOf(scene).SetActiveBracket(6);
 
     GLWidget* view = FirstShownView(window);
     ASSERT_NE(view, nullptr);

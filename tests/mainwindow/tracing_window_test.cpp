@@ -3,8 +3,8 @@
 // cephalometry switch on (as the cephalometry panel sets it) the one-view layout, turned to
 // the side, shows the landmarks, lines, outlines and the help line over the picture.
 #include "cephalometry/cephalometry.h"
+#include "cephalometry/cephalometryitems.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "cephalometry/cephalometryscenepart.h"
 #include "components/views/glwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
@@ -152,7 +152,7 @@ TEST(TracingWindow, OpenedStudyShowsTheTracingOverTheXRay)
     ASSERT_NE(window.GetStudy(), nullptr);
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
-    Mivo::Cephalometry::Cephalometry* tracing = Mivo::Cephalometry::PartOf(scene).GetCephalometry();
+    Mivo::Cephalometry::Cephalometry* tracing = Mivo::Cephalometry::ItemsOf(scene).GetCephalometry();
     ASSERT_NE(tracing, nullptr);
     ASSERT_EQ(tracing->contours.size(), 2u);
     ASSERT_EQ(tracing->helpLines.size(), 1u);

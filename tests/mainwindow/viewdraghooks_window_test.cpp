@@ -9,7 +9,7 @@
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrycontour.h"
 #include "cephalometry/cephalometryhelpline.h"
-#include "cephalometry/cephalometryscenepart.h"
+#include "cephalometry/cephalometryitems.h"
 #include "components/views/glwidget.h"
 #include "components/widgets/mytoolbar.h"
 #include "filedialogdriver.h"
@@ -19,7 +19,7 @@
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "implants/implant.h"
-#include "implants/implantscenepart.h"
+#include "implants/implantitems.h"
 #include "implants/implantslibrary.h"
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
@@ -369,7 +369,7 @@ TEST_F(DragHooksWindow, TheSelectedImplantMovesWithControlAndTurnsWithShiftOneUn
     jaw->SetVisible(false, nullptr);
     Matrix placement;
     placement.RotateX(90.0f);
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(library.GetImplantAt(0), placement));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(library.GetImplantAt(0), placement));
     ASSERT_EQ(scene->implants.size(), 1u);
     Mivo::Implants::Implant* implant = scene->implants[0];
     ASSERT_EQ(scene->GetParameters().selectedImplant, 0);
@@ -505,7 +505,7 @@ TEST(DragHooksTracingWindow, OutlinePointsAndHelpLineEndsFollowThePointerOneUndo
     ASSERT_NE(window.GetStudy(), nullptr);
     Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
-    Mivo::Cephalometry::Cephalometry* tracing = Mivo::Cephalometry::PartOf(scene).GetCephalometry();
+    Mivo::Cephalometry::Cephalometry* tracing = Mivo::Cephalometry::ItemsOf(scene).GetCephalometry();
     ASSERT_NE(tracing, nullptr);
     ASSERT_EQ(tracing->contours.size(), 1u);
     ASSERT_EQ(tracing->helpLines.size(), 1u);

@@ -13,7 +13,7 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
-#include "implants/implantscenepart.h"
+#include "implants/implantitems.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "layers/layercontainer.h"
@@ -293,7 +293,7 @@ TEST_F(VolumeOrientationWindowTest, ImplantFromEverySliceStandsUprightInsideTheV
         ASSERT_EQ(scene->implants.size(), placed + 1);
         Mivo::Implants::Implant* implant = scene->implants.back();
         ++placed;
-        const Mivo::Math::Matrix m = Mivo::Implants::PartOf(scene).GetViewMatrix(implant);
+        const Mivo::Math::Matrix m = Mivo::Implants::ItemsOf(scene).GetViewMatrix(implant);
         Mivo::Math::Vector axis(Mivo::Math::Point(0.0f, 0.0f, 1.0f).Transform(m) -
                                 Mivo::Math::Point(0.0f, 0.0f, 0.0f).Transform(m));
         axis.Normalize();

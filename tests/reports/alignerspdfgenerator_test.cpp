@@ -1,7 +1,7 @@
 // The aligner-steps PDF: stripping and movement rules, and the written page read back with
 // the poppler tools (its texts and the colours of the step cells).
 #include "arches/alignersdata.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "reports/alignerspdfgenerator.h"
@@ -106,9 +106,11 @@ protected:
         teeth[13]->stepAngles[1] = 2.0f;
         teeth[14]->stepDistances[1] = 0.30f;
         // The contact 11|21 overlaps by 0.23 mm in step 4 and 0.46 mm in step 7.
-        Mivo::Arches::PartOf(scene).alignersData.alignerDistances.resize(8);
-        Mivo::Arches::PartOf(scene).alignersData.alignerDistances[4].distances[{uint32_t(Code(11)), uint32_t(Code(21))}] = -0.23f;
-        Mivo::Arches::PartOf(scene).alignersData.alignerDistances[7].distances[{uint32_t(Code(11)), uint32_t(Code(21))}] = -0.46f;
+        Mivo::Arches::ItemsOf(scene).alignersData.alignerDistances.resize(8);
+        Mivo::Arches::ItemsOf(scene).alignersData.alignerDistances[4].distances[{
+            uint32_t(Code(11)), uint32_t(Code(21))}] = -0.23f;
+        Mivo::Arches::ItemsOf(scene).alignersData.alignerDistances[7].distances[{
+            uint32_t(Code(11)), uint32_t(Code(21))}] = -0.46f;
         // Tooth 36 carries an attachment.
         GeometryObject* attachment =
             PlacementTest::AddBox(scene, -Code(36), Point(30, 4, 3), Point(32, 5, 5));

@@ -9,8 +9,8 @@
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
@@ -162,7 +162,7 @@ protected:
         type.GetLayer(2)->SetNumberOfSegments(0);
         Mivo::Math::Matrix at;
         at.Translate(x, 0.0f, 0.0f);
-        ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, at));
+        ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&type, at));
         scene->implants.back()->GetParameters().visible = shown;
     }
 

@@ -2,7 +2,7 @@
 // tests/studies/appliances_fixture.py builds straight from the file tables.
 #include "arches/alignersdata.h"
 #include "arches/archcurve.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
 #include "brackets/motion.h"
@@ -105,9 +105,9 @@ TEST(AppliancesFixture, ReadersFollowTheFileTables)
          }},
         {"before_setup_24", true,
          [](Studies::Study& study, Geometry::Geometry& scene) {
-             EXPECT_EQ(Mivo::Arches::PartOf(scene).alignersData.beforeSetupLengths[0], 100u);
-             EXPECT_EQ(Mivo::Arches::PartOf(scene).alignersData.beforeSetupLengths[5], 105u);
-             EXPECT_EQ(Mivo::Arches::PartOf(scene).alignersData.beforeSetupLengths[6], 0u);
+             EXPECT_EQ(Mivo::Arches::ItemsOf(scene).alignersData.beforeSetupLengths[0], 100u);
+             EXPECT_EQ(Mivo::Arches::ItemsOf(scene).alignersData.beforeSetupLengths[5], 105u);
+             EXPECT_EQ(Mivo::Arches::ItemsOf(scene).alignersData.beforeSetupLengths[6], 0u);
              EXPECT_EQ(study.GetSceneFileState(study.currentGeometry).ipa, 80u);
          }},
         {"surgery_scale_short", true,

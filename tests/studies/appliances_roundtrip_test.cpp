@@ -3,7 +3,7 @@
 // what was saved, and an independent reader finds the record lengths it expects.
 #include "arches/alignersdata.h"
 #include "arches/archcurve.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
 #include "brackets/motion.h"
@@ -75,15 +75,16 @@ TEST(AppliancesRoundTrip, SaveLoadSaveKeepsEverything)
     }
     EXPECT_EQ(teeth, 28);
     EXPECT_EQ(withSteps, 27);
-    EXPECT_TRUE(Mivo::Arches::PartOf(scene).alignersData.matricesLoaded);
-    EXPECT_EQ(Mivo::Arches::PartOf(scene).alignersData.upperPositions.at(101), L"Upper \U0001F600");
-    ASSERT_EQ(Mivo::Arches::PartOf(scene).alignersData.steps.size(), 2u);
-    EXPECT_FLOAT_EQ(Mivo::Arches::PartOf(scene).alignersData.parameters[1], 2.5f);
-    EXPECT_EQ(Mivo::Arches::PartOf(scene).alignersData.beforeSetupLengths[7], 0x3F800007u);
-    ASSERT_EQ(Mivo::Arches::PartOf(scene).alignersData.alignerDistances.size(), 1u);
-    EXPECT_FLOAT_EQ(Mivo::Arches::PartOf(scene).alignersData.alignerDistances[0].distances.at({0x0B00, 0x1500}), -0.5f);
-    ASSERT_EQ(Mivo::Arches::PartOf(scene).alignersData.setupDistances.size(), 2u);
-    EXPECT_TRUE(Mivo::Arches::PartOf(scene).alignersData.setupDistances[1].distances.empty());
+    EXPECT_TRUE(Mivo::Arches::ItemsOf(scene).alignersData.matricesLoaded);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(scene).alignersData.upperPositions.at(101), L"Upper \U0001F600");
+    ASSERT_EQ(Mivo::Arches::ItemsOf(scene).alignersData.steps.size(), 2u);
+    EXPECT_FLOAT_EQ(Mivo::Arches::ItemsOf(scene).alignersData.parameters[1], 2.5f);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(scene).alignersData.beforeSetupLengths[7], 0x3F800007u);
+    ASSERT_EQ(Mivo::Arches::ItemsOf(scene).alignersData.alignerDistances.size(), 1u);
+    EXPECT_FLOAT_EQ(
+        Mivo::Arches::ItemsOf(scene).alignersData.alignerDistances[0].distances.at({0x0B00, 0x1500}), -0.5f);
+    ASSERT_EQ(Mivo::Arches::ItemsOf(scene).alignersData.setupDistances.size(), 2u);
+    EXPECT_TRUE(Mivo::Arches::ItemsOf(scene).alignersData.setupDistances[1].distances.empty());
 
     // Arch curves: an entry stored as first stripping, space, second stripping reads back
     // whole, in both halves of the table.

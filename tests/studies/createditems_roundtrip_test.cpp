@@ -5,7 +5,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "studies/notescene.h"
 #include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
@@ -68,9 +68,9 @@ TEST(CreatedItemsRoundTrip, SaveLoadSaveKeepsTheBytes)
     scene.GetParameters().pendingMeasurement = nullptr;
     pick(18, {4, 5});
     pick(22, {6, 7});
-    ASSERT_TRUE(Mivo::Measurements::PartOf(scene).AddPlaneToPlaneMeasurement(0, 2));
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 9u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 3u);
+    ASSERT_TRUE(Mivo::Measurements::ItemsOf(scene).AddPlaneToPlaneMeasurement(0, 2));
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), 9u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).planes.size(), 3u);
 
     EXPECT_EQ(Mivo::Studies::AddRegionNote(scene, L"painted", 2026, 12, 15, false, 0, 0, 0, 0), 0);
     pick(21, {0, 1});
@@ -93,9 +93,9 @@ TEST(CreatedItemsRoundTrip, SaveLoadSaveKeepsTheBytes)
     EXPECT_EQ(RoundTrip::SaveLoadSave(*study, dir.path(), &reloaded), "");
     ASSERT_TRUE(reloaded);
     Geometry::Geometry& copy = *reloaded->geometries.at(0);
-    EXPECT_EQ(Mivo::Measurements::PartOf(copy).measurements.size(), 9u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(copy).planes.size(), 3u);
-    EXPECT_EQ(Mivo::Measurements::PartOf(copy).guideLines.size(), 1u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(copy).measurements.size(), 9u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(copy).planes.size(), 3u);
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(copy).guideLines.size(), 1u);
     EXPECT_EQ(copy.GetRegionNotes().size(), 1u);
     EXPECT_EQ(copy.internalImages.size(), 1u);
 }

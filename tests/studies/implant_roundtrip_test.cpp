@@ -6,8 +6,8 @@
 #include "history/historymanager.h"
 #include "implants/guidinglayer.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
@@ -57,10 +57,10 @@ TEST(ImplantStudyRoundTrip, PlacedImplantsKeepTheirModelAndPlacementAndRebuildTh
     Math::Matrix first;
     first.Translate(10.0f, -5.0f, 2.0f);
     first.RotateY(15.0f);
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, first));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&type, first));
     Math::Matrix second;
     second.Translate(-10.0f, -5.0f, 2.0f);
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, second));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&type, second));
     History::HistoryManager::Instance().Clear();
     const Implants::Implant& placed = *scene.implants[0];
     for (uint32_t kind = 3; kind <= 8; ++kind)

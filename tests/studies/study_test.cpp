@@ -1,6 +1,6 @@
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
-#include "cephalometry/cephalometryscenepart.h"
+#include "cephalometry/cephalometryitems.h"
 #include "geometry/geometry.h"
 #include "history/recordingstudyobserver.h"
 #include "images/internalimage.h"
@@ -209,27 +209,27 @@ TEST(StudyTest, CephalometryOfTheXRayPictureFollowsTheScene)
     study.CreateGeometry();
     Mivo::Geometry::Geometry* first = study.GetGeometry(0);
     Mivo::Geometry::Geometry* second = study.GetGeometry(1);
-    EXPECT_EQ(Mivo::Cephalometry::PartOf(second).GetCephalometry(), nullptr); // no X-ray chosen
+    EXPECT_EQ(Mivo::Cephalometry::ItemsOf(second).GetCephalometry(), nullptr); // no X-ray chosen
 
     auto* picture = new Mivo::Images::InternalImage(-1);
     auto* tracing = new Mivo::Cephalometry::Cephalometry(first);
     picture->SetCephalometry(tracing);
     first->internalImages.push_back(picture); // owned by the first scene
     first->GetParameters().xRayIndex = 0;
-    EXPECT_EQ(Mivo::Cephalometry::PartOf(first).GetCephalometry(), tracing);
+    EXPECT_EQ(Mivo::Cephalometry::ItemsOf(first).GetCephalometry(), tracing);
     // The X-ray index names a picture of the scene's own: another scene's picture is not it.
     second->GetParameters().xRayIndex = 0;
-    EXPECT_EQ(Mivo::Cephalometry::PartOf(second).GetCephalometry(), nullptr);
+    EXPECT_EQ(Mivo::Cephalometry::ItemsOf(second).GetCephalometry(), nullptr);
     EXPECT_EQ(tracing->GetGeometry(), first);
 
     auto* own = new Mivo::Images::InternalImage(-1);
     auto* ownTracing = new Mivo::Cephalometry::Cephalometry(nullptr);
     own->SetCephalometry(ownTracing);
     second->internalImages.push_back(own);
-    EXPECT_EQ(Mivo::Cephalometry::PartOf(second).GetCephalometry(), ownTracing);
+    EXPECT_EQ(Mivo::Cephalometry::ItemsOf(second).GetCephalometry(), ownTracing);
     EXPECT_EQ(ownTracing->GetGeometry(), second); // attached to the asking scene
     second->GetParameters().xRayIndex = 1;
-    EXPECT_EQ(Mivo::Cephalometry::PartOf(second).GetCephalometry(), nullptr);
+    EXPECT_EQ(Mivo::Cephalometry::ItemsOf(second).GetCephalometry(), nullptr);
 }
 
 } // namespace

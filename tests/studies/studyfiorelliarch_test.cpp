@@ -1,5 +1,5 @@
 // The 3D arch's four chunks: what the writer stores, what the reader makes of it.
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "arches/fiorelliarch.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
@@ -125,8 +125,8 @@ protected:
     QByteArray Save(const std::function<void(FiorelliArch&)>& fill)
     {
         auto scene = study.CreateGeometry();
-        fill(Mivo::Arches::PartOf(scene).fiorelliArch);
-        source = &Mivo::Arches::PartOf(scene).fiorelliArch;
+        fill(Mivo::Arches::ItemsOf(scene).fiorelliArch);
+        source = &Mivo::Arches::ItemsOf(scene).fiorelliArch;
         path = dir.filePath(QStringLiteral("arch.qel"));
         study.SetSaveFile(path.toStdWString(), nullptr, false);
         EXPECT_TRUE(study.Save());
@@ -181,9 +181,9 @@ TEST_F(StudyFiorelliArchTest, ChunksHoldCurvesPointsAndValuesAndReadBackWhole)
     Study reloaded(false);
     auto scene = Load(reloaded, path, &ok);
     ASSERT_TRUE(ok);
-    ASSERT_TRUE(Mivo::Arches::PartOf(scene).fiorelliArch.IsValid());
+    ASSERT_TRUE(Mivo::Arches::ItemsOf(scene).fiorelliArch.IsValid());
     // The laid-out points are those of the stored values, not of zero spacing.
-    ExpectSameArch(Mivo::Arches::PartOf(scene).fiorelliArch, *source);
+    ExpectSameArch(Mivo::Arches::ItemsOf(scene).fiorelliArch, *source);
 }
 
 TEST_F(StudyFiorelliArchTest, AnArchNotBuiltStoresOnlyItsValues)
@@ -205,7 +205,7 @@ TEST_F(StudyFiorelliArchTest, AnArchNotBuiltStoresOnlyItsValues)
     bool ok = false;
     auto scene = Load(reloaded, path, &ok);
     ASSERT_TRUE(ok);
-    const FiorelliArch& arch = Mivo::Arches::PartOf(scene).fiorelliArch;
+    const FiorelliArch& arch = Mivo::Arches::ItemsOf(scene).fiorelliArch;
     EXPECT_FALSE(arch.IsValid());
     EXPECT_TRUE(arch.m_vUpperCurve.empty());
     EXPECT_EQ(arch.m_UpperParameters.m_aEntries[5].fSpace, source->m_UpperParameters.m_aEntries[5].fSpace);
@@ -248,7 +248,7 @@ TEST_F(StudyFiorelliArchTest, ReaderToleratesOddChunksAndFailsOnACutFile)
         bool ok = false;
         auto scene = Load(reloaded, mutated, &ok);
         ASSERT_TRUE(ok) << c.name;
-        const FiorelliArch& arch = Mivo::Arches::PartOf(scene).fiorelliArch;
+        const FiorelliArch& arch = Mivo::Arches::ItemsOf(scene).fiorelliArch;
         // Values not in the chunk keep their defaults.
         for (int i = 0; i < 96; ++i) {
             const int e = (i / 3) % 16;

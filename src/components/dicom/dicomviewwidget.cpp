@@ -17,7 +17,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"
-#include "implants/implantscenepart.h"
+#include "implants/implantitems.h"
 #include "layers/layercontainer.h"
 #include "layers/toothpositions.h"
 #include "math/boundbox.h"
@@ -292,7 +292,7 @@ void DICOMViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
     {
         History::CommandsSet set;
         scene->DrillGuide().SelectImplantObject(implant, &set);
-        Math::Matrix m = Implants::PartOf(scene).GetViewMatrix(implant);
+        Math::Matrix m = Implants::ItemsOf(scene).GetViewMatrix(implant);
         if (implant->GetParameters().mandibular == 0)
             m.RotateX(180.0f);
         m.RotateZ(90.0f);
@@ -303,7 +303,7 @@ void DICOMViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
         sliceView3->CentreOnImplant(implant);
         sliceView2->CentreOnImplant(implant);
         const Math::Point centre = implant->GetBoundBox().GetBoundBoxCenter().Transform(
-            Implants::PartOf(scene).GetViewMatrix(implant));
+            Implants::ItemsOf(scene).GetViewMatrix(implant));
         volume.SetAxisPosition(DICOMViewWidgetFlipXZ(centre), true, &set, false);
     }
     RepaintViews();

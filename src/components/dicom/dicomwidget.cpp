@@ -21,7 +21,7 @@
 #include "history/historyset.h"
 #include "images/pixelbuffer.h"
 #include "implants/implant.h"
-#include "implants/implantscenepart.h"
+#include "implants/implantitems.h"
 #include "layers/historycommandlayercontainer.h"
 #include "layers/layer.h"
 #include "layers/layercontainer.h"
@@ -180,7 +180,7 @@ void DICOMWidget::CentreOnImplant(Implants::Implant* implant)
         return;
     History::CommandsSet set;
     set.Add(new HistoryCommandDICOMWidget(&set, 0, this));
-    const Math::Matrix m = Implants::PartOf(scene).GetViewMatrix(implant);
+    const Math::Matrix m = Implants::ItemsOf(scene).GetViewMatrix(implant);
     const int h = std::max(1, height());
     record.zoomAndPan[0] = (implant->GetBodyHeight(true) + 40.0) / double(h);
     // The centre in scene coordinates, turned into the volume's.
@@ -627,7 +627,7 @@ void DICOMWidget::DrawImplants(QPainter& painter, Geometry::Geometry& scene)
         const Math::BoundBox& body = implant->GetBodyBoundBox();
         Math::Matrix toVolume;
         toVolume.Scale(-1.0f, 1.0f, -1.0f);
-        toVolume.Multiply(Implants::PartOf(scene).GetViewMatrix(implant));
+        toVolume.Multiply(Implants::ItemsOf(scene).GetViewMatrix(implant));
         const Math::Point top = VolumeToScreen(Math::Point(0.0f, 0.0f, body.max.z), toVolume);
         const Math::Point apex = VolumeToScreen(Math::Point(0.0f, 0.0f, body.min.z), toVolume);
         const float radius =

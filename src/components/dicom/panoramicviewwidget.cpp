@@ -14,7 +14,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"
-#include "implants/implantscenepart.h"
+#include "implants/implantitems.h"
 #include "layers/layercontainer.h"
 #include "layers/toothpositions.h"
 #include "math/matrix.h"
@@ -355,7 +355,7 @@ void PanoramicViewWidget::PlaceAxisOnImplant(Geometry::Geometry& scene, Implants
     // the implant's own turn about Z, so that the sections turn with the slice rotation only.
     Layers::LayerContainer& volume = study->GetLayers();
     Math::Point rotation, position;
-    Layers::LayerContainer::ImplantAxisFrame(Implants::PartOf(scene).GetViewMatrix(implant),
+    Layers::LayerContainer::ImplantAxisFrame(Implants::ItemsOf(scene).GetViewMatrix(implant),
                                              implant->GetBoundBox().GetBoundBoxCenter(), rotation, position);
     if (set) {
         volume.SetAxisRotation(rotation, set, false);

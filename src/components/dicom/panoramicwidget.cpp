@@ -14,7 +14,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/pixelbuffer.h"
-#include "implants/implantscenepart.h"
+#include "implants/implantitems.h"
 #include "layers/crosssection.h"
 #include "layers/layercontainer.h"
 #include "studies/study.h"
@@ -141,7 +141,7 @@ std::vector<PanoramicWidget::ImplantMark> PanoramicWidget::GetImplantMarks()
         if (!implant)
             continue;
         // The implant's axis runs down its own z from the neck at the origin.
-        const Math::Matrix m = Implants::PartOf(scene).GetViewMatrix(implant);
+        const Math::Matrix m = Implants::ItemsOf(scene).GetViewMatrix(implant);
         const float length = float(std::max(0.0, implant->GetBodyHeight(false)));
         const Math::Point neck = Math::Point(0.0f, 0.0f, 0.0f).Transform(m);
         const Math::Point apex = Math::Point(0.0f, 0.0f, -length).Transform(m);

@@ -9,7 +9,7 @@
 #include "geometry/geometry.h"
 #include "history/commandsset.h"
 #include "implants/implant.h"
-#include "implants/implantscenepart.h"
+#include "implants/implantitems.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "layers/layercontainer.h"
@@ -53,7 +53,7 @@ void ImplantInserter::SetCreator(Creator value)
     creator = value ? std::move(value)
                     : Creator([](Geometry::Geometry& scene, const ImplantSettings* settings,
                                  const Math::Matrix& placement) {
-                          return Implants::PartOf(scene).CreateImplant(settings, placement);
+                          return Implants::ItemsOf(scene).CreateImplant(settings, placement);
                       });
 }
 
@@ -130,7 +130,7 @@ int ImplantInserter::AddImplant(Studies::Study* study, Math::Vector a, Math::Vec
                 QMessageBox::Yes | QMessageBox::No, parent);
             if (Components::ModalRunner::Run(question) != QMessageBox::Yes)
                 continue;
-            Implants::PartOf(scene).RemoveImplant(*existing);
+            Implants::ItemsOf(scene).RemoveImplant(*existing);
             // The old implant's tooth is already there.
             dialog->SetWaxUpOptionVisible(false);
         }

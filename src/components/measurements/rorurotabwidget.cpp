@@ -1,9 +1,9 @@
 #include "components/measurements/rorurotabwidget.h"
 
 #include "arches/arch.h"
+#include "arches/architems.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
-#include "arches/archscenepart.h"
 #include "arches/findtoothmeasurement.h"
 #include "components/measurements/measurementedit.h"
 #include "components/setup/phantomtooth.h"
@@ -225,7 +225,7 @@ void RoruroTabWidget::SetStudy(Studies::Study* value)
         float stored[8];
         float now[8];
         for (int q = 0; q < 8; ++q)
-            stored[q] = Arches::PartOf(scene).archParameters[kStoredIndex[q]];
+            stored[q] = Arches::ItemsOf(scene).archParameters[kStoredIndex[q]];
         ComputeCurrentValues(now);
         for (int q = 0; q < 8; ++q) {
             storedValueEdits[q]->setText(RoruroTabWidgetFixed(stored[q]));
@@ -291,7 +291,7 @@ void RoruroTabWidget::CopyMeasurementsButtonClicked()
     float values[8];
     ComputeCurrentValues(values);
     for (int q = 0; q < 8; ++q)
-        Arches::PartOf(scene).archParameters[kStoredIndex[q]] = values[q];
+        Arches::ItemsOf(scene).archParameters[kStoredIndex[q]] = values[q];
     // The main window refreshes its panels, which shows the new copy and zero differences.
     study->NotifyActionsChanged();
 }

@@ -1,9 +1,9 @@
 #include "components/setup/semiautomaticsetupdialog.h"
 
 #include "arches/arch.h"
+#include "arches/architems.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
-#include "arches/archscenepart.h"
 #include "brackets/bracketcatalog.h"
 #include "geometry/geometry.h"
 #include "math/point.h"
@@ -173,7 +173,7 @@ void SemiAutomaticSetupDialog::OkButtonClickedSlot()
         // The scene keeps the lengths, then the widths, then the heights.
         const float ordered[8] = {measures[0], measures[1], measures[2], measures[4],
                                   measures[5], measures[6], measures[3], measures[7]};
-        std::copy(ordered, ordered + 8, Arches::PartOf(scene).archParameters);
+        std::copy(ordered, ordered + 8, Arches::ItemsOf(scene).archParameters);
     }
     accept();
 }

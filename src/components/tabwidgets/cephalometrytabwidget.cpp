@@ -5,8 +5,8 @@
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryhelpline.h"
+#include "cephalometry/cephalometryitems.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "cephalometry/cephalometryscenepart.h"
 #include "components/cephalometry/cephalometrylivetable.h"
 #include "components/measurements/harmonyboxwidget.h"
 #include "components/pictures/custompicturewidget.h"
@@ -365,13 +365,13 @@ void CephalometryTabWidget::Update(Studies::Study* value)
         return;
     }
 
-    Cephalometry::Cephalometry* tracing = Cephalometry::PartOf(scene).GetCephalometry();
+    Cephalometry::Cephalometry* tracing = Cephalometry::ItemsOf(scene).GetCephalometry();
     if (toolBox->currentIndex() == 1) {
-        sliders[0]->setValue(Cephalometry::PartOf(scene).GetBrightness());
-        sliders[2]->setValue(Cephalometry::PartOf(scene).GetGamma());
-        sliders[1]->setValue(Cephalometry::PartOf(scene).GetContrast());
-        sliders[3]->setValue(Cephalometry::PartOf(scene).GetCephalometryPointSize());
-        sliders[4]->setValue(Cephalometry::PartOf(scene).GetCephalometryLabelSize());
+        sliders[0]->setValue(Cephalometry::ItemsOf(scene).GetBrightness());
+        sliders[2]->setValue(Cephalometry::ItemsOf(scene).GetGamma());
+        sliders[1]->setValue(Cephalometry::ItemsOf(scene).GetContrast());
+        sliders[3]->setValue(Cephalometry::ItemsOf(scene).GetCephalometryPointSize());
+        sliders[4]->setValue(Cephalometry::ItemsOf(scene).GetCephalometryLabelSize());
         namesCheckBox->setChecked(CephalometrySettings().showNameCephalometryPoint);
         helpPictureCheckBox->setChecked(CephalometrySettings().showHelpCephalometryPicture);
         landmarkList->clear();
@@ -381,9 +381,9 @@ void CephalometryTabWidget::Update(Studies::Study* value)
             toolBox->setCurrentIndex(0);
     }
     if (toolBox->currentIndex() == 2) {
-        showPointsAction->setChecked(Cephalometry::PartOf(scene).cephalometryShowLandmarks);
-        showLinesAction->setChecked(Cephalometry::PartOf(scene).cephalometryShowLines);
-        showSoftTissuesAction->setChecked(Cephalometry::PartOf(scene).cephalometryShowSoftTissues);
+        showPointsAction->setChecked(Cephalometry::ItemsOf(scene).cephalometryShowLandmarks);
+        showLinesAction->setChecked(Cephalometry::ItemsOf(scene).cephalometryShowLines);
+        showSoftTissuesAction->setChecked(Cephalometry::ItemsOf(scene).cephalometryShowSoftTissues);
         currentPictureList->RepaintPictures();
         comparedPictureList->RepaintPictures();
     }
@@ -481,7 +481,7 @@ void CephalometryTabWidget::ShowCephalometryHelpPicture(bool show)
         helpPictureWindow->move(100, 100);
     }
     if (CephalometrySettings().showHelpCephalometryPicture && show && visible) {
-        Cephalometry::Cephalometry* tracing = Cephalometry::PartOf(scene).GetCephalometry();
+        Cephalometry::Cephalometry* tracing = Cephalometry::ItemsOf(scene).GetCephalometry();
         if (!tracing)
             return;
         const int c = tracing->GetCurrentPointIndex();
@@ -508,7 +508,7 @@ void CephalometryTabWidget::ShowCephalometryTable(bool show)
     Geometry::Geometry* scene = ActiveScene();
     if (!scene)
         return;
-    Cephalometry::Cephalometry* tracing = Cephalometry::PartOf(scene).GetCephalometry();
+    Cephalometry::Cephalometry* tracing = Cephalometry::ItemsOf(scene).GetCephalometry();
     if (show && visible && tracing) {
         if (!liveTable) {
             liveTable = new CephalometryLiveTable(tracing, nullptr);
@@ -557,7 +557,7 @@ void CephalometryTabWidget::visibilityChangedSlot(bool value)
         Geometry::Geometry* scene = study->GetActiveGeometry();
         if (!scene)
             return;
-        if (Cephalometry::PartOf(scene).GetCephalometry() && value)
+        if (Cephalometry::ItemsOf(scene).GetCephalometry() && value)
             return;
     }
     if (helpPictureWindow)
@@ -583,7 +583,7 @@ void CephalometryTabWidget::ShowHelpPictureChangedSlot(int)
         return;
     CephalometrySettings().showHelpCephalometryPicture = helpPictureCheckBox->isChecked();
     CephalometrySettings().Save();
-    if (Cephalometry::Cephalometry* tracing = Cephalometry::PartOf(scene).GetCephalometry()) {
+    if (Cephalometry::Cephalometry* tracing = Cephalometry::ItemsOf(scene).GetCephalometry()) {
         if (helpPictureCheckBox->isChecked())
             tracing->NotifyCurrentPointChanged();
         else

@@ -5,7 +5,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"
-#include "implants/implantscenepart.h"
+#include "implants/implantitems.h"
 #include "layers/layercontainer.h"
 #include "math/matrix.h"
 #include "math/point.h"
@@ -121,7 +121,7 @@ void ImplantViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
     scene->DrillGuide().SelectImplantObject(implant, set);
     // The slices keep their own turn: the implant's turn about Z is taken out.
     Math::Point rotation, position;
-    Layers::LayerContainer::ImplantAxisFrame(Implants::PartOf(scene).GetViewMatrix(implant),
+    Layers::LayerContainer::ImplantAxisFrame(Implants::ItemsOf(scene).GetViewMatrix(implant),
                                              implant->GetBoundBox().GetBoundBoxCenter(), rotation, position);
     Layers::LayerContainer& layers = study->GetLayers();
     layers.SetAxisRotation(rotation, set, false);

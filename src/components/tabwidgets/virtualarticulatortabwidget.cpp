@@ -1,8 +1,8 @@
 #include "components/tabwidgets/virtualarticulatortabwidget.h"
 
 #include "cephalometry/cephalometry.h"
+#include "cephalometry/cephalometryitems.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "cephalometry/cephalometryscenepart.h"
 #include "components/setup/articulatoranimationwidget.h"
 #include "components/widgets/doublespinbox.h"
 #include "components/widgets/spinbox.h"
@@ -311,7 +311,7 @@ void VirtualArticulatorTabWidget::SetStudy(Studies::Study* study_)
 
     // Landmarks of the tracing on the scene's X-ray picture.
     std::vector<std::pair<QString, int>> landmarks;
-    if (Cephalometry::Cephalometry* tracing = Cephalometry::PartOf(scene).GetCephalometry())
+    if (Cephalometry::Cephalometry* tracing = Cephalometry::ItemsOf(scene).GetCephalometry())
         for (size_t i = 0; i < tracing->landmarks.size(); ++i)
             if (const Cephalometry::CephalometryPoint* landmark = tracing->landmarks[i])
                 landmarks.emplace_back(QString::fromStdWString(landmark->name), int(i));
@@ -594,7 +594,7 @@ void VirtualArticulatorTabWidget::PointSelectClickedSlot()
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene || refreshing)
         return;
-    Cephalometry::Cephalometry* tracing = Cephalometry::PartOf(scene).GetCephalometry();
+    Cephalometry::Cephalometry* tracing = Cephalometry::ItemsOf(scene).GetCephalometry();
     const int row = landmarkList->currentRow();
     if (!tracing || row < 0 || size_t(row) >= landmarkIndices.size())
         return;

@@ -18,7 +18,7 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
-#include "implants/implantscenepart.h"
+#include "implants/implantitems.h"
 #include "layers/layer.h"
 #include "layers/layercontainer.h"
 #include "layers/toothposition.h"
@@ -196,7 +196,7 @@ TEST_F(DICOMViewWidgetTest, ImplantSelectionTurnsTheImplantAxisAsOneStep)
 
     layout->ImplantSelectedSlot(implant);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    Mivo::Math::Matrix m = Mivo::Implants::PartOf(scene).GetViewMatrix(implant);
+    Mivo::Math::Matrix m = Mivo::Implants::ItemsOf(scene).GetViewMatrix(implant);
     m.RotateZ(90.0f);
     Point angles;
     m.GetRotationAngles(angles);

@@ -18,8 +18,8 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "layers/layer.h"
 #include "layers/layercontainer.h"
@@ -93,7 +93,7 @@ protected:
             layer->SetNumberOfSegments(2);
             settings.SetLayer(kind, layer);
         }
-        if (!Mivo::Implants::PartOf(Scene()).CreateImplant(&settings, placement))
+        if (!Mivo::Implants::ItemsOf(Scene()).CreateImplant(&settings, placement))
             return nullptr;
         return Scene()->implants.back();
     }
@@ -162,7 +162,7 @@ TEST_F(PanoramicViewTest, TheSlicesBarMovesAlongTheCurveOrFollowsAnImplant)
     EXPECT_EQ(Volume().parameters.selectedImplant, implant);
     EXPECT_EQ(History().GetUndoCount(), 1);
     const Point centre = implant->GetBoundBox().GetBoundBoxCenter().Transform(
-        Mivo::Implants::PartOf(Scene()).GetViewMatrix(implant));
+        Mivo::Implants::ItemsOf(Scene()).GetViewMatrix(implant));
     EXPECT_EQ(Volume().GetAxis(false).position, Point(-centre.x, centre.y, -centre.z));
     History().Undo();
     EXPECT_EQ(Volume().parameters.selectedImplant, nullptr);

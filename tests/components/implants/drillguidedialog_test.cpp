@@ -18,8 +18,8 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "support/scenewithparts.h"
 
@@ -39,7 +39,7 @@ std::unique_ptr<Mivo::Geometry::Geometry> SceneWith(const std::vector<const wcha
         Mivo::Math::Matrix placement;
         placement.Translate(x, 0.0f, 0.0f);
         x += 20.0f;
-        EXPECT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, placement));
+        EXPECT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&type, placement));
     }
     return scene;
 }

@@ -15,8 +15,8 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "layers/layercontainer.h"
@@ -995,7 +995,7 @@ TEST_F(ImplantPlacingTest, PointModePlacesTheChosenImplantAtThePoint)
         if (upper)
             f.RotateX(180.0f);
         f.Translate(0.0f, 0.0f, float(bodyOffset + 1.5));
-        ExpectMatrix(Mivo::Implants::PartOf(scene).GetViewMatrix(implant), f);
+        ExpectMatrix(Mivo::Implants::ItemsOf(scene).GetViewMatrix(implant), f);
     }
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_TRUE(selected.empty()); // point mode reports nothing
@@ -1013,7 +1013,7 @@ TEST_F(ImplantPlacingTest, ToothModePlacesOnEveryMarkedPositionAsOneStep)
 {
     // Tooth 12 already has an implant.
     const ImplantSettings* settings = ImplantsLibrary::Instance().GetImplant(chosen);
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(settings, Mivo::Math::Matrix()));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(settings, Mivo::Math::Matrix()));
     Mivo::Implants::Implant* old = scene->implants.back();
     old->parameters.tooth = 12;
     Mivo::History::HistoryManager::Instance().Clear();
@@ -1040,7 +1040,7 @@ TEST_F(ImplantPlacingTest, ToothModePlacesOnEveryMarkedPositionAsOneStep)
     f.Multiply(r);
     f.RotateX(180.0f);
     f.Translate(0.0f, 0.0f, float(settings->GetBodyOffset() + 0.1));
-    ExpectMatrix(Mivo::Implants::PartOf(scene).GetViewMatrix(selected[0]), f);
+    ExpectMatrix(Mivo::Implants::ItemsOf(scene).GetViewMatrix(selected[0]), f);
     EXPECT_EQ(Mivo::History::HistoryManager::Instance().GetUndoCount(), 1);
     Mivo::History::HistoryManager::Instance().Undo();
     ASSERT_EQ(scene->implants.size(), 1u);
@@ -1087,7 +1087,7 @@ TEST_F(ImplantPlacingTest, NothingIsPlacedForAMissingImplantAndAFailureRollsBack
     int calls = 0;
     inserter.SetCreator(
         [&](Mivo::Geometry::Geometry& s, const ImplantSettings* type, const Mivo::Math::Matrix& placement) {
-            return ++calls < 3 && Mivo::Implants::PartOf(s).CreateImplant(type, placement);
+            return ++calls < 3 && Mivo::Implants::ItemsOf(s).CreateImplant(type, placement);
         });
     Add(true);
     EXPECT_EQ(calls, 3);

@@ -25,8 +25,8 @@
 #include "history/historymanager.h"
 #include "implants/guidinglayer.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "studies/study.h"
 
@@ -107,9 +107,9 @@ protected:
         ASSERT_NE(scene, nullptr);
         const Mivo::Implants::ImplantSettings first = ImplantPropertiesToolbarTestType(L"First");
         const Mivo::Implants::ImplantSettings second = ImplantPropertiesToolbarTestType(L"Second");
-        ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(
+        ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(
             &first, ImplantPropertiesToolbarTestTranslation(-15.0f)));
-        ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(
+        ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(
             &second, ImplantPropertiesToolbarTestTranslation(15.0f)));
         scene->GetParameters().selectedImplant = 0;
         HistoryManager::Instance().Clear();

@@ -2,9 +2,9 @@
 // quantities from the arches and fixed tooth measurements, the stored copy written by
 // "Copy", and the picking that the measurement edits start.
 #include "arches/arch_fakecatalog.h"
+#include "arches/architems.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
-#include "arches/archscenepart.h"
 #include "components/measurements/measurementedit.h"
 #include "components/measurements/rorurotabwidget.h"
 #include "components/setup/semiautomaticsetupdialog.h"
@@ -182,7 +182,7 @@ TEST_F(RoruroPanel, CopyStoresTheCurrentValuesInSceneOrderAndEveryDifferenceRead
     const float ordered[8] = {current[0], current[2], current[4], current[1],
                               current[3], current[5], current[6], current[7]};
     for (int i = 0; i < 8; ++i)
-        EXPECT_NEAR(Mivo::Arches::PartOf(scene).archParameters[i], ordered[i], 0.006) << i;
+        EXPECT_NEAR(Mivo::Arches::ItemsOf(scene).archParameters[i], ordered[i], 0.006) << i;
 
     // A changed measurement shows up as a difference of its own quantity only.
     static_cast<FakeWidth*>(Mivo::Measurements::ItemsOf(scene).toothMeasurements[124])->width = 29.5f;

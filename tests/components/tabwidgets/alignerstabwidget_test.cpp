@@ -3,7 +3,7 @@
 // mapping, the distance computation it starts; and the set-up page's aligner buttons.
 #include "applicationsettings/applicationsettings.h"
 #include "arches/alignersdata.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
 #include "components/dialogs/progressdialog.h"
@@ -96,8 +96,8 @@ protected:
     void GiveSteps(GeometryObject* tooth, int count, float x = 0)
     {
         auto& names = Mivo::Geometry::GeometryObjectTypes::IsUpperJawObject(tooth->GetType())
-                          ? Mivo::Arches::PartOf(g).alignersData.upperPositions
-                          : Mivo::Arches::PartOf(g).alignersData.lowerPositions;
+                          ? Mivo::Arches::ItemsOf(g).alignersData.upperPositions
+                          : Mivo::Arches::ItemsOf(g).alignersData.lowerPositions;
         for (int k = 0; k < count; ++k) {
             names[uint32_t(k)] = L"step " + std::to_wstring(k);
             tooth->GetParameters().stepMatrices[k] = Translation(x + float(k), 0, 0);
@@ -193,7 +193,7 @@ TEST_F(AlignersPanel, TickingRowsRetimesTheJaw)
     EXPECT_FALSE(column[4].first->isEnabled());
     const std::vector<std::pair<uint32_t, uint32_t>> mapping = {{0, 0}, {1, 1}, {1, 2},
                                                                 {2, 3}, {2, 4}, {3, 5}};
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.steps, mapping);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.steps, mapping);
     const auto& steps = upper->GetParameters().stepMatrices;
     ASSERT_EQ(steps.size(), 6u);
     const float expected[6] = {0, 1, 1, 2, 2, 3};
@@ -233,7 +233,7 @@ TEST_F(AlignersPanel, AMappingSpreadsTheJawsPositionsOverTheRows)
     GeometryObject* lower = AddTooth(k31);
     GiveSteps(lower, 3);
     panel->Update(study.get());
-    Mivo::Arches::PartOf(g).alignersData.steps = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}};
+    Mivo::Arches::ItemsOf(g).alignersData.steps = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}};
     panel->RetimeJawSteps(false);
     const auto& steps = lower->GetParameters().stepMatrices;
     ASSERT_EQ(steps.size(), 5u);
@@ -254,7 +254,7 @@ TEST_F(AlignersPanel, StepsOnlyInTheLowerJawMeasureThatJaw)
     panel->CalculateToothDistances();
     // The one-jaw run names its steps by the jaw.
     EXPECT_EQ(panel->GetProgressDialog()->labelText(), QStringLiteral("Calculating  lower step 2"));
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.alignerDistances.size(), 2u);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.alignerDistances.size(), 2u);
 }
 
 // ------------------------------------------------------------------ set-up page
@@ -295,13 +295,13 @@ TEST_F(SetupPageAligners, CreatingStepsNamesBothJawsAndMarksTheStudy)
     contours->GetAlignerMaxDistanceSpinBox()->setValue(0.25);
     contours->GetAlignerMaxRotationSpinBox()->setValue(2.0);
     contours->GetAlignersBothJawsButton()->setChecked(true);
-    Mivo::Arches::PartOf(g).alignersData.lowerPositions = {{0, L"old"}, {1, L"old"}, {2, L"old"}};
+    Mivo::Arches::ItemsOf(g).alignersData.lowerPositions = {{0, L"old"}, {1, L"old"}, {2, L"old"}};
     QTest::mouseClick(contours->GetCreateAlignersButton(), Qt::LeftButton);
     EXPECT_EQ(cleared.count(), 1);
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.upperPositions.size(), 5u);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.upperPositions.size(), 5u);
     const std::map<uint32_t, std::wstring> lowerNames = {{0, L"Initial lower position"},
                                                          {1, L"Lower Aligner position - 1"}};
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.lowerPositions, lowerNames);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.lowerPositions, lowerNames);
     EXPECT_EQ(g->initialNamedMatrix, 1000);
     EXPECT_EQ(g->finalNamedMatrix, 1000);
     EXPECT_TRUE(study->IsModified());
@@ -310,12 +310,12 @@ TEST_F(SetupPageAligners, CreatingStepsNamesBothJawsAndMarksTheStudy)
     const std::map<uint32_t, std::wstring> oldNames = {{0, L"old"}, {1, L"old"}, {2, L"old"}};
     const auto made = tooth->GetParameters().stepMatrices;
     HistoryManager::Instance().Undo();
-    EXPECT_TRUE(Mivo::Arches::PartOf(g).alignersData.upperPositions.empty());
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.lowerPositions, oldNames);
+    EXPECT_TRUE(Mivo::Arches::ItemsOf(g).alignersData.upperPositions.empty());
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.lowerPositions, oldNames);
     EXPECT_TRUE(tooth->GetParameters().stepMatrices.empty());
     HistoryManager::Instance().Redo();
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.upperPositions.size(), 5u);
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.lowerPositions, lowerNames);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.upperPositions.size(), 5u);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.lowerPositions, lowerNames);
     EXPECT_EQ(tooth->GetParameters().stepMatrices, made);
 }
 
@@ -323,8 +323,8 @@ TEST_F(SetupPageAligners, TheChainButtonWalksThePositions)
 {
     contours->GetAlignersUpperJawButton()->setChecked(true);
     QTest::mouseClick(contours->GetCreateAlignersChainButton(), Qt::LeftButton);
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.upperPositions.size(), 5u);
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.lowerPositions.size(), 1u);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.upperPositions.size(), 5u);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.lowerPositions.size(), 1u);
     EXPECT_EQ(g->GetInitialId(), 1u);
     EXPECT_EQ(g->GetActiveId(), 2u);
     EXPECT_TRUE(study->IsModified());

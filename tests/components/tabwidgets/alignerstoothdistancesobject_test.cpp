@@ -4,7 +4,7 @@
 #include "arches/alignersdata.h"
 #include "arches/alignersteps.h"
 #include "arches/alignerstoothdistancesobject.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
@@ -76,7 +76,8 @@ protected:
     // Steps of a jaw: names 0 .. count - 1; the tooth stands at the x offsets of the steps.
     static void SetSteps(Geometry& g, GeometryObject* tooth, const std::vector<float>& xs, bool upper)
     {
-        auto& names = upper ? Mivo::Arches::PartOf(g).alignersData.upperPositions : Mivo::Arches::PartOf(g).alignersData.lowerPositions;
+        auto& names = upper ? Mivo::Arches::ItemsOf(g).alignersData.upperPositions
+                            : Mivo::Arches::ItemsOf(g).alignersData.lowerPositions;
         for (size_t k = 0; k < xs.size(); ++k) {
             names[uint32_t(k)] = L"step";
             tooth->GetParameters().stepMatrices[int32_t(k)] = Translation(xs[k], 0, 0);
@@ -119,7 +120,7 @@ TEST_F(AlignersToothDistances, OverlappingIncisorsGiveOneEntryWithTheirDepth)
     // Step 0 apart (3 mm between the centres), step 1 overlapping by 0.5 mm.
     SetSteps(g, t11, {0, 0}, true);
     SetSteps(g, t21, {3, 1.5f}, true);
-    Mivo::Arches::PartOf(g).alignersData.lowerPositions = {{0, L"low"}};
+    Mivo::Arches::ItemsOf(g).alignersData.lowerPositions = {{0, L"low"}};
     g.CreateInitialMatrices(nullptr);
     g.Placement().alignerStepsOn = 0;
     g.Placement().commonAlignerStep = 7;
@@ -134,7 +135,7 @@ TEST_F(AlignersToothDistances, OverlappingIncisorsGiveOneEntryWithTheirDepth)
     EXPECT_EQ(run.finished, 1);
     ExpectProgressEndsAt100(run);
     EXPECT_EQ(run.titles, QStringList({"Calculating step 1", "Calculating step 2"}));
-    const auto& rows = Mivo::Arches::PartOf(g).alignersData.alignerDistances;
+    const auto& rows = Mivo::Arches::ItemsOf(g).alignersData.alignerDistances;
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].rowNumber, 0);
     EXPECT_TRUE(rows[0].distances.empty());
@@ -149,7 +150,7 @@ TEST_F(AlignersToothDistances, OverlappingIncisorsGiveOneEntryWithTheirDepth)
     EXPECT_EQ(g.Placement().commonAlignerStep, 7);
     EXPECT_EQ(g.initialNamedMatrix, 350);
     EXPECT_EQ(g.GetActiveId(), current);
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.upperPositions.size(), 2u);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.upperPositions.size(), 2u);
 }
 
 TEST_F(AlignersToothDistances, ThreeUpperAndFiveLowerStepsGiveFiveRows)
@@ -171,7 +172,7 @@ TEST_F(AlignersToothDistances, ThreeUpperAndFiveLowerStepsGiveFiveRows)
     const auto upperKey = std::make_pair(uint32_t(t11->GetType()), uint32_t(t21->GetType()));
     const auto lowerKey = std::make_pair(uint32_t(std::min(t31->GetType(), t41->GetType())),
                                          uint32_t(std::max(t31->GetType(), t41->GetType())));
-    auto rows = Mivo::Arches::PartOf(g).alignersData.alignerDistances;
+    auto rows = Mivo::Arches::ItemsOf(g).alignersData.alignerDistances;
     ASSERT_EQ(rows.size(), 5u);
     for (int r = 0; r < 5; ++r) {
         EXPECT_EQ(rows[size_t(r)].rowNumber, r);
@@ -186,7 +187,7 @@ TEST_F(AlignersToothDistances, ThreeUpperAndFiveLowerStepsGiveFiveRows)
     lower.calculateOnePart(false);
     ExpectProgressEndsAt100(run);
     EXPECT_EQ(run.titles.front(), QStringLiteral("Calculating  lower step 1"));
-    rows = Mivo::Arches::PartOf(g).alignersData.alignerDistances;
+    rows = Mivo::Arches::ItemsOf(g).alignersData.alignerDistances;
     ASSERT_EQ(rows.size(), 5u);
     for (const ToothDistanceRow& row : rows) {
         EXPECT_EQ(row.distances.size(), 1u);
@@ -214,9 +215,9 @@ TEST_F(AlignersToothDistances, SetupRowsPerNamedMatrixAndTheLoneSetup)
     ExpectProgressEndsAt100(run);
     ASSERT_EQ(run.titles.size(), 1);
     EXPECT_TRUE(run.titles.front().startsWith(QStringLiteral("Calculating stripping for \n")));
-    ASSERT_EQ(Mivo::Arches::PartOf(g).alignersData.setupDistances.size(), 1u);
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.setupDistances[0].rowNumber, 2);
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.setupDistances[0].distances.size(), 1u);
+    ASSERT_EQ(Mivo::Arches::ItemsOf(g).alignersData.setupDistances.size(), 1u);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.setupDistances[0].rowNumber, 2);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.setupDistances[0].distances.size(), 1u);
     EXPECT_EQ(g.GetActiveId(), 2u);
     EXPECT_EQ(g.Placement().alignerStepsOn, 1);
     (void)t11;
@@ -230,7 +231,7 @@ TEST_F(AlignersToothDistances, SetupRowsPerNamedMatrixAndTheLoneSetup)
     lone.calculateSetupDistances();
     EXPECT_EQ(loneRun.finished, 1);
     ExpectProgressEndsAt100(loneRun);
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.setupDistances.size(), 1u);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.setupDistances.size(), 1u);
 
     // Only the initial position: no row, and still finished.
     g.GetNamedMatricesRecord().names = {{1, L"Initial position"}};
@@ -239,7 +240,7 @@ TEST_F(AlignersToothDistances, SetupRowsPerNamedMatrixAndTheLoneSetup)
     Watch(initial, initialRun);
     initial.calculateSetupDistances();
     EXPECT_EQ(initialRun.finished, 1);
-    EXPECT_TRUE(Mivo::Arches::PartOf(g).alignersData.setupDistances.empty());
+    EXPECT_TRUE(Mivo::Arches::ItemsOf(g).alignersData.setupDistances.empty());
 }
 
 TEST_F(AlignersToothDistances, ErrorsLeaveTheStoresAsTheyWere)
@@ -273,11 +274,11 @@ TEST_F(AlignersToothDistances, ErrorsLeaveTheStoresAsTheyWere)
         else
             PlacementTest::AddBox(g, 0); // a jaw, no tooth
         if (c.aligners)
-            Mivo::Arches::PartOf(g).alignersData.upperPositions = {{0, L"a"}};
+            Mivo::Arches::ItemsOf(g).alignersData.upperPositions = {{0, L"a"}};
         if (c.setup)
             g.CreateInitialMatrices(nullptr);
-        Mivo::Arches::PartOf(g).alignersData.alignerDistances = {sentinel};
-        Mivo::Arches::PartOf(g).alignersData.setupDistances = {sentinel};
+        Mivo::Arches::ItemsOf(g).alignersData.alignerDistances = {sentinel};
+        Mivo::Arches::ItemsOf(g).alignersData.setupDistances = {sentinel};
         AlignersToothDistancesObject worker(c.scene ? &g : nullptr);
         Run run;
         Watch(worker, run);
@@ -290,10 +291,10 @@ TEST_F(AlignersToothDistances, ErrorsLeaveTheStoresAsTheyWere)
         EXPECT_EQ(run.errors, QStringList({c.error})) << c.what;
         EXPECT_EQ(run.finished, 0) << c.what;
         EXPECT_TRUE(run.progress.empty()) << c.what;
-        ASSERT_EQ(Mivo::Arches::PartOf(g).alignersData.alignerDistances.size(), 1u) << c.what;
-        EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.alignerDistances[0].rowNumber, 42) << c.what;
-        ASSERT_EQ(Mivo::Arches::PartOf(g).alignersData.setupDistances.size(), 1u) << c.what;
-        EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.setupDistances[0].rowNumber, 42) << c.what;
+        ASSERT_EQ(Mivo::Arches::ItemsOf(g).alignersData.alignerDistances.size(), 1u) << c.what;
+        EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.alignerDistances[0].rowNumber, 42) << c.what;
+        ASSERT_EQ(Mivo::Arches::ItemsOf(g).alignersData.setupDistances.size(), 1u) << c.what;
+        EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.setupDistances[0].rowNumber, 42) << c.what;
     }
 }
 
@@ -312,17 +313,17 @@ TEST_F(AlignersToothDistances, StudyRefreshMeasuresOnlyScenesWithStaleRows)
 
     // One row for two set-ups: up to date, left alone.
     const ToothDistanceRow kept{2, {{{1u, 2u}, -9.0f}}};
-    Mivo::Arches::PartOf(g).alignersData.setupDistances = {kept};
+    Mivo::Arches::ItemsOf(g).alignersData.setupDistances = {kept};
     study.UpdateSetupDistances(nullptr);
-    ASSERT_EQ(Mivo::Arches::PartOf(g).alignersData.setupDistances.size(), 1u);
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.setupDistances[0].distances.count({1u, 2u}), 1u);
+    ASSERT_EQ(Mivo::Arches::ItemsOf(g).alignersData.setupDistances.size(), 1u);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.setupDistances[0].distances.count({1u, 2u}), 1u);
 
     // No row: measured.
-    Mivo::Arches::PartOf(g).alignersData.setupDistances.clear();
+    Mivo::Arches::ItemsOf(g).alignersData.setupDistances.clear();
     study.UpdateSetupDistances(nullptr);
-    ASSERT_EQ(Mivo::Arches::PartOf(g).alignersData.setupDistances.size(), 1u);
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.setupDistances[0].rowNumber, 2);
-    EXPECT_EQ(Mivo::Arches::PartOf(g).alignersData.setupDistances[0].distances.size(), 1u);
+    ASSERT_EQ(Mivo::Arches::ItemsOf(g).alignersData.setupDistances.size(), 1u);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.setupDistances[0].rowNumber, 2);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(g).alignersData.setupDistances[0].distances.size(), 1u);
 }
 
 TEST_F(AlignersToothDistances, ComputedStepsAndDistancesSurviveSaveAndLoad)
@@ -354,15 +355,15 @@ TEST_F(AlignersToothDistances, ComputedStepsAndDistancesSurviveSaveAndLoad)
     g->initialNamedMatrix = 1000;
     g->finalNamedMatrix = 1000;
     Mivo::Arches::CreateAlignerSteps(*g, Mivo::Arches::AlignersBothJaws, 0.5f, 2.0f);
-    ASSERT_EQ(Mivo::Arches::PartOf(g).alignersData.upperPositions.size(), 4u);
-    ASSERT_EQ(Mivo::Arches::PartOf(g).alignersData.lowerPositions.size(), 3u);
+    ASSERT_EQ(Mivo::Arches::ItemsOf(g).alignersData.upperPositions.size(), 4u);
+    ASSERT_EQ(Mivo::Arches::ItemsOf(g).alignersData.lowerPositions.size(), 3u);
     AlignersToothDistancesObject steps(g);
     steps.calculateAlignersDistances();
     AlignersToothDistancesObject setups(g);
     setups.calculateSetupDistances();
-    ASSERT_EQ(Mivo::Arches::PartOf(g).alignersData.alignerDistances.size(), 4u);
-    ASSERT_EQ(Mivo::Arches::PartOf(g).alignersData.setupDistances.size(), 1u);
-    ASSERT_FALSE(Mivo::Arches::PartOf(g).alignersData.alignerDistances.back().distances.empty());
+    ASSERT_EQ(Mivo::Arches::ItemsOf(g).alignersData.alignerDistances.size(), 4u);
+    ASSERT_EQ(Mivo::Arches::ItemsOf(g).alignersData.setupDistances.size(), 1u);
+    ASSERT_FALSE(Mivo::Arches::ItemsOf(g).alignersData.alignerDistances.back().distances.empty());
 
     QTemporaryDir dir;
     std::unique_ptr<Mivo::Studies::Study> reloaded;
@@ -370,19 +371,21 @@ TEST_F(AlignersToothDistances, ComputedStepsAndDistancesSurviveSaveAndLoad)
     ASSERT_NE(reloaded, nullptr);
     Geometry* back = reloaded->GetGeometry(1);
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(Mivo::Arches::PartOf(back).alignersData.upperPositions, Mivo::Arches::PartOf(g).alignersData.upperPositions);
-    ASSERT_EQ(Mivo::Arches::PartOf(back).alignersData.alignerDistances.size(), 4u);
-    EXPECT_EQ(Mivo::Arches::PartOf(back).alignersData.alignerDistances.back().distances,
-              Mivo::Arches::PartOf(g).alignersData.alignerDistances.back().distances);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(back).alignersData.upperPositions,
+              Mivo::Arches::ItemsOf(g).alignersData.upperPositions);
+    ASSERT_EQ(Mivo::Arches::ItemsOf(back).alignersData.alignerDistances.size(), 4u);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(back).alignersData.alignerDistances.back().distances,
+              Mivo::Arches::ItemsOf(g).alignersData.alignerDistances.back().distances);
 
     // The rows are current: the refresh after loading leaves them; stale rows are measured.
-    Mivo::Arches::PartOf(back).alignersData.setupDistances[0].distances.clear();
+    Mivo::Arches::ItemsOf(back).alignersData.setupDistances[0].distances.clear();
     reloaded->UpdateSetupDistances(nullptr);
-    EXPECT_TRUE(Mivo::Arches::PartOf(back).alignersData.setupDistances[0].distances.empty());
-    Mivo::Arches::PartOf(back).alignersData.setupDistances.clear();
+    EXPECT_TRUE(Mivo::Arches::ItemsOf(back).alignersData.setupDistances[0].distances.empty());
+    Mivo::Arches::ItemsOf(back).alignersData.setupDistances.clear();
     reloaded->UpdateSetupDistances(nullptr);
-    ASSERT_EQ(Mivo::Arches::PartOf(back).alignersData.setupDistances.size(), 1u);
-    EXPECT_EQ(Mivo::Arches::PartOf(back).alignersData.setupDistances[0].distances, Mivo::Arches::PartOf(g).alignersData.setupDistances[0].distances);
+    ASSERT_EQ(Mivo::Arches::ItemsOf(back).alignersData.setupDistances.size(), 1u);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(back).alignersData.setupDistances[0].distances,
+              Mivo::Arches::ItemsOf(g).alignersData.setupDistances[0].distances);
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // two model sets whose second set has boxes for teeth with complete brackets, with the
 // stand-in catalogue libraries.
 #include "applicationsettings/applicationsettings.h"
+#include "arches/architems.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
-#include "arches/archscenepart.h"
 #include "arches/wirecatalog.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"
@@ -604,7 +604,7 @@ TEST_F(AppliancePanels, TheSemiAutomaticDialogMirrorsTheUpperChoiceAndStoresTheM
     dialog.GetLowerChooser()->setCurrentIndex(1);
     EXPECT_EQ(dialog.GetUpperChooser()->currentIndex(), 2);
 
-    for (float& value : Mivo::Arches::PartOf(fixture.scene).archParameters)
+    for (float& value : Mivo::Arches::ItemsOf(fixture.scene).archParameters)
         value = -1.0f;
     dialog.OkButtonClickedSlot();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -613,5 +613,5 @@ TEST_F(AppliancePanels, TheSemiAutomaticDialogMirrorsTheUpperChoiceAndStoresTheM
     const float* m = dialog.GetMeasures();
     const float expected[8] = {m[0], m[1], m[2], m[4], m[5], m[6], m[3], m[7]};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(Mivo::Arches::PartOf(fixture.scene).archParameters[i], expected[i]) << i;
+        EXPECT_EQ(Mivo::Arches::ItemsOf(fixture.scene).archParameters[i], expected[i]) << i;
 }

@@ -1,9 +1,9 @@
 // The arches panel driven through its controls and slots against a real study whose
 // arches load their forms from the stand-in wire library.
 #include "arches/arch_fakecatalog.h"
+#include "arches/architems.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
-#include "arches/archscenepart.h"
 #include "arches/archshape.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
@@ -208,21 +208,21 @@ TEST_F(ArchesPanelTest, BoltonButtonsFollowTheBoxAndTheGroupUncheckKeepsTheMode)
 TEST_F(ArchesPanelTest, SceneSwitchesAndTheHiddenJaw)
 {
     // The global arches switch inverts whatever it is given.
-    EXPECT_EQ(Mivo::Arches::PartOf(scene).showArchesGlobal, 0);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(scene).showArchesGlobal, 0);
     panel->SetShowArchesGlobal(0);
-    EXPECT_EQ(Mivo::Arches::PartOf(scene).showArchesGlobal, 1);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(scene).showArchesGlobal, 1);
     panel->SetShowArchesGlobal(2);
-    EXPECT_EQ(Mivo::Arches::PartOf(scene).showArchesGlobal, 0);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(scene).showArchesGlobal, 0);
     panel->SetShowArchesGlobal(2);
     panel->Update(study.get());
     EXPECT_TRUE(panel->GetShowArchesCheckBox()->isChecked());
 
     // The width boxes store their own checked state.
     panel->GetMandiblePage().width66CheckBox->setChecked(false);
-    EXPECT_FALSE(Mivo::Arches::PartOf(scene).lowerWidth66Shown);
-    EXPECT_TRUE(Mivo::Arches::PartOf(scene).upperWidth66Shown);
+    EXPECT_FALSE(Mivo::Arches::ItemsOf(scene).lowerWidth66Shown);
+    EXPECT_TRUE(Mivo::Arches::ItemsOf(scene).upperWidth66Shown);
     panel->MandibleArch66WidthCB_Changed(2);
-    EXPECT_FALSE(Mivo::Arches::PartOf(scene).lowerWidth66Shown);
+    EXPECT_FALSE(Mivo::Arches::ItemsOf(scene).lowerWidth66Shown);
 
     // With the lower jaw hidden every control of the lower page is off.
     scene->SetUpperLowerVisible(true, false);
@@ -245,7 +245,7 @@ TEST_F(ArchesPanelTest, SceneSwitchesAndTheHiddenJaw)
     EXPECT_EQ(scene->archesTabVisible, 1);
     panel->SetTabActive(false);
     EXPECT_EQ(scene->archesTabVisible, 0);
-    EXPECT_EQ(Mivo::Arches::PartOf(scene).bracketsOnArchShown, 0);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(scene).bracketsOnArchShown, 0);
 
     // Clipping the wires to the bracketed teeth is offered.
     EXPECT_TRUE(panel->GetCalculateBeginEndShapeButton()->isVisibleTo(panel.get()));

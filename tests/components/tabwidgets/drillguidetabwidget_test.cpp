@@ -28,8 +28,8 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "studies/study.h"
 #include "support/testutil.h"
@@ -54,7 +54,7 @@ std::unique_ptr<Mivo::Studies::Study> OneImplant()
     type.GetLayer(0)->SetHeightVector({10.0});
     type.GetLayer(0)->SetRadiusVector({2.0, 2.0});
     EXPECT_TRUE(
-        Mivo::Implants::PartOf(study->GetActiveGeometry()).CreateImplant(&type, Mivo::Math::Matrix()));
+        Mivo::Implants::ItemsOf(study->GetActiveGeometry()).CreateImplant(&type, Mivo::Math::Matrix()));
     return study;
 }
 

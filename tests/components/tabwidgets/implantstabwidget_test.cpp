@@ -36,8 +36,8 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "implants/scanbodieslibrary.h"
@@ -84,8 +84,8 @@ std::unique_ptr<Mivo::Studies::Study> TwoImplants()
     Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     const Mivo::Implants::ImplantSettings a = TaperedType(L"A");
     const Mivo::Implants::ImplantSettings b = TaperedType(L"B");
-    EXPECT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&a, ImplantsTabWidgetTestAt(-10.0f)));
-    EXPECT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&b, ImplantsTabWidgetTestAt(10.0f)));
+    EXPECT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&a, ImplantsTabWidgetTestAt(-10.0f)));
+    EXPECT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&b, ImplantsTabWidgetTestAt(10.0f)));
     return study;
 }
 
@@ -194,7 +194,7 @@ TEST(ImplantsTabWidget, UnchangedRefreshKeepsRowAndScrollPosition)
     const Mivo::Implants::ImplantSettings type = TaperedType(L"T");
     for (int i = 0; i < 30; ++i)
         ASSERT_TRUE(
-            Mivo::Implants::PartOf(scene).CreateImplant(&type, ImplantsTabWidgetTestAt(6.0f * float(i))));
+            Mivo::Implants::ItemsOf(scene).CreateImplant(&type, ImplantsTabWidgetTestAt(6.0f * float(i))));
     scene.DrillGuide().SelectImplant(25, nullptr);
     ImplantsTabWidget panel(nullptr);
     panel.resize(300, 500);
@@ -352,9 +352,9 @@ TEST(ImplantsTabWidget, AlignToLeadingKeepsTheBodyMiddle)
     scene.DrillGuide().SelectImplant(1, nullptr);
     const Mivo::Math::Point middle =
         Mivo::Math::Point(0.0f, 0.0f, -5.0f)
-            .Transform(Mivo::Implants::PartOf(scene).GetViewMatrix(scene.implants[1]));
+            .Transform(Mivo::Implants::ItemsOf(scene).GetViewMatrix(scene.implants[1]));
     Mivo::Components::ImplantsPanelScene::AlignToLeadingImplant(scene);
-    const Matrix after = Mivo::Implants::PartOf(scene).GetViewMatrix(scene.implants[1]);
+    const Matrix after = Mivo::Implants::ItemsOf(scene).GetViewMatrix(scene.implants[1]);
     const Mivo::Math::Point kept = Mivo::Math::Point(0.0f, 0.0f, -5.0f).Transform(after);
     EXPECT_NEAR(kept.x, middle.x, 1e-3);
     EXPECT_NEAR(kept.y, middle.y, 1e-3);
@@ -363,7 +363,7 @@ TEST(ImplantsTabWidget, AlignToLeadingKeepsTheBodyMiddle)
     after.GetRotationAngles(angles);
     EXPECT_NEAR(angles.x, 30.0f, 1e-2);
     HistoryManager::Instance().Undo();
-    EXPECT_NEAR(Mivo::Implants::PartOf(scene).GetViewMatrix(scene.implants[1]).GetTranslation().x, 10.0f,
+    EXPECT_NEAR(Mivo::Implants::ItemsOf(scene).GetViewMatrix(scene.implants[1]).GetTranslation().x, 10.0f,
                 1e-4);
 }
 
@@ -478,7 +478,7 @@ TEST(ImplantsTabWidget, LibraryStepsFollowTheLibrary)
     auto study = std::make_unique<Mivo::Studies::Study>(true);
     Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     const Mivo::Implants::ImplantSettings start = Sized(L"S4", 2.0, 10.0);
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&start, ImplantsTabWidgetTestAt(0.0f)));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&start, ImplantsTabWidgetTestAt(0.0f)));
     ImplantsTabWidget panel(nullptr);
     panel.SetStudy(study.get(), true);
     Mivo::Implants::Implant& implant = *scene.implants[0];
@@ -645,8 +645,8 @@ TEST(ImplantsTabWidget, InsertAndSleeveExport)
     sleeve->SetHeightVector({4.0});
     sleeve->SetRadiusVector({1.5, 1.5});
     sleeve->offset = -16.0;
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, ImplantsTabWidgetTestAt(-10.0f)));
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, ImplantsTabWidgetTestAt(10.0f)));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&type, ImplantsTabWidgetTestAt(-10.0f)));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&type, ImplantsTabWidgetTestAt(10.0f)));
     scene.DrillGuide().SetDrillGuideInsertHeightToStopper(15.0f, false);
     scene.DrillGuide().SetDrillGuideInsertDiameter(5.0f, false);
     ImplantsTabWidget panel(nullptr);

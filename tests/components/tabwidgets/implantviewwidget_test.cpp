@@ -7,8 +7,8 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "layers/layercontainer.h"
 #include "math/matrix.h"
@@ -85,7 +85,7 @@ TEST_F(ImplantView, SelectedImplantSetsTheAxisWithoutItsTurnAboutZ)
     placement.Translate(3.0f, 4.0f, 5.0f);
     placement.RotateZ(30.0f);
     placement.RotateX(20.0f);
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&settings, placement));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&settings, placement));
     Mivo::Implants::Implant* implant = scene->implants.back();
     HistoryManager::Instance().Clear();
 
@@ -94,7 +94,7 @@ TEST_F(ImplantView, SelectedImplantSetsTheAxisWithoutItsTurnAboutZ)
     view.ImplantSelectedSlot(implant);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 
-    Matrix m = Mivo::Implants::PartOf(scene).GetViewMatrix(implant);
+    Matrix m = Mivo::Implants::ItemsOf(scene).GetViewMatrix(implant);
     Point angles;
     m.GetRotationAngles(angles);
     Matrix turned = m;
@@ -122,7 +122,7 @@ TEST_F(ImplantView, MoveBarSpansTheImplantAndADragIsOneUndoStep)
         layer->SetNumberOfSegments(2); // two segments of 1.0: a body 2.0 high
         settings.SetLayer(kind, layer);
     }
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&settings, Matrix()));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&settings, Matrix()));
     Mivo::Implants::Implant* implant = scene->implants.back();
     // An insert 4.5 high.
     auto* insert = new Mivo::Implants::ImplantLayer;

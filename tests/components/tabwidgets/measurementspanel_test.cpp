@@ -28,7 +28,7 @@
 #include "measurements/guideline.h"
 #include "measurements/macro.h"
 #include "measurements/macroprogram.h"
-#include "measurements/measurementscenepart.h"
+#include "measurements/measurementitems.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/planetoplanemeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -113,7 +113,7 @@ protected:
     M::PointToPointMeasurement* AddDistance(const wchar_t* name)
     {
         auto* m = new M::PointToPointMeasurement(scene, name);
-        Mivo::Measurements::PartOf(scene).measurements.push_back(m);
+        Mivo::Measurements::ItemsOf(scene).measurements.push_back(m);
         return m;
     }
     void Refresh() { panel->Update(study.get()); }
@@ -135,9 +135,9 @@ TEST_F(MeasurementsPanelTest, ToolsFollowPlanesCutsAndToolMode)
     } rows[] = {{0, false, false, false}, {1, true, true, false}, {2, true, true, true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.planes);
-        while (int(Mivo::Measurements::PartOf(scene).planes.size()) < row.planes) {
+        while (int(Mivo::Measurements::ItemsOf(scene).planes.size()) < row.planes) {
             auto* plane = new M::CustomPlane(scene, L"Plane", Mivo::Math::Point(), 0);
-            Mivo::Measurements::PartOf(scene).planes.push_back(plane);
+            Mivo::Measurements::ItemsOf(scene).planes.push_back(plane);
         }
         Refresh();
         EXPECT_EQ(enabled(T::SectionByPlaneTool), row.section);
@@ -182,9 +182,9 @@ TEST_F(MeasurementsPanelTest, ToolsFollowPlanesCutsAndToolMode)
 
     // Without a study everything is emptied and disabled.
     AddDistance(L"d");
-    Mivo::Measurements::PartOf(scene).guideLines.push_back(
+    Mivo::Measurements::ItemsOf(scene).guideLines.push_back(
         new M::GuideLine(scene, L"g", Mivo::Math::Point()));
-    Mivo::Measurements::PartOf(scene).GetMacroRecord()->NewProgram(L"p");
+    Mivo::Measurements::ItemsOf(scene).GetMacroRecord()->NewProgram(L"p");
     Refresh();
     EXPECT_EQ(panel->GetMeasurementsList()->count(), 1);
     EXPECT_EQ(panel->GetMacroProgramsList()->count(), 1);
@@ -203,7 +203,7 @@ TEST_F(MeasurementsPanelTest, ToolsFollowPlanesCutsAndToolMode)
     panel->PointToPointMeasurementButtonClickedSlot();
     panel->ProjectAllMeasurementToPlane();
     EXPECT_EQ(scene->GetToolMode(), 0);
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).measurements[0]->projected);
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).measurements[0]->projected);
 }
 
 TEST_F(MeasurementsPanelTest, ListsMirrorTheSceneAndRenameWithUndo)
@@ -242,62 +242,62 @@ TEST_F(MeasurementsPanelTest, ListsMirrorTheSceneAndRenameWithUndo)
     // Projection: selected beyond the list does nothing; all and none act on each.
     scene->GetParameters().selectedMeasurement = 5;
     panel->ProjectSelectedMeasurementToPlane();
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).measurements[0]->projected ||
-                 Mivo::Measurements::PartOf(scene).measurements[1]->projected);
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).measurements[0]->projected ||
+                 Mivo::Measurements::ItemsOf(scene).measurements[1]->projected);
     panel->ProjectAllMeasurementToPlane();
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements[0]->projected &&
-                Mivo::Measurements::PartOf(scene).measurements[1]->projected);
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).measurements[0]->projected &&
+                Mivo::Measurements::ItemsOf(scene).measurements[1]->projected);
     Refresh();
     EXPECT_TRUE(panel->GetMeasurementsList()->item(1)->text().startsWith(QStringLiteral("(PROJECTED) ")));
     scene->GetParameters().selectedMeasurement = 1;
     panel->ProjectSelectedMeasurementToPlane();
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).measurements[1]->projected);
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).measurements[0]->projected);
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).measurements[1]->projected);
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).measurements[0]->projected);
     panel->ProjectNoneMeasurementToPlane();
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).measurements[0]->projected);
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).measurements[0]->projected);
 
     // Guides: a refill with the same count keeps the row; a rebuild restores it.
     for (int i = 0; i < 3; ++i)
-        Mivo::Measurements::PartOf(scene).guideLines.push_back(
+        Mivo::Measurements::ItemsOf(scene).guideLines.push_back(
             new M::GuideLine(scene, L"g" + std::to_wstring(i), Mivo::Math::Point()));
     Refresh();
     EXPECT_EQ(panel->GetGuidesList()->currentRow(), 0) << "row 0 after an empty list";
     panel->GetGuidesList()->setCurrentRow(2);
     Refresh();
     EXPECT_EQ(panel->GetGuidesList()->currentRow(), 2);
-    Mivo::Measurements::PartOf(scene).guideLines.push_back(
+    Mivo::Measurements::ItemsOf(scene).guideLines.push_back(
         new M::GuideLine(scene, L"g3", Mivo::Math::Point()));
     Refresh();
     EXPECT_EQ(panel->GetGuidesList()->count(), 4);
     EXPECT_EQ(panel->GetGuidesList()->currentRow(), 2);
     AnswerName(QStringLiteral("Renamed guide"));
     panel->ChangeGuideNameActionTriggered();
-    EXPECT_EQ(Mivo::Measurements::PartOf(scene).guideLines[2]->GetName(), L"Renamed guide");
+    EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).guideLines[2]->GetName(), L"Renamed guide");
 
     // Context menus by their conditions.
     const QStringList measurementsMenu = MeasurementsPanelTestMenuTexts(panel->MakeMeasurementsMenu());
     EXPECT_EQ(measurementsMenu.count(QStringLiteral("|")), 2);
     EXPECT_FALSE(measurementsMenu.contains(QStringLiteral("Show section")));
     auto* segment = new M::SegmentMeasurement(scene);
-    Mivo::Measurements::PartOf(scene).measurements.push_back(segment);
+    Mivo::Measurements::ItemsOf(scene).measurements.push_back(segment);
     scene->GetParameters().selectedMeasurement = 2;
     EXPECT_TRUE(MeasurementsPanelTestMenuTexts(panel->MakeMeasurementsMenu()).contains(QStringLiteral("Finish selection")));
     segment->SetFinished(true);
     EXPECT_TRUE(MeasurementsPanelTestMenuTexts(panel->MakeMeasurementsMenu()).contains(QStringLiteral("Continue selection")));
     panel->ContinueSelectionSegmentMeasurementActionTriggered();
     EXPECT_FALSE(segment->IsFinished());
-    Mivo::Measurements::PartOf(scene).measurements.push_back(new M::SegmentAreaMeasurement(scene));
+    Mivo::Measurements::ItemsOf(scene).measurements.push_back(new M::SegmentAreaMeasurement(scene));
     scene->GetParameters().selectedMeasurement = 3;
     const QStringList areaMenu = MeasurementsPanelTestMenuTexts(panel->MakeMeasurementsMenu());
     EXPECT_FALSE(areaMenu.contains(QStringLiteral("Finish selection")) ||
                  areaMenu.contains(QStringLiteral("Continue selection")));
-    Mivo::Measurements::PartOf(scene).measurements.push_back(new M::OverjetMeasurement(scene, L"oj"));
+    Mivo::Measurements::ItemsOf(scene).measurements.push_back(new M::OverjetMeasurement(scene, L"oj"));
     scene->GetParameters().selectedMeasurement = 4;
     EXPECT_TRUE(MeasurementsPanelTestMenuTexts(panel->MakeMeasurementsMenu()).contains(QStringLiteral("Show section")));
     EXPECT_EQ(panel->MakePlanesMenu(), nullptr) << "no planes";
     EXPECT_EQ(panel->MakeMacroProgramsMenu(), nullptr) << "no programs";
     EXPECT_EQ(panel->MakeMacroItemsMenu(), nullptr);
-    Mivo::Measurements::PartOf(scene).AddCoordinatePlanes();
+    Mivo::Measurements::ItemsOf(scene).AddCoordinatePlanes();
     EXPECT_EQ(MeasurementsPanelTestMenuTexts(panel->MakePlanesMenu()).size(), 6);
 }
 
@@ -315,7 +315,7 @@ TEST_F(MeasurementsPanelTest, MacroPageRecordsAndRunsSteps)
         },
         true);
     panel->AddMacroProgramActionTriggered();
-    M::Macro* macro = Mivo::Measurements::PartOf(scene).GetMacroRecord();
+    M::Macro* macro = Mivo::Measurements::ItemsOf(scene).GetMacroRecord();
     ASSERT_EQ(macro->programs.size(), 1u);
     EXPECT_EQ(macro->programs[0]->name, L"Macro program");
     Refresh();
@@ -378,8 +378,8 @@ TEST_F(MeasurementsPanelTest, MacroPageRecordsAndRunsSteps)
 TEST_F(MeasurementsPanelTest, PlaneDialogs)
 {
     // Plane to plane: planes 0 and 1 chosen; equal planes disable OK.
-    Mivo::Measurements::PartOf(scene).AddCoordinatePlanes();
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).planes.size(), 3u);
+    Mivo::Measurements::ItemsOf(scene).AddCoordinatePlanes();
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).planes.size(), 3u);
     PlaneToPlaneMeasurementWidget dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Plane to plane measurement"));
     EXPECT_EQ(dialog.size(), QSize(300, 200));
@@ -393,14 +393,14 @@ TEST_F(MeasurementsPanelTest, PlaneDialogs)
     EXPECT_TRUE(dialog.GetOkButton()->isEnabled());
     // One plane: the second box has no row; the scene refuses planes 0 and -1.
     TestUtil::SceneWithParts single(nullptr);
-    Mivo::Measurements::PartOf(single).planes.push_back(
+    Mivo::Measurements::ItemsOf(single).planes.push_back(
         new M::CustomPlane(&single, L"Only", Mivo::Math::Point(), 0));
     dialog.SetGeometry(&single);
     EXPECT_EQ(dialog.GetSecondPlane(), -1);
     EXPECT_TRUE(dialog.GetOkButton()->isEnabled());
-    EXPECT_FALSE(Mivo::Measurements::PartOf(single).AddPlaneToPlaneMeasurement(
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(single).AddPlaneToPlaneMeasurement(
         unsigned(dialog.GetFirstPlane()), unsigned(dialog.GetSecondPlane())));
-    EXPECT_TRUE(Mivo::Measurements::PartOf(single).measurements.empty());
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(single).measurements.empty());
     dialog.SetGeometry(nullptr);
     EXPECT_EQ(dialog.GetFirstBox()->count(), 0);
 
@@ -415,13 +415,13 @@ TEST_F(MeasurementsPanelTest, PlaneDialogs)
         },
         false);
     panel->PlaneToPlaneMeasurementButtonClickedSlot();
-    ASSERT_EQ(Mivo::Measurements::PartOf(scene).measurements.size(), 1u);
-    EXPECT_NE(dynamic_cast<M::PlaneToPlaneMeasurement*>(Mivo::Measurements::PartOf(scene).measurements[0]),
+    ASSERT_EQ(Mivo::Measurements::ItemsOf(scene).measurements.size(), 1u);
+    EXPECT_NE(dynamic_cast<M::PlaneToPlaneMeasurement*>(Mivo::Measurements::ItemsOf(scene).measurements[0]),
               nullptr);
 
     // Project on plane: "none" and the planes; moving the role is one undo step.
-    Mivo::Measurements::PartOf(scene).planes[0]->measurementsProjectionPlane = true;
-    Mivo::Measurements::PartOf(scene).planes[1]->mandibleProjectionPlane = true;
+    Mivo::Measurements::ItemsOf(scene).planes[0]->measurementsProjectionPlane = true;
+    Mivo::Measurements::ItemsOf(scene).planes[1]->mandibleProjectionPlane = true;
     ProjectOnPlaneWidget project(nullptr);
     EXPECT_EQ(project.windowTitle(), QStringLiteral("Project on plane"));
     EXPECT_FALSE(project.windowFlags() & Qt::WindowContextHelpButtonHint);
@@ -438,11 +438,11 @@ TEST_F(MeasurementsPanelTest, PlaneDialogs)
     project.GetMeasurementsBox()->setCurrentIndex(3);
     project.OkClickSlot();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo + 1);
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).planes[0]->IsMeasurementsProjectionPlane());
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes[2]->IsMeasurementsProjectionPlane());
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).planes[0]->IsMeasurementsProjectionPlane());
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).planes[2]->IsMeasurementsProjectionPlane());
     HistoryManager::Instance().Undo();
-    EXPECT_TRUE(Mivo::Measurements::PartOf(scene).planes[0]->IsMeasurementsProjectionPlane());
-    EXPECT_FALSE(Mivo::Measurements::PartOf(scene).planes[2]->IsMeasurementsProjectionPlane());
+    EXPECT_TRUE(Mivo::Measurements::ItemsOf(scene).planes[0]->IsMeasurementsProjectionPlane());
+    EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).planes[2]->IsMeasurementsProjectionPlane());
     // No planes: only "none".
     TestUtil::SceneWithParts empty(nullptr);
     project.SetGeometry(&empty);

@@ -14,8 +14,8 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "math/matrix.h"
 #include "math/point.h"
@@ -739,8 +739,8 @@ TEST_F(Objects3DTeethTest, UploadWithScanBodiesAddsTheVisibleImplantsScanBodies)
     type.name = L"Body";
     type.GetLayer(0)->SetHeightVector({10.0});
     type.GetLayer(0)->SetRadiusVector({2.0, 1.5});
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, Translation(10.0f, 0.0f, 0.0f)));
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, Translation(-10.0f, 0.0f, 0.0f)));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&type, Translation(10.0f, 0.0f, 0.0f)));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&type, Translation(-10.0f, 0.0f, 0.0f)));
     for (Mivo::Implants::Implant* implant : scene->implants) {
         Mivo::Implants::ImplantLayer* layer = implant->GetSettings()->GetLayer(11);
         if (!layer) {

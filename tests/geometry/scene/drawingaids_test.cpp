@@ -15,8 +15,8 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -177,7 +177,7 @@ TEST_F(DrawingAids, FrontMeasurementOnlyWithTheSetting)
 // A library record becomes a built implant at the placement, selected, one undo step.
 TEST_F(DrawingAids, ImplantFromTheLibraryIsBuiltAndSelected)
 {
-    EXPECT_FALSE(Mivo::Implants::PartOf(scene).CreateImplant(nullptr, Matrix()));
+    EXPECT_FALSE(Mivo::Implants::ItemsOf(scene).CreateImplant(nullptr, Matrix()));
     EXPECT_TRUE(scene.implants.empty());
 
     Mivo::Implants::ImplantSettings type;
@@ -185,7 +185,7 @@ TEST_F(DrawingAids, ImplantFromTheLibraryIsBuiltAndSelected)
     type.colour = Mivo::Geometry::ColorRGBA(0.2f, 0.4f, 0.6f, 1.0f);
     type.GetLayer(0)->SetHeightVector({10.0});
     type.GetLayer(0)->SetRadiusVector({2.0, 2.0});
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, Translation(1, 2, 3)));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&type, Translation(1, 2, 3)));
     ASSERT_EQ(scene.implants.size(), 1u);
     Mivo::Implants::Implant* implant = scene.implants[0];
     EXPECT_EQ(implant->GetParameters().name, L"Bone level 4.1");

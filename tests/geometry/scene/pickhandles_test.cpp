@@ -9,8 +9,8 @@
 #include "geometry/placementfixture.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantitems.h"
 #include "implants/implantlayer.h"
-#include "implants/implantscenepart.h"
 #include "implants/implantsettings.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
@@ -408,8 +408,8 @@ TEST_F(PickHandles, TheSelectedImplantUnderThePointerIsGrabbedWithOneModifier)
     Matrix left, right;
     left.Translate(-5.0f, 0.0f, 0.0f);
     right.Translate(5.0f, 0.0f, 0.0f);
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, right));
-    ASSERT_TRUE(Mivo::Implants::PartOf(scene).CreateImplant(&type, left));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&type, right));
+    ASSERT_TRUE(Mivo::Implants::ItemsOf(scene).CreateImplant(&type, left));
     scene.GetParameters().segmentationStage = 5;
     scene.GetParameters().selectedImplant = 1;
     // Looking down the implants' axes.

@@ -6,7 +6,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
 #include "history/historymanager.h"
-#include "implants/implantscenepart.h"
+#include "implants/implantitems.h"
 #include "support/scenewithparts.h"
 
 #include <gtest/gtest.h>
@@ -325,7 +325,7 @@ TEST_F(SceneObjects, JawPresenceAndPlainInsertions)
     Add(kUpper, Point(0, 0, 0));
     scene.GetJawPresence(upper, lower);
     EXPECT_TRUE(upper);
-    EXPECT_TRUE(Mivo::Implants::PartOf(scene).AreAllImplantsVisible());
+    EXPECT_TRUE(Mivo::Implants::ItemsOf(scene).AreAllImplantsVisible());
 
     GeometryObject* saved = scene.AddSavedGeometryObject(0x500, L"saved");
     ASSERT_NE(saved, nullptr);

@@ -2,7 +2,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
-#include "cephalometry/cephalometryscenepart.h"
+#include "cephalometry/cephalometryitems.h"
 #include "geometry/geometry.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/scene/viewrecordingobserver.h"
@@ -247,10 +247,10 @@ std::vector<SetterRow> SetterRows()
          {15, 2, 1},
          [](const Geometry& g) { return g.parameters.pictureIndices[1] == 4; }},
         {"SetCephalometry",
-         [](Geometry& g) { Mivo::Cephalometry::PartOf(g).SetCephalometry(nullptr); },
+         [](Geometry& g) { Mivo::Cephalometry::ItemsOf(g).SetCephalometry(nullptr); },
          1,
          {2},
-         [](const Geometry& g) { return Mivo::Cephalometry::PartOf(g).GetActiveCephalometry() == nullptr; }},
+         [](const Geometry& g) { return Mivo::Cephalometry::ItemsOf(g).GetActiveCephalometry() == nullptr; }},
         {"SetSegmentationStepFlag",
          [](Geometry& g) { g.Segmentation().SetSegmentationStepFlag(true, nullptr); },
          1,

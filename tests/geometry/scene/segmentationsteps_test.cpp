@@ -2,7 +2,7 @@
 // views through the scene's observers.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
-#include "brackets/bracketscenepart.h"
+#include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
 #include "geometry/scene/viewrecordingobserver.h"
 #include "history/historymanager.h"
@@ -209,11 +209,11 @@ TEST_F(SceneViews, ActiveBracketTurnsTheFirstTwoViewsToItsTooth)
         TestUtil::SceneWithParts scene(nullptr);
         auto* bracket = new Mivo::Brackets::Bracket(&scene, c.tooth, 0);
         bracket->SetLingual(c.lingual);
-        Mivo::Brackets::PartOf(scene).brackets[c.tooth] = bracket;
+        Mivo::Brackets::ItemsOf(scene).brackets[c.tooth] = bracket;
         scene.parameters.selectedObjectType = 0x100;
         ViewRecordingObserver observer;
         scene.AddObserver(&observer);
-        Mivo::Brackets::PartOf(scene).SetActiveBracket(c.tooth);
+        Mivo::Brackets::ItemsOf(scene).SetActiveBracket(c.tooth);
         EXPECT_EQ(scene.parameters.activeBracketTooth, c.tooth);
         EXPECT_EQ(scene.parameters.selectedObjectType, -1);
         EXPECT_FALSE(scene.parameters.selectionIsObject);
@@ -247,21 +247,21 @@ TEST_F(SceneViews, ActiveBracketTurnsTheFirstTwoViewsToItsTooth)
 TEST_F(SceneViews, ActiveBracketOfTheActiveToothIsNoChangeAndTogglingClearsIt)
 {
     TestUtil::SceneWithParts scene(nullptr);
-    Mivo::Brackets::PartOf(scene).brackets[5] = new Mivo::Brackets::Bracket(&scene, 5, 0);
-    Mivo::Brackets::PartOf(scene).SetActiveBracket(5);
+    Mivo::Brackets::ItemsOf(scene).brackets[5] = new Mivo::Brackets::Bracket(&scene, 5, 0);
+    Mivo::Brackets::ItemsOf(scene).SetActiveBracket(5);
     ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
-    Mivo::Brackets::PartOf(scene).SetActiveBracket(5);
-    Mivo::Brackets::PartOf(scene).SetActiveBracket(99999);
+    Mivo::Brackets::ItemsOf(scene).SetActiveBracket(5);
+    Mivo::Brackets::ItemsOf(scene).SetActiveBracket(99999);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_TRUE(observer.calls.empty());
 
-    Mivo::Brackets::PartOf(scene).ToggleActiveBracket(5);
+    Mivo::Brackets::ItemsOf(scene).ToggleActiveBracket(5);
     EXPECT_EQ(scene.parameters.activeBracketTooth, 99999);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     EXPECT_TRUE(observer.calls.empty());
-    EXPECT_EQ(Mivo::Brackets::PartOf(scene).brackets.count(6), 0u);
+    EXPECT_EQ(Mivo::Brackets::ItemsOf(scene).brackets.count(6), 0u);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.parameters.activeBracketTooth, 5);
 }
@@ -273,11 +273,11 @@ TEST_F(SceneViews, BracketWithoutLibraryTakesTheLastOneWithItsStep)
     bracket->GetSettings().SetLibraryID(4);
     bracket->GetSettings().SetTorkIndex(2);
     bracket->GetSettings().SetLibraryID(-1);
-    Mivo::Brackets::PartOf(scene).brackets[12] = bracket;
+    Mivo::Brackets::ItemsOf(scene).brackets[12] = bracket;
     Mivo::Brackets::BracketSettings::ForgetLastUsedLibraryID();
     Mivo::Brackets::BracketSettings other;
     other.SetLibraryID(3);
-    Mivo::Brackets::PartOf(scene).SetActiveBracket(12);
+    Mivo::Brackets::ItemsOf(scene).SetActiveBracket(12);
     EXPECT_EQ(bracket->GetLibraryID(), 3);
     EXPECT_EQ(bracket->GetTorkIndex(), 0);
     HistoryManager::Instance().Undo();

@@ -2,8 +2,8 @@
 // the file tables: the full file of every chunk kind, the version-1 file, the signature,
 // replacing the models of a model set, and damaged files.
 #include "applicationsettings/applicationsettings.h"
+#include "arches/architems.h"
 #include "arches/archmaxilla.h"
-#include "arches/archscenepart.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
@@ -285,10 +285,10 @@ TEST_P(OlderModelFile, EveryChunkKindOpensAsAModelSet)
     // Arches, Fiorelli arch, symmetry, guide lines.
     ASSERT_NE(scene.archMaxilla, nullptr);
     EXPECT_TRUE(Near(scene.archMaxilla->GetScale(), 20.0f, 10.0f, 30.0f));
-    ASSERT_EQ(Mivo::Arches::PartOf(scene).fiorelliArch.m_vUpperCurve.size(), 2u);
-    EXPECT_TRUE(Near(Mivo::Arches::PartOf(scene).fiorelliArch.m_vUpperCurve[0], -2.0f, -1.0f, 3.0f));
-    EXPECT_EQ(Mivo::Arches::PartOf(scene).fiorelliArch.m_vToothPoints[0].size(), 1u);
-    EXPECT_EQ(Mivo::Arches::PartOf(scene).fiorelliArch.m_vToothPoints[3].size(), 1u);
+    ASSERT_EQ(Mivo::Arches::ItemsOf(scene).fiorelliArch.m_vUpperCurve.size(), 2u);
+    EXPECT_TRUE(Near(Mivo::Arches::ItemsOf(scene).fiorelliArch.m_vUpperCurve[0], -2.0f, -1.0f, 3.0f));
+    EXPECT_EQ(Mivo::Arches::ItemsOf(scene).fiorelliArch.m_vToothPoints[0].size(), 1u);
+    EXPECT_EQ(Mivo::Arches::ItemsOf(scene).fiorelliArch.m_vToothPoints[3].size(), 1u);
     ASSERT_NE(Mivo::Measurements::ItemsOf(scene).measurementRecord, nullptr);
     EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurementRecord->axisPoints.size(), 2u);
     EXPECT_EQ(Mivo::Measurements::ItemsOf(scene).measurementRecord->upperPoints.size(), 2u);

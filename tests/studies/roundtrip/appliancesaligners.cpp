@@ -2,7 +2,7 @@
 // aligner matrices, brackets, motion appliances, attachments with their appliances and
 // vectors, arch curves, set-up lengths, distance tables, aligner parameters, a textured
 // object, named-matrix sets, a curve object, a locked object and smile-design points.
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "brackets/bracketitems.h"
 #include "studies/roundtrip/roundtripstudy.h"
 
@@ -131,7 +131,7 @@ void AddAppliancesAligners(Studies::Study& study, const QString& workDir)
     for (size_t t = 0; t + 1 < teeth.size(); ++t)
         for (int step = 0; step < 3; ++step)
             teeth[t]->GetParameters().stepMatrices[100 + step] = Translation(0.1f * step, float(t), 0.0f);
-    Arches::AlignersData& aligners = Mivo::Arches::PartOf(scene).alignersData;
+    Arches::AlignersData& aligners = Mivo::Arches::ItemsOf(scene).alignersData;
     aligners.upperPositions = {{100, L"Górny 1"}, {101, L"Upper \U0001F600"}};
     aligners.lowerPositions = {{100, L"Dolny 1"}};
     aligners.steps = {{100, 101}, {101, 102}};
