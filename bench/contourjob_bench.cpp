@@ -16,6 +16,7 @@
 #include "geometry/segmentrecord.h"
 
 #define CONTOUR_FIXTURES_SCRIPT QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws")
+#include "contours/contourscenepart.h"
 #include "geometry/jobs/cutscenefixture.h"
 
 using namespace ContourTest;
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
     timer.start();
     std::vector<Mivo::Contours::WorkFace> work;
     std::vector<Mivo::Contours::WorkVertex> vertices;
-    copy.scene.Segmentation().PrepareJawWorkMesh(1, work, vertices);
+    Mivo::Contours::PartOf(copy.scene).PrepareJawWorkMesh(1, work, vertices);
     std::unique_ptr<GeometryObject> back(
         GeometryObject::CreateFromWorkingMesh(work, vertices, 0, copy.jaws[0]->GetParameters(),
                                               std::list<Mivo::Geometry::SegmentRecord>(), &copy.scene));

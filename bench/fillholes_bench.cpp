@@ -26,6 +26,7 @@
 // (any of dome, crown, cut-crown, jaw-base) runs only those cases; the jaw is generated and
 // cut only for the cut ones.
 #include "contours/contourjobrequest.h"
+#include "contours/contourscenepart.h"
 #include "contours/toothcontour.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
@@ -690,21 +691,21 @@ bool CutSampleJaw(int triangles, bool openBase, const std::vector<int32_t>& left
     g->Panels().ShowSetupTab(true);
     g->Panels().SetContourTabVisible(true);
     study.ActivateSetupGeometry();
-    g->Segmentation().AnalyseModel();
-    g->Segmentation().SavePreCutObjects();
+    Mivo::Contours::PartOf(g).AnalyseModel();
+    Mivo::Contours::PartOf(g).SavePreCutObjects();
     auto* set = new Mivo::History::HistorySet();
     g->Segmentation().SetSegmentationStepFlag(true, set);
     if (g->Segmentation().GetSegmentationStage() == 1)
-        g->Jobs().FindContours(set);
-    g->Segmentation().SetSegmentationStep(1, set);
+        Mivo::Contours::PartOf(g).FindContours(set);
+    Mivo::Contours::PartOf(g).SetSegmentationStep(1, set);
     Commit(set);
     for (const CrownRecord& crown : crowns) {
         set = new Mivo::History::HistorySet();
         g->SetFocusedTooth(crown.tooth);
         g->SetMode(3);
-        g->Segmentation().PrepareContourTeethOrder();
-        g->Segmentation().SetToothContourMode(crown.tooth, set);
-        g->Segmentation().SetActiveTooth(crown.tooth, set);
+        Mivo::Contours::PartOf(g).PrepareContourTeethOrder();
+        Mivo::Contours::PartOf(g).SetToothContourMode(crown.tooth, set);
+        Mivo::Contours::PartOf(g).SetActiveTooth(crown.tooth, set);
         Commit(set);
         for (const Point& target : ClickTargets(crown, crowns))
             if (!ClickOnUpperJaw(*g, target.x, target.y)) {
@@ -720,23 +721,23 @@ bool CutSampleJaw(int triangles, bool openBase, const std::vector<int32_t>& left
         set = new Mivo::History::HistorySet();
         switch (g->Segmentation().GetSegmentationStep()) {
         case 1:
-            g->Segmentation().SetSegmentationStep(2, set);
+            Mivo::Contours::PartOf(g).SetSegmentationStep(2, set);
             break;
         case 2:
-            g->Jobs().CreateContours(set);
-            g->Segmentation().SetSegmentationStep(UpperHasContour(*g) ? 3 : 4, set);
+            Mivo::Contours::PartOf(g).CreateContours(set);
+            Mivo::Contours::PartOf(g).SetSegmentationStep(UpperHasContour(*g) ? 3 : 4, set);
             break;
         case 3:
         case 4:
-            g->Segmentation().AcceptContours(set);
-            g->Segmentation().PrepareContourTeethOrder();
-            g->Segmentation().SetSegmentationStep(5, set);
+            Mivo::Contours::PartOf(g).AcceptContours(set);
+            Mivo::Contours::PartOf(g).PrepareContourTeethOrder();
+            Mivo::Contours::PartOf(g).SetSegmentationStep(5, set);
             break;
         default: {
             delete set;
             set = nullptr;
             std::wstring failed;
-            cut = g->Segmentation().ToothSegmentation(failed, nullptr);
+            cut = Mivo::Contours::PartOf(g).ToothSegmentation(failed, nullptr);
             if (!cut) {
                 for (const CrownRecord& crown : crowns)
                     if (failed.find(L"Tooth: " +

@@ -9,11 +9,16 @@ namespace Mivo {
 namespace Geometry {
 class Geometry;
 }
+namespace History {
+class HistorySet;
+}
 namespace Arches {
 
+class Arch;
+
 // What the arches' part keeps for its readers: the scene's aligner records and Fiorelli arch,
-// which the study files store with the scene, and the arches panel's switches and arch
-// measures, which the panels, reports and other subsystems read. The part
+// which the study files store with the scene, the current arch, and the arches panel's
+// switches and arch measures, which the panels, reports and other subsystems read. The part
 // (arches/archscenepart.h) derives from it and adds the arch tools, the set-ups, drawing and
 // picks, which only their callers include; a change there leaves the readers uncompiled.
 class ArchItems
@@ -29,7 +34,19 @@ public:
     FiorelliArch fiorelliArch;
     FiorelliArch& GetFiorelliArch() { return fiorelliArch; }
 
+    // --- The current arch ---
+    // False for a null arch or set, or for the current arch.
+    virtual bool SetCurrentArch(Arch* arch, History::HistorySet* set) = 0;
+    // The upper or lower jaw's arch becomes the current one, with the view turned to that
+    // jaw, one undo step; nothing when it already is.
+    void SetCurrentArch(bool upper) { SelectMaxillaArch(upper); }
+    virtual void SelectMaxillaArch(bool upper) = 0;
+    virtual bool IsCurrentArchMaxilla() const = 0;
+    bool IsMaxillaArchCurrent() const { return IsCurrentArchMaxilla(); }
+
     // --- The arches panel's switches ---
+    // Stores whether the arches panel is shown; a change repaints and rebuilds the actions.
+    virtual void ShowArchesTab(bool shown) = 0;
     uint8_t showArchesGlobal = 0;    // the arches panel's global arches switch
     uint8_t bracketsOnArchShown = 0; // brackets drawn on the arch in the arches panel
     // The 3-3 and 6-6 widths of each arch are shown.

@@ -1,4 +1,4 @@
-// The selected arch of the scene and the arches panel's switch.
+// The selected and current arch of the scene and the arches panel's switch.
 #include "geometry/geometry.h"
 
 #include <new>
@@ -24,39 +24,6 @@ void AddArchSelectionSnapshot(Geometry* scene, History::HistorySet* set)
 }
 
 } // namespace
-
-bool SceneSettersMembers::SetCurrentArch(Arches::Arch* arch, History::HistorySet* set)
-{
-    if (!arch || !set || arch == Self().parameters.currentArch)
-        return false;
-    AddArchSelectionSnapshot(&Self(), set);
-    Self().parameters.currentArch = arch;
-    return true;
-}
-
-void SceneSettersMembers::SelectMaxillaArch(bool upper)
-{
-    Arches::Arch* arch = upper ? static_cast<Arches::Arch*>(Self().archMaxilla)
-                               : static_cast<Arches::Arch*>(Self().archMandible);
-    if (arch == Self().parameters.currentArch)
-        return;
-    History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    AddArchSelectionSnapshot(&Self(), set);
-    Self().parameters.currentArch = arch;
-    Self().SetActiveViewJaws(upper, !upper, set);
-    Self().SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f),
-                               upper ? Math::Point(0.0f, 0.0f, 180.0f) : Math::Point(180.0f, 0.0f, 180.0f),
-                               -1.0f, set);
-    History::HistoryManager::Instance().AddSet(set);
-    Self().Changed2();
-    Self().Changed1();
-}
-
-bool SceneQueriesMembers::IsCurrentArchMaxilla() const
-{
-    return Self().archMaxilla &&
-           Self().parameters.currentArch == static_cast<const Arches::Arch*>(Self().archMaxilla);
-}
 
 } // namespace Geometry
 
@@ -84,6 +51,39 @@ void ArchScenePart::ShowArchesTab(bool shown)
     scene.archesTabVisible = value;
     scene.Changed2();
     scene.Changed1();
+}
+
+bool ArchScenePart::SetCurrentArch(Arches::Arch* arch, History::HistorySet* set)
+{
+    if (!arch || !set || arch == scene.parameters.currentArch)
+        return false;
+    Geometry::AddArchSelectionSnapshot(&scene, set);
+    scene.parameters.currentArch = arch;
+    return true;
+}
+
+void ArchScenePart::SelectMaxillaArch(bool upper)
+{
+    Arches::Arch* arch = upper ? static_cast<Arches::Arch*>(scene.archMaxilla)
+                               : static_cast<Arches::Arch*>(scene.archMandible);
+    if (arch == scene.parameters.currentArch)
+        return;
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    Geometry::AddArchSelectionSnapshot(&scene, set);
+    scene.parameters.currentArch = arch;
+    scene.SetActiveViewJaws(upper, !upper, set);
+    scene.SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f),
+                              upper ? Math::Point(0.0f, 0.0f, 180.0f) : Math::Point(180.0f, 0.0f, 180.0f),
+                              -1.0f, set);
+    History::HistoryManager::Instance().AddSet(set);
+    scene.Changed2();
+    scene.Changed1();
+}
+
+bool ArchScenePart::IsCurrentArchMaxilla() const
+{
+    return scene.archMaxilla &&
+           scene.parameters.currentArch == static_cast<const Arches::Arch*>(scene.archMaxilla);
 }
 
 } // namespace Arches

@@ -84,14 +84,14 @@ void FitArchEndsToFirstMolars(Geometry& scene, bool upper)
         SetArchEnds(scene, scene.GetArchMandible(), kLowerEnds);
 }
 
-void SceneSettersMembers::SetUpperArchReferencePoints()
-{
-    FitArchEndsToFirstMolars(Self(), true);
-}
-
 } // namespace Geometry
 
 namespace Arches {
+
+void ArchScenePart::SetUpperArchReferencePoints()
+{
+    Geometry::FitArchEndsToFirstMolars(scene, true);
+}
 
 void ArchScenePart::CalculateArchLengthsFromBrackets()
 {

@@ -43,8 +43,16 @@ public:
     // Makes the arch the selected one, recording the scene's parameters into the set (its
     // own history entry without one) when that changes anything.
     void SelectArch(Arch* arch, History::HistorySet* set);
-    // Stores whether the arches panel is shown; a change repaints and rebuilds the actions.
-    void ShowArchesTab(bool shown);
+    void ShowArchesTab(bool shown) override;
+    // The current arch (architems.h).
+    bool SetCurrentArch(Arch* arch, History::HistorySet* set) override;
+    using ArchItems::SetCurrentArch;
+    void SelectMaxillaArch(bool upper) override;
+    bool IsCurrentArchMaxilla() const override;
+    // The upper arch's ends at the first molars, from the tooth points of the brackets on
+    // 15, 16, 25 and 26; the arch is left as it is when one of them is missing
+    // (archsceneends.cpp).
+    void SetUpperArchReferencePoints();
 
     // --- Set-ups from the arches and brackets (archscenesetup.cpp) ---
     // Each one undo step that adds a named matrix set and makes it current.

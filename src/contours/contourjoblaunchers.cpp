@@ -2,6 +2,7 @@
 // of all teeth, the contour search, one tooth's contour and the cones on the cut teeth.
 // Each runs the job behind the scene's Progress and then records and notifies here, on the
 // interface thread; refusals are shown through the scene's warningMessageSink.
+#include "contours/contourscenepart.h"
 #include "geometry/geometry.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@
 #include "history/historyset.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Contours {
 
 namespace {
 
@@ -28,9 +29,9 @@ std::wstring ContourJobTitle(const char* text)
 
 void WarnAboutContourJob(const char* text)
 {
-    if (SceneJobs::warningMessageSink)
-        SceneJobs::warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"),
-                                      QCoreApplication::translate("QLabel", text));
+    if (Geometry::SceneJobs::warningMessageSink)
+        Geometry::SceneJobs::warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"),
+                                                QCoreApplication::translate("QLabel", text));
 }
 
 void DeleteContourCopies(std::map<int32_t, Contours::ToothContour*>& map)
@@ -42,14 +43,15 @@ void DeleteContourCopies(std::map<int32_t, Contours::ToothContour*>& map)
 
 } // namespace
 
-bool SceneJobs::SegmentTeeth(History::HistorySet* set, std::wstring& errorText, std::vector<int>& failedTeeth)
+bool ContourScenePart::SegmentTeeth(History::HistorySet* set, std::wstring& errorText,
+                                    std::vector<int>& failedTeeth)
 {
-    ContourJobRequest request;
+    Geometry::ContourJobRequest request;
     request.title = ContourJobTitle(QT_TRANSLATE_NOOP("QLabel", "Teeth segmentation..."));
     request.clipTeeth = true;
     request.set = set;
     request.commit = true;
-    if (request.Run(Self()))
+    if (request.Run(scene))
         return true;
     errorText.clear();
     for (const std::wstring& error : request.errors) {
@@ -60,51 +62,51 @@ bool SceneJobs::SegmentTeeth(History::HistorySet* set, std::wstring& errorText, 
     return false;
 }
 
-bool SceneJobs::CreateContours(History::HistorySet* set)
+bool ContourScenePart::CreateContours(History::HistorySet* set)
 {
     // The contours as they are now can be brought back after the automatic run.
-    DeleteContourCopies(Self().jobToothContours);
-    for (const auto& entry : Self().toothContours) {
+    DeleteContourCopies(scene.jobToothContours);
+    for (const auto& entry : scene.toothContours) {
         if (!entry.second)
             continue;
         if (auto* copy = new (std::nothrow) Contours::ToothContour(*entry.second))
-            Self().jobToothContours[entry.first] = copy;
+            scene.jobToothContours[entry.first] = copy;
     }
 
-    ContourJobRequest request;
+    Geometry::ContourJobRequest request;
     request.title = ContourJobTitle(QT_TRANSLATE_NOOP("QLabel", "Conturing..."));
     request.contourAllTeeth = true;
     request.set = set;
     request.commit = true;
-    const bool ok = request.Run(Self());
+    const bool ok = request.Run(scene);
     if (set)
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
-    Self().parameters.segmentationStage = 2;
-    Self().Changed2();
-    Self().Changed1();
-    Self().Modified();
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
+    scene.parameters.segmentationStage = 2;
+    scene.Changed2();
+    scene.Changed1();
+    scene.Modified();
     return ok;
 }
 
-void SceneJobs::FindContours(History::HistorySet* set)
+void ContourScenePart::FindContours(History::HistorySet* set)
 {
-    ContourJobRequest request;
+    Geometry::ContourJobRequest request;
     request.title = ContourJobTitle(QT_TRANSLATE_NOOP("QLabel", "Searching contours..."));
     request.searchContours = true;
     request.set = set;
     request.commit = false;
-    request.Run(Self());
+    request.Run(scene);
     if (set)
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &Self(), nullptr));
-    Self().parameters.segmentationStage = 2;
-    Self().Changed2();
-    Self().Changed1();
-    Self().Modified();
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
+    scene.parameters.segmentationStage = 2;
+    scene.Changed2();
+    scene.Changed1();
+    scene.Modified();
 }
 
-bool SceneJobs::CreateToothContour()
+bool ContourScenePart::CreateToothContour()
 {
-    const Contours::ToothContour* contour = Self().GetToothContourByIndex(Self().parameters.activeTooth);
+    const Contours::ToothContour* contour = scene.GetToothContourByIndex(scene.parameters.activeTooth);
     if (!contour)
         return true;
     if (contour->IsFinished()) {
@@ -115,29 +117,30 @@ bool SceneJobs::CreateToothContour()
         WarnAboutContourJob(QT_TRANSLATE_NOOP("QLabel", "Pick at least 4 points"));
         return true;
     }
-    ContourJobRequest request;
+    Geometry::ContourJobRequest request;
     request.title = ContourJobTitle(QT_TRANSLATE_NOOP("QLabel", "Creating tooth contour..."));
     request.manualContour = true;
     request.set = nullptr;
     request.commit = true;
-    const bool ok = request.Run(Self());
-    Self().Changed2();
-    Self().Changed1();
-    Self().Modified();
+    const bool ok = request.Run(scene);
+    scene.Changed2();
+    scene.Changed1();
+    scene.Modified();
     return ok;
 }
 
-bool SceneMeasurementsMembers::AddCones(History::HistorySet* set, std::wstring& errorText,
-                                        std::vector<unsigned>& failedTeeth)
+bool ContourScenePart::AddCones(History::HistorySet* set, std::wstring& errorText,
+                                std::vector<unsigned>& failedTeeth)
 {
-    std::unique_ptr<GeometryJobContour> job(new (std::nothrow) GeometryJobContour(&Self()));
+    std::unique_ptr<Geometry::GeometryJobContour> job(new (std::nothrow)
+                                                          Geometry::GeometryJobContour(&scene));
     if (!job)
         return false;
     job->SetParams(false, false, true, false, false, false, false, set, true);
-    job->Run(Self().GetProgress(), QCoreApplication::translate("QLabel", "Adding cones...").toStdWString());
-    Self().Changed2();
-    Self().Changed1();
-    Self().Modified();
+    job->Run(scene.GetProgress(), QCoreApplication::translate("QLabel", "Adding cones...").toStdWString());
+    scene.Changed2();
+    scene.Changed1();
+    scene.Modified();
     if (job->IsOk())
         return true;
     errorText.clear();
@@ -149,5 +152,5 @@ bool SceneMeasurementsMembers::AddCones(History::HistorySet* set, std::wstring& 
     return false;
 }
 
-} // namespace Geometry
+} // namespace Contours
 } // namespace Mivo

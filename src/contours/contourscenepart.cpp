@@ -222,7 +222,7 @@ bool ContourScenePart::TakeKey(Geometry::SceneKey key)
         return true;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (scene.contourTeethOrder.empty())
-        PrepareContourTeethOrder(scene);
+        Contours::PrepareContourTeethOrder(scene);
     const std::vector<int32_t>& order = scene.contourTeethOrder;
     if (!order.empty()) {
         int32_t next = 0;
@@ -230,16 +230,16 @@ bool ContourScenePart::TakeKey(Geometry::SceneKey key)
         if (stage == 0 || stage == 2) {
             if (!Geometry::NextInTabOrder(order, scene.focusedTooth, &next)) {
                 next = order.front();
-                SetToothContourMode(scene, next, set);
+                Contours::SetToothContourMode(scene, next, set);
             } else {
-                SetToothContourMode(scene, next, set);
-                SetActiveTooth(scene, next, set);
+                Contours::SetToothContourMode(scene, next, set);
+                Contours::SetActiveTooth(scene, next, set);
             }
             scene.focusedTooth = next;
         } else if (Geometry::NextInTabOrder(order, scene.parameters.activeTooth, &next)) {
             // Editing the contours: the tooth left behind stays the contour tooth.
             const int32_t previous = scene.parameters.activeTooth;
-            SetActiveTooth(scene, next, set);
+            Contours::SetActiveTooth(scene, next, set);
             scene.focusedTooth = previous;
         }
     }
@@ -269,6 +269,11 @@ ContourScenePart* ScenePartOf(Geometry::Geometry& scene)
 ContourScenePart& PartOf(Geometry::Geometry& scene)
 {
     return Geometry::RequireScenePart<ContourScenePart>(scene, "A scene without its contours' part");
+}
+
+const ContourScenePart& PartOf(const Geometry::Geometry& scene)
+{
+    return PartOf(const_cast<Geometry::Geometry&>(scene));
 }
 
 } // namespace Contours

@@ -1,3 +1,4 @@
+#include "contours/contourscenepart.h"
 #include "contours/workface.h"
 #include "contours/workvertex.h"
 #include "geometry/face.h"
@@ -6,7 +7,7 @@
 #include "geometry/vertex.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Contours {
 
 namespace {
 
@@ -19,13 +20,13 @@ bool IsJawModelOf(int jaw, int32_t code)
 
 } // namespace
 
-void SceneSegmentation::PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& faces,
-                                           std::vector<Contours::WorkVertex>& vertices) const
+void ContourScenePart::PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& faces,
+                                          std::vector<Contours::WorkVertex>& vertices) const
 {
     faces.clear();
     vertices.clear();
     size_t faceTotal = 0, vertexTotal = 0;
-    for (const GeometryObject* object : Self().objects) {
+    for (const Geometry::GeometryObject* object : scene.objects) {
         if (object && IsJawModelOf(jaw, object->GetType()) && object->GetFaces() && object->GetVertices()) {
             faceTotal += object->GetFaceCount();
             vertexTotal += object->GetVertexCount();
@@ -38,11 +39,11 @@ void SceneSegmentation::PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFa
     // before it, so its face indices move up by their number.
     size_t nextFace = 0;
     uint32_t offset = 0;
-    for (const GeometryObject* object : Self().objects) {
+    for (const Geometry::GeometryObject* object : scene.objects) {
         if (!object || !IsJawModelOf(jaw, object->GetType()) || !object->GetFaces() || !object->GetVertices())
             continue;
         for (uint32_t i = 0; i < object->GetFaceCount(); ++i) {
-            const Face& f = object->GetFaces()[i];
+            const Geometry::Face& f = object->GetFaces()[i];
             Contours::WorkFace& out = faces[nextFace++];
             out.a = f.a + offset;
             out.b = f.b + offset;
@@ -51,7 +52,7 @@ void SceneSegmentation::PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFa
             out.flags = uint16_t(f.flags | (f.flags2 << 8));
         }
         for (uint32_t i = 0; i < object->GetVertexCount(); ++i) {
-            const Vertex& v = object->GetVertices()[i];
+            const Geometry::Vertex& v = object->GetVertices()[i];
             Contours::WorkVertex& out = vertices[offset + i];
             out.position = Math::InitDoublePointFromPoint(v.position);
             out.normal = Math::InitDoublePointFromPoint(v.normal);
@@ -60,5 +61,5 @@ void SceneSegmentation::PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFa
     }
 }
 
-} // namespace Geometry
+} // namespace Contours
 } // namespace Mivo

@@ -9,6 +9,7 @@
 
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
+#include "contours/contourscenepart.h"
 #include "contours/geometryobjecthelperdata.h"
 #include "contours/historycommandtoothcontourpoint.h"
 #include "contours/meshcheck.h"
@@ -114,7 +115,7 @@ void GeometryJobContour::DoThreadJob()
         // The search itself is the user's work in the wizard; the step only shows progress.
         for (int i = 0; i < 100; ++i)
             Step();
-        owner->Segmentation().SetSegmentationStage(3, pSet);
+        Contours::PartOf(owner).SetSegmentationStage(3, pSet);
         ok = true;
     }
     if (bContourAllTeeth) {

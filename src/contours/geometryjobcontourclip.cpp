@@ -11,6 +11,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
+#include "contours/contourscenepart.h"
 #include "contours/meshcheck.h"
 #include "contours/meshwinding.h"
 #include "contours/toothcontour.h"
@@ -350,7 +351,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     const std::list<SegmentRecord> pairs;
     std::vector<Contours::WorkFace> faces;
     std::vector<Contours::WorkVertex> vertices;
-    scene.Segmentation().PrepareJawWorkMesh(jaw.jawFlag, faces, vertices);
+    Contours::PartOf(scene).PrepareJawWorkMesh(jaw.jawFlag, faces, vertices);
     for (const GeometryObject* object : scene.GetGeometryObjects()) {
         if (object && jaw.isJawModel(object->GetType())) {
             jawRecord = object->GetParameters();
@@ -650,7 +651,7 @@ bool GeometryJobContour::ClipTeethByTeethContour(History::HistorySet* set)
     clippedTeeth.insert(clippedTeeth.end(), lowerTeeth.begin(), lowerTeeth.end());
 
     UpdateMeasurements(lowerRest ? kLowerRemainderType : 0x10000, upperRest ? kUpperRemainderType : 0, set);
-    scene.Segmentation().SetSegmentationStage(4, set);
+    Contours::PartOf(scene).SetSegmentationStage(4, set);
     scene.OrderObjectsByTypeCode();
     return true;
 }

@@ -18,13 +18,14 @@
 
 #include "brackets/bracket.h"
 #include "brackets/bracketsettings.h"
+#include "contours/contourscenepart.h"
 #include "contours/historycommandtoothcontour.h"
 #include "contours/meshcheck.h"
 #include "contours/meshwinding.h"
 #include "contours/toothcontour.h"
 #include "contours/workface.h"
-#include "contours/workvertex.h"
 #include "contours/workmeshhelpers.h"
+#include "contours/workvertex.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -650,7 +651,7 @@ bool GeometryJobContour::AddCones(History::HistorySet* set)
         set->Add(new (std::nothrow) History::Contours::HistoryCommandToothContour(set, 0, &scene,
                                                                                   entry.second, entry.first));
     scene.toothContours.clear();
-    scene.Segmentation().SetSegmentationStage(5, set);
+    Contours::PartOf(scene).SetSegmentationStage(5, set);
     scene.OrderObjectsByTypeCode();
     return true;
 }

@@ -1,106 +1,108 @@
-// The scene's names for the segmentation work, kept for the panels, jobs, keys and tools
-// that call them on the scene: each hands the call to the contours' scene code.
+// The contours' part's names for the segmentation work, kept for the panels, jobs, keys and
+// tools that call them: each hands the call to the contours' scene code.
+#include "contours/contourscenepart.h"
+
 #include "contours/segmentationscene.h"
 
 #include "geometry/geometry.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Contours {
 
-int SceneSegmentation::SetSegmentationStage(int stage, History::HistorySet* set)
+int ContourScenePart::SetSegmentationStage(int stage, History::HistorySet* set)
 {
-    return Contours::SetSegmentationStage(Self(), stage, set);
+    return Contours::SetSegmentationStage(scene, stage, set);
 }
 
-void SceneSegmentation::PrepareContourTeethOrder()
+void ContourScenePart::PrepareContourTeethOrder()
 {
-    Contours::PrepareContourTeethOrder(Self());
+    Contours::PrepareContourTeethOrder(scene);
 }
 
-void SceneSegmentation::SetToothContourMode(int tooth, History::HistorySet* set)
+void ContourScenePart::SetToothContourMode(int tooth, History::HistorySet* set)
 {
-    Contours::SetToothContourMode(Self(), tooth, set);
+    Contours::SetToothContourMode(scene, tooth, set);
 }
 
-void SceneSegmentation::SetSegmentationStep(int step, History::HistorySet* set)
+void ContourScenePart::SetSegmentationStep(int step, History::HistorySet* set)
 {
-    Contours::SetSegmentationStep(Self(), step, set);
+    Contours::SetSegmentationStep(scene, step, set);
 }
 
-void SceneSegmentation::SetActiveTooth(int index, History::HistorySet* set)
+void ContourScenePart::SetActiveTooth(int index, History::HistorySet* set)
 {
-    Contours::SetActiveTooth(Self(), index, set);
+    Contours::SetActiveTooth(scene, index, set);
 }
 
-void SceneSegmentation::SetOrientation(int kind)
+void ContourScenePart::SetOrientation(int kind)
 {
-    Contours::SetOrientation(Self(), kind);
+    Contours::SetOrientation(scene, kind);
 }
 
-bool SceneSegmentation::RecreateToothContours(History::HistorySet* set, bool commit)
+bool ContourScenePart::RecreateToothContours(History::HistorySet* set, bool commit)
 {
-    return Contours::RecreateToothContours(Self(), set, commit);
+    return Contours::RecreateToothContours(scene, set, commit);
 }
 
-bool SceneSegmentation::ToothSegmentation(std::wstring& errorText, History::HistorySet* set)
+bool ContourScenePart::ToothSegmentation(std::wstring& errorText, History::HistorySet* set)
 {
-    return Contours::ToothSegmentation(Self(), errorText, set);
+    return Contours::ToothSegmentation(scene, errorText, set);
 }
 
-void SceneSegmentation::StartSemiAutomaticSetup(int upperLibrary, int lowerLibrary)
+void ContourScenePart::StartSemiAutomaticSetup(int upperLibrary, int lowerLibrary)
 {
-    Contours::StartSemiAutomaticSetup(Self(), upperLibrary, lowerLibrary);
+    Contours::StartSemiAutomaticSetup(scene, upperLibrary, lowerLibrary);
 }
 
-void SceneSegmentation::StartAddingContourPoints()
+void ContourScenePart::StartAddingContourPoints()
 {
-    Contours::StartAddingContourPoints(Self());
+    Contours::StartAddingContourPoints(scene);
 }
 
-void SceneSegmentation::StartRemovingContourPoints()
+void ContourScenePart::StartRemovingContourPoints()
 {
-    Contours::StartRemovingContourPoints(Self());
+    Contours::StartRemovingContourPoints(scene);
 }
 
-bool SceneSegmentation::CancelContourPointMode()
+bool ContourScenePart::CancelContourPointMode()
 {
-    return Contours::CancelContourPointMode(Self());
+    return Contours::CancelContourPointMode(scene);
 }
 
-bool SceneSegmentation::AnalyseModel()
+bool ContourScenePart::AnalyseModel()
 {
-    return Contours::AnalyseModel(Self());
+    return Contours::AnalyseModel(scene);
 }
 
-void SceneSegmentation::AcceptContours(History::HistorySet* set)
+void ContourScenePart::AcceptContours(History::HistorySet* set)
 {
-    Contours::AcceptContours(Self(), set);
+    Contours::AcceptContours(scene, set);
 }
 
-void SceneSegmentation::ReturnToContourEditing(History::HistorySet* set)
+void ContourScenePart::ReturnToContourEditing(History::HistorySet* set)
 {
-    Contours::ReturnToContourEditing(Self(), set);
+    Contours::ReturnToContourEditing(scene, set);
 }
 
-void SceneSegmentation::CancelTeethCutting(History::HistorySet* set)
+void ContourScenePart::CancelTeethCutting(History::HistorySet* set)
 {
-    Contours::CancelTeethCutting(Self(), set);
+    Contours::CancelTeethCutting(scene, set);
 }
 
-void SceneSegmentation::RestoreContoursBeforeContouring(History::HistorySet* set)
+void ContourScenePart::RestoreContoursBeforeContouring(History::HistorySet* set)
 {
-    Contours::RestoreContoursBeforeContouring(Self(), set);
+    Contours::RestoreContoursBeforeContouring(scene, set);
 }
 
-void SceneSegmentation::RestoreAcceptedContours(History::HistorySet* set)
+void ContourScenePart::RestoreAcceptedContours(History::HistorySet* set)
 {
-    Contours::RestoreAcceptedContours(Self(), set);
+    Contours::RestoreAcceptedContours(scene, set);
 }
 
-void SceneSegmentation::SavePreCutObjects()
+void ContourScenePart::SavePreCutObjects()
 {
-    Contours::SavePreCutObjects(Self());
+    Contours::SavePreCutObjects(scene);
 }
 
-} // namespace Geometry
+} // namespace Contours
 } // namespace Mivo

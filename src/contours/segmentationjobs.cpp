@@ -400,7 +400,7 @@ void StartSemiAutomaticSetup(Geometry::Geometry& scene, int upperLibrary, int lo
         object->GetParameters().visible = false;
     }
 
-    scene.SetUpperArchReferencePoints();
+    Arches::PartOf(scene).SetUpperArchReferencePoints();
 
     scene.showArches = 0;
     scene.curvesShown = 0;

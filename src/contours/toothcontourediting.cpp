@@ -5,6 +5,7 @@
 #include <cmath>
 #include <new>
 
+#include "contours/contourscenepart.h"
 #include "contours/historycommandtoothcontourpoint.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
@@ -229,7 +230,7 @@ int ToothContour::FindPointUnderCursor(float x, float y, float depthLimit, const
             geometry->Changed2();
             // The tooth the scene remembers now is that of the previous pick; the scene sets
             // the newly picked one itself once this returns.
-            geometry->Segmentation().SetActiveTooth(geometry->GetParameters().pickedTooth, set);
+            Contours::PartOf(geometry).SetActiveTooth(geometry->GetParameters().pickedTooth, set);
         }
         closeSet(true);
         return i;

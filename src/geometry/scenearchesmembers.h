@@ -47,7 +47,6 @@ public:
     // --- end of tooth distances and the occlusal plane ---
 
     // --- Arches panel switches ---
-    bool IsMaxillaArchCurrent() const;
     uint8_t showArches = 0;          // the set-up's arches switch
     uint8_t curvesShown = 0;
     uint8_t curvesGlobalScope = 0;

@@ -23,17 +23,14 @@ public:
     // (geometrydraw.cpp).
     void OGLRender(int firstType, int lastType);
     void OGLRenderSeeThroughObjects(float alpha);
-    // Appliances, measurements and pictures (geometrysubdraws.cpp; the contours' three in
-    // contours/toothcontourscene.cpp). The handles pass of the parts (the bracket's mid
+    // Appliances, measurements and pictures (geometrysubdraws.cpp; the contours' are the
+    // contours' part's). The handles pass of the parts (the bracket's mid
     // points with Shift held).
     void OGLRenderBracketHandles();
     // The appliances pass of the parts (brackets, and motion appliances while the motion
     // panel is shown), then the bone curves and wires, the drill guide and picked points.
     void OGLRenderAppliances();
     void OGLRenderSelectedObjectPoints();
-    void OGLRenderContourPoints();
-    void OGLRenderActiveToothAxis();
-    void OGLRenderToothContours();
     void OGLRenderMeasurements();
     void OGLRenderAnalysis();
     void OGLRenderCephalometry(SceneOwner* study, bool a, bool b);

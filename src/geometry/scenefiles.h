@@ -21,8 +21,6 @@ public:
     bool ExportVisibleObjects(const std::wstring& file);
     // One binary STL file per visible object into the folder prefix (ending in '/').
     void ExportVisibleObjectsSeperately(const std::wstring& prefix);
-    // The medical card PDF beside the study file; false when the card job could not run.
-    bool GenerateMedicalCard(Studies::Study* study);
     // Computes the contacts unless the occlusion map is shown, remembers the colour-map
     // switch and turns it on; After... restores it (collisions computed again when that
     // mode is set).

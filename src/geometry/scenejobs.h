@@ -26,7 +26,6 @@ public:
     void CalculateStepMovements(GeometryObject* object);
     bool HasLowerTeethMovementInStep(const int& step) const;
     void NextSetupStep();
-    void ExportBracketsXml(const std::wstring& fileName);
     void NudgeLowerJaw();
     // --- end of attachments and scene commands ---
 
@@ -169,21 +168,11 @@ public:
     static void SetOptimizeJobUnavailableForTests(bool value);
     // --- end of optimising an object ---
 
-    // --- Job launchers (geometryjoblaunchers.cpp; the contour job's four below in
-    // contours/contourjoblaunchers.cpp) ---
+    // --- Job launchers (geometryjoblaunchers.cpp; the contour job's are the contours'
+    // part's) ---
     // Each builds its job, runs it behind the scene's Progress (on this thread without
     // one), then records, inserts and notifies here. Refusals are shown through
     // warningMessageSink.
-    // Cuts the jaws into teeth along the contours; on failure errorText holds every error
-    // of the job followed by one blank, failedTeeth the tooth indices that failed.
-    bool SegmentTeeth(History::HistorySet* set, std::wstring& errorText, std::vector<int>& failedTeeth);
-    // Contours of all teeth; the contours before the run are kept for
-    // RestoreContoursBeforeContouring. Stage 2 afterwards.
-    bool CreateContours(History::HistorySet* set);
-    void FindContours(History::HistorySet* set);
-    // The contour of the active tooth from its picked points (at least 4); false only when
-    // the job ran and failed.
-    bool CreateToothContour();
     // Every selected object (each object of the selected group) minus the prism of the
     // cutting outline extruded along its depth vector, one undo step. False, nothing
     // changed, with fewer than three outline points, nothing selected or a failed cut.

@@ -23,9 +23,6 @@ public:
     bool AddCondylePoint(const Math::Point& point);
     // Appends a picture of the study (recorded into set, else its own undo step).
     void AddInternalImage(Images::InternalImage* image, History::HistorySet* set, bool notifyPictures);
-    // Cones on the cut teeth by the contour job; on failure the job's errors and teeth
-    // (launched with the contour job's other runs, contours/contourjoblaunchers.cpp).
-    bool AddCones(History::HistorySet* set, std::wstring& errorText, std::vector<unsigned>& failedTeeth);
     // The note ids tool mode 21 paints with and the consultation panel edits.
     uint8_t currentRegionNoteId = 0;
     uint8_t currentConsultationNoteId = 0;

@@ -31,11 +31,6 @@ inline void SceneArchesMembers::SetWireCollisionCheckPending(bool value)
     Self().parameters.secondWireFlag = value;
 }
 
-inline bool SceneArchesMembers::IsMaxillaArchCurrent() const
-{
-    return Self().IsCurrentArchMaxilla();
-}
-
 inline int SceneSettersMembers::GetMode() const
 {
     return Self().mode;

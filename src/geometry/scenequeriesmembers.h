@@ -52,7 +52,6 @@ public:
     bool IsSelectedItemVisible() const;
     bool IsAttachmentVisible(const GeometryObject* object) const;
     bool IsFirstObjectIndexOne() const;
-    bool IsCurrentArchMaxilla() const;
     bool IsPickedCurveValid() const;
     void GetBasesTransparency(float* lower, float* upper) const;
 

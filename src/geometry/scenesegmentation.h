@@ -5,9 +5,9 @@
 namespace Mivo {
 namespace Geometry {
 
-// The scene's segmentation and the set-up page of the contour panel; their code is in
-// contours/ and geometry/. The scene holds one (Geometry::Segmentation()); the code of its
-// members reaches the rest of the scene through Self().
+// The scene's segmentation state and the set-up page of the contour panel (the
+// segmentation's steps are the contours' part's). The scene holds one (Geometry::Segmentation()); the code of
+// its members reaches the rest of the scene through Self().
 class SceneSegmentation : public SceneComponent
 {
     friend class Geometry;
@@ -15,31 +15,9 @@ class SceneSegmentation : public SceneComponent
 public:
     using SceneComponent::SceneComponent;
 
-    // --- Segmentation: the names the panels, jobs and keys call, each forwarded to the
-    // contours' scene code (contours/segmentationscene.h, which says what they do) ---
-    int SetSegmentationStage(int stage, History::HistorySet* set);
-    void PrepareContourTeethOrder();
-    void SetToothContourMode(int tooth, History::HistorySet* set);
-    void SetSegmentationStep(int step, History::HistorySet* set);
-    void SetActiveTooth(int index, History::HistorySet* set);
-    void SetOrientation(int kind);
-    bool RecreateToothContours(History::HistorySet* set, bool commit);
-    bool ToothSegmentation(std::wstring& errorText, History::HistorySet* set);
-    void StartSemiAutomaticSetup(int upperLibrary, int lowerLibrary);
-    void StartAddingContourPoints();
-    void StartRemovingContourPoints();
-    bool CancelContourPointMode();
-    bool AnalyseModel();
-    void AcceptContours(History::HistorySet* set);
-    void ReturnToContourEditing(History::HistorySet* set);
-    void CancelTeethCutting(History::HistorySet* set);
-    void RestoreContoursBeforeContouring(History::HistorySet* set);
-    void RestoreAcceptedContours(History::HistorySet* set);
-    void SavePreCutObjects();
     // How many contour points follow a dragged contour point on each side (0-10).
     int32_t GetContourValue() const { return contourValue; }
     int32_t contourValue = 1;
-    // --- end of segmentation ---
 
     // --- Set-up page of the contour panel (geometrysetuppage.cpp) ---
     // The study picture laid over the set-up: index among the scene's pictures (-1 none),
@@ -69,12 +47,6 @@ public:
 
     void SetConeSize(int size, bool commit);
     void SetSegmentationStepFlag(bool value, History::HistorySet* set);
-    // Copies every jaw model of one jaw (1 upper, else lower) into the working arrays
-    // (contours/geometryjawworkmesh.cpp).
-    void PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& faces,
-                            std::vector<Contours::WorkVertex>& vertices) const;
-    // Empties the active tooth's contour, one undo step (contours/toothcontourscene.cpp).
-    void RemoveToothContour();
     // Read-outs of the scene's parameters.
     int32_t GetSegmentationStage() const;
     int32_t GetSegmentationStep() const;

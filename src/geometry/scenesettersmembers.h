@@ -17,10 +17,6 @@ public:
     // --- Scene setters (one recording pattern each, see geometrysetters.cpp) ---
     void SelectMeasurement(int index);
     void SelectPlane(int index);
-    // False for a null arch or set, or for the current arch.
-    bool SetCurrentArch(Arches::Arch* arch, History::HistorySet* set);
-    void SetCurrentArch(bool upper) { SelectMaxillaArch(upper); }
-    void SelectMaxillaArch(bool upper);
     void ClearPickedPoints();
     void SetPlacedPicture(int position, int id, bool record, History::HistorySet* set, bool shown);
     void SetFocusedTooth(int index) { focusedTooth = index; }
@@ -32,9 +28,6 @@ public:
     // Scene operations the setters start (their own topics complete them).
     void AddOcclusionRefreshCommand(History::HistorySet* set);
     void SetToolMode(int mode, History::HistorySet* set);
-    // The upper arch's ends at the first molars, from the tooth points of the brackets on
-    // 15, 16, 25 and 26; the arch is left as it is when one of them is missing.
-    void SetUpperArchReferencePoints();
     uint8_t placedPicturesShown = 1;
     int32_t focusedTooth = 99999;
     uint8_t movementRestriction = 0;

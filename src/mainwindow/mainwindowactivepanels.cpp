@@ -4,7 +4,7 @@
 // X-ray (see UpdateCefalometryActions).
 #include "mainwindow/mainwindow.h"
 
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "components/settings/tabvisibility.h"
 #include "components/tabwidgets/measurementstabwidget.h"
 #include "geometry/geometry.h"
@@ -68,7 +68,7 @@ void MainWindow::TellSceneOfActivePanels()
     if (HasSidePanel(NotesPanel))
         scene->Panels().ShowNotesTab(IsSidePanelActive(NotesPanel));
     if (HasSidePanel(ArchesPanel))
-        Mivo::Arches::PartOf(scene).ShowArchesTab(IsSidePanelActive(ArchesPanel));
+        Mivo::Arches::ItemsOf(scene).ShowArchesTab(IsSidePanelActive(ArchesPanel));
 }
 
 void MainWindow::UpdateContourPanelSwitch()

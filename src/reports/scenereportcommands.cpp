@@ -1,5 +1,6 @@
-// The scene's commands that write a report or an export file. They are defined beside the
-// writers they run, so that the scene library itself knows none of them.
+// The scene's commands that write a report or an export file, beside the writers they run.
+#include "reports/scenereportcommands.h"
+
 #include "geometry/geometry.h"
 
 #include "reports/geometryjobgeneraterusiancard.h"
@@ -16,43 +17,42 @@
 #include <string>
 
 namespace Mivo {
-namespace Geometry {
+namespace Reports {
 
-// Replaces the bracket-set XML job (tests); false when nothing was written.
-std::function<bool(Geometry& scene, const std::wstring& fileName)> bracketsXmlWriter;
+std::function<bool(Geometry::Geometry& scene, const std::wstring& fileName)> bracketsXmlWriter;
 
-bool SceneFiles::GenerateMedicalCard(Studies::Study* cardStudy)
+bool GenerateMedicalCard(Geometry::Geometry& scene, Studies::Study* cardStudy)
 {
     if (!cardStudy)
         return false;
-    const std::wstring file = GeometryJobGenerateRusianCard::CardFileName(cardStudy->fileName);
+    const std::wstring file = Geometry::GeometryJobGenerateRusianCard::CardFileName(cardStudy->fileName);
     // Without a study file the card would land in the working folder under "_card.pdf".
     if (file.empty())
         return false;
-    std::unique_ptr<GeometryJobGenerateRusianCard> job(new (std::nothrow)
-                                                           GeometryJobGenerateRusianCard(&Self()));
+    std::unique_ptr<Geometry::GeometryJobGenerateRusianCard> job(
+        new (std::nothrow) Geometry::GeometryJobGenerateRusianCard(&scene));
     if (!job)
         return false;
-    job->SetParams(file, Self().rusianCardData, cardStudy->GetPersonalInformation());
-    job->Run(Self().progress,
+    job->SetParams(file, scene.rusianCardData, cardStudy->GetPersonalInformation());
+    job->Run(scene.progress,
              QCoreApplication::translate("QLabel", "Generating medical card...").toStdWString());
     if (!job->IsOk())
         Utils::Log("%s", QString::fromStdWString(job->GetErrorText()).toUtf8().constData());
-    Self().Changed2();
-    Self().Changed1();
-    Self().Modified();
+    scene.Changed2();
+    scene.Changed1();
+    scene.Modified();
     // A card that could not be written is reported, never passed off as done.
     return job->IsOk();
 }
 
-void SceneJobs::ExportBracketsXml(const std::wstring& fileName)
+void ExportBracketsXml(Geometry::Geometry& scene, const std::wstring& fileName)
 {
     if (bracketsXmlWriter) {
-        bracketsXmlWriter(Self(), fileName);
+        bracketsXmlWriter(scene, fileName);
         return;
     }
-    GeometryJobSaveBracketsXml::Save(Self(), fileName);
+    Geometry::GeometryJobSaveBracketsXml::Save(scene, fileName);
 }
 
-} // namespace Geometry
+} // namespace Reports
 } // namespace Mivo

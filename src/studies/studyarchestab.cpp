@@ -1,7 +1,7 @@
 #include "studies/study.h"
 
 #include "applicationsettings/applicationsettings.h"
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "geometry/geometry.h"
 
 namespace Mivo {
@@ -20,8 +20,8 @@ void Study::ShowArchesTab(bool shown)
     for (const std::shared_ptr<Geometry::Geometry>& scene : geometries) {
         if (!scene)
             continue;
-        Arches::PartOf(scene).ShowArchesTab(shown);
-        Arches::PartOf(scene).bracketsOnArchShown = brackets ? 1 : 0;
+        Arches::ItemsOf(scene).ShowArchesTab(shown);
+        Arches::ItemsOf(scene).bracketsOnArchShown = brackets ? 1 : 0;
     }
 }
 

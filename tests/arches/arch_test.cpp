@@ -5,6 +5,7 @@
 #include "arches/arch_fakecatalog.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archscenepart.h"
 #include "arches/archshape.h"
 #include "arches/historycommandarch.h"
 #include "brackets/bracket.h"
@@ -579,7 +580,7 @@ TEST_F(ArchWire, UpperArchEndsAtTheFirstMolarsFromTheirBrackets)
     bracket(13, {18, -20, 3}, {14, -20, 3});  // 26: point 1 is nearer to 25
 
     // Without any object to place the points nothing changes.
-    scene.SetUpperArchReferencePoints();
+    Mivo::Arches::PartOf(scene).SetUpperArchReferencePoints();
     EXPECT_FLOAT_EQ(arch->GetBeginClipping(), 0.0f);
     EXPECT_FLOAT_EQ(arch->GetEndClipping(), 0.0f);
 
@@ -590,7 +591,7 @@ TEST_F(ArchWire, UpperArchEndsAtTheFirstMolarsFromTheirBrackets)
     moved.Translate(1, 0, 0);
     jaw->SetMatrix(moved);
     scene.AppendGeometryObject(jaw);
-    scene.SetUpperArchReferencePoints();
+    Mivo::Arches::PartOf(scene).SetUpperArchReferencePoints();
     EXPECT_FLOAT_EQ(arch->GetBeginClipping(), 6.0f);
     EXPECT_FLOAT_EQ(arch->GetEndClipping(), 5.0f);
     ExpectPoint(arch->GetCurrentShape()->m_ptPickSecond, 19, -20, 3);
@@ -599,11 +600,11 @@ TEST_F(ArchWire, UpperArchEndsAtTheFirstMolarsFromTheirBrackets)
     auto* molar = new Geometry::GeometryObject(&scene, false);
     molar->SetTypeCode(26 << 8);
     scene.AppendGeometryObject(molar);
-    scene.SetUpperArchReferencePoints();
+    Mivo::Arches::PartOf(scene).SetUpperArchReferencePoints();
     EXPECT_FLOAT_EQ(arch->GetEndClipping(), 6.0f);
     delete Brackets::ItemsOf(scene).brackets[4];
     Brackets::ItemsOf(scene).brackets.erase(4);
     arch->SetEndClipping(0.0f, false);
-    scene.SetUpperArchReferencePoints();
+    Mivo::Arches::PartOf(scene).SetUpperArchReferencePoints();
     EXPECT_FLOAT_EQ(arch->GetEndClipping(), 0.0f);
 }

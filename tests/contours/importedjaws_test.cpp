@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "contours/clippath.h"
+#include "contours/contourscenepart.h"
 #include "contours/meshwinding.h"
 #include "contours/toothcontour.h"
 #include "contours/workface.h"
@@ -414,7 +415,7 @@ TEST(ImportedJaws, RegionIndexFindsWhatTheWalkFinds)
         SCOPED_TRACE(lower ? "lower" : "upper");
         std::vector<Mivo::Contours::WorkFace> faces;
         std::vector<Mivo::Contours::WorkVertex> vertices;
-        g.Segmentation().PrepareJawWorkMesh(lower ? 0 : 1, faces, vertices);
+        Mivo::Contours::PartOf(g).PrepareJawWorkMesh(lower ? 0 : 1, faces, vertices);
         ASSERT_FALSE(faces.empty());
         for (const Crown* crown : jaws.Jaw(lower)) {
             SCOPED_TRACE(crown->fdi);

@@ -20,6 +20,7 @@
 #include <unordered_map>
 
 #include "contourfixtures.h"
+#include "contours/contourscenepart.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -380,13 +381,13 @@ void StartManualSegmentation(Geometry& g)
 {
     if (g.Picking().IsSegmentationFinished() || g.Segmentation().GetSegmentationStep() > 0)
         return;
-    g.Segmentation().AnalyseModel();
-    g.Segmentation().SavePreCutObjects();
+    Mivo::Contours::PartOf(g).AnalyseModel();
+    Mivo::Contours::PartOf(g).SavePreCutObjects();
     auto* set = new Mivo::History::HistorySet();
     g.Segmentation().SetSegmentationStepFlag(true, set);
     if (g.Segmentation().GetSegmentationStage() == 1)
-        g.Jobs().FindContours(set);
-    g.Segmentation().SetSegmentationStep(1, set);
+        Mivo::Contours::PartOf(g).FindContours(set);
+    Mivo::Contours::PartOf(g).SetSegmentationStep(1, set);
     Commit(set);
 }
 
@@ -397,13 +398,13 @@ void FocusTooth(Geometry& g, int32_t tooth)
     g.SetMode(3);
     const int stage = g.Segmentation().GetSegmentationStage();
     if (stage == 3 || stage == 4) {
-        g.Segmentation().PrepareContourTeethOrder();
-        g.Segmentation().SetActiveTooth(tooth, set);
+        Mivo::Contours::PartOf(g).PrepareContourTeethOrder();
+        Mivo::Contours::PartOf(g).SetActiveTooth(tooth, set);
     } else if (stage == 0 || stage == 2) {
-        g.Segmentation().PrepareContourTeethOrder();
-        g.Segmentation().SetToothContourMode(tooth, set);
+        Mivo::Contours::PartOf(g).PrepareContourTeethOrder();
+        Mivo::Contours::PartOf(g).SetToothContourMode(tooth, set);
     }
-    g.Segmentation().SetActiveTooth(tooth, set);
+    Mivo::Contours::PartOf(g).SetActiveTooth(tooth, set);
     Commit(set);
 }
 
@@ -431,7 +432,7 @@ bool Next(Geometry& g, std::wstring* failure)
     auto* set = new Mivo::History::HistorySet();
     switch (g.Segmentation().GetSegmentationStep()) {
     case 1:
-        g.Segmentation().SetSegmentationStep(2, set);
+        Mivo::Contours::PartOf(g).SetSegmentationStep(2, set);
         break;
     case 2:
         if (!UpperHasContour(g) && !LowerHasContour(g)) {
@@ -440,33 +441,33 @@ bool Next(Geometry& g, std::wstring* failure)
                 *failure = L"No contours";
             return false;
         }
-        g.Jobs().CreateContours(set);
-        g.Segmentation().SetSegmentationStep(UpperHasContour(g) ? 3 : 4, set);
+        Mivo::Contours::PartOf(g).CreateContours(set);
+        Mivo::Contours::PartOf(g).SetSegmentationStep(UpperHasContour(g) ? 3 : 4, set);
         break;
     case 3:
         if (LowerHasContour(g)) {
-            g.Segmentation().SetSegmentationStep(4, set);
+            Mivo::Contours::PartOf(g).SetSegmentationStep(4, set);
         } else {
-            g.Segmentation().AcceptContours(set);
-            g.Segmentation().PrepareContourTeethOrder();
-            g.Segmentation().SetSegmentationStep(5, set);
+            Mivo::Contours::PartOf(g).AcceptContours(set);
+            Mivo::Contours::PartOf(g).PrepareContourTeethOrder();
+            Mivo::Contours::PartOf(g).SetSegmentationStep(5, set);
         }
         break;
     case 4:
-        g.Segmentation().AcceptContours(set);
-        g.Segmentation().PrepareContourTeethOrder();
-        g.Segmentation().SetSegmentationStep(UpperHasContour(g) ? 5 : 6, set);
+        Mivo::Contours::PartOf(g).AcceptContours(set);
+        Mivo::Contours::PartOf(g).PrepareContourTeethOrder();
+        Mivo::Contours::PartOf(g).SetSegmentationStep(UpperHasContour(g) ? 5 : 6, set);
         break;
     case 5:
     case 6:
         if (g.Segmentation().GetSegmentationStep() == 5 && LowerHasContour(g)) {
-            g.Segmentation().SetSegmentationStep(6, set);
+            Mivo::Contours::PartOf(g).SetSegmentationStep(6, set);
             break;
         }
         delete set;
         {
             std::wstring failedTeeth;
-            if (g.Segmentation().ToothSegmentation(failedTeeth, nullptr))
+            if (Mivo::Contours::PartOf(g).ToothSegmentation(failedTeeth, nullptr))
                 return true;
             if (failure)
                 *failure = L"Teeth segmentation failed! Please check contours on: " + failedTeeth;
@@ -475,7 +476,7 @@ bool Next(Geometry& g, std::wstring* failure)
     case 7:
         // The set-up prepared as far as the model goes; the distances between neighbouring
         // teeth are drawn in the views' OpenGL context, which these tests do not have.
-        g.Segmentation().SetSegmentationStep(8, set);
+        Mivo::Contours::PartOf(g).SetSegmentationStep(8, set);
         Commit(set);
         Mivo::Measurements::ItemsOf(g).InitToothMeasurementsFromTeeth();
         g.Visibility().UpdateStoredVisibility();

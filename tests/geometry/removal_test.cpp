@@ -3,6 +3,7 @@
 // follow a removed picture or implant.
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
+#include "contours/contourscenepart.h"
 #include "contours/toothcontour.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
@@ -338,7 +339,7 @@ TEST_F(RemovalScene, GuideLinesNotesAndTheActiveContour)
     }
     scene.toothContours[5] = contour;
     scene.GetParameters().activeTooth = 5;
-    scene.Segmentation().RemoveToothContour();
+    Mivo::Contours::PartOf(scene).RemoveToothContour();
     EXPECT_TRUE(contour->points.empty());
     HistoryManager::Instance().Undo();
     ASSERT_EQ(contour->points.size(), 4u);

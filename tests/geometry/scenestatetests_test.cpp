@@ -10,6 +10,7 @@
 #include "measurements/symetryanalyse.h"
 #include "studies/study.h"
 
+#include "arches/architems.h"
 #include "placementfixture.h"
 #include "support/scenewithparts.h"
 
@@ -291,9 +292,9 @@ TEST_F(SceneState, CustomPlanesAndTheCurrentArch)
     EXPECT_EQ(index, -1);
     EXPECT_FALSE(Mivo::Measurements::ItemsOf(scene).IsCustomPlaneInScene(&outside));
 
-    EXPECT_FALSE(scene.IsCurrentArchMaxilla());
+    EXPECT_FALSE(Mivo::Arches::ItemsOf(scene).IsCurrentArchMaxilla());
     scene.GetParameters().currentArch = scene.GetArchMaxilla();
-    EXPECT_TRUE(scene.IsCurrentArchMaxilla());
+    EXPECT_TRUE(Mivo::Arches::ItemsOf(scene).IsCurrentArchMaxilla());
 }
 
 TEST_F(SceneState, VisibilityOfTheSelectionAttachmentsAndBases)

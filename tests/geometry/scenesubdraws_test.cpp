@@ -5,6 +5,7 @@
 #include "brackets/bracket.h"
 #include "brackets/bracketscenepart.h"
 #include "brackets/motion.h"
+#include "contours/contourscenepart.h"
 #include "contours/toothcontour.h"
 #include "geometry/collectingdrawrecorder.h"
 #include "geometry/face.h"
@@ -336,9 +337,9 @@ TEST_F(SceneSubDraws, ContourDrawsByStage)
     scene->GetParameters().activeTooth = 0;
     const auto run = [&] {
         recorder.Clear();
-        scene->Drawing().OGLRenderContourPoints();
-        scene->Drawing().OGLRenderActiveToothAxis();
-        scene->Drawing().OGLRenderToothContours();
+        Mivo::Contours::PartOf(scene).OGLRenderContourPoints();
+        Mivo::Contours::PartOf(scene).OGLRenderActiveToothAxis();
+        Mivo::Contours::PartOf(scene).OGLRenderToothContours();
     };
     struct Case
     {

@@ -1,6 +1,7 @@
 // The bracket-set XML file: which brackets make a line, their attributes and escaping, and
 // a target that cannot be written.
 #include "reports/geometryjobsavebracketsxml.h"
+#include "reports/scenereportcommands.h"
 
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
@@ -22,12 +23,6 @@
 #include <string>
 
 #include <unistd.h>
-
-namespace Mivo {
-namespace Geometry {
-extern std::function<bool(Geometry& scene, const std::wstring& fileName)> bracketsXmlWriter;
-} // namespace Geometry
-} // namespace Mivo
 
 using Mivo::Brackets::Bracket;
 using Mivo::Geometry::Geometry;
@@ -156,7 +151,7 @@ TEST_F(SaveBracketsXml, SceneCommandWritesWithTheJobUnlessReplaced)
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath("brackets.xml");
     Add(0, true);
-    scene.Jobs().ExportBracketsXml(path.toStdWString());
+    Mivo::Reports::ExportBracketsXml(scene, path.toStdWString());
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray text = written.readAll();
@@ -166,12 +161,12 @@ TEST_F(SaveBracketsXml, SceneCommandWritesWithTheJobUnlessReplaced)
     QFile::remove(path);
 
     std::wstring asked;
-    Mivo::Geometry::bracketsXmlWriter = [&](Geometry&, const std::wstring& name) {
+    Mivo::Reports::bracketsXmlWriter = [&](Geometry&, const std::wstring& name) {
         asked = name;
         return true;
     };
-    scene.Jobs().ExportBracketsXml(path.toStdWString());
-    Mivo::Geometry::bracketsXmlWriter = nullptr;
+    Mivo::Reports::ExportBracketsXml(scene, path.toStdWString());
+    Mivo::Reports::bracketsXmlWriter = nullptr;
     EXPECT_EQ(asked, path.toStdWString());
     EXPECT_FALSE(QFile::exists(path));
 }

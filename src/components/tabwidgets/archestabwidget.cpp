@@ -285,7 +285,8 @@ void ArchesTabWidget::Update(Studies::Study* value)
     refreshing = true;
     showBracketsCheckBox->setChecked(
         ApplicationSettings::ApplicationSettings::Instance().showBracketsInArchTab);
-    jawPages->setCurrentIndex(scene->IsMaxillaArchCurrent() ? kArchesTabWidgetMaxilla : kArchesTabWidgetMandible);
+    jawPages->setCurrentIndex(Arches::PartOf(scene).IsMaxillaArchCurrent() ? kArchesTabWidgetMaxilla
+                                                                           : kArchesTabWidgetMandible);
     if (Arches::Arch* upper = scene->GetArchMaxilla())
         FillPage(kArchesTabWidgetMaxilla, upper, scene->IsUpperVisible());
     if (Arches::Arch* lower = scene->GetArchMandible())
@@ -411,7 +412,7 @@ void ArchesTabWidget::ArchesIndexChangedSlot(int page)
     if (refreshing || !study)
         return;
     if (Geometry::Geometry* scene = study->GetActiveGeometry())
-        scene->SetCurrentArch(page == kArchesTabWidgetMaxilla);
+        Arches::PartOf(scene).SetCurrentArch(page == kArchesTabWidgetMaxilla);
 }
 
 void ArchesTabWidget::ChangeForm(int page, int index)

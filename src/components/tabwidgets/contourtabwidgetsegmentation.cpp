@@ -17,6 +17,7 @@
 #include "components/measurements/analysesemiprodialog.h"
 #include "components/measurements/measurementedit.h"
 #include "components/views/glwidget.h"
+#include "contours/contourscenepart.h"
 #include "contours/segmentationscene.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
@@ -79,7 +80,7 @@ void ContourTabWidget::RunSegmentationStart(Geometry::Geometry* g, History::Hist
     case 2:
         g->Segmentation().SetSegmentationStepFlag(true, target);
         if (g->Segmentation().GetSegmentationStage() == 1)
-            g->Jobs().FindContours(target);
+            Contours::PartOf(g).FindContours(target);
         Contours::SetSegmentationStep(*g, 1, target);
         Announce();
         break;
@@ -137,7 +138,7 @@ void ContourTabWidget::NextStep()
             Message(QMessageBox::Critical, this, tr("No contours"), tr("Please define at least one contour"));
             return;
         }
-        g->Jobs().CreateContours(set.get());
+        Contours::PartOf(g).CreateContours(set.get());
         Contours::SetSegmentationStep(*g, UpperHasContour(g) ? 3 : 4, set.get());
         break;
     case 3:
@@ -348,7 +349,7 @@ void ContourTabWidget::CreateContourButtonClickedSlot()
     if (!g)
         return;
     if (g->Segmentation().GetSegmentationStage() < 3) {
-        if (!g->Jobs().CreateToothContour())
+        if (!Contours::PartOf(g).CreateToothContour())
             Message(QMessageBox::Critical, this, tr("Error"),
                     tr("Please pick more points.\nContour creation failed! "));
     } else {
@@ -361,7 +362,7 @@ void ContourTabWidget::RemoveContourButtonClickedSlot()
     Geometry::Geometry* g = SetupScene();
     if (!g)
         return;
-    g->Segmentation().RemoveToothContour();
+    Contours::PartOf(g).RemoveToothContour();
     contourStepsGroup->show();
 }
 

@@ -14,6 +14,7 @@
 #include "images/internalimage.h"
 #include "reports/anthropometricprotocol.h"
 #include "reports/geometryjobgeneraterusiancard.h"
+#include "reports/scenereportcommands.h"
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
@@ -221,7 +222,7 @@ void RusianPluginTabWidget::GenerateCardPDF()
     bool written = false;
     QString reason;
     if (saved) {
-        written = scene->Files().GenerateMedicalCard(study);
+        written = Reports::GenerateMedicalCard(*scene, study);
     } else {
         Geometry::GeometryJobGenerateRusianCard job(scene);
         job.SetParams(target.toStdWString(), card, study->GetPersonalInformation());

@@ -22,6 +22,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/views/baseviewwidget.h"
+#include "contours/contourscenepart.h"
 #include "geometry/crosssectionoutline.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
@@ -219,11 +220,11 @@ void GLWidget::DrawScene()
             mark(L"OGLRenderScenePictures");
             scene->Drawing().OGLRenderScenePictures();
             mark(L"OGLRenderContourPoints");
-            scene->Drawing().OGLRenderContourPoints();
+            Contours::PartOf(scene).OGLRenderContourPoints();
             mark(L"OGLRenderActiveToothAxis");
-            scene->Drawing().OGLRenderActiveToothAxis();
+            Contours::PartOf(scene).OGLRenderActiveToothAxis();
             mark(L"OGLRenderToothContours");
-            scene->Drawing().OGLRenderToothContours();
+            Contours::PartOf(scene).OGLRenderToothContours();
         }
         glDepthMask(GL_TRUE);
 
@@ -244,11 +245,11 @@ void GLWidget::DrawScene()
         mark(L"OGLRenderCephalometry");
         scene->Drawing().OGLRenderCephalometry(study, objectMode == 1, objectMode == 2 || objectMode == 3);
         mark(L"OGLRenderContourPoints");
-        scene->Drawing().OGLRenderContourPoints();
+        Contours::PartOf(scene).OGLRenderContourPoints();
         mark(L"OGLRenderActiveToothAxis");
-        scene->Drawing().OGLRenderActiveToothAxis();
+        Contours::PartOf(scene).OGLRenderActiveToothAxis();
         mark(L"OGLRenderToothContours");
-        scene->Drawing().OGLRenderToothContours();
+        Contours::PartOf(scene).OGLRenderToothContours();
         glDepthMask(GL_TRUE);
     }
 
@@ -290,11 +291,11 @@ void GLWidget::DrawScene()
             mark(L"OGLRenderPairValueLabels");
             scene->Drawing().OGLRenderPairValueLabels();
             mark(L"OGLRenderContourPoints");
-            scene->Drawing().OGLRenderContourPoints();
+            Contours::PartOf(scene).OGLRenderContourPoints();
             mark(L"OGLRenderActiveToothAxis");
-            scene->Drawing().OGLRenderActiveToothAxis();
+            Contours::PartOf(scene).OGLRenderActiveToothAxis();
             mark(L"OGLRenderToothContours");
-            scene->Drawing().OGLRenderToothContours();
+            Contours::PartOf(scene).OGLRenderToothContours();
             if (showOrientationMarks) {
                 mark(L"OGLRenderCurve");
                 scene->Drawing().OGLRenderCurve();

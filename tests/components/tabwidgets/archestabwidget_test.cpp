@@ -234,11 +234,12 @@ TEST_F(ArchesPanelTest, SceneSwitchesAndTheHiddenJaw)
     EXPECT_TRUE(panel->GetMaxillaPage().formComboBox->isEnabled());
 
     // The page shown follows the current arch; changing the page makes the other arch current.
-    EXPECT_EQ(panel->GetJawPages()->currentIndex(), scene->IsMaxillaArchCurrent() ? 0 : 1);
+    EXPECT_EQ(panel->GetJawPages()->currentIndex(),
+              Mivo::Arches::ItemsOf(scene).IsMaxillaArchCurrent() ? 0 : 1);
     panel->GetJawPages()->setCurrentIndex(0);
-    EXPECT_TRUE(scene->IsMaxillaArchCurrent());
+    EXPECT_TRUE(Mivo::Arches::ItemsOf(scene).IsMaxillaArchCurrent());
     panel->GetJawPages()->setCurrentIndex(1);
-    EXPECT_FALSE(scene->IsMaxillaArchCurrent());
+    EXPECT_FALSE(Mivo::Arches::ItemsOf(scene).IsMaxillaArchCurrent());
 
     // The panel's visibility reaches every scene; brackets on the arch follow the setting.
     panel->SetTabActive(true);

@@ -14,6 +14,7 @@
 #include "components/tabwidgets/contourtabwidget.h"
 #include "contours/contourfixtures.h"
 #include "contours/contourjobrequest.h"
+#include "contours/contourscenepart.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -86,10 +87,10 @@ struct FakeContourJob
             ++runs;
             const bool ok = !(request.clipTeeth && !cutOk);
             if (ok)
-                scene.Segmentation().SetSegmentationStage(request.clipTeeth  ? 4
-                                                          : request.addCones ? 5
-                                                                             : 2,
-                                                          request.set);
+                Mivo::Contours::PartOf(scene).SetSegmentationStage(request.clipTeeth  ? 4
+                                                                   : request.addCones ? 5
+                                                                                      : 2,
+                                                                   request.set);
             request.ok = ok;
             request.failedTeeth = ok ? std::vector<int>() : failedTeeth;
             if (ok && request.clipTeeth)

@@ -21,6 +21,7 @@
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
 #include "contours/contourfixtures.h"
+#include "contours/contourscenepart.h"
 #include "contours/geometryjobcontour.h"
 #include "contours/jawclipfixture.h"
 #include "contours/toothcontour.h"
@@ -354,7 +355,7 @@ TEST_F(ContourJob, JawWorkMeshJoinsTheJawsModels)
 
     std::vector<WorkFace> faces;
     std::vector<WorkVertex> vertices;
-    scene.Segmentation().PrepareJawWorkMesh(1, faces, vertices);
+    Mivo::Contours::PartOf(scene).PrepareJawWorkMesh(1, faces, vertices);
     ASSERT_EQ(faces.size(), 16u);
     ASSERT_EQ(vertices.size(), 18u);
     for (size_t k = 0; k < 8; ++k) {
@@ -368,12 +369,12 @@ TEST_F(ContourJob, JawWorkMeshJoinsTheJawsModels)
     EXPECT_EQ(vertices[9 + 4].position.x, double(points[4].x) + 10.0);
     EXPECT_EQ(vertices[4].position.z, double(points[4].z));
 
-    scene.Segmentation().PrepareJawWorkMesh(0, faces, vertices);
+    Mivo::Contours::PartOf(scene).PrepareJawWorkMesh(0, faces, vertices);
     EXPECT_EQ(faces.size(), 8u);
     EXPECT_EQ(vertices.size(), 9u);
 
     TestUtil::SceneWithParts empty(nullptr);
-    empty.Segmentation().PrepareJawWorkMesh(1, faces, vertices);
+    Mivo::Contours::PartOf(empty).PrepareJawWorkMesh(1, faces, vertices);
     EXPECT_TRUE(faces.empty());
     EXPECT_TRUE(vertices.empty());
 }

@@ -1,6 +1,7 @@
 // The stages of the teeth segmentation: accepting the contours, the two saved contour sets
 // and taking the cut back; each undone to the objects, contours and stage before it.
 #include "contours/contourjobrequest.h"
+#include "contours/contourscenepart.h"
 #include "contours/toothcontour.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
@@ -113,7 +114,7 @@ protected:
     {
         upperJaw = AddObject(0x0000);
         lowerJaw = AddObject(0x10000);
-        scene.Segmentation().SavePreCutObjects();
+        Mivo::Contours::PartOf(scene).SavePreCutObjects();
         for (GeometryObject* jaw : {upperJaw, lowerJaw}) {
             jaw->ClearObservers();
             jaw->Release();
@@ -147,7 +148,7 @@ TEST_F(ContourStages, AcceptingEmptiesOpenContoursAndUndoGivesTheirPointsBack)
     const ContourState before = StateOf(scene.toothContours);
 
     auto* set = new HistorySet();
-    scene.Segmentation().AcceptContours(set);
+    Mivo::Contours::PartOf(scene).AcceptContours(set);
     HistoryManager::Instance().AddSet(set);
 
     EXPECT_EQ(StateOf(scene.toothContours),
@@ -186,12 +187,12 @@ TEST_F(ContourStages, RestoringASavedSetIsUndoneToTheContoursBefore)
         AddContour(20, {5, 6, 7, 8}, false);
         if (accepted) {
             auto* set = new HistorySet();
-            scene.Segmentation().AcceptContours(set);
+            Mivo::Contours::PartOf(scene).AcceptContours(set);
             HistoryManager::Instance().AddSet(set);
             // Its point records name contour 20, which goes below.
             HistoryManager::Instance().Clear();
         } else {
-            EXPECT_FALSE(scene.Jobs().CreateContours(nullptr));
+            EXPECT_FALSE(Mivo::Contours::PartOf(scene).CreateContours(nullptr));
         }
         const ContourState saved = StateOf(accepted ? scene.loadedToothContours : scene.jobToothContours);
         // The user goes on: one contour removed, another one begun.
@@ -202,9 +203,9 @@ TEST_F(ContourStages, RestoringASavedSetIsUndoneToTheContoursBefore)
 
         auto* set = new HistorySet();
         if (accepted)
-            scene.Segmentation().RestoreAcceptedContours(set);
+            Mivo::Contours::PartOf(scene).RestoreAcceptedContours(set);
         else
-            scene.Segmentation().RestoreContoursBeforeContouring(set);
+            Mivo::Contours::PartOf(scene).RestoreContoursBeforeContouring(set);
         HistoryManager::Instance().AddSet(set);
         EXPECT_EQ(StateOf(scene.toothContours), saved);
         EXPECT_NE(scene.toothContours[3], kept);
@@ -226,7 +227,7 @@ TEST_F(ContourStages, ReturningToContourEditingIsOneUndoStep)
 {
     AddContour(0, {1, 2, 3, 4}, true);
     auto* accept = new HistorySet();
-    scene.Segmentation().AcceptContours(accept);
+    Mivo::Contours::PartOf(scene).AcceptContours(accept);
     HistoryManager::Instance().AddSet(accept);
     CutJaws();
     AddContour(0, {40, 41, 42, 43, 44, 45}, true);
@@ -234,7 +235,7 @@ TEST_F(ContourStages, ReturningToContourEditingIsOneUndoStep)
     HistoryManager::Instance().Clear();
     observer.calls.clear();
 
-    scene.Segmentation().ReturnToContourEditing(nullptr);
+    Mivo::Contours::PartOf(scene).ReturnToContourEditing(nullptr);
     EXPECT_EQ(scene.objects, (std::vector<GeometryObject*>{upperJaw, lowerJaw}));
     EXPECT_EQ(StateOf(scene.toothContours), (ContourState{{0, {true, {1, 2, 3, 4}}}}));
     EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 3);
@@ -253,7 +254,7 @@ TEST_F(ContourStages, ReturningToContourEditingIsOneUndoStep)
     HistoryManager::Instance().Clear();
     observer.calls.clear();
     HistorySet set;
-    scene.Segmentation().ReturnToContourEditing(&set);
+    Mivo::Contours::PartOf(scene).ReturnToContourEditing(&set);
     EXPECT_GT(set.GetCount(), 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_TRUE(observer.calls.empty());
@@ -272,7 +273,7 @@ TEST_F(ContourStages, CancellingTheCutIsOneUndoStep)
     const ContourState cutContours = StateOf(scene.toothContours);
     observer.calls.clear();
 
-    scene.Segmentation().CancelTeethCutting(nullptr);
+    Mivo::Contours::PartOf(scene).CancelTeethCutting(nullptr);
     EXPECT_EQ(scene.objects, (std::vector<GeometryObject*>{upperJaw, lowerJaw}));
     EXPECT_TRUE(scene.toothContours.empty());
     EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 2);
@@ -297,9 +298,9 @@ TEST_F(ContourStages, WithoutSavedObjectsTheSceneEndsEmpty)
         GeometryObject* tooth = AddObject(0x0100);
         scene.GetParameters().segmentationStage = 5;
         if (cancel)
-            scene.Segmentation().CancelTeethCutting(nullptr);
+            Mivo::Contours::PartOf(scene).CancelTeethCutting(nullptr);
         else
-            scene.Segmentation().ReturnToContourEditing(nullptr);
+            Mivo::Contours::PartOf(scene).ReturnToContourEditing(nullptr);
         EXPECT_TRUE(scene.objects.empty()) << cancel;
         HistoryManager::Instance().Undo();
         EXPECT_EQ(scene.objects, (std::vector<GeometryObject*>{tooth})) << cancel;
@@ -313,15 +314,15 @@ TEST_F(ContourStages, WithoutSavedObjectsTheSceneEndsEmpty)
 TEST_F(ContourStages, SavingThePreCutObjectsAgainReplacesTheList)
 {
     GeometryObject* first = AddObject(0x0000);
-    scene.Segmentation().SavePreCutObjects();
+    Mivo::Contours::PartOf(scene).SavePreCutObjects();
     EXPECT_EQ(scene.extraObjects, (std::vector<GeometryObject*>{first}));
     GeometryObject* second = AddObject(0x10000);
-    scene.Segmentation().SavePreCutObjects();
+    Mivo::Contours::PartOf(scene).SavePreCutObjects();
     EXPECT_EQ(scene.extraObjects, (std::vector<GeometryObject*>{first, second}));
     // Each list holds one reference: taken out of the scene, the objects still live.
     scene.objects.clear();
     for (GeometryObject* object : {first, second})
         EXPECT_FALSE(object->Release());
-    scene.Segmentation().SavePreCutObjects(); // the last references go: nothing may leak (LSan)
+    Mivo::Contours::PartOf(scene).SavePreCutObjects(); // the last references go: nothing may leak (LSan)
     EXPECT_TRUE(scene.extraObjects.empty());
 }

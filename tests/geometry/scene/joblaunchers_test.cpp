@@ -3,6 +3,7 @@
 #include "brackets/bracketscenepart.h"
 #include "contours/contourfixtures.h"
 #include "contours/contourjobrequest.h"
+#include "contours/contourscenepart.h"
 #include "contours/toothcontour.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
@@ -287,13 +288,13 @@ TEST_F(Launchers, ContourLaunchersGiveTheJobTheirSwitchesAndTitles)
 
     std::wstring errors;
     std::vector<int> failed;
-    EXPECT_TRUE(scene.Jobs().SegmentTeeth(&set, errors, failed));
-    EXPECT_TRUE(scene.Jobs().CreateContours(nullptr));
-    scene.Jobs().FindContours(&set);
-    EXPECT_TRUE(scene.Jobs().CreateToothContour());
+    EXPECT_TRUE(Mivo::Contours::PartOf(scene).SegmentTeeth(&set, errors, failed));
+    EXPECT_TRUE(Mivo::Contours::PartOf(scene).CreateContours(nullptr));
+    Mivo::Contours::PartOf(scene).FindContours(&set);
+    EXPECT_TRUE(Mivo::Contours::PartOf(scene).CreateToothContour());
     answer = false;
-    EXPECT_FALSE(scene.Segmentation().AnalyseModel());
-    EXPECT_FALSE(scene.Jobs().CreateToothContour());
+    EXPECT_FALSE(Mivo::Contours::PartOf(scene).AnalyseModel());
+    EXPECT_FALSE(Mivo::Contours::PartOf(scene).CreateToothContour());
 
     struct Expected
     {
@@ -342,7 +343,7 @@ TEST_F(Launchers, SegmentationReportsEveryFailedTooth)
     });
     std::wstring errors = L"old text";
     std::vector<int> failed;
-    EXPECT_FALSE(scene.Jobs().SegmentTeeth(nullptr, errors, failed));
+    EXPECT_FALSE(Mivo::Contours::PartOf(scene).SegmentTeeth(nullptr, errors, failed));
     EXPECT_EQ(errors, L"Tooth:13 Tooth:22 ");
     EXPECT_EQ(failed, (std::vector<int>{2, 9}));
     EXPECT_TRUE(observer.calls.empty());
@@ -350,7 +351,7 @@ TEST_F(Launchers, SegmentationReportsEveryFailedTooth)
     ContourJobRequest::SetRunnerForTests([](Geometry&, ContourJobRequest& request) { request.ok = true; });
     errors = L"kept";
     failed = {7};
-    EXPECT_TRUE(scene.Jobs().SegmentTeeth(nullptr, errors, failed));
+    EXPECT_TRUE(Mivo::Contours::PartOf(scene).SegmentTeeth(nullptr, errors, failed));
     EXPECT_EQ(errors, L"kept");
     EXPECT_EQ(failed, (std::vector<int>{7}));
 }
@@ -390,7 +391,7 @@ TEST_F(Launchers, ToothContourNeedsFourPointsOfAnOpenContour)
         scene.GetParameters().activeTooth = c.activeTooth;
         contour->points.assign(c.points, GeometryObjectPoint());
         contour->SetFinished(c.finished);
-        EXPECT_TRUE(scene.Jobs().CreateToothContour());
+        EXPECT_TRUE(Mivo::Contours::PartOf(scene).CreateToothContour());
         EXPECT_EQ(runs, c.runs);
         if (c.warning) {
             ASSERT_EQ(warnings.size(), 1u);
@@ -423,7 +424,7 @@ TEST_F(Launchers, ToothContourOfTheGeneratedJawIsOneUndoStep)
 
     ThreadedProgress progress;
     scene.SetProgress(&progress);
-    EXPECT_TRUE(scene.Jobs().CreateToothContour());
+    EXPECT_TRUE(Mivo::Contours::PartOf(scene).CreateToothContour());
     EXPECT_TRUE(contour->IsFinished());
     EXPECT_GT(contour->points.size(), 6u);
     EXPECT_EQ(progress.titles, (std::vector<std::wstring>{L"Creating tooth contour..."}));

@@ -2,6 +2,7 @@
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
 #include "contours/contourfixtures.h"
+#include "contours/contourscenepart.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -111,7 +112,7 @@ TEST(RecreateToothContours, EveryBracketedToothGetsAContourAsOneUndoStep)
     }
     s.scene.GetParameters().segmentationStage = 1;
 
-    EXPECT_TRUE(s.scene.Segmentation().RecreateToothContours(nullptr, true));
+    EXPECT_TRUE(Mivo::Contours::PartOf(s.scene).RecreateToothContours(nullptr, true));
     EXPECT_EQ(s.scene.Segmentation().GetSegmentationStage(), 2);
     EXPECT_EQ(s.scene.Segmentation().GetSegmentationStep(), 3);
     int finished = 0;
@@ -160,8 +161,8 @@ void ExpectSemiAutomaticSetup(uint32_t seed)
     if (!s.Prepare()) {
         SKIP_OR_FAIL("make-sample-jaws did not run");
     }
-    s.scene.Segmentation().SetSegmentationStep(1, nullptr);
-    s.scene.Segmentation().StartSemiAutomaticSetup(1, 1);
+    Mivo::Contours::PartOf(s.scene).SetSegmentationStep(1, nullptr);
+    Mivo::Contours::PartOf(s.scene).StartSemiAutomaticSetup(1, 1);
 
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_EQ(s.scene.Segmentation().GetSegmentationStage(), 5);

@@ -1,6 +1,6 @@
 // The scene's tool modes, articulator values, step limits, panel flags, visibility
 // switches and display flags: stored value, undo steps, guards and notification order.
-#include "arches/archscenepart.h"
+#include "arches/architems.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -333,7 +333,7 @@ std::vector<Row> Rows()
          }},
         {"ShowArchesTab",
          none,
-         [](Geometry& g) { Mivo::Arches::PartOf(g).ShowArchesTab(true); },
+         [](Geometry& g) { Mivo::Arches::ItemsOf(g).ShowArchesTab(true); },
          0,
          {S, A},
          [](const Geometry& g) { return g.archesTabVisible == 1; }},

@@ -1,5 +1,6 @@
 // The scene's value setters: recording pattern, guard, value and notification order.
 #include "applicationsettings/applicationsettings.h"
+#include "arches/architems.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
 #include "cephalometry/cephalometryitems.h"
@@ -80,7 +81,7 @@ std::vector<SetterRow> SetterRows()
                     g.parameters.toolMode == 16;
          }},
         {"SelectMaxillaArch",
-         [](Geometry& g) { g.SelectMaxillaArch(true); },
+         [](Geometry& g) { Mivo::Arches::ItemsOf(g).SelectMaxillaArch(true); },
          1,
          {9, 5, 1, 2},
          [](const Geometry& g) {
@@ -326,7 +327,7 @@ TEST_F(SceneSetters, GuardedSettersWithTheStoredValueRecordAndNotifyNothing)
         {"SelectPlane", [](Geometry& g) { g.SelectPlane(0); }},
         {"SelectAnalysis outside",
          [](Geometry& g) { EXPECT_EQ(Mivo::Measurements::ItemsOf(g).SelectAnalysis(10), 10); }},
-        {"SelectMaxillaArch lower", [](Geometry& g) { g.SelectMaxillaArch(false); }},
+        {"SelectMaxillaArch lower", [](Geometry& g) { Mivo::Arches::ItemsOf(g).SelectMaxillaArch(false); }},
         {"SetFlag", [](Geometry& g) { g.DrillGuide().SetFlag(&g.parameters.showImplants, true); }},
         {"SetFlag outside the record",
          [](Geometry& g) {
@@ -436,9 +437,9 @@ TEST_F(SceneSetters, PatternDWithACallersSetRecordsIntoItOnly)
     HistorySet set;
     scene.DrillGuide().SelectImplant(1, &set);
     scene.ToolModes().StartToolMode24(&set);
-    EXPECT_TRUE(scene.SetCurrentArch(scene.archMaxilla, &set));
-    EXPECT_FALSE(scene.SetCurrentArch(scene.archMaxilla, &set));
-    EXPECT_FALSE(scene.SetCurrentArch(scene.archMandible, nullptr));
+    EXPECT_TRUE(Mivo::Arches::ItemsOf(scene).SetCurrentArch(scene.archMaxilla, &set));
+    EXPECT_FALSE(Mivo::Arches::ItemsOf(scene).SetCurrentArch(scene.archMaxilla, &set));
+    EXPECT_FALSE(Mivo::Arches::ItemsOf(scene).SetCurrentArch(scene.archMandible, nullptr));
     EXPECT_EQ(set.GetCount(), 3);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     // Only the implant panel hears of the selection; committing is the caller's.

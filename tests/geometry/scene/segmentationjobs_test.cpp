@@ -3,6 +3,7 @@
 // the two small steps beside them.
 #include "arches/archscenepart.h"
 #include "contours/contourjobrequest.h"
+#include "contours/contourscenepart.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -60,10 +61,10 @@ struct FakeContourJob
             runs.push_back(request);
             const Outcome& outcome = request.clipTeeth ? cut : request.addCones ? cones : contours;
             if (outcome.ok || outcome.rollBack)
-                scene.Segmentation().SetSegmentationStage(request.clipTeeth  ? 4
-                                                          : request.addCones ? 5
-                                                                             : 3,
-                                                          request.set);
+                Mivo::Contours::PartOf(scene).SetSegmentationStage(request.clipTeeth  ? 4
+                                                                   : request.addCones ? 5
+                                                                                      : 3,
+                                                                   request.set);
             request.ok = outcome.ok;
             request.errors = outcome.errors;
             request.failedTeeth = outcome.failedTeeth;
@@ -164,7 +165,7 @@ TEST_F(SegmentationJobs, FailedCutReturnsToEditingTheFirstFailingToothsContour)
         s.AddObserver(&observer);
 
         std::wstring report = L"old";
-        EXPECT_FALSE(s.Segmentation().ToothSegmentation(report, nullptr));
+        EXPECT_FALSE(Mivo::Contours::PartOf(s).ToothSegmentation(report, nullptr));
         // The names, then what to mend, a line a tooth.
         EXPECT_EQ(report, first->GetName() + L" " + second->GetName() + L" " +
                               L"\nthe jaw could not be cut along the contour of " + SegmentationJobsFdi(c.failed[0]) +
@@ -213,7 +214,7 @@ TEST_F(SegmentationJobs, FailedConesUndoTheCutAndReportTheirOwnTexts)
     job.Install();
 
     std::wstring report;
-    EXPECT_FALSE(scene.Segmentation().ToothSegmentation(report, nullptr));
+    EXPECT_FALSE(Mivo::Contours::PartOf(scene).ToothSegmentation(report, nullptr));
     EXPECT_EQ(report, L"Tooth: 11 ");
     ASSERT_EQ(job.runs.size(), 2u);
     EXPECT_EQ(job.runs[1].title, L"Adding cones...");
@@ -241,7 +242,7 @@ TEST_F(SegmentationJobs, CutAndConesFinishTheSegmentationAsOneUndoStep)
     scene.AddObserver(&observer);
 
     std::wstring report;
-    EXPECT_TRUE(scene.Segmentation().ToothSegmentation(report, nullptr));
+    EXPECT_TRUE(Mivo::Contours::PartOf(scene).ToothSegmentation(report, nullptr));
     EXPECT_TRUE(report.empty());
     EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 5);
     EXPECT_EQ(scene.Segmentation().GetSegmentationStep(), 7);
@@ -276,7 +277,7 @@ TEST_F(SegmentationJobs, CallersSetGoesOntoTheUndoListAfterASuccessfulCut)
     scene.AddObserver(&observer);
     auto* set = new HistorySet();
     std::wstring report;
-    EXPECT_TRUE(scene.Segmentation().ToothSegmentation(report, set));
+    EXPECT_TRUE(Mivo::Contours::PartOf(scene).ToothSegmentation(report, set));
     EXPECT_EQ(HistoryManager::Instance().GetTopUndoSet(), set);
     EXPECT_EQ(job.runs[0].set, set);
     for (int call : observer.calls)
@@ -301,7 +302,7 @@ TEST_F(SegmentationJobs, RecreatingContoursEndsInTheEditingStepAsAtMostOneUndoSt
         s.parameters.segmentationStage = 5;
         s.parameters.segmentationStep = 7;
         HistorySet callers;
-        EXPECT_TRUE(s.Segmentation().RecreateToothContours(c.ownSet ? nullptr : &callers, c.commit));
+        EXPECT_TRUE(Mivo::Contours::PartOf(s).RecreateToothContours(c.ownSet ? nullptr : &callers, c.commit));
         EXPECT_EQ(s.Segmentation().GetSegmentationStage(), 2);
         EXPECT_EQ(s.Segmentation().GetSegmentationStep(), 3);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), c.undoSteps);
@@ -323,7 +324,7 @@ TEST_F(SegmentationJobs, RecreatingContoursAsksTheJobForAllTeethFromTheBrackets)
 {
     job.Install();
     HistorySet callers;
-    scene.Segmentation().RecreateToothContours(&callers, false);
+    Mivo::Contours::PartOf(scene).RecreateToothContours(&callers, false);
     ASSERT_EQ(job.runs.size(), 1u);
     const ContourJobRequest& run = job.runs[0];
     EXPECT_EQ(run.title, L"Conturing...");
@@ -340,7 +341,7 @@ TEST_F(SegmentationJobs, RecreatingContoursAfterAFailedJobStillOpensTheEditingSt
     scene.parameters.segmentationStep = 0;
     job.contours.ok = false;
     job.Install();
-    EXPECT_FALSE(scene.Segmentation().RecreateToothContours(nullptr, true));
+    EXPECT_FALSE(Mivo::Contours::PartOf(scene).RecreateToothContours(nullptr, true));
     EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), 2);
     EXPECT_EQ(scene.Segmentation().GetSegmentationStep(), 3);
     // The job's rolled-back record is not part of the step, which undoes as one.
@@ -439,7 +440,7 @@ TEST_F(SegmentationJobs, SemiAutomaticSetupRunsItsStepsAndCannotBeUndone)
         ASSERT_TRUE(upperRemainder && lowerRemainder && tooth);
         upperRemainder->GetParameters().spareFlag = false;
 
-        s.Segmentation().StartSemiAutomaticSetup(1, 2);
+        Mivo::Contours::PartOf(s).StartSemiAutomaticSetup(1, 2);
 
         if (c.fake) {
             ASSERT_GE(job.runs.size(), 2u);

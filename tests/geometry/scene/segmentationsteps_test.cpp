@@ -3,6 +3,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
+#include "contours/contourscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/scene/viewrecordingobserver.h"
 #include "history/historymanager.h"
@@ -61,7 +62,7 @@ TEST_F(SceneViews, EachSegmentationStepSetsStageJawsAndCameraAsOneStep)
         TestUtil::SceneWithParts scene(nullptr);
         ViewRecordingObserver observer;
         scene.AddObserver(&observer);
-        scene.Segmentation().SetSegmentationStep(s.step, nullptr);
+        Mivo::Contours::PartOf(scene).SetSegmentationStep(s.step, nullptr);
         EXPECT_EQ(scene.Segmentation().GetSegmentationStage(), s.stage);
         EXPECT_EQ(scene.Segmentation().GetSegmentationStep(), s.step);
         EXPECT_EQ(scene.mode, 3);
@@ -91,7 +92,7 @@ TEST_F(SceneViews, EachSegmentationStepSetsStageJawsAndCameraAsOneStep)
 TEST_F(SceneViews, StepOneVisitsTheUpperTeethInArchOrderAndStepEightStartsTheSetup)
 {
     TestUtil::SceneWithParts scene(nullptr);
-    scene.Segmentation().SetSegmentationStep(1, nullptr);
+    Mivo::Contours::PartOf(scene).SetSegmentationStep(1, nullptr);
     const std::vector<int32_t> upper = {7, 6, 5, 4, 3, 2, 1, 0, 8, 9, 10, 11, 12, 13, 14, 15};
     EXPECT_EQ(scene.contourTeethOrder, upper);
     EXPECT_EQ(scene.parameters.activeTooth, 7);
@@ -103,7 +104,7 @@ TEST_F(SceneViews, StepOneVisitsTheUpperTeethInArchOrderAndStepEightStartsTheSet
     setup.parameters.segmentationStage = 5;
     ViewRecordingObserver observer;
     setup.AddObserver(&observer);
-    setup.Segmentation().SetSegmentationStep(8, nullptr);
+    Mivo::Contours::PartOf(setup).SetSegmentationStep(8, nullptr);
     EXPECT_TRUE(setup.parameters.setupMoveEnabled);
     EXPECT_EQ(setup.Segmentation().GetSegmentationStage(), 5);
     EXPECT_TRUE(observer.requests.empty());
@@ -118,7 +119,7 @@ TEST_F(SceneViews, StepWithTheCallersSetRaisesNoNotificationAndLeavesTheUndoList
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     Mivo::History::HistorySet set;
-    scene.Segmentation().SetSegmentationStep(2, &set);
+    Mivo::Contours::PartOf(scene).SetSegmentationStep(2, &set);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     for (int call : observer.calls)
         EXPECT_TRUE(call == 5 || call == 9) << call;
@@ -132,7 +133,7 @@ TEST_F(SceneViews, ActiveToothShowsItsJawAndAtLaterStagesEndsPicking)
     TestUtil::SceneWithParts scene(nullptr);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
-    scene.Segmentation().SetActiveTooth(40, nullptr);
+    Mivo::Contours::PartOf(scene).SetActiveTooth(40, nullptr);
     EXPECT_EQ(scene.parameters.activeTooth, 40);
     EXPECT_TRUE(observer.requests.empty());
     EXPECT_EQ(observer.calls, (std::vector<int>{1, 2}));
@@ -140,7 +141,7 @@ TEST_F(SceneViews, ActiveToothShowsItsJawAndAtLaterStagesEndsPicking)
     scene.parameters.segmentationStage = 3;
     scene.parameters.toolMode = 23;
     scene.parameters.pickedTooth = 4;
-    scene.Segmentation().SetActiveTooth(20, nullptr);
+    Mivo::Contours::PartOf(scene).SetActiveTooth(20, nullptr);
     EXPECT_EQ(scene.parameters.toolMode, 23);
     EXPECT_EQ(scene.parameters.pickedTooth, 4);
     ASSERT_EQ(observer.requests.size(), 1u);
@@ -148,7 +149,7 @@ TEST_F(SceneViews, ActiveToothShowsItsJawAndAtLaterStagesEndsPicking)
     EXPECT_TRUE(observer.requests[0].lower);
 
     scene.parameters.segmentationStage = 5;
-    scene.Segmentation().SetActiveTooth(3, nullptr);
+    Mivo::Contours::PartOf(scene).SetActiveTooth(3, nullptr);
     EXPECT_EQ(scene.parameters.toolMode, 0);
     EXPECT_EQ(scene.parameters.pickedTooth, 99999);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
@@ -165,7 +166,7 @@ TEST_F(SceneViews, StandardOrientationsTurnTheActiveViewAndOthersDoNothing)
         scene.parameters.planePoints.push_back(Point(1.0f, 1.0f, 1.0f));
         ViewRecordingObserver observer;
         scene.AddObserver(&observer);
-        scene.Segmentation().SetOrientation(kind.first);
+        Mivo::Contours::PartOf(scene).SetOrientation(kind.first);
         EXPECT_EQ(scene.parameters.toolMode, 0);
         EXPECT_TRUE(scene.parameters.planePoints.empty());
         ASSERT_EQ(observer.requests.size(), 2u);
@@ -179,8 +180,8 @@ TEST_F(SceneViews, StandardOrientationsTurnTheActiveViewAndOthersDoNothing)
     TestUtil::SceneWithParts scene(nullptr);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
-    scene.Segmentation().SetOrientation(9);
-    scene.Segmentation().SetOrientation(8);
+    Mivo::Contours::PartOf(scene).SetOrientation(9);
+    Mivo::Contours::PartOf(scene).SetOrientation(8);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_TRUE(observer.calls.empty());
 }
