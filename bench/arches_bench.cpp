@@ -25,6 +25,7 @@
 #include "arches/archshape.h"
 #include "components/tabwidgets/archestabwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenedrawing.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
 

@@ -9,6 +9,8 @@
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/sceneplacement.h"
+#include "geometry/scenetoothrelations.h"
 #include "geometry/vertex.h"
 #include "math/matrix.h"
 #include "scene/registersceneparts.h"

@@ -14,6 +14,7 @@
 
 #include "benchboxteeth.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/scenepicking.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "scene/registersceneparts.h"

@@ -24,6 +24,8 @@
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenedrawing.h"
+#include "geometry/scenepicking.h"
 #include "geometry/vertex.h"
 #include "geometry/vertexbuffer.h"
 #include "opengl/openglfunctions.h"

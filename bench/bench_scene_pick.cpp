@@ -17,6 +17,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/scenepicking.h"
 #include "math/geometryobjectpoint.h"
 #include "scene/registersceneparts.h"
 

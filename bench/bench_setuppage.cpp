@@ -9,6 +9,8 @@
 #include "brackets/bracketitems.h"
 #include "components/tabwidgets/contourtabwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenenamedmatrixsets.h"
+#include "geometry/scenesetupsteps.h"
 #include "math/geometryobjectpoint.h"
 #include "studies/study.h"
 

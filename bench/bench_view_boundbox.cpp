@@ -11,6 +11,8 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "geometry/vertex.h"
 #include "math/boundbox.h"
 #include "scene/registersceneparts.h"

@@ -10,6 +10,7 @@
 #include "../tests/geometry/scene/scenemeshes.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"
 #include "math/vector.h"

@@ -12,6 +12,7 @@
 #include "../tests/geometry/scene/scenemeshes.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenesections.h"
 #include "history/historymanager.h"
 #include "measurements/customplane.h"
 #include "measurements/measurementitems.h"

@@ -31,6 +31,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenesegmentation.h"
 #include "geometry/vertex.h"
 #include "studies/study.h"
 #include "support/binarystl.h"

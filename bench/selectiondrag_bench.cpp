@@ -5,6 +5,8 @@
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"

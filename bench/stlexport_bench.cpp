@@ -15,6 +15,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenefiles.h"
 #include "scene/registersceneparts.h"
 
 using Mivo::Geometry::GeometryObject;

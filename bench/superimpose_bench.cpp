@@ -13,6 +13,7 @@
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenesuperimposition.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"

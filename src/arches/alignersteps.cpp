@@ -11,6 +11,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenejobs.h"
+#include "geometry/scenesetupsteps.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

@@ -6,6 +6,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/penetrationdepth.h"
+#include "geometry/sceneplacement.h"
+#include "geometry/scenetoothrelations.h"
 
 #include <algorithm>
 

@@ -11,6 +11,7 @@
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"

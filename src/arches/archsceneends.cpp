@@ -9,6 +9,7 @@
 #include "brackets/bracket.h"
 #include "brackets/bracketitems.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepicking.h"
 #include "math/matrix.h"
 #include "math/point.h"
 

@@ -21,6 +21,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "utils/log.h"

@@ -18,6 +18,7 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/scenejobs.h"
 #include "geometry/scenepart.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -10,6 +10,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/scenepicking.h"
 #include "math/plane.h"
 #include "math/vector.h"
 #include "utils/modifierkeysstate.h"

@@ -9,6 +9,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/scenepicking.h"
 #include "math/vector.h"
 
 namespace Mivo {

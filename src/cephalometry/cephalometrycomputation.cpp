@@ -5,6 +5,7 @@
 #include "cephalometry/cephalometryline.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "geometry/geometry.h"
+#include "geometry/sceneplacement.h"
 #include "math/matrix.h"
 #include "math/vector.h"
 

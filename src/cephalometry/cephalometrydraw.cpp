@@ -10,6 +10,7 @@
 #include "cephalometry/cephalometryline.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "geometry/geometry.h"
+#include "geometry/scenedrawing.h"
 #include "geometry/stereocolortable.h"
 
 #include <GL/gl.h>

@@ -6,6 +6,7 @@
 #include "cephalometry/cephalometryline.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "geometry/geometry.h"
+#include "geometry/sceneplacement.h"
 #include "utils/log.h"
 
 #include <GL/gl.h>

@@ -12,6 +12,7 @@
 #include "cephalometry/cephalometryscene.h"
 #include "geometry/geometry.h"
 #include "geometry/picturelistcreator.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"

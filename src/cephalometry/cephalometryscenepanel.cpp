@@ -8,6 +8,8 @@
 #include "cephalometry/historycommandcephalometry.h"
 #include "geometry/geometry.h"
 #include "geometry/picturelistcreator.h"
+#include "geometry/scenepanels.h"
+#include "geometry/scenexray.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"

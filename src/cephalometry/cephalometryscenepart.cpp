@@ -11,6 +11,8 @@
 #include "cephalometry/cephalometrypoint.h"
 #include "cephalometry/cephalometryscene.h"
 #include "geometry/geometry.h"
+#include "geometry/scenedrawing.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"

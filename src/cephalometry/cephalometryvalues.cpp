@@ -5,6 +5,7 @@
 #include "cephalometry/cephalometryfunction.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "geometry/geometry.h"
+#include "geometry/sceneplacement.h"
 
 #include <algorithm>
 #include <cmath>

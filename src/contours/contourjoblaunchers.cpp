@@ -15,6 +15,7 @@
 #include "contours/geometryjobcontour.h"
 #include "contours/toothcontour.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenejobs.h"
 #include "history/historyset.h"
 
 namespace Mivo {

@@ -8,6 +8,8 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenejobs.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -10,6 +10,8 @@
 #include "geometry/historycommandgeometry.h"
 #include "geometry/scenehandles.h"
 #include "geometry/scenemousestate.h"
+#include "geometry/scenepicking.h"
+#include "geometry/scenesegmentation.h"
 #include "geometry/taborder.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -31,6 +31,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/sceneplacement.h"
+#include "geometry/scenesegmentation.h"
 #include "geometry/segmentrecord.h"
 #include "geometry/vertex.h"
 #include "history/historyset.h"

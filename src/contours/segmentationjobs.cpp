@@ -22,6 +22,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenevisibility.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -3,6 +3,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"

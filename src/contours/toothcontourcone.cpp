@@ -9,6 +9,7 @@
 #include "brackets/bracketsettings.h"
 #include "contours/workmeshhelpers.h"
 #include "geometry/geometry.h"
+#include "geometry/scenesegmentation.h"
 #include "math/doubleplane.h"
 #include "utils/log.h"
 

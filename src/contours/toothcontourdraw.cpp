@@ -11,6 +11,8 @@
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepicking.h"
+#include "geometry/scenesegmentation.h"
 #include "geometry/stereocolortable.h"
 #include "math/doubleplane.h"
 #include "math/matrix.h"

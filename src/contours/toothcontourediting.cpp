@@ -10,6 +10,7 @@
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/sceneplacement.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -6,6 +6,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/sceneowner.h"
+#include "geometry/scenepicking.h"
 #include "math/plane.h"
 
 namespace Mivo {

@@ -1,5 +1,25 @@
 #include "geometry/geometry.h"
+#include "geometry/scenearticulator.h"
+#include "geometry/scenedisplay.h"
+#include "geometry/scenedrawing.h"
+#include "geometry/scenedrillguide.h"
+#include "geometry/scenefiles.h"
+#include "geometry/scenejobs.h"
+#include "geometry/scenelocks.h"
+#include "geometry/scenenamedmatrixsets.h"
+#include "geometry/sceneorientation.h"
+#include "geometry/scenepanels.h"
 #include "geometry/scenepart.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
+#include "geometry/scenesections.h"
+#include "geometry/scenesegmentation.h"
+#include "geometry/scenesetupsteps.h"
+#include "geometry/scenesuperimposition.h"
+#include "geometry/scenetoolmodes.h"
+#include "geometry/scenetoothrelations.h"
+#include "geometry/scenevisibility.h"
+#include "geometry/scenexray.h"
 
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -42,16 +62,37 @@ template <class K, class T> void DeleteAll(std::map<K, T*>& map)
 }
 } // namespace
 
+void Geometry::SetInitialId(uint32_t id, History::HistorySet* set)
+{
+    NamedMatrixSets().SetFinalNamedMatrixIndex(static_cast<int>(id), set);
+}
+
+void Geometry::SetActiveId(uint32_t id, History::HistorySet* set)
+{
+    NamedMatrixSets().SelectNamedMatrix(static_cast<int>(id), set);
+}
+
 Geometry::Geometry(SceneOwner* owner)
-    : mode(0), archMaxilla(nullptr), archMandible(nullptr), upperArchRecord(nullptr), lowerArchRecord(nullptr),
-      axisRecord(nullptr), zebrisData(nullptr),
-      upperVisible(1), lowerVisible(1), shiftPressed(0), pickFlags(0), setupStepsFlag(0),
-      initialNamedMatrix(0), finalNamedMatrix(0), owner(owner),
-      study(owner ? owner->GetOwnerStudy() : nullptr), articulatorMatricesDirty(0),
+    : mode(0), archMaxilla(nullptr), archMandible(nullptr), upperArchRecord(nullptr),
+      lowerArchRecord(nullptr), axisRecord(nullptr), zebrisData(nullptr), upperVisible(1), lowerVisible(1),
+      shiftPressed(0), pickFlags(0), setupStepsFlag(0), initialNamedMatrix(0), finalNamedMatrix(0),
+      owner(owner), study(owner ? owner->GetOwnerStudy() : nullptr), articulatorMatricesDirty(0),
       progress(nullptr), pickedItem(nullptr), pickedKind(0), pendingOperation(0), measurementsTabVisible(0),
       measurementsTabVisible2(0), analysisTabVisible(0), ipaTabVisible(0), motionTabVisible(0),
       setupTabVisible(0), xRayShown(0), notesTabVisible(0), archesTabVisible(0), cephalometryTabVisible(0),
-      pickingAllowed(1), selection(nullptr), setupScene(0), comparisonScene(0)
+      pickingAllowed(1), selection(nullptr), setupScene(0), comparisonScene(0),
+      segmentation(std::make_unique<SceneSegmentation>(*this)),
+      placement(std::make_unique<ScenePlacement>(*this)), drawing(std::make_unique<SceneDrawing>(*this)),
+      jobs(std::make_unique<SceneJobs>(*this)), toothRelations(std::make_unique<SceneToothRelations>(*this)),
+      namedMatrixSets(std::make_unique<SceneNamedMatrixSets>(*this)),
+      visibility(std::make_unique<SceneVisibility>(*this)), display(std::make_unique<SceneDisplay>(*this)),
+      drillGuide(std::make_unique<SceneDrillGuide>(*this)), sections(std::make_unique<SceneSections>(*this)),
+      orientation(std::make_unique<SceneOrientation>(*this)), files(std::make_unique<SceneFiles>(*this)),
+      setupSteps(std::make_unique<SceneSetupSteps>(*this)), locks(std::make_unique<SceneLocks>(*this)),
+      xRay(std::make_unique<SceneXRay>(*this)), articulator(std::make_unique<SceneArticulator>(*this)),
+      panels(std::make_unique<ScenePanels>(*this)), toolModes(std::make_unique<SceneToolModes>(*this)),
+      superimposition(std::make_unique<SceneSuperimposition>(*this)),
+      picking(std::make_unique<ScenePicking>(*this))
 {
     // unique_ptr guards keep a failed construction from leaking what was built so far.
     std::unique_ptr<GridSettings> axis(new GridSettings(this));

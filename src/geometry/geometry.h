@@ -1,31 +1,11 @@
 #pragma once
 
 #include "geometry/scenearchesmembers.h"
-#include "geometry/scenesegmentation.h"
 #include "geometry/scenedeclarations.h"
-#include "geometry/scenetoothrelations.h"
-#include "geometry/scenenamedmatrixsets.h"
-#include "geometry/scenevisibility.h"
-#include "geometry/scenedisplay.h"
-#include "geometry/scenedrillguide.h"
-#include "geometry/scenesections.h"
-#include "geometry/sceneorientation.h"
-#include "geometry/scenefiles.h"
-#include "geometry/scenesetupsteps.h"
-#include "geometry/scenelocks.h"
-#include "geometry/scenexray.h"
-#include "geometry/scenearticulator.h"
-#include "geometry/scenepanels.h"
-#include "geometry/scenetoolmodes.h"
-#include "geometry/scenedrawing.h"
-#include "geometry/scenejobs.h"
 #include "geometry/scenemeasurementsmembers.h"
-#include "geometry/scenepicking.h"
-#include "geometry/sceneplacement.h"
 #include "geometry/scenequeriesmembers.h"
 #include "geometry/scenesettersmembers.h"
 #include "geometry/scenestudymembers.h"
-#include "geometry/scenesuperimposition.h"
 
 // Lets the scene items use the scene's queries where they are built together with it.
 #define VELUNDA_HAS_SCENE 1
@@ -33,13 +13,38 @@
 namespace Mivo {
 namespace Geometry {
 
+// The scene's components, each declared in its own header (geometry/scene<area>.h), which
+// the code that calls it includes.
+class SceneArticulator;
+class SceneDisplay;
+class SceneDrawing;
+class SceneDrillGuide;
+class SceneFiles;
+class SceneJobs;
+class SceneLocks;
+class SceneNamedMatrixSets;
+class SceneOrientation;
+class ScenePanels;
+class ScenePicking;
+class ScenePlacement;
+class SceneSections;
+class SceneSegmentation;
+class SceneSetupSteps;
+class SceneSuperimposition;
+class SceneToolModes;
+class SceneToothRelations;
+class SceneVisibility;
+class SceneXRay;
+
 // The 3D scene of one model set of a study: it owns the mesh objects, groups, arches,
 // analyses, measurements, pictures, notes and implants built on the models, and passes
 // the changes of its parts on to its observers (the study).
 // Its data and its core (notifications, lookups, the object list) are declared here and in
 // the Scene...Members bases below. Each further area of the scene's work is a component the
 // scene holds and hands out (Picking(), Jobs(), Drawing(), Placement() ..., each declared in
-// its own scene<area>.h); the subsystems' items are their scene parts' (scenepart.h).
+// its own scene<area>.h, which the code that calls it includes: the scene holds them by
+// pointer, so a change to one rebuilds only its callers); the subsystems' items are their
+// scene parts' (scenepart.h).
 class Geometry : public GeometryObjectObserver,
                  public GeometryGroupObserver,
                  public History::HistoryUpdateCounter,
@@ -96,66 +101,66 @@ public:
     // --- The scene's components, one area of its work each ---
     // Cutting the jaws into teeth: the segmentation's stages, contours and set-up picture
     // (scenesegmentation.h).
-    SceneSegmentation& Segmentation() { return segmentation; }
-    const SceneSegmentation& Segmentation() const { return segmentation; }
+    SceneSegmentation& Segmentation() { return *segmentation; }
+    const SceneSegmentation& Segmentation() const { return *segmentation; }
     // Matrices, boxes, tooth maps, the manipulator, clip planes and moving the selection
     // (sceneplacement.h).
-    ScenePlacement& Placement() { return placement; }
-    const ScenePlacement& Placement() const { return placement; }
+    ScenePlacement& Placement() { return *placement; }
+    const ScenePlacement& Placement() const { return *placement; }
     // The GL drawing of the scene's items and its per-paint state (scenedrawing.h).
-    SceneDrawing& Drawing() { return drawing; }
-    const SceneDrawing& Drawing() const { return drawing; }
+    SceneDrawing& Drawing() { return *drawing; }
+    const SceneDrawing& Drawing() const { return *drawing; }
     // Models superimposed by picked point pairs (scenesuperimposition.h).
-    SceneSuperimposition& Superimposition() { return superimposition; }
-    const SceneSuperimposition& Superimposition() const { return superimposition; }
+    SceneSuperimposition& Superimposition() { return *superimposition; }
+    const SceneSuperimposition& Superimposition() const { return *superimposition; }
     // The tool modes the menus and panels start and leave (scenetoolmodes.h).
-    SceneToolModes& ToolModes() { return toolModes; }
-    const SceneToolModes& ToolModes() const { return toolModes; }
+    SceneToolModes& ToolModes() { return *toolModes; }
+    const SceneToolModes& ToolModes() const { return *toolModes; }
     // The side panels' switches the drawing and picking follow (scenepanels.h).
-    ScenePanels& Panels() { return panels; }
-    const ScenePanels& Panels() const { return panels; }
+    ScenePanels& Panels() { return *panels; }
+    const ScenePanels& Panels() const { return *panels; }
     // The articulator and the recorded jaw motion (scenearticulator.h).
-    SceneArticulator& Articulator() { return articulator; }
-    const SceneArticulator& Articulator() const { return articulator; }
+    SceneArticulator& Articulator() { return *articulator; }
+    const SceneArticulator& Articulator() const { return *articulator; }
     // The X-ray picture placed in the scene (scenexray.h).
-    SceneXRay& XRay() { return xRay; }
-    const SceneXRay& XRay() const { return xRay; }
+    SceneXRay& XRay() { return *xRay; }
+    const SceneXRay& XRay() const { return *xRay; }
     // The study's locks (scenelocks.h).
-    SceneLocks& Locks() { return locks; }
-    const SceneLocks& Locks() const { return locks; }
+    SceneLocks& Locks() { return *locks; }
+    const SceneLocks& Locks() const { return *locks; }
     // Tooth movements between set-up steps and the aligner step limits (scenesetupsteps.h).
-    SceneSetupSteps& SetupSteps() { return setupSteps; }
-    const SceneSetupSteps& SetupSteps() const { return setupSteps; }
+    SceneSetupSteps& SetupSteps() { return *setupSteps; }
+    const SceneSetupSteps& SetupSteps() const { return *setupSteps; }
     // Importing, exporting, printing and uploading meshes (scenefiles.h).
-    SceneFiles& Files() { return files; }
-    const SceneFiles& Files() const { return files; }
+    SceneFiles& Files() { return *files; }
+    const SceneFiles& Files() const { return *files; }
     // Orienting the scene (sceneorientation.h).
-    SceneOrientation& Orientation() { return orientation; }
-    const SceneOrientation& Orientation() const { return orientation; }
+    SceneOrientation& Orientation() { return *orientation; }
+    const SceneOrientation& Orientation() const { return *orientation; }
     // Section planes and cuts by a plane (scenesections.h).
-    SceneSections& Sections() { return sections; }
-    const SceneSections& Sections() const { return sections; }
+    SceneSections& Sections() { return *sections; }
+    const SceneSections& Sections() const { return *sections; }
     // The drill guide's settings and the implants' switches (scenedrillguide.h).
-    SceneDrillGuide& DrillGuide() { return drillGuide; }
-    const SceneDrillGuide& DrillGuide() const { return drillGuide; }
+    SceneDrillGuide& DrillGuide() { return *drillGuide; }
+    const SceneDrillGuide& DrillGuide() const { return *drillGuide; }
     // The display switches of the scene's items (scenedisplay.h).
-    SceneDisplay& Display() { return display; }
-    const SceneDisplay& Display() const { return display; }
+    SceneDisplay& Display() { return *display; }
+    const SceneDisplay& Display() const { return *display; }
     // Showing and hiding the objects together (scenevisibility.h).
-    SceneVisibility& Visibility() { return visibility; }
-    const SceneVisibility& Visibility() const { return visibility; }
+    SceneVisibility& Visibility() { return *visibility; }
+    const SceneVisibility& Visibility() const { return *visibility; }
     // The objects' named matrix sets (scenenamedmatrixsets.h).
-    SceneNamedMatrixSets& NamedMatrixSets() { return namedMatrixSets; }
-    const SceneNamedMatrixSets& NamedMatrixSets() const { return namedMatrixSets; }
+    SceneNamedMatrixSets& NamedMatrixSets() { return *namedMatrixSets; }
+    const SceneNamedMatrixSets& NamedMatrixSets() const { return *namedMatrixSets; }
     // Neighbours, contacts, collisions and distances of the teeth (scenetoothrelations.h).
-    SceneToothRelations& ToothRelations() { return toothRelations; }
-    const SceneToothRelations& ToothRelations() const { return toothRelations; }
+    SceneToothRelations& ToothRelations() { return *toothRelations; }
+    const SceneToothRelations& ToothRelations() const { return *toothRelations; }
     // The long operations: occlusion and collision maps, best occlusion, wafer, cuts (scenejobs.h).
-    SceneJobs& Jobs() { return jobs; }
-    const SceneJobs& Jobs() const { return jobs; }
+    SceneJobs& Jobs() { return *jobs; }
+    const SceneJobs& Jobs() const { return *jobs; }
     // Picking, point edits, drags and keys of the views (scenepicking.h).
-    ScenePicking& Picking() { return picking; }
-    const ScenePicking& Picking() const { return picking; }
+    ScenePicking& Picking() { return *picking; }
+    const ScenePicking& Picking() const { return *picking; }
     // --- end of the scene's components ---
 
     void AddObserver(GeometryObserver* observer);
@@ -307,14 +312,8 @@ public:
     int32_t GetInitialNamedMatrix() const { return initialNamedMatrix; }
     int32_t GetFinalNamedMatrix() const { return finalNamedMatrix; }
 
-    void SetInitialId(uint32_t id, History::HistorySet* set) override
-    {
-        NamedMatrixSets().SetFinalNamedMatrixIndex(static_cast<int>(id), set);
-    }
-    void SetActiveId(uint32_t id, History::HistorySet* set) override
-    {
-        NamedMatrixSets().SelectNamedMatrix(static_cast<int>(id), set);
-    }
+    void SetInitialId(uint32_t id, History::HistorySet* set) override;
+    void SetActiveId(uint32_t id, History::HistorySet* set) override;
 
     // Soft-tissue movement takes each tooth through the scene matrix and its own transform
     // instead of its placement record while set.
@@ -424,26 +423,26 @@ private:
     void DrawSceneParts(ScenePass pass);
 
     std::vector<std::unique_ptr<ScenePart>> sceneParts;
-    SceneSegmentation segmentation{*this};
-    ScenePlacement placement{*this};
-    SceneDrawing drawing{*this};
-    SceneJobs jobs{*this};
-    SceneToothRelations toothRelations{*this};
-    SceneNamedMatrixSets namedMatrixSets{*this};
-    SceneVisibility visibility{*this};
-    SceneDisplay display{*this};
-    SceneDrillGuide drillGuide{*this};
-    SceneSections sections{*this};
-    SceneOrientation orientation{*this};
-    SceneFiles files{*this};
-    SceneSetupSteps setupSteps{*this};
-    SceneLocks locks{*this};
-    SceneXRay xRay{*this};
-    SceneArticulator articulator{*this};
-    ScenePanels panels{*this};
-    SceneToolModes toolModes{*this};
-    SceneSuperimposition superimposition{*this};
-    ScenePicking picking{*this};
+    std::unique_ptr<SceneSegmentation> segmentation;
+    std::unique_ptr<ScenePlacement> placement;
+    std::unique_ptr<SceneDrawing> drawing;
+    std::unique_ptr<SceneJobs> jobs;
+    std::unique_ptr<SceneToothRelations> toothRelations;
+    std::unique_ptr<SceneNamedMatrixSets> namedMatrixSets;
+    std::unique_ptr<SceneVisibility> visibility;
+    std::unique_ptr<SceneDisplay> display;
+    std::unique_ptr<SceneDrillGuide> drillGuide;
+    std::unique_ptr<SceneSections> sections;
+    std::unique_ptr<SceneOrientation> orientation;
+    std::unique_ptr<SceneFiles> files;
+    std::unique_ptr<SceneSetupSteps> setupSteps;
+    std::unique_ptr<SceneLocks> locks;
+    std::unique_ptr<SceneXRay> xRay;
+    std::unique_ptr<SceneArticulator> articulator;
+    std::unique_ptr<ScenePanels> panels;
+    std::unique_ptr<SceneToolModes> toolModes;
+    std::unique_ptr<SceneSuperimposition> superimposition;
+    std::unique_ptr<ScenePicking> picking;
 };
 
 // Empties the scene's cache of closest contacts between neighbouring teeth.

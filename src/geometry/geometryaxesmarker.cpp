@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "geometry/scenedrawing.h"
 #include "geometry/stereocolortable.h"
 
 namespace Mivo {

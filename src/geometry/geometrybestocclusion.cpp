@@ -12,6 +12,7 @@
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/scenejobs.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -5,6 +5,7 @@
 #include "geometry/geometryinterproximalcontacts.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenetoothrelations.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

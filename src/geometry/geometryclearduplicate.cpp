@@ -9,6 +9,7 @@
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "geometry/regionnotefaces.h"
+#include "geometry/scenefiles.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "utils/colorcycle.h"

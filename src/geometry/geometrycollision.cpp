@@ -3,6 +3,7 @@
 
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/scenetoothrelations.h"
 
 namespace Mivo {
 namespace Geometry {

@@ -5,6 +5,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenejobs.h"
 #include "geometry/triangleintersection.h"
 #include "geometry/vertex.h"
 #include "math/boundbox.h"

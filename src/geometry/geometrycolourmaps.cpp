@@ -3,6 +3,7 @@
 
 #include "geometry/geometryobserver.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenejobs.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

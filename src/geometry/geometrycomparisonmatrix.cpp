@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/geometryobject.h"
+#include "geometry/scenedrawing.h"
 #include "math/plane.h"
 #include "math/point.h"
 #include "math/vector.h"

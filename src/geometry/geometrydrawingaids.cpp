@@ -13,6 +13,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenedrawing.h"
 #include "geometry/selection.h"
 #include "geometry/vertex.h"
 #include "history/commandsset.h"

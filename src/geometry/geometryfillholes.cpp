@@ -5,6 +5,7 @@
 #include "geometry/geometryjob/geometryjobfillholes.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/scenejobs.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "utils/colorcycle.h"

@@ -9,6 +9,7 @@
 #include "geometry/importers/creategeometryobjectimporter.h"
 #include "geometry/importers/geometryobjectimporter.h"
 #include "geometry/importers/windingconsistency.h"
+#include "geometry/scenefiles.h"
 #include "geometry/scenepart.h"
 #include "geometry/texturecoordinate.h"
 #include "geometry/vertex.h"

@@ -1,7 +1,9 @@
 // The scene's jaw-motion recording as read from the device's text file.
 #include "geometry/geometry.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/scenearticulator.h"
 #include "geometry/scenesetterrecords.h"
+#include "geometry/scenexray.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "utils/progress.h"

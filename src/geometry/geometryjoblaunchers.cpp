@@ -13,6 +13,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/scenejobs.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

@@ -5,6 +5,7 @@
 
 #include "geometry/geometryobject.h"
 #include "geometry/scenepart.h"
+#include "geometry/scenepicking.h"
 #include "geometry/taborder.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -8,6 +8,9 @@
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/penetrationdepth.h"
 #include "geometry/penetrationdepthlist.h"
+#include "geometry/scenejobs.h"
+#include "geometry/scenepicking.h"
+#include "geometry/scenetoothrelations.h"
 #include "geometry/vertex.h"
 #include "math/boundbox.h"
 

@@ -2,6 +2,7 @@
 // and object grouping. Passwords are never kept, only their digests.
 #include "geometry/geometry.h"
 
+#include "geometry/scenelocks.h"
 #include "math/md5.h"
 
 namespace Mivo {

@@ -1,6 +1,8 @@
 // The scene's side of the macro programs: the macro measuring mode, the section side and
 // the view camera that a macro step records and applies.
 #include "geometry/geometry.h"
+#include "geometry/scenesections.h"
+#include "geometry/scenetoolmodes.h"
 
 namespace Mivo {
 namespace Geometry {

@@ -9,6 +9,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "geometry/vertex.h"
 #include "math/boundbox.h"
 

@@ -8,6 +8,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/scenepart.h"
+#include "geometry/scenepicking.h"
+#include "geometry/scenetoothrelations.h"
 #include "geometry/vertex.h"
 #include "math/boundbox.h"
 #include "math/plane.h"

@@ -9,6 +9,7 @@
 #include "geometry/appliancerecord.h"
 #include "geometry/coloredlabel.h"
 #include "geometry/geometry.h"
+#include "geometry/scenesegmentation.h"
 #include "geometry/stereocolortable.h"
 #include "geometry/vertexbuffer.h"
 

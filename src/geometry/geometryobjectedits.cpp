@@ -7,6 +7,7 @@
 #include "geometry/geometry.h"
 #include "geometry/historycommandgeometryobject.h"
 #include "geometry/nameandtoothnumber.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

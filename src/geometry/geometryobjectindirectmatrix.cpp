@@ -9,6 +9,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/moveable.h"
+#include "geometry/scenedrawing.h"
 #include "geometry/scenepart.h"
 #include "math/plane.h"
 #include "math/point.h"

@@ -5,6 +5,7 @@
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenefiles.h"
 #include "geometry/scenepart.h"
 #include "geometry/vertex.h"
 #include "math/matrix.h"

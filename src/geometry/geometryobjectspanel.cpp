@@ -7,6 +7,8 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenepicking.h"
+#include "geometry/scenetoothrelations.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/matrix.h"

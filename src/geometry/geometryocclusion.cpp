@@ -6,6 +6,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenejobs.h"
+#include "geometry/scenepicking.h"
 #include "geometry/vertex.h"
 #include "utils/log.h"
 #include "utils/progress.h"

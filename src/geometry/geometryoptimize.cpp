@@ -4,6 +4,7 @@
 #include "geometry/geometryjob/geometryjobremovesmallobjects.h"
 #include "geometry/geometryobject.h"
 #include "geometry/objectreplacement.h"
+#include "geometry/scenejobs.h"
 
 #include <QCoreApplication>
 

@@ -8,6 +8,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryparameters.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/sceneorientation.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"

@@ -17,6 +17,7 @@
 #include "geometry/geometryjob/geometryjobboolean.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/scenejobs.h"
 #include "geometry/vertex.h"
 #include "math/doublepoint.h"
 #include "math/point.h"

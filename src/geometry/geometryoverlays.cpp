@@ -17,6 +17,10 @@
 
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenearticulator.h"
+#include "geometry/scenedrawing.h"
+#include "geometry/scenejobs.h"
+#include "geometry/scenepicking.h"
 #include "geometry/stereocolortable.h"
 #include "math/plane.h"
 #include "math/point.h"

@@ -3,7 +3,11 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobject.h"
+#include "geometry/scenearticulator.h"
+#include "geometry/scenepanels.h"
+#include "geometry/sceneplacement.h"
 #include "geometry/scenesetterrecords.h"
+#include "geometry/scenesetupsteps.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "utils/colorrgba.h"

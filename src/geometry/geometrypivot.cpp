@@ -3,6 +3,7 @@
 #include "geometry/geometry.h"
 
 #include "geometry/moveable.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

@@ -4,6 +4,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/picturelistcreator.h"
+#include "geometry/scenedrawing.h"
 #include "images/internalimage.h"
 
 #include <QImage>

@@ -9,6 +9,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/scenepart.h"
+#include "geometry/sceneplacement.h"
 #include "geometry/vertex.h"
 #include "math/meshtopology.h"
 #include "math/quaternion.h"

@@ -13,6 +13,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/regionbrush.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"

@@ -1,6 +1,7 @@
 // The occlusion printout shows the contacts of the jaws whatever colour map the screen
 // shows; these two calls bracket it and give the screen back its own map afterwards.
 #include "geometry/geometry.h"
+#include "geometry/scenefiles.h"
 
 namespace Mivo {
 namespace Geometry {

@@ -3,6 +3,7 @@
 
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/scenefiles.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

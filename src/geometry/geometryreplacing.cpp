@@ -7,6 +7,8 @@
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometrygroup.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/scenesections.h"
+#include "geometry/scenevisibility.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

@@ -10,8 +10,9 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
-#include "math/plane.h"
 #include "geometry/scenedrawingswitch.h"
+#include "geometry/sceneplacement.h"
+#include "math/plane.h"
 
 namespace Mivo {
 namespace Geometry {

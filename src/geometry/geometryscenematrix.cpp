@@ -5,6 +5,8 @@
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/scenenamedmatrixsets.h"
+#include "geometry/sceneorientation.h"
 #include "geometry/scenepart.h"
 #include "history/commandsset.h"
 #include "history/historymanager.h"

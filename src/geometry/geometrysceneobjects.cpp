@@ -12,6 +12,7 @@
 #include "geometry/historycommandgeometry.h"
 #include "geometry/historycommandgeometrygroup.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/scenepicking.h"
 #include "history/commandsset.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -3,6 +3,8 @@
 #include "geometry/geometry.h"
 
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenedrawing.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -5,6 +5,7 @@
 #include "geometry/appliancerecord.h"
 #include "geometry/geometryobject.h"
 #include "geometry/scenepart.h"
+#include "geometry/scenesetupsteps.h"
 #include "math/plane.h"
 
 #include <algorithm>

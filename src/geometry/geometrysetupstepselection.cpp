@@ -4,7 +4,10 @@
 
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenenamedmatrixsets.h"
 #include "geometry/scenepart.h"
+#include "geometry/sceneplacement.h"
+#include "geometry/scenesections.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"

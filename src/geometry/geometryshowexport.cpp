@@ -5,6 +5,8 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryjob/geometryjobexport.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenefiles.h"
+#include "geometry/scenevisibility.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

@@ -6,6 +6,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/offsetcontrol.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "math/matrix.h"
 #include "math/point.h"
 

@@ -4,6 +4,9 @@
 
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenearticulator.h"
+#include "geometry/scenelocks.h"
+#include "geometry/scenepicking.h"
 
 #include <algorithm>
 

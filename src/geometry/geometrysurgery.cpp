@@ -10,6 +10,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/scenejobs.h"
 #include "geometry/scenesetterrecords.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"

@@ -3,7 +3,9 @@
 #include "geometry/geometry.h"
 
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenearticulator.h"
 #include "geometry/scenesetterrecords.h"
+#include "geometry/scenetoolmodes.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

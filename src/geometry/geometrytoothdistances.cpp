@@ -4,6 +4,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/scenepart.h"
+#include "geometry/scenepicking.h"
+#include "geometry/scenetoothrelations.h"
 #include "math/point.h"
 
 #include <cstdint>

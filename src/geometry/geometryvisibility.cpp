@@ -5,6 +5,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/scenedisplay.h"
+#include "geometry/scenevisibility.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 

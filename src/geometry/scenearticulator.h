@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/geometry.h"
 #include "geometry/scenedeclarations.h"
 
 namespace Mivo {
@@ -62,6 +63,63 @@ public:
     float GetLeftCondyleEminenceAngle() const;
     float GetRightCondyleEminenceAngle() const;
 };
+
+// The short accessors that read the scene's own data.
+
+inline int32_t SceneArticulator::GetFrontalPictureIndex() const
+{
+    return Self().parameters.secondPictureIndex;
+}
+
+inline void SceneArticulator::SetActiveMotion(int index)
+{
+    Self().parameters.activeMotion = index;
+}
+
+inline Zebris::Zebris* SceneArticulator::GetZebrisData() const
+{
+    return Self().zebrisData;
+}
+
+inline int32_t SceneArticulator::GetZebrisFrameIndex() const
+{
+    return Self().parameters.zebrisFrameIndex;
+}
+
+inline int32_t SceneArticulator::GetZebrisRecordIndex() const
+{
+    return Self().parameters.zebrisRecordIndex;
+}
+
+inline float SceneArticulator::GetRotationAroundCondyles() const
+{
+    return Self().parameters.rotationAroundCondyles;
+}
+
+inline float SceneArticulator::GetRotationAroundLeftCondyle() const
+{
+    return Self().parameters.rotationAroundLeftCondyle;
+}
+
+inline float SceneArticulator::GetRotationAroundRightCondyle() const
+{
+    return Self().parameters.rotationAroundRightCondyle;
+}
+
+inline float SceneArticulator::GetProtrusion() const
+{
+    return Self().parameters.protrusion;
+}
+
+inline float SceneArticulator::GetLeftCondyleEminenceAngle() const
+{
+    return Self().parameters.leftCondyleEminenceAngle;
+}
+
+inline float SceneArticulator::GetRightCondyleEminenceAngle() const
+{
+    return Self().parameters.rightCondyleEminenceAngle;
+}
 
 } // namespace Geometry
 } // namespace Mivo

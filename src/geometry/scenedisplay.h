@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/geometry.h"
 #include "geometry/scenedeclarations.h"
 
 namespace Mivo {
@@ -34,6 +35,13 @@ public:
     void SetContactPalette(bool value);
     void SetOcclusionContactOnly(bool value) { SetContactPalette(value); }
 };
+
+// The short accessors that read the scene's own data.
+
+inline void SceneDisplay::SetShowArches(bool value)
+{
+    Self().showArches = value ? 1 : 0;
+}
 
 } // namespace Geometry
 } // namespace Mivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/geometry.h"
 #include "geometry/scenedeclarations.h"
 
 namespace Mivo {
@@ -27,6 +28,13 @@ public:
     void SetShowImplantsSafetyZones(bool show, History::HistorySet* set);
     bool AreImplantsSafetyZonesShown() const;
 };
+
+// The short accessors that read the scene's own data.
+
+inline bool SceneDrillGuide::AreImplantsSafetyZonesShown() const
+{
+    return Self().parameters.implantDisplayFlags[6];
+}
 
 } // namespace Geometry
 } // namespace Mivo

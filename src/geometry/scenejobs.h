@@ -1,6 +1,8 @@
 #pragma once
 
+#include "geometry/geometry.h"
 #include "geometry/scenedeclarations.h"
+#include "geometry/scenefiles.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -185,6 +187,18 @@ public:
     static std::function<void(const QString& title, const QString& text)> warningMessageSink;
     // --- end of job launchers ---
 };
+
+// The short accessors that read the scene's own data.
+
+inline void SceneJobs::BeginOcclusionSnapshot()
+{
+    Self().Files().BeforePrintOcclusion();
+}
+
+inline void SceneJobs::EndOcclusionSnapshot()
+{
+    Self().Files().AfterPrintOcclusion();
+}
 
 } // namespace Geometry
 } // namespace Mivo

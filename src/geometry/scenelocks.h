@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/geometry.h"
 #include "geometry/scenedeclarations.h"
 
 namespace Mivo {
@@ -48,6 +49,23 @@ public:
     static constexpr int kLockEnteredDigests = 6;
     static constexpr int kSharedUnlockDigest = 9;
 };
+
+// The short accessors that read the scene's own data.
+
+inline bool SceneLocks::IsImplantsLocked() const
+{
+    return !Self().lockTexts[kImplantsLock].empty();
+}
+
+inline bool SceneLocks::IsObjectMovementsLocked() const
+{
+    return !Self().lockTexts[kObjectMovementsLock].empty();
+}
+
+inline bool SceneLocks::IsObjectGroupingLocked() const
+{
+    return !Self().lockTexts[kObjectGroupingLock].empty();
+}
 
 } // namespace Geometry
 } // namespace Mivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/geometry.h"
 #include "geometry/scenedeclarations.h"
 
 namespace Mivo {
@@ -30,6 +31,13 @@ public:
     // The current named matrix set and the placement-dirty value (set null: own undo step).
     void SetCurrentNamedMatrix(int index, bool undoable, int dirty, History::HistorySet* set);
 };
+
+// The short accessors that read the scene's own data.
+
+inline void SceneNamedMatrixSets::StoreNamedMatrices()
+{
+    Self().StoreCurrentMatrices();
+}
 
 } // namespace Geometry
 } // namespace Mivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/geometry.h"
 #include "geometry/scenedeclarations.h"
 
 namespace Mivo {
@@ -47,6 +48,18 @@ public:
     uint8_t implantsTabVisible = 0;
     uint8_t objectsTabVisible = 0;
 };
+
+// The short accessors that read the scene's own data.
+
+inline bool ScenePanels::IsIPATabShown() const
+{
+    return Self().ipaTabVisible != 0;
+}
+
+inline void ScenePanels::NotifyTabWidgets()
+{
+    Self().Notify16();
+}
 
 } // namespace Geometry
 } // namespace Mivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/geometry.h"
 #include "geometry/scenedeclarations.h"
 
 namespace Mivo {
@@ -192,6 +193,23 @@ public:
     void PickToothDistanceOrArchPoint(float x, float y, const Math::Matrix& view, int* value, int* kind);
     // --- end of picking and scene interaction ---
 };
+
+// The short accessors that read the scene's own data.
+
+inline bool ScenePicking::IsToolMode1() const
+{
+    return Self().parameters.toolMode == 1;
+}
+
+inline bool ScenePicking::IsSegmentationFinished() const
+{
+    return Self().parameters.segmentationStage == 5;
+}
+
+inline void ScenePicking::SetShiftPressed(bool value)
+{
+    Self().shiftPressed = value ? 1 : 0;
+}
 
 } // namespace Geometry
 } // namespace Mivo

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "geometry/geometry.h"
 #include "geometry/scenedeclarations.h"
+#include "geometry/scenedrawing.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -118,6 +120,23 @@ public:
     std::vector<Math::Point> lowerBonePoints;
     // --- end of moving the selection ---
 };
+
+// The short accessors that read the scene's own data.
+
+inline Math::Matrix ScenePlacement::CalculateSuperimpositionMatrix() const
+{
+    return Self().Drawing().GetComparisonMatrix();
+}
+
+inline void ScenePlacement::SetShowGrid(bool value)
+{
+    Self().gridShown = value;
+}
+
+inline GridSettings* ScenePlacement::GetGridSettings() const
+{
+    return Self().axisRecord;
+}
 
 } // namespace Geometry
 } // namespace Mivo

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "geometry/geometry.h"
 #include "geometry/scenedeclarations.h"
+#include "geometry/scenedrawing.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -53,6 +55,73 @@ public:
     bool GetSegmentationStepFlag() const;
     int32_t GetConeSize() const;
 };
+
+// The short accessors that read the scene's own data.
+
+inline int32_t SceneSegmentation::GetSetupPictureIndex() const
+{
+    return Self().parameters.secondPictureIndex;
+}
+
+inline float SceneSegmentation::GetSetupPictureScale() const
+{
+    return Self().parameters.pictureScale1;
+}
+
+inline void SceneSegmentation::SetSetupPictureScale(float value)
+{
+    Self().parameters.pictureScale1 = value;
+}
+
+inline int32_t SceneSegmentation::GetSetupPictureTransparency() const
+{
+    return Self().parameters.pictureCount;
+}
+
+inline void SceneSegmentation::SetSetupPictureTransparency(int32_t value)
+{
+    Self().parameters.pictureCount = value;
+}
+
+inline bool SceneSegmentation::IsSetupPictureReloadPending() const
+{
+    return Self().Drawing().subDrawState.setupPictureChanged != 0;
+}
+
+inline bool SceneSegmentation::GetMovementRestriction() const
+{
+    return Self().movementRestriction != 0;
+}
+
+inline bool SceneSegmentation::GetToothPositionFromFlag() const
+{
+    return Self().parameters.toothPositionFrom;
+}
+
+inline bool SceneSegmentation::IsArchesTabShown() const
+{
+    return Self().archesTabVisible != 0;
+}
+
+inline int32_t SceneSegmentation::GetSegmentationStage() const
+{
+    return Self().parameters.segmentationStage;
+}
+
+inline int32_t SceneSegmentation::GetSegmentationStep() const
+{
+    return Self().parameters.segmentationStep;
+}
+
+inline bool SceneSegmentation::GetSegmentationStepFlag() const
+{
+    return Self().parameters.segmentationStepFlag;
+}
+
+inline int32_t SceneSegmentation::GetConeSize() const
+{
+    return Self().parameters.coneSize;
+}
 
 } // namespace Geometry
 } // namespace Mivo

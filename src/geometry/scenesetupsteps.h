@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/geometry.h"
 #include "geometry/scenedeclarations.h"
 
 namespace Mivo {
@@ -37,6 +38,18 @@ public:
     // this set-up step; false for a null or negative step.
     bool HasUpperTeethMovementInStep(const int* step) const;
 };
+
+// The short accessors that read the scene's own data.
+
+inline float SceneSetupSteps::GetMaxStepDeviation() const
+{
+    return Self().parameters.displayValues2[0];
+}
+
+inline float SceneSetupSteps::GetMaxStepRotation() const
+{
+    return Self().parameters.displayValues2[1];
+}
 
 } // namespace Geometry
 } // namespace Mivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/geometry.h"
 #include "geometry/scenedeclarations.h"
 
 namespace Mivo {
@@ -41,6 +42,13 @@ public:
     bool lastSuperimpositionPickWasModel = false;
     // --- end of superimposition pairs ---
 };
+
+// The short accessors that read the scene's own data.
+
+inline bool SceneSuperimposition::IsSuperimpositionSingleMode() const
+{
+    return Self().parameters.registrationFlag;
+}
 
 } // namespace Geometry
 } // namespace Mivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/geometry.h"
 #include "geometry/scenedeclarations.h"
 
 namespace Mivo {
@@ -49,6 +50,38 @@ public:
     bool IsToolMode33() const;
     bool IsToolMode34() const;
 };
+
+// The short accessors that read the scene's own data.
+
+inline void SceneToolModes::SetToolMode28(History::HistorySet* set)
+{
+    Self().SetToolMode(28, set);
+}
+
+inline void SceneToolModes::SetToolMode35(History::HistorySet* set)
+{
+    Self().SetToolMode(35, set);
+}
+
+inline void SceneToolModes::SetToolMode33()
+{
+    Self().SetToolMode(33, nullptr);
+}
+
+inline bool SceneToolModes::IsToolMode32() const
+{
+    return Self().parameters.toolMode == 32;
+}
+
+inline bool SceneToolModes::IsToolMode33() const
+{
+    return Self().parameters.toolMode == 33;
+}
+
+inline bool SceneToolModes::IsToolMode34() const
+{
+    return Self().parameters.toolMode == 34;
+}
 
 } // namespace Geometry
 } // namespace Mivo

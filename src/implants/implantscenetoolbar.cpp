@@ -9,6 +9,7 @@
 #include <new>
 
 #include "geometry/geometry.h"
+#include "geometry/scenejobs.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"

@@ -34,8 +34,9 @@
 #include "studies/notescenepart.h"
 #include "studies/study.h"
 
-#include <QFileDialog>
+#include "geometry/scenejobs.h"
 #include "utils/threadjob.h"
+#include <QFileDialog>
 
 #include <QAction>
 #include <QApplication>

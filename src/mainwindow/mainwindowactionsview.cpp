@@ -2,6 +2,7 @@
 #include "mainwindow/mainwindowactionrow.h"
 
 #include "geometry/geometry.h"
+#include "geometry/scenedisplay.h"
 #include "studies/study.h"
 
 #include <QAction>

@@ -8,6 +8,7 @@
 #include "components/settings/tabvisibility.h"
 #include "components/tabwidgets/measurementstabwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepanels.h"
 #include "studies/study.h"
 
 #include <QStackedWidget>

@@ -4,6 +4,7 @@
 
 #include "components/tabwidgets/analisystabwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepanels.h"
 #include "studies/study.h"
 
 #include <QAction>

@@ -21,6 +21,7 @@
 #include "geometry/importers/creategeometryobjectimporter.h"
 #include "geometry/importers/geometryobjectimporter.h"
 #include "geometry/importers/meshimportsettings.h"
+#include "geometry/scenejobs.h"
 #include "history/commandsset.h"
 #include "studies/study.h"
 #include "utils/log.h"

@@ -2,6 +2,8 @@
 #include "mainwindow/mainwindow.h"
 
 #include "geometry/geometry.h"
+#include "geometry/scenedisplay.h"
+#include "geometry/scenejobs.h"
 #include "studies/study.h"
 
 #include <QAction>

@@ -20,6 +20,7 @@
 #include "components/views/glwidget.h"
 #include "components/views/superimpositionviewwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenesuperimposition.h"
 #include "history/historymanager.h"
 #include "interview/diagnostic.h"
 #include "interview/doctorinterview.h"

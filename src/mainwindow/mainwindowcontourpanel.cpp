@@ -8,6 +8,7 @@
 #include "components/tabwidgets/contourtabwidget.h"
 #include "contours/segmentationscene.h"
 #include "geometry/geometry.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historyset.h"
 #include "studies/study.h"
 

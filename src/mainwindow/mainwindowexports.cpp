@@ -4,6 +4,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobexport.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenefiles.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
 

@@ -7,13 +7,14 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/dialogs/progressdialog.h"
+#include "components/dialogs/savefiledialog.h"
 #include "geometry/geometry.h"
+#include "geometry/scenesegmentation.h"
 #include "mainwindow/mainwindowthreadloadstudy.h"
 #include "mainwindow/mainwindowthreadsavestudy.h"
 #include "mainwindow/startuputils.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
-#include "components/dialogs/savefiledialog.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -14,6 +14,7 @@
 #include "components/views/glwidget.h"
 #include "components/widgets/mytoolbar.h"
 #include "geometry/geometry.h"
+#include "geometry/scenedrillguide.h"
 #include "implants/implantscenepart.h"
 #include "studies/study.h"
 

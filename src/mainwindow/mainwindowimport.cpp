@@ -7,6 +7,7 @@
 #include "components/dialogs/progressdialog.h"
 #include "components/setup/stlimportdialog.h"
 #include "geometry/geometry.h"
+#include "geometry/scenefiles.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
 

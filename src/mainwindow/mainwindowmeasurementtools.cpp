@@ -8,6 +8,9 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenenamedmatrixsets.h"
+#include "geometry/scenesections.h"
+#include "geometry/scenetoolmodes.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/measurementitems.h"

@@ -5,6 +5,7 @@
 #include "components/views/baseviewwidget.h"
 #include "components/views/glwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepicking.h"
 #include "mainwindow/mainwindow.h"
 #include "math/matrix.h"
 #include "studies/study.h"

@@ -17,6 +17,8 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenepicking.h"
+#include "geometry/scenexray.h"
 #include "history/historymanager.h"
 #include "layers/layercontainer.h"
 #include "measurements/measurementitems.h"

@@ -15,6 +15,7 @@
 #include "geometry/importers/creategeometryobjectimporter.h"
 #include "geometry/importers/geometryobjectimporter.h"
 #include "geometry/importers/meshimportsettings.h"
+#include "geometry/scenefiles.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "studies/study.h"

@@ -7,6 +7,7 @@
 #include "components/views/baseviewwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
+#include "geometry/sceneplacement.h"
 #include "implants/implantscenepart.h"
 #include "mainwindow/mainwindowactionrow.h"
 #include "opengl/openglfunctions.h"

@@ -5,6 +5,7 @@
 
 #include "components/views/baseviewwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
 #include "utils/stringutils.h"

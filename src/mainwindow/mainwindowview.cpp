@@ -4,6 +4,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
+#include "geometry/sceneplacement.h"
 #include "studies/study.h"
 
 void MainWindow::ShowGridActionTriggered()

@@ -6,6 +6,7 @@
 
 #include <new>
 
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"

@@ -4,6 +4,7 @@
 
 #include "brackets/drawplanesquare.h"
 #include "geometry/geometry.h"
+#include "geometry/scenesections.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"

@@ -6,6 +6,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"

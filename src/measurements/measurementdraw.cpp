@@ -11,6 +11,7 @@
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
 #include "geometry/labelanchors.h"
+#include "geometry/sceneplacement.h"
 #include "geometry/stereocolortable.h"
 #include "math/matrix.h"
 #include "math/plane.h"

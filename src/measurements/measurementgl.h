@@ -8,6 +8,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
+#include "geometry/sceneplacement.h"
 #include "geometry/stereocolortable.h"
 #include "math/geometryobjectpoint.h"
 #include "math/point.h"

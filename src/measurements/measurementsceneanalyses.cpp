@@ -7,6 +7,7 @@
 
 #include "geometry/drillguidesettings.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenetoolmodes.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/analyse.h"

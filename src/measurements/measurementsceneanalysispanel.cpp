@@ -2,6 +2,7 @@
 // overjet measurement.
 #include "geometry/geometry.h"
 
+#include "geometry/scenesections.h"
 #include "geometry/scenesetterrecords.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

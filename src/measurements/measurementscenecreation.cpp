@@ -10,6 +10,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/boundbox.h"

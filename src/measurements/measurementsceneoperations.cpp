@@ -8,6 +8,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenesections.h"
 #include "geometry/scenesetterrecords.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

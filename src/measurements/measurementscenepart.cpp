@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "geometry/geometry.h"
+#include "geometry/scenedrawing.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/anterioanalyse.h"
 #include "measurements/boltonanalyse.h"

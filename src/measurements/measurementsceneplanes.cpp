@@ -13,6 +13,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrysectionpieces.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenepicking.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -4,6 +4,8 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/point.h"

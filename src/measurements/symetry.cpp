@@ -8,6 +8,8 @@
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"

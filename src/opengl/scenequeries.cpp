@@ -2,6 +2,8 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "math/boundbox.h"
 
 namespace Mivo {

@@ -5,6 +5,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenesetupsteps.h"
 #include "utils/pathfunctions.h"
 
 #include <QCoreApplication>

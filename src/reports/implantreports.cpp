@@ -4,6 +4,8 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenearticulator.h"
+#include "geometry/scenedrillguide.h"
 #include "history/commandsset.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"

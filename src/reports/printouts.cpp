@@ -1,6 +1,7 @@
 #include "reports/printouts.h"
 
 #include "geometry/geometry.h"
+#include "geometry/scenefiles.h"
 #include "reports/scenepictures.h"
 #include "studies/study.h"
 

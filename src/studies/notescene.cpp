@@ -15,6 +15,8 @@
 #include "geometry/historycommandgeometryobject.h"
 #include "geometry/regionbrush.h"
 #include "geometry/regionnotefaces.h"
+#include "geometry/scenedrawing.h"
+#include "geometry/scenepicking.h"
 #include "history/historycommand.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

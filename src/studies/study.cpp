@@ -4,6 +4,7 @@
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryscenepart.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepanels.h"
 #include "images/internalimage.h"
 #include "interview/diagnostic.h"
 #include "interview/doctorinterview.h"

@@ -3,6 +3,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "arches/architems.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepanels.h"
 
 namespace Mivo {
 namespace Studies {

@@ -1,6 +1,7 @@
 #include "studies/studyimplantchunks.h"
 
 #include "geometry/geometry.h"
+#include "geometry/scenepanels.h"
 #include "implants/guidinglayer.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"

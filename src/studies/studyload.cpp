@@ -21,6 +21,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/gridsettings.h"
+#include "geometry/sceneplacement.h"
 #include "history/dumbcommandsset.h"
 #include "images/internalimage.h"
 #include "math/geometryobjectpoint.h"

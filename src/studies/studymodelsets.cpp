@@ -13,6 +13,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenenamedmatrixsets.h"
 #include "math/md5.h"
 #include "math/meshtopology.h"
 #include "measurements/analyse.h"

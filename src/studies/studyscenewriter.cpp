@@ -9,6 +9,8 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/gridsettings.h"
+#include "geometry/sceneplacement.h"
+#include "geometry/scenesegmentation.h"
 #include "images/internalimage.h"
 #include "math/md5.h"
 #include "studies/customviewlayout.h"

@@ -12,6 +12,7 @@
 #include "support/scenewithparts.h"
 #include "utils/modifierkeysstate.h"
 
+#include "geometry/scenetoothrelations.h"
 #include "support/testutil.h"
 
 #include <QFile>

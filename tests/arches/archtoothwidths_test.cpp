@@ -7,6 +7,7 @@
 #include "arches/contactpicks.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "measurements/measurementitems.h"
 #include "measurements/pointtopointmeasurement.h"

@@ -17,6 +17,7 @@
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/importers/meshimportsettings.h"
+#include "geometry/scenefiles.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "support/scenewithparts.h"

@@ -8,6 +8,7 @@
 #include "motionfixtures.h"
 
 #include "geometry/geometry_recordingobserver.h"
+#include "geometry/scenearticulator.h"
 #include "history/historymanager.h"
 
 namespace {

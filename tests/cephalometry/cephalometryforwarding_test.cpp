@@ -13,6 +13,7 @@
 #include "cephalometry/cephalometryscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/scene/viewrecordingobserver.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "math/geometryobjectpoint.h"

@@ -16,6 +16,7 @@
 #include "cephalometry/cephalometryfunction.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "geometry/geometry.h"
+#include "geometry/sceneplacement.h"
 #include "support/scenewithparts.h"
 #include "support/testutil.h"
 

@@ -11,6 +11,7 @@
 #include "cephalometry/cephalometryline.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "geometry/geometry.h"
+#include "geometry/sceneplacement.h"
 #include "support/scenewithparts.h"
 
 namespace {

@@ -17,6 +17,7 @@
 
 #include "brackets/bracketitems.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historyset.h"
 #include "jawclipfixture.h"
 #include "utils/log.h"

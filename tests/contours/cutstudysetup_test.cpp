@@ -30,6 +30,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/meshboolean/meshbooleanrun.h"
+#include "geometry/scenenamedmatrixsets.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "importedjawsfixture.h"
 #include "math/geometryobjectpoint.h"

@@ -38,6 +38,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/meshboolean/meshbooleanrun.h"
+#include "geometry/sceneplacement.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historymanager.h"
 #include "importedjawsfixture.h"
 #include "math/doublepoint.h"

@@ -23,6 +23,7 @@
 #include "contours/workmeshhelpers.h"
 #include "geometry/geometry.h"
 #include "geometry/importers/meshimportsettings.h"
+#include "geometry/scenefiles.h"
 #include "geometry/segmentrecord.h"
 #include "history/historyset.h"
 #include "support/scenewithparts.h"

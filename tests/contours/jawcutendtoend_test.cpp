@@ -16,6 +16,8 @@
 #include <memory>
 #include <set>
 
+#include "geometry/sceneplacement.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historymanager.h"
 #include "jawcutfixture.h"
 #include "math/doublepoint.h"

@@ -28,6 +28,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/jobs/cutscenefixture.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historymanager.h"
 #include "importedjawsfixture.h"
 #include "studies/study.h"

@@ -2,10 +2,11 @@
 // one, the best placement applied as one undo step, trial scores against a k-d tree
 // reference, and the refusal of grids too large to search.
 #include "geometry/face.h"
-#include "geometry/latticebox.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/latticebox.h"
+#include "geometry/scenejobs.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "support/scenewithparts.h"

@@ -16,6 +16,7 @@
 #include "math/boundbox.h"
 #include "math/matrix.h"
 
+#include "geometry/scenefiles.h"
 #include "support/scenewithparts.h"
 #include "support/testutil.h"
 

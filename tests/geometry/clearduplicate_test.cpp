@@ -4,6 +4,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/sceneplacement.h"
 #include "geometry_recordingobserver.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"

@@ -4,6 +4,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenearticulator.h"
+#include "geometry/scenesegmentation.h"
 #include "geometry/selection.h"
 #include "measurements/analyse.h"
 #include "measurements/boltonanalyse.h"

@@ -10,6 +10,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 
+#include "geometry/scenenamedmatrixsets.h"
 #include "placementfixture.h"
 #include "support/scenewithparts.h"
 

@@ -13,6 +13,7 @@
 #include "support/scenewithparts.h"
 #include "utils/log.h"
 
+#include "geometry/scenefiles.h"
 #include "support/testutil.h"
 
 #include <QTemporaryDir>

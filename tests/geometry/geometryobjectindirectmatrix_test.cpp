@@ -15,6 +15,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenedrawing.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"
 #include "math/point.h"

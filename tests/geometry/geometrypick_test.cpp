@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "math/point.h"
 #include "math/vector.h"

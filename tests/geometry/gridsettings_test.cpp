@@ -3,6 +3,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobjectobserver.h"
 #include "geometry/gridsettings.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "support/scenewithparts.h"
 

@@ -2,6 +2,8 @@
 // allow implants to be dragged.
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantitems.h"

@@ -8,6 +8,7 @@
 #include "history/historymanager.h"
 #include "math/meshtopology.h"
 
+#include "geometry/scenefiles.h"
 #include "support/scenewithparts.h"
 #include "support/testutil.h"
 

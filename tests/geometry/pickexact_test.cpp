@@ -14,6 +14,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/meshimportsettings.h"
+#include "geometry/scenefiles.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
 #include "support/referenceraycast.h"

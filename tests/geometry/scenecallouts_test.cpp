@@ -3,6 +3,9 @@
 #include "arches/alignersdata.h"
 #include "arches/architems.h"
 #include "geometry/overlayscene.h"
+#include "geometry/scenedrawing.h"
+#include "geometry/sceneplacement.h"
+#include "geometry/scenesetupsteps.h"
 #include "geometry/setupfixture.h"
 
 #include <GL/gl.h>

@@ -13,6 +13,7 @@
 #include "geometry/placementfixture.h"
 #include "geometry/scene/scenemeshes.h"
 #include "geometry/scene/viewrecordingobserver.h"
+#include "geometry/scenejobs.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"

@@ -12,6 +12,8 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenedrawing.h"
+#include "geometry/scenepanels.h"
 #include "implants/implant.h"
 #include "implants/implantscenepart.h"
 #include "support/scenewithparts.h"

@@ -5,10 +5,12 @@
 #include "brackets/bracket.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
+#include "geometry/scenedrawingswitch.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "geometry/viewmodelsource.h"
 #include "math/boundbox.h"
 #include "math/vector.h"
-#include "geometry/scenedrawingswitch.h"
 #include "support/scenewithparts.h"
 
 using namespace PlacementTest;

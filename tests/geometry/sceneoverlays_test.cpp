@@ -2,6 +2,10 @@
 // draws for its points, and the occlusion legend's texts.
 #include "geometry/overlayscene.h"
 #include "geometry/placementfixture.h"
+#include "geometry/scenearticulator.h"
+#include "geometry/scenedrawing.h"
+#include "geometry/scenejobs.h"
+#include "geometry/scenepicking.h"
 #include "math/geometryobjectpoint.h"
 #include "zebris/zebris.h"
 

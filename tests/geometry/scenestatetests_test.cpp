@@ -11,6 +11,10 @@
 #include "studies/study.h"
 
 #include "arches/architems.h"
+#include "geometry/scenearticulator.h"
+#include "geometry/scenelocks.h"
+#include "geometry/scenepanels.h"
+#include "geometry/scenepicking.h"
 #include "placementfixture.h"
 #include "support/scenewithparts.h"
 

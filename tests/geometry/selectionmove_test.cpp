@@ -4,6 +4,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "placementfixture.h"
 #include "support/scenewithparts.h"

@@ -3,6 +3,8 @@
 #include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
 
+#include "geometry/scenenamedmatrixsets.h"
+#include "geometry/scenetoothrelations.h"
 #include "setupfixture.h"
 #include "support/scenewithparts.h"
 

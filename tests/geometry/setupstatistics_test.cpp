@@ -6,6 +6,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 
+#include "geometry/scenesetupsteps.h"
 #include "placementfixture.h"
 #include "support/scenewithparts.h"
 

@@ -4,12 +4,15 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryjob/geometryjobexport.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenefiles.h"
+#include "geometry/scenepicking.h"
+#include "geometry/scenevisibility.h"
 #include "geometry_recordingobserver.h"
 #include "history/historymanager.h"
 #include "support/scenewithparts.h"
+#include "support/testutil.h"
 #include "utils/progress.h"
 #include "utils/threadjob.h"
-#include "support/testutil.h"
 
 #include <QDir>
 #include <QFile>

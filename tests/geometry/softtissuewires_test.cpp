@@ -19,6 +19,7 @@
 #include "contours/jawclipfixture.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "jobs/cutscenefixture.h"

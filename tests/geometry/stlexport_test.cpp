@@ -3,6 +3,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenefiles.h"
 #include "history/historymanager.h"
 #include "support/scenewithparts.h"
 #include "support/testutil.h"

@@ -4,6 +4,7 @@
 #include "placementfixture.h"
 
 #include "brackets/bracket.h"
+#include "geometry/sceneplacement.h"
 #include "history/historyset.h"
 #include "math/meshtopology.h"
 #include "math/vector.h"

@@ -10,6 +10,7 @@
 #include "support/scenewithparts.h"
 #include "utils/colorrgba.h"
 
+#include "geometry/scenetoothrelations.h"
 #include "placementfixture.h"
 #include "setupfixture.h"
 

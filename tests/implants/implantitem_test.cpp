@@ -10,6 +10,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
+#include "geometry/scenedrillguide.h"
 #include "history/historymanager.h"
 #include "implants/guidinglayer.h"
 #include "implants/implant.h"

@@ -46,6 +46,8 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/scenenamedmatrixsets.h"
+#include "geometry/sceneplacement.h"
 #include "support/testutil.h"
 #include "support/viewdriver.h"
 #include <cmath>

@@ -28,9 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/scenepanels.h"
+#include "support/testutil.h"
 #include <cmath>
 #include <vector>
-#include "support/testutil.h"
 
 using Mivo::Components::GLWidget;
 using Mivo::Geometry::GeometryObject;

@@ -20,6 +20,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"

@@ -13,6 +13,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenearticulator.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"

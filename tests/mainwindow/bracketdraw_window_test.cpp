@@ -12,6 +12,7 @@
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepanels.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "math/matrix.h"

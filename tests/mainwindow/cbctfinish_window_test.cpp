@@ -13,6 +13,8 @@
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepanels.h"
+#include "geometry/scenepicking.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"

@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/scenepicking.h"
+#include "geometry/scenesegmentation.h"
 #include "support/testutil.h"
 #include "support/viewdriver.h"
 #include <cmath>

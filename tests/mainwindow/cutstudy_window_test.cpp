@@ -7,6 +7,7 @@
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "studies/study.h"

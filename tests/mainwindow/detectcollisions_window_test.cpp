@@ -5,6 +5,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "objectswindow.h"

@@ -20,6 +20,7 @@
 #include "components/widgets/mytoolbar.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "mainwindow/mainwindow.h"

@@ -26,6 +26,7 @@
 #include "components/views/glwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepanels.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantsettings.h"

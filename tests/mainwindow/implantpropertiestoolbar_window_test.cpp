@@ -25,6 +25,7 @@
 #include "components/widgets/mytoolbar.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepanels.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantitems.h"

@@ -20,6 +20,8 @@
 #include "components/views/glwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepanels.h"
+#include "geometry/sceneplacement.h"
 #include "geometry/vertexbuffer.h"
 #include "history/historymanager.h"
 #include "implants/guidinglayer.h"

@@ -38,6 +38,8 @@
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepanels.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantitems.h"

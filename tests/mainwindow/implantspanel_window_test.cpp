@@ -35,8 +35,9 @@
 #include <QTest>
 #include <QTreeView>
 
-#include <gtest/gtest.h>
+#include "geometry/scenepanels.h"
 #include "support/testutil.h"
+#include <gtest/gtest.h>
 
 using Mivo::Components::GLWidget;
 using Mivo::Components::ImplantsTabWidget;

@@ -13,6 +13,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/latticebox.h"
+#include "geometry/scenenamedmatrixsets.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "math/geometryobjectpoint.h"

@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/scenepicking.h"
 #include "support/testutil.h"
 #include "support/viewdriver.h"
 #include <cmath>

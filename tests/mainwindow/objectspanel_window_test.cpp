@@ -15,6 +15,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/latticebox.h"
+#include "geometry/scenelocks.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "objectswindow.h"

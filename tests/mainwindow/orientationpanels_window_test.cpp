@@ -27,8 +27,9 @@
 #include <QTest>
 #include <cstdlib>
 
-#include <gtest/gtest.h>
+#include "geometry/scenepicking.h"
 #include "support/testutil.h"
+#include <gtest/gtest.h>
 
 using Mivo::Components::OrientationTabWidget;
 using Mivo::Components::WaxUpTabWidget;

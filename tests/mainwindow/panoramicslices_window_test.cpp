@@ -10,6 +10,7 @@
 #include "dicomimportdriver.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
+#include "geometry/scenedrillguide.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantitems.h"

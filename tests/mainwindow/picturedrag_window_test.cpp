@@ -10,6 +10,7 @@
 #include "components/widgets/mytoolbar.h"
 #include "geometry/geometry.h"
 #include "geometry/picturelistcreator.h"
+#include "geometry/scenearticulator.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "mainwindow/mainwindow.h"

@@ -11,6 +11,8 @@
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenefiles.h"
+#include "geometry/scenejobs.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"

@@ -9,6 +9,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/gridsettings.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "math/boundbox.h"

@@ -10,6 +10,7 @@
 #include "components/widgets/mydockwidget.h"
 #include "components/widgets/mytoolbar.h"
 #include "contours/toothcontour.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historymanager.h"
 #include "meshimportdriver.h"
 #include "segmentwindowdriver.h"

@@ -9,6 +9,7 @@
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"

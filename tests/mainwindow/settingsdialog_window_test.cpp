@@ -8,6 +8,7 @@
 #include "components/views/glwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "jawfixtures.h"
 #include "mainwindow/mainwindow.h"

@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/scenenamedmatrixsets.h"
 #include "support/testutil.h"
 #include <gtest/gtest.h>
 

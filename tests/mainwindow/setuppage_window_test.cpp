@@ -46,6 +46,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "geometry/scenenamedmatrixsets.h"
+#include "geometry/scenepicking.h"
+#include "geometry/scenesegmentation.h"
 #include "support/contextmenudriver.h"
 #include "support/testutil.h"
 #include "support/viewdriver.h"

@@ -16,6 +16,8 @@
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/gridsettings.h"
 #include "geometry/picturelistcreator.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "geometry/selection.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"

@@ -9,6 +9,7 @@
 #include "contours/toothcontour.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepanels.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "studies/study.h"

@@ -13,6 +13,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"

@@ -8,6 +8,7 @@
 #include "components/views/glwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepanels.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "mainwindow/mainwindow.h"

@@ -5,13 +5,14 @@
 // disabled the state at the end of the walk.
 // VELUNDA_SCREENSHOT_DIR, when set, receives a picture of the screen after each layout switch.
 #include "applicationsettings/applicationsettings.h"
-#include "mainwindow/filedialogdriver.h"
+#include "components/dialogs/progressdialog.h"
 #include "components/views/baseviewwidget.h"
 #include "components/views/glwidget.h"
-#include "components/dialogs/progressdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
+#include "mainwindow/filedialogdriver.h"
 #include "mainwindow/mainwindow.h"
 #include "math/md5.h"
 #include "menudriver.h"

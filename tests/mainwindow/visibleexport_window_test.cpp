@@ -7,6 +7,7 @@
 #include "geometry/importers/creategeometryobjectimporter.h"
 #include "geometry/importers/geometryobjectimporter.h"
 #include "geometry/importers/meshimportsettings.h"
+#include "geometry/scenefiles.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "modalwatcher.h"

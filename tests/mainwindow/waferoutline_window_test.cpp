@@ -7,6 +7,7 @@
 #include "components/views/glwidget.h"
 #include "components/widgets/mydockwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenejobs.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "meshimportdriver.h"

@@ -23,6 +23,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobserver.h"
 #include "geometry/latticebox.h"
+#include "geometry/scenepanels.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"

@@ -9,6 +9,7 @@
 #include "measurements/measurementscenepart.h"
 #include "measurements/pointtopointmeasurement.h"
 
+#include "geometry/scenefiles.h"
 #include "support/scenewithparts.h"
 #include "support/testutil.h"
 

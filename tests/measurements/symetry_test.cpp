@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "applicationsettings/applicationsettings.h"
+#include "geometry/scenepanels.h"
+#include "geometry/scenepicking.h"
 #include "math/matrix.h"
 #include "measurements/measurement.h"
 #include "measurements/measurementscenepart.h"

@@ -7,6 +7,7 @@
 #include "reports/alignerspdfgenerator.h"
 
 #include "geometry/placementfixture.h"
+#include "geometry/scenesetupsteps.h"
 #include "support/scenewithparts.h"
 #include "support/testutil.h"
 

@@ -6,6 +6,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenedrillguide.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "implants/implant.h"

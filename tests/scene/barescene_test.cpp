@@ -3,6 +3,7 @@
 // own code calls nothing above it.
 #include "geometry/geometry.h"
 #include "geometry/scenepart.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"
 

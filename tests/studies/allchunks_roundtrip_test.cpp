@@ -10,6 +10,7 @@
 #include "studies/scenefilestate.h"
 #include "studies/study.h"
 
+#include "geometry/sceneplacement.h"
 #include "support/testutil.h"
 
 #include <QDir>

@@ -8,12 +8,13 @@
 #include "cephalometry/cephalometryline.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "geometry/geometry.h"
+#include "geometry/scenesegmentation.h"
 #include "images/internalimage.h"
 #include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
 #include "studies/studyfilechunks.h"
-#include "writer_support.h"
 #include "support/testutil.h"
+#include "writer_support.h"
 
 #include <QBuffer>
 #include <QImage>

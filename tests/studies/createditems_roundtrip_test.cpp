@@ -3,6 +3,7 @@
 // apart from the save history and the checksum counter.
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "measurements/measurementitems.h"

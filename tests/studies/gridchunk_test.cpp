@@ -3,6 +3,7 @@
 // A GRID chunk cut short fails the load.
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"

@@ -1,6 +1,7 @@
 // Implants and the jaw-motion recording in the study file: the newest form written and
 // read back, two older forms written by a Python script, and damaged chunks.
 #include "geometry/geometry.h"
+#include "geometry/scenesegmentation.h"
 #include "implants/guidinglayer.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
@@ -8,9 +9,9 @@
 #include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
 #include "studies/studyfilechunks.h"
+#include "support/testutil.h"
 #include "writer_support.h"
 #include "zebris/zebris.h"
-#include "support/testutil.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

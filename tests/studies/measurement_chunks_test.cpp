@@ -3,6 +3,7 @@
 // independent reader finds, the older forms and damaged chunks.
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
+#include "geometry/scenesegmentation.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"

@@ -5,6 +5,7 @@
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenesections.h"
 #include "history/historyset.h"
 #include "math/md5.h"
 #include "measurements/measurementitems.h"

@@ -8,6 +8,7 @@
 #include "studies/study.h"
 #include "utils/log.h"
 
+#include "geometry/scenearticulator.h"
 #include "support/testutil.h"
 
 #include <QDir>

@@ -7,6 +7,7 @@
 #include "studies/study.h"
 #include "utils/log.h"
 
+#include "geometry/scenesegmentation.h"
 #include "support/testutil.h"
 
 #include <QTemporaryDir>

@@ -16,6 +16,7 @@
 #include "studies/study.h"
 #include "utils/log.h"
 
+#include "geometry/sceneplacement.h"
 #include "support/testutil.h"
 
 #include <QTemporaryDir>

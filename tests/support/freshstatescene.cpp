@@ -2,6 +2,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
+#include "geometry/scenejobs.h"
 #include "history/historymanager.h"
 
 #include <new>

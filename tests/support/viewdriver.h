@@ -6,6 +6,7 @@
 // the point the view itself would pick there.
 #include "components/views/glwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepicking.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/point.h"

@@ -5,6 +5,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/scenearticulator.h"
 #include "history/historymanager.h"
 #include "jawmotiongenerator.h"
 #include "studies/roundtrip/roundtripstudy.h"

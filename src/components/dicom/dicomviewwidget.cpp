@@ -10,6 +10,7 @@
 #include "components/dicom/dicomwidget.h"
 #include "components/views/glwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenedrillguide.h"
 #include "history/commandsset.h"
 #include "history/historycommand.h"
 #include "history/historycommanddicomviewwidget.h"

@@ -14,6 +14,7 @@
 #include "components/views/baseviewwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenejobs.h"
 #include "history/commandsset.h"
 #include "history/historycommand.h"
 #include "history/historycommanddicomwidget.h"

@@ -8,6 +8,7 @@
 #include "components/views/baseviewwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
 #include "layers/layercontainer.h"
 #include "studies/study.h"
 

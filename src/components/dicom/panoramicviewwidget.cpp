@@ -10,6 +10,7 @@
 #include "components/dicom/panoramicwidget.h"
 #include "components/views/glwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenedrillguide.h"
 #include "history/commandsset.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

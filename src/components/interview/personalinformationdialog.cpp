@@ -29,6 +29,7 @@
 #include "components/pictures/picturewidget.h"
 #include "geometry/geometry.h"
 #include "geometry/picturelistcreator.h"
+#include "geometry/scenexray.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/externalimagelist.h"

@@ -11,6 +11,7 @@
 #include "components/lab/passworddialog.h"
 #include "components/widgets/checkbox.h"
 #include "geometry/geometry.h"
+#include "geometry/scenelocks.h"
 
 namespace Mivo {
 namespace Components {

@@ -2,6 +2,7 @@
 
 #include "components/measurements/parindexgroups.h"
 #include "geometry/geometry.h"
+#include "geometry/scenetoolmodes.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/overjetmeasurement.h"
 

@@ -8,6 +8,7 @@
 #include "components/measurements/measurementedit.h"
 #include "components/setup/phantomtooth.h"
 #include "geometry/geometry.h"
+#include "geometry/scenetoolmodes.h"
 #include "math/point.h"
 #include "math/segmentintersection.h"
 #include "measurements/measurement.h"

@@ -7,8 +7,9 @@
 #include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
-#include "studies/study.h"
+#include "geometry/sceneplacement.h"
 #include "net/apiutils.h"
+#include "studies/study.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

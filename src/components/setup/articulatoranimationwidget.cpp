@@ -1,6 +1,8 @@
 #include "components/setup/articulatoranimationwidget.h"
 
 #include "geometry/geometry.h"
+#include "geometry/scenearticulator.h"
+#include "geometry/scenejobs.h"
 #include "studies/study.h"
 #include "zebris/zebris.h"
 

@@ -9,6 +9,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenejobs.h"
+#include "geometry/sceneplacement.h"
 #include "opengl/openglfunctions.h"
 #include "studies/study.h"
 

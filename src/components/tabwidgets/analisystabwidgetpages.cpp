@@ -7,6 +7,7 @@
 #include "components/measurements/analysisreportdialog.h"
 #include "components/measurements/measurementedit.h"
 #include "geometry/geometry.h"
+#include "geometry/scenetoolmodes.h"
 #include "measurements/anterioanalyse.h"
 #include "measurements/boltonanalyse.h"
 #include "measurements/korkhausanalyse.h"

@@ -12,6 +12,7 @@
 #include "components/widgets/labelwidget.h"
 #include "contours/segmentationscene.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepanels.h"
 #include "history/historyset.h"
 #include "measurements/measurementscenepart.h"
 #include "measurements/parindexanalyse.h"

@@ -6,6 +6,7 @@
 #include "components/setup/toothedit.h"
 #include "components/tabwidgets/appliancepanels.h"
 #include "geometry/geometry.h"
+#include "geometry/scenesections.h"
 #include "studies/study.h"
 
 #include <QCheckBox>

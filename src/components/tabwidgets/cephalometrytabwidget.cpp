@@ -13,6 +13,7 @@
 #include "components/pictures/picturelistview.h"
 #include "components/pictures/viewpicturewidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenetoolmodes.h"
 #include "history/historyset.h"
 #include "images/externalimagelist.h"
 #include "studies/study.h"

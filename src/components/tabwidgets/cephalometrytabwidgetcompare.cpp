@@ -11,6 +11,7 @@
 #include "components/pictures/viewpicturewidget.h"
 #include "geometry/geometry.h"
 #include "geometry/picturelistcreator.h"
+#include "geometry/scenexray.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
 #include "math/matrix.h"

@@ -17,6 +17,8 @@
 #include "components/pictures/viewpicturewidget.h"
 #include "components/widgets/listview.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepanels.h"
+#include "geometry/scenexray.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"

@@ -35,6 +35,10 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenedisplay.h"
+#include "geometry/scenepanels.h"
+#include "geometry/scenepicking.h"
+#include "geometry/scenesegmentation.h"
 #include "studies/study.h"
 
 namespace Mivo {

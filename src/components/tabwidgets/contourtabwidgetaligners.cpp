@@ -17,6 +17,8 @@
 #include "arches/archscenepart.h"
 #include "arches/historycommandalignersteps.h"
 #include "geometry/geometry.h"
+#include "geometry/scenenamedmatrixsets.h"
+#include "geometry/scenesetupsteps.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "studies/study.h"

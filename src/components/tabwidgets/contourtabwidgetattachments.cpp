@@ -29,6 +29,9 @@
 #include "geometry/importers/creategeometryobjectimporter.h"
 #include "geometry/importers/geometryobjectimporter.h"
 #include "geometry/importers/meshimportsettings.h"
+#include "geometry/scenedisplay.h"
+#include "geometry/scenejobs.h"
+#include "geometry/scenevisibility.h"
 #include "studies/study.h"
 #include "utils/colorrgba.h"
 

@@ -22,6 +22,7 @@
 #include "geometry/geometry.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/picturelistcreator.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"

@@ -12,6 +12,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "namedmatrices/namedmatricesowner.h"

@@ -6,6 +6,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenedrillguide.h"
+#include "geometry/scenepanels.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implantscenepart.h"

@@ -3,6 +3,7 @@
 #include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
+#include "geometry/sceneplacement.h"
 #include "studies/study.h"
 
 #include <QCheckBox>

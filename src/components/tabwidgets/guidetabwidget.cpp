@@ -3,6 +3,8 @@
 #include "components/views/baseviewwidget.h"
 #include "components/windowhost.h"
 #include "geometry/geometry.h"
+#include "geometry/scenejobs.h"
+#include "geometry/scenevisibility.h"
 #include "layers/layercontainer.h"
 #include "studies/study.h"
 

@@ -13,6 +13,7 @@
 #include "components/widgets/slider.h"
 #include "geometry/geometry.h"
 #include "geometry/renderable.h"
+#include "geometry/scenedrillguide.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"

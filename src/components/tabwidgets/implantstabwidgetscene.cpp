@@ -3,6 +3,7 @@
 #include <new>
 
 #include "geometry/geometry.h"
+#include "geometry/scenelocks.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"

@@ -2,6 +2,7 @@
 
 #include "components/dicom/panoramicsliceswidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenedrillguide.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"

@@ -9,6 +9,8 @@
 #include "components/tabwidgets/appliancepanels.h"
 #include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
+#include "geometry/scenearticulator.h"
+#include "geometry/scenepanels.h"
 #include "studies/study.h"
 
 #include <QCheckBox>

@@ -9,6 +9,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenefiles.h"
+#include "geometry/scenelocks.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
 #include "utils/stringconversions.h"

@@ -10,6 +10,10 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectspanel.h"
+#include "geometry/scenefiles.h"
+#include "geometry/scenejobs.h"
+#include "geometry/scenetoolmodes.h"
+#include "geometry/scenevisibility.h"
 #include "implants/implantscenepart.h"
 #include "studies/study.h"
 

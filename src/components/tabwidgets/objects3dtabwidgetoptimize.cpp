@@ -5,6 +5,7 @@
 
 #include "components/setup/optimizedialog.h"
 #include "geometry/geometry.h"
+#include "geometry/scenejobs.h"
 #include "studies/study.h"
 
 namespace Mivo {

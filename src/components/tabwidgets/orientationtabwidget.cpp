@@ -12,6 +12,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryparameters.h"
+#include "geometry/sceneorientation.h"
 #include "studies/study.h"
 
 namespace Mivo {

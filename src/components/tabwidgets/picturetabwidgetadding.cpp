@@ -9,6 +9,7 @@
 #include "components/setup/whereaddresources.h"
 #include "components/windowhost.h"
 #include "geometry/geometry.h"
+#include "geometry/scenexray.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/externalimage.h"

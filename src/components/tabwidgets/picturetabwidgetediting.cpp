@@ -10,6 +10,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryparameters.h"
 #include "geometry/geometrypictures.h"
+#include "geometry/scenepicking.h"
+#include "geometry/scenexray.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/externalimage.h"

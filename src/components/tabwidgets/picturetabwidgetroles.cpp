@@ -10,6 +10,7 @@
 #include "components/pictures/viewpicturewidgetfloating.h"
 #include "geometry/geometry.h"
 #include "geometry/picturelistcreator.h"
+#include "geometry/scenexray.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/externalimage.h"

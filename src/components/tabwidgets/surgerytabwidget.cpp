@@ -3,6 +3,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenejobs.h"
+#include "geometry/sceneplacement.h"
 #include "studies/study.h"
 
 #include <QGridLayout>

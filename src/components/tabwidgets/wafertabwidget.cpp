@@ -4,6 +4,7 @@
 
 #include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
+#include "geometry/scenejobs.h"
 #include "studies/study.h"
 
 #include <QFormLayout>

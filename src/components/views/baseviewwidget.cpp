@@ -12,6 +12,7 @@
 #include "components/views/glwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenepicking.h"
 #include "history/historycommandbaseviewwidget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

@@ -14,6 +14,8 @@
 #include "components/views/glwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenedrawing.h"
+#include "geometry/sceneplacement.h"
 #include "math/boundbox.h"
 #include "opengl/openglfunctions.h"
 #include "opengl/printrenderflags.h"

@@ -17,6 +17,8 @@
 #include "components/views/customcellchoice.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "history/historycommandglwidget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

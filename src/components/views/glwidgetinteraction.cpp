@@ -16,6 +16,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/moveable.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "implants/implantscenepart.h"
 #include "opengl/openglfunctions.h"
 #include "studies/study.h"

@@ -4,6 +4,7 @@
 
 #include "components/views/glwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenepicking.h"
 #include "opengl/openglfunctions.h"
 #include "studies/study.h"
 

@@ -12,6 +12,8 @@
 #include "components/widgets/createicon.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/scenepicking.h"
+#include "geometry/scenesuperimposition.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "opengl/openglfunctions.h"

@@ -6,6 +6,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/historycommandgeometryobject.h"
+#include "geometry/sceneplacement.h"
 #include "history/commandsset.h"
 #include "mesh/vertexconnections.h"
 #include "utils/log.h"

@@ -1,6 +1,7 @@
 #include "geometry/geometryjob/singlestepfindbestocclusionthread.h"
 
 #include "geometry/geometry.h"
+#include "geometry/scenejobs.h"
 
 namespace Mivo {
 namespace Geometry {

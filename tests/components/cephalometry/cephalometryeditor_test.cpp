@@ -38,6 +38,7 @@
 #include "components/cephalometry/cephalometrylivetable.h"
 #include "components/widgets/colorpickwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/sceneplacement.h"
 #include "support/scenewithparts.h"
 #include "support/testutil.h"
 

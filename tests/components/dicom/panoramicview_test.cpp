@@ -16,6 +16,7 @@
 
 #include "components/dicom/panoramicsliceswidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenedrillguide.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantitems.h"

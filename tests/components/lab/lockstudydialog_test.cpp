@@ -20,6 +20,7 @@
 #include "components/lab/passworddialog.h"
 #include "components/widgets/checkbox.h"
 #include "geometry/geometry.h"
+#include "geometry/scenelocks.h"
 #include "history/historymanager.h"
 #include "math/md5.h"
 #include "opengl/scenefixture.h"

@@ -5,6 +5,7 @@
 #include "components/pictures/imagealphamaskchanger.h"
 #include "components/tabwidgets/contourtabwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "studies/study.h"

@@ -4,6 +4,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/setup/teethsegmentationbatchdialog.h"
 #include "geometry/geometry.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "studies/study.h"

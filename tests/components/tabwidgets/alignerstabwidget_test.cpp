@@ -14,6 +14,10 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/placementfixture.h"
+#include "geometry/scenejobs.h"
+#include "geometry/scenenamedmatrixsets.h"
+#include "geometry/sceneplacement.h"
+#include "geometry/scenesetupsteps.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
 

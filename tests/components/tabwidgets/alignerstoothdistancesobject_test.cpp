@@ -10,6 +10,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
+#include "geometry/scenenamedmatrixsets.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"

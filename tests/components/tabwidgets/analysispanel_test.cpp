@@ -28,6 +28,7 @@
 #include "components/tabwidgets/analisystabwidget.h"
 #include "components/widgets/labelwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/scenetoolmodes.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/boltonanalyse.h"

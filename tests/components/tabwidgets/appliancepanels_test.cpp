@@ -19,6 +19,7 @@
 #include "components/widgets/doublespinbox.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenejobs.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
 #include "support/testutil.h"

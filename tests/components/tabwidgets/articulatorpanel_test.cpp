@@ -6,6 +6,7 @@
 #include "components/widgets/spinbox.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
+#include "geometry/scenearticulator.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
 #include "support/scenewithparts.h"

@@ -18,6 +18,8 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historymanager.h"
 #include "mainwindow/startuputils.h"
 #include "math/geometryobjectpoint.h"

@@ -5,6 +5,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenejobs.h"
 #include "history/historymanager.h"
 #include "studies/study.h"
 

@@ -11,6 +11,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenefiles.h"
+#include "geometry/scenelocks.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"

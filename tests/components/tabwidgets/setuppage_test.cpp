@@ -9,6 +9,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
+#include "geometry/scenenamedmatrixsets.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "studies/study.h"

@@ -8,6 +8,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/gridsettings.h"
+#include "geometry/sceneplacement.h"
 #include "geometry/selection.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"

@@ -15,6 +15,7 @@
 
 #include "components/views/baseviewwidget.h"
 #include "components/views/oneviewwidget.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "opengl/openglfunctions.h"

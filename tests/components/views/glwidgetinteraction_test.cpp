@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "geometry/geometrygroup.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "opengl/scenefixture.h"
 #include "opengl/testlayout.h"

@@ -16,6 +16,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "opengl/scenefixture.h"
 #include "opengl/testlayout.h"

@@ -22,18 +22,19 @@
 #include <string>
 #include <vector>
 
-#include "support/testutil.h"
 #include "applicationsettings/applicationsettings.h"
 #include "components/views/glframebufferobject.h"
 #include "components/views/glwidget.h"
 #include "geometry/collectingdrawrecorder.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenedrawing.h"
 #include "history/historymanager.h"
 #include "opengl/openglfunctions.h"
 #include "opengl/printrenderflags.h"
 #include "opengl/scenefixture.h"
 #include "opengl/testlayout.h"
+#include "support/testutil.h"
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::GLFramebufferObject;

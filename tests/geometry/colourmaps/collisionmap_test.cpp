@@ -5,6 +5,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobserver.h"
+#include "geometry/scenejobs.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"

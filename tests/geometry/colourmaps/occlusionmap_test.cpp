@@ -4,6 +4,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/meshimportsettings.h"
+#include "geometry/scenefiles.h"
+#include "geometry/scenejobs.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "math/md5.h"

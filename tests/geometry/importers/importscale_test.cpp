@@ -4,6 +4,7 @@
 // the options dialog offers still imports.
 #include "geometry/geometry.h"
 #include "geometry/importers/stlimporter.h"
+#include "geometry/scenefiles.h"
 #include "history/historymanager.h"
 #include "importtestsupport.h"
 #include "support/scenewithparts.h"

@@ -4,6 +4,7 @@
 #include "geometry/geometryjob/geometryjob.h"
 #include "geometry/geometryjob/geometryjobremovesmallobjects.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenejobs.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "mesh/vertexconnections.h"

@@ -7,6 +7,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenesegmentation.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

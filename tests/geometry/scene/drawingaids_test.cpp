@@ -11,6 +11,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/overlayscene.h"
 #include "geometry/placementfixture.h"
+#include "geometry/scenedrawing.h"
 #include "geometry/selection.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"

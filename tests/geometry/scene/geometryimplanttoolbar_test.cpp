@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "geometry/geometry.h"
+#include "geometry/scenejobs.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"

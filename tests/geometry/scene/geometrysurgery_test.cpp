@@ -6,6 +6,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/meshboolean/meshbooleanfixtures.h"
+#include "geometry/scenejobs.h"
+#include "geometry/scenepicking.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"

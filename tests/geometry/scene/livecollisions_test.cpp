@@ -4,6 +4,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/penetrationdepthlist.h"
+#include "geometry/scenepicking.h"
 #include "math/matrix.h"
 #include "scenemeshes.h"
 #include "support/scenewithparts.h"

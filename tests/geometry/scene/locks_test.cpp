@@ -2,6 +2,8 @@
 // saved and opened again, opened by the right password only; and the movement restriction.
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenelocks.h"
+#include "geometry/scenepicking.h"
 #include "scenemeshes.h"
 #include "studies/study.h"
 #include "studies/studyfilechunks.h"

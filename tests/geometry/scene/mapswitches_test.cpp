@@ -4,6 +4,7 @@
 #include "geometry/geometry_recordingobserver.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenejobs.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

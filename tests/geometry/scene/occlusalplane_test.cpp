@@ -12,6 +12,7 @@
 #include "support/testutil.h"
 
 #include "geometry/placementfixture.h"
+#include "geometry/scenepicking.h"
 
 #include <gtest/gtest.h>
 

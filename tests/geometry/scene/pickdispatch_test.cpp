@@ -11,6 +11,9 @@
 #include <string>
 
 #include "contours/toothcontour.h"
+#include "geometry/scenearticulator.h"
+#include "geometry/scenepanels.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "math/point.h"
 #include "math/vector.h"

@@ -6,6 +6,8 @@
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historymanager.h"
 #include "support/scenewithparts.h"
 #include "support/testutil.h"

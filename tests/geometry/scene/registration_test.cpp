@@ -2,6 +2,8 @@
 // newest pair against its predecessor.
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
+#include "geometry/scenesuperimposition.h"
 #include "geometry/superimposition/superimpositionscene.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"

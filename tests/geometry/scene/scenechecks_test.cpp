@@ -6,6 +6,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
+#include "geometry/scenetoothrelations.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

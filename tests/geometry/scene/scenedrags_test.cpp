@@ -8,6 +8,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
+#include "geometry/scenepicking.h"
+#include "geometry/sceneplacement.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"
 #include "math/point.h"

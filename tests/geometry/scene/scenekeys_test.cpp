@@ -5,6 +5,7 @@
 #include "brackets/bracketscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "measurements/analyse.h"
 #include "support/scenewithparts.h"

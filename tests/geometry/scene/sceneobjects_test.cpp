@@ -5,6 +5,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "implants/implantitems.h"
 #include "support/scenewithparts.h"

@@ -6,6 +6,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/placementfixture.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"

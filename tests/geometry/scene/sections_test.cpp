@@ -4,6 +4,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/scene/scenemeshes.h"
 #include "geometry/scene/viewrecordingobserver.h"
+#include "geometry/scenesections.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/customplane.h"

@@ -9,6 +9,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/historycommandgeometry.h"
 #include "geometry/scene/viewrecordingobserver.h"
+#include "geometry/scenesegmentation.h"
+#include "geometry/scenevisibility.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"

@@ -6,6 +6,7 @@
 #include "contours/contourscenepart.h"
 #include "geometry/geometry.h"
 #include "geometry/scene/viewrecordingobserver.h"
+#include "geometry/scenesegmentation.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "support/scenewithparts.h"

@@ -3,6 +3,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/scene/scenemeshes.h"
+#include "geometry/scenenamedmatrixsets.h"
+#include "geometry/scenesections.h"
 #include "history/historymanager.h"
 #include "measurements/customplane.h"
 #include "measurements/measurementitems.h"

@@ -7,6 +7,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 
+#include "geometry/sceneplacement.h"
 #include "geometry/setupfixture.h"
 #include "support/scenewithparts.h"
 

@@ -7,6 +7,7 @@
 #include "geometry/geometryinterproximalcontacts.h"
 #include "history/historymanager.h"
 
+#include "geometry/scenepicking.h"
 #include "geometry/setupfixture.h"
 #include "support/scenewithparts.h"
 

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "applicationsettings/applicationsettings.h"
+#include "geometry/scenepicking.h"
 #include "history/historymanager.h"
 #include "measurements/measurementitems.h"
 #include "measurements/pointtolinemeasurement.h"

@@ -3,6 +3,8 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/scenepicking.h"
+#include "geometry/scenesuperimposition.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
 #include "superimpositionscene.h"

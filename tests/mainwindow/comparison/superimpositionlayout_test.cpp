@@ -20,9 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/scenepicking.h"
+#include "geometry/scenesuperimposition.h"
+#include "support/testutil.h"
 #include <cmath>
 #include <memory>
-#include "support/testutil.h"
 
 using Mivo::Components::GLWidget;
 using Mivo::Components::SuperimpositionViewWidget;

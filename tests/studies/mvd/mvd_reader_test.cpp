@@ -34,6 +34,7 @@
 #include "support/scenewithparts.h"
 #include "utils/log.h"
 
+#include "geometry/sceneplacement.h"
 #include "support/testutil.h"
 
 #include <QDir>
