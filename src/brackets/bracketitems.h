@@ -20,9 +20,9 @@ class Motion;
 
 // What the brackets' part keeps for its readers: the brackets and motion appliances by
 // tooth, which the study files, panels, reports and other subsystems read, the choice of the
-// active bracket and the brackets panel's choices. The part (brackets/bracketscenepart.h) derives from it and
-// adds its tools, drawing and picks, which only their callers include; a change there leaves the readers
-// uncompiled.
+// active bracket and the brackets panel's choices. The part (brackets/bracketscenepart.h)
+// derives from it and adds its tools, drawing and picks, which only their callers include; a
+// change there leaves the readers uncompiled.
 class BracketItems
 {
 public:

@@ -8,8 +8,9 @@ namespace Mivo {
 namespace Geometry {
 
 // The scene's segmentation state and the set-up page of the contour panel (the
-// segmentation's steps are the contours' part's). The scene holds one (Geometry::Segmentation()); the code of
-// its members reaches the rest of the scene through Self().
+// segmentation's steps are the contours' part's). The scene holds one
+// (Geometry::Segmentation()); the code of its members reaches the rest of the scene through
+// Self().
 class SceneSegmentation : public SceneComponent
 {
     friend class Geometry;

@@ -25,8 +25,9 @@ class Symetry;
 
 // The measurements' share of the scene: it keeps the scene's measurements, reference planes,
 // guide lines, tooth measurements, analyses, symmetry and macro records, its items
-// (measurementitems.h, made with the scene and deleted with it), draws the measuring panels' items and the
-// current analysis, takes the measuring tools' picks and presses on their points and moves the grabbed point.
+// (measurementitems.h, made with the scene and deleted with it), draws the measuring panels'
+// items and the current analysis, takes the measuring tools' picks and presses on their points
+// and moves the grabbed point.
 class MeasurementScenePart : public Geometry::ScenePart, public MeasurementItems
 {
 public:
