@@ -12,22 +12,18 @@
 #include "math/point.h"
 
 namespace Mivo {
-namespace Geometry {
+namespace Arches {
 
 namespace {
 
 // A copy of the scene's record into set (nothing without a set).
-void AddArchSelectionSnapshot(Geometry* scene, History::HistorySet* set)
+void AddArchSelectionSnapshot(Geometry::Geometry* scene, History::HistorySet* set)
 {
     if (set)
         set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr));
 }
 
 } // namespace
-
-} // namespace Geometry
-
-namespace Arches {
 
 void ArchScenePart::SelectArch(Arches::Arch* arch, History::HistorySet* set)
 {
@@ -57,8 +53,7 @@ bool ArchScenePart::SetCurrentArch(Arches::Arch* arch, History::HistorySet* set)
 {
     if (!arch || !set || arch == scene.parameters.currentArch)
         return false;
-    Geometry::AddArchSelectionSnapshot(&scene, set);
-    scene.parameters.currentArch = arch;
+    SelectArch(arch, set);
     return true;
 }
 
@@ -69,7 +64,7 @@ void ArchScenePart::SelectMaxillaArch(bool upper)
     if (arch == scene.parameters.currentArch)
         return;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    Geometry::AddArchSelectionSnapshot(&scene, set);
+    AddArchSelectionSnapshot(&scene, set);
     scene.parameters.currentArch = arch;
     scene.SetActiveViewJaws(upper, !upper, set);
     scene.SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f),

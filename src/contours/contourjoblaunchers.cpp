@@ -1,7 +1,7 @@
-// The scene's launchers of the contour job: the cut of the jaws into teeth, the contours
-// of all teeth, the contour search, one tooth's contour and the cones on the cut teeth.
-// Each runs the job behind the scene's Progress and then records and notifies here, on the
-// interface thread; refusals are shown through the scene's warningMessageSink.
+// The contours' part's launchers of the contour job: the cut of the jaws into teeth, the
+// contours of all teeth, the contour search, one tooth's contour and the cones on the cut
+// teeth. Each runs the job behind the scene's Progress and then records and notifies here, on
+// the interface thread; refusals are shown through the scene jobs' warningMessageSink.
 #include "contours/contourscenepart.h"
 #include "geometry/geometry.h"
 

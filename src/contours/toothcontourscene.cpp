@@ -1,6 +1,5 @@
-// The tooth contours' share of the scene's own members: the removal of the active tooth's
-// contour and the contours drawn in the set-up panel. Their picks, drags, Tab walk and the
-// deletion of the scene's contour maps are the contours' part's (contourscenepart.h).
+// The contours' part's removal of the active tooth's contour and its drawing of the contours
+// in the set-up panel (contourscenepart.h, which also holds their picks, drags and Tab walk).
 #include "brackets/bracketitems.h"
 #include "contours/contourscenepart.h"
 #include "geometry/geometry.h"
